@@ -1,0 +1,33 @@
+// Stored settings: booleans by key, kept in one small text file
+// ("key=true|false" per line) in the user's configuration folder
+// ($XDG_CONFIG_HOME or ~/.config, under "chinese-cooking/settings.txt"),
+// written atomically (temporary file, then rename) on flush().
+// A missing or corrupt file reads as empty; a bad line is skipped.
+#pragma once
+#include <map>
+#include <string>
+
+namespace wok {
+
+class Settings {
+public:
+    static Settings& instance();
+
+    bool getBool(const std::string& key, bool def = false) const;
+    void setBool(const std::string& key, bool value);
+    bool flush();  // false when the file could not be written; values stay in memory
+
+    void setFilePath(const std::string& path);  // also reloads
+    const std::string& getFilePath() const { return path_; }
+    void reload();
+    static std::string defaultFilePath();
+    // Parses file text into the map (exposed for tests and fuzzing).
+    static std::map<std::string, bool> parse(const std::string& text);
+
+private:
+    Settings();
+    std::string path_;
+    std::map<std::string, bool> values_;
+};
+
+}  // namespace wok

@@ -1,0 +1,17 @@
+// Everything the game uses of the engine.
+#pragma once
+#include "engine/actions/action.h"
+#include "engine/audio/audio.h"
+#include "engine/core/director.h"
+#include "engine/core/node.h"
+#include "engine/core/random.h"
+#include "engine/core/settings.h"
+#include "engine/core/sprite.h"
+#include "engine/core/texture.h"
+#include "engine/core/touch.h"
+#include "engine/core/types.h"
+#include "engine/render/grid.h"
+#include "engine/render/label.h"
+#include "engine/render/particles.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"

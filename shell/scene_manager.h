@@ -1,0 +1,37 @@
+// SceneManager: the one place where the game changes screens. Each switch
+// empties the texture cache, builds the target layer through its factory,
+// wraps it in a fresh scene and replaces the running scene (or runs it when
+// none runs). A factory that returns no layer keeps the running screen.
+#pragma once
+#include "engine/engine.h"
+
+class SceneManager : public wok::Layer {
+public:
+    static SceneManager* create();
+    static wok::Scene* createScene();
+    bool init() override;
+
+    static void OnMainMenu();
+    static void OnLevelScreen();
+    static void OnSpringRoll();
+    static void OnNoodles();
+    static void OnManchurian();
+    static void OnSoupScene();
+    static void OnFriedSalad();
+    static void OnShowmain();
+    static void OnFriedRice();
+    static void OnSzechun();
+    static void OnNoodlesMasalo();
+    static void OnShowmainMasalo();
+    static void OnSzechunChilliChicken();
+    static void go(wok::Layer* layer);
+    static void menuCloseCallback(wok::Ref* sender);
+    std::string describe() const override { return "SceneManager"; }
+};
+
+// Shared globals: process-wide, 0 at start, never stored.
+extern int deviceCheck;
+extern int SoupNext;
+extern int Next_Index;
+extern int NEXT;
+extern int Replay_Index;
