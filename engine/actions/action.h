@@ -11,6 +11,7 @@
 //  - A zero-length body inside RepeatForever runs once per frame, never hangs.
 //  - Running one action object on a second node runs a clone of it.
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -42,6 +43,10 @@ public:
     // The same, measured from the action's start (for items not yet started).
     virtual double firstEventOffset() const { return kNever; }
     virtual double getDuration() const { return 0; }
+    // Time this running action still needs to finish (kNever when it never does).
+    virtual double remainingTime() const { return 0; }
+    // True once stop() was called (as opposed to finishing on its own).
+    bool isStopped() const { return stopped_; }
 
     Node* getTarget() const { return target_; }
     void setTag(int t) { tag_ = t; }
@@ -51,7 +56,11 @@ protected:
     Action() = default;
     Node* target_ = nullptr;
     bool done_ = false;
+    bool stopped_ = false;
     int tag_ = -1;
+    // Whether any item of this action tree fires call-backs (cached; lets event-free trees skip lookups).
+    bool hasEvents() const;
+    mutable signed char events_ = -1;
 };
 
 // Base of actions with a duration; update(t) gets t in [0, 1].
@@ -60,6 +69,7 @@ public:
     double step(double dt) override;
     double getDuration() const override { return duration_; }
     void startWithTarget(Node* target) override;
+    double remainingTime() const override { return done_ ? 0 : std::max(0.0, duration_ - elapsed_); }
     virtual void update(float t) = 0;
 
 protected:
@@ -168,6 +178,7 @@ struct Sequence : ActionInterval {
     Action* clone() const override; void startWithTarget(Node*) override; void stop() override;
     double step(double dt) override; void update(float) override {}
     double timeToNextEvent() const override; double firstEventOffset() const override;
+    double remainingTime() const override;
     std::vector<Ptr<Action>> items_; size_t current_ = 0;
 };
 // Runs its items together; lasts as long as its longest item.
@@ -177,6 +188,7 @@ struct Spawn : ActionInterval {
     Action* clone() const override; void startWithTarget(Node*) override; void stop() override;
     double step(double dt) override; void update(float) override {}
     double timeToNextEvent() const override; double firstEventOffset() const override;
+    double remainingTime() const override;
     std::vector<Ptr<Action>> items_; std::vector<bool> finished_;
 };
 struct Repeat : ActionInterval {
@@ -184,6 +196,7 @@ struct Repeat : ActionInterval {
     Action* clone() const override; void startWithTarget(Node*) override; void stop() override;
     double step(double dt) override; void update(float) override {}
     double timeToNextEvent() const override; double firstEventOffset() const override;
+    double remainingTime() const override;
     Ptr<Action> inner_; unsigned times_ = 1, count_ = 0;
 };
 struct RepeatForever : Action {
@@ -191,7 +204,10 @@ struct RepeatForever : Action {
     Action* clone() const override; void startWithTarget(Node*) override; void stop() override;
     double step(double dt) override;
     double timeToNextEvent() const override; double firstEventOffset() const override;
+    double getDuration() const override { return kNever; }
+    double remainingTime() const override { return kNever; }
     Ptr<Action> inner_;
+    uint64_t ranFrame_ = ~0ull;  // frame in which a zero-length body last ran
 };
 
 // A frame animation: a list of picture files shown one after another.

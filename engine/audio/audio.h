@@ -51,6 +51,8 @@ private:
 namespace Audio {
 AudioEngine& get();
 void set(std::unique_ptr<AudioEngine> e);  // null restores a RecordingAudio
+// The installed engine itself (get() may hand out a forwarding wrapper).
+AudioEngine& backend();
 // Optional observer, e.g. the trace: called with each effect file played.
 void setEffectObserver(std::function<void(const std::string&)> fn);
 }  // namespace Audio

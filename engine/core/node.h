@@ -148,6 +148,8 @@ protected:
     mutable std::vector<Node*> children_;  // retained
     mutable bool childrenDirty_ = false;
     unsigned nextArrival_ = 0;
+    unsigned actionEntries_ = 0;  // live entries in the action manager (lets lookups skip)
+    unsigned timerEntries_ = 0;   // live timers in the scheduler
 
     friend class ActionManager;
     friend class Scheduler;

@@ -4,6 +4,7 @@
 // (Director::mainLoop) or when AutoreleasePool::drain() is called.
 // Parents retain their children; a node holds the actions it runs.
 #pragma once
+#include <new>
 #include <utility>
 
 namespace wok {
@@ -62,4 +63,3 @@ T* makeAutoreleased(A&&... args) {
 }
 
 }  // namespace wok
-#include <new>

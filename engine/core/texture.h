@@ -50,6 +50,7 @@ public:
     ~Texture() override;
 
 private:
+    friend class TextureCache;
     Texture() = default;
     std::string name_;
     Size size_;
@@ -79,6 +80,8 @@ public:
     Texture* getTextureForKey(const std::string& name) const;
     void removeAllTextures();
     size_t count() const { return textures_.size(); }
+    // Drops every texture and the placeholder table; keeps the decoder (tests).
+    void reset();
 
     // Installed by the assets module; without one every picture is a placeholder.
     void setDecoder(Decoder d) { decoder_ = std::move(d); }

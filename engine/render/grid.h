@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/actions/action.h"
 #include "engine/core/node.h"
+#include "engine/render/render_texture.h"
 
 namespace wok {
 
@@ -24,6 +25,7 @@ protected:
     GridNode() = default;
     int cols_ = 0, rows_ = 0;
     std::vector<float> z_;
+    Ptr<RenderTexture> target_;  // the children, drawn flat, before the mesh bends them
 };
 
 // Waves over the grid of a GridNode target: z = sin(t*pi*waves*2 + (x+y)*0.01) * amplitude.

@@ -38,7 +38,7 @@ public:
     struct Backend {
         std::function<Size(const std::string& text, const std::string& font, float size)> measure;
         std::function<Texture*(const std::string& text, const std::string& font, float size,
-                               TextHAlign align)> rasterise;  // returns a new texture, retained by caller
+                               TextHAlign align)> rasterise;  // a new (autoreleased) texture; the label retains it
     };
     static void setBackend(Backend b);
     static const Backend& backend();
@@ -52,6 +52,8 @@ protected:
     Size dims_;
     bool dirty_ = true;
     Ptr<Texture> texture_;
+    std::string laidOut_;  // text_ with the wrap's line breaks
+    Size textSize_;        // measured size of laidOut_
 };
 
 }  // namespace wok

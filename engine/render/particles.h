@@ -22,6 +22,7 @@ namespace wok {
 struct ParticleConfig {
     int maxParticles = 0;
     float duration = -1;  // -1: forever
+    float emissionRate = -1;  // per second; -1: maxParticles / lifespan
     float lifespan = 1, lifespanVar = 0;
     int emitterType = 0;  // 0 gravity, 1 radial
     float angle = 90, angleVar = 0;
@@ -41,6 +42,11 @@ struct ParticleConfig {
 
 // Parses plist text; never throws. Returns a config with valid = false on failure.
 ParticleConfig parseParticlePlist(const std::string& xml);
+// Upper bound on maxParticles (a file asking for more gets this many).
+constexpr int kMaxParticles = 5000;
+// The embedded picture of a config (textureImageData: base64, then gzip or
+// zlib or nothing, then PNG). False when absent or corrupt.
+bool decodeEmbeddedTexture(const std::string& base64Text, Image& out);
 
 class ParticleSystem : public Node {
 public:
@@ -53,6 +59,10 @@ public:
     size_t getParticleCount() const { return live_; }
     bool isActive() const { return active_; }
     void stopSystem() { active_ = false; }
+    // The picture each particle is drawn with (the file's, its embedded one, or a soft dot).
+    Texture* getTexture() const { return texture_.get(); }
+    // Where the live particles are, relative to the emitter (tests).
+    std::vector<Vec2> particlePositions() const;
     void resetSystem();
     // Steps the simulation (scheduled on enter; callable directly in tests).
     void tick(float dt);

@@ -38,6 +38,8 @@ public:
     // Reads back a target's pixels (RGBA8, bottom row first); empty when unsupported.
     virtual std::vector<uint8_t> readPixels(RenderTexture* rt) { (void)rt; return {}; }
     virtual unsigned drawCallsLastFrame() const { return 0; }
+    // True for a renderer that really draws (render targets, the grid's mesh).
+    virtual bool isGpu() const { return false; }
     // The renderer that RenderTexture uses outside a frame (set by the host).
     static Renderer* current();
     static void setCurrent(Renderer* r);

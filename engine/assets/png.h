@@ -1,0 +1,37 @@
+// PNG pictures: decoding asset files into premultiplied RGBA, and writing
+// screenshots.
+//
+// Decoding trusts nothing in the file: the signature, the header's width,
+// height, bit depth and colour type are checked before any pixel memory is
+// allocated, and pictures wider or taller than kMaxPngSide (4096) are
+// refused. Any failure returns false with one log line; the caller then
+// draws a placeholder. Palette, grey, 16-bit and interlaced files are
+// converted to 8-bit RGBA.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/texture.h"
+
+namespace wok {
+
+constexpr int kMaxPngSide = 4096;
+
+// bytes -> out (premultiplied RGBA8, rows top to bottom). False on any fault.
+bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string& nameForLog = "");
+// Installs decodePng as the texture cache's picture decoder.
+void installPngDecoder();
+
+// Writes straight-alpha RGBA8 pixels (rows top to bottom) to a PNG file.
+bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+// The same pixels with the rows bottom to top (as GL reads them back).
+bool writePngFlipped(const std::string& path, int width, int height,
+                     const std::vector<uint8_t>& rgbaBottomUp);
+
+// Straight alpha -> premultiplied, in place.
+void premultiply(std::vector<uint8_t>& rgba);
+// Premultiplied -> straight alpha, in place (for writing what GL renders).
+void unpremultiply(std::vector<uint8_t>& rgba);
+
+}  // namespace wok

@@ -1,0 +1,149 @@
+#include "engine/platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace wok {
+
+namespace {
+void setAttributes(const SurfaceBits& b) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, b.r);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, b.g);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, b.b);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, b.a);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, b.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, b.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, b.samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, b.samples);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int w, int h, const SurfaceBits& bits,
+                                             std::string* why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (why) *why = std::string("no video: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a finger is a touch, not also a mouse
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    std::unique_ptr<SdlWindow> win(new SdlWindow());
+    setAttributes(bits);
+    win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (win->window_) win->gl_ = SDL_GL_CreateContext(win->window_);
+    if (!win->gl_) {
+        // The surface we asked for may not exist here; any RGBA8888 GLES2 one draws the game.
+        std::fprintf(stderr, "window: %s; trying a plainer surface\n", SDL_GetError());
+        if (win->window_) SDL_DestroyWindow(win->window_);
+        SurfaceBits plain;
+        plain.depth = 16;
+        plain.stencil = 0;
+        setAttributes(plain);
+        win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (win->window_) win->gl_ = SDL_GL_CreateContext(win->window_);
+    }
+    if (!win->gl_) {
+        if (why) *why = std::string("no GLES2 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(win->window_, win->gl_);
+    SDL_GL_SetSwapInterval(1);
+    return win;
+}
+
+SdlWindow::~SdlWindow() {
+    if (gl_) SDL_GL_DeleteContext(gl_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::setTitle(const std::string& t) { SDL_SetWindowTitle(window_, t.c_str()); }
+std::string SdlWindow::title() const { return SDL_GetWindowTitle(window_); }
+
+Size SdlWindow::sizeInPoints() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return Size(float(w), float(h));
+}
+
+void SdlWindow::drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
+void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+bool SdlWindow::pump(const Handlers& h) {
+    auto call = [](const auto& fn, int id, Vec2 p) {
+        if (fn) fn(std::vector<std::pair<int, Vec2>>{{id, p}});
+    };
+    auto goAway = [&] {
+        if (!away_ && h.background) h.background();
+        away_ = true;
+    };
+    auto comeBack = [&] {
+        if (away_ && h.foreground) h.foreground();
+        away_ = false;
+    };
+    Size pts = sizeInPoints();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                open_ = false;
+                if (h.quit) h.quit();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !mouseDown_) {
+                    mouseDown_ = true;
+                    call(h.began, 0, Vec2(float(e.button.x), float(e.button.y)));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
+                    call(h.moved, 0, Vec2(float(e.motion.x), float(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                    mouseDown_ = false;
+                    call(h.ended, 0, Vec2(float(e.button.x), float(e.button.y)));
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int id = int(e.tfinger.fingerId % 1000000) + 1;
+                Vec2 p(e.tfinger.x * pts.width, e.tfinger.y * pts.height);
+                call(e.type == SDL_FINGERDOWN ? h.began : e.type == SDL_FINGERUP ? h.ended : h.moved, id, p);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        if (mouseDown_) {  // the finger is lost with the window
+                            mouseDown_ = false;
+                            call(h.cancelled, 0, Vec2());
+                        }
+                        goAway();
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        comeBack();
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return open_;
+}
+
+}  // namespace wok

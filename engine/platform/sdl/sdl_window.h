@@ -1,0 +1,50 @@
+// The desktop window: an SDL2 window with an OpenGL ES 2 context, and its
+// events turned into the game's terms. Mouse (left button) and touch
+// fingers become touches in view points (origin top left; the mouse is
+// finger 0, touch fingers 1 and up); minimising or losing focus is "going
+// to the background", restoring or regaining focus "coming back".
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/types.h"
+#include "engine/render/gl/egl_context.h"
+
+struct SDL_Window;
+
+namespace wok {
+
+class SdlWindow {
+public:
+    // Null when SDL video or a GLES2 context cannot be had (reason in why).
+    static std::unique_ptr<SdlWindow> create(const std::string& title, int w, int h, const SurfaceBits& bits,
+                                             std::string* why = nullptr);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    void setTitle(const std::string& title);
+    std::string title() const;
+    Size sizeInPoints() const;
+    void drawableSize(int& w, int& h) const;
+    void swap();
+
+    struct Handlers {
+        std::function<void()> quit;
+        std::function<void(const std::vector<std::pair<int, Vec2>>&)> began, moved, ended, cancelled;
+        std::function<void()> background, foreground;
+    };
+    // Handles every pending event; false once the window was asked to close.
+    bool pump(const Handlers& h);
+
+private:
+    SdlWindow() = default;
+    SDL_Window* window_ = nullptr;
+    void* gl_ = nullptr;
+    bool mouseDown_ = false, away_ = false, open_ = true;
+};
+
+}  // namespace wok

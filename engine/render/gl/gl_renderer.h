@@ -1,0 +1,111 @@
+// The OpenGL ES 2 renderer: batched textured quads.
+//
+// Quads that follow each other with the same texture and blend function go
+// out in one draw call (up to kMaxBatchQuads). Pictures are premultiplied;
+// a source factor of SRC_ALPHA therefore becomes ONE for pictures, while a
+// render texture shown with SRC_ALPHA is weighted by its own alpha in the
+// shader, so that alpha erased from it (drawBrush) uncovers what lies below.
+// Render targets are framebuffer objects; the colour mask is applied in
+// order with the quads (the batch is flushed first). Placeholder pictures
+// are drawn as a tinted box with a border and the file name (glyphs from the
+// label backend, when one is installed).
+//
+// Offscreen mode (headless): the frame is drawn into the renderer's own
+// framebuffer object of the given pixel size, read back with readFrame().
+// Needs a current GLES2 context for its whole life.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace wok {
+
+class GlRenderer : public Renderer {
+public:
+    static constexpr int kMaxBatchQuads = 4096;
+
+    // drawablePixels: the framebuffer size in pixels (window or offscreen).
+    GlRenderer(int drawableW, int drawableH, bool offscreen);
+    ~GlRenderer() override;
+    bool ok() const { return ok_; }  // shaders built, buffers made
+    void setDrawableSize(int w, int h);
+
+    void beginFrame(Size windowPoints) override;
+    void endFrame() override;
+    void drawQuad(Texture* texture, const Quad& q, BlendFunc blend) override;
+    void beginTarget(RenderTexture* rt, bool clear, Color4F clearColor) override;
+    void endTarget(RenderTexture* rt) override;
+    void setColorMask(bool r, bool g, bool b, bool a) override;
+    std::vector<uint8_t> readPixels(RenderTexture* rt) override;
+    unsigned drawCallsLastFrame() const override { return lastDrawCalls_; }
+    bool isGpu() const override { return true; }
+
+    // The last frame's pixels (RGBA8, bottom row first, straight alpha as
+    // stored); the size of the drawable.
+    std::vector<uint8_t> readFrame();
+    int drawableWidth() const { return drawW_; }
+    int drawableHeight() const { return drawH_; }
+    void setClearColor(Color4F c) { clearColor_ = c; }
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        uint8_t r, g, b, a;
+    };
+    struct TargetState {
+        RenderTexture* rt;
+        uint32_t fbo;
+        int vpW, vpH;
+        float projW, projH;
+    };
+    struct Shared;  // outlives the renderer for textures' destroy call-backs
+
+    void flush();
+    void setProjection(float w, float h);
+    uint32_t textureFor(Texture* t);  // uploads on first use
+    uint32_t targetFbo(Texture* t);   // the target's framebuffer (made on first use)
+    void ensureAtlas();
+    void drawPlaceholder(Texture* t, const Quad& q, BlendFunc blend);
+    void pushQuad(uint32_t tex, bool straight, BlendFunc blend, const Vec2 pos[4], const Vec2 uv[4],
+                  uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    void applyBlend(BlendFunc b, bool straight);
+    void bindFramebuffer(uint32_t fbo);
+
+    bool ok_ = false, offscreen_ = false;
+    int drawW_ = 0, drawH_ = 0;
+    uint32_t program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    int locProj_ = -1, locTex_ = -1, locStraight_ = -1;
+    uint32_t screenFbo_ = 0, screenTex_ = 0, screenDepth_ = 0;
+    std::vector<Vertex> verts_;
+    uint32_t batchTex_ = 0;
+    bool batchStraight_ = false;
+    BlendFunc batchBlend_{};
+    bool haveBlend_ = false;
+    BlendFunc curBlend_{};
+    bool curStraight_ = false;
+    int curStraightUniform_ = -1;
+    bool mask_[4] = {true, true, true, true};
+    std::vector<TargetState> targets_;
+    uint32_t curFbo_ = 0;
+    int vpW_ = 1, vpH_ = 1;
+    float projW_ = 1, projH_ = 1;
+    unsigned drawCalls_ = 0, lastDrawCalls_ = 0;
+    Color4F clearColor_{0, 0, 0, 1};
+    std::shared_ptr<Shared> shared_;
+
+    // Glyphs for placeholder names: one atlas with a white block for fills.
+    struct Glyph {
+        float u0, v0, u1, v1, w, h, advance;
+    };
+    bool atlasTried_ = false;
+    uint32_t atlas_ = 0;
+    int atlasW_ = 0, atlasH_ = 0;
+    float glyphH_ = 0;
+    Vec2 whiteUv_{0, 0};
+    std::map<unsigned char, Glyph> glyphs_;
+};
+
+}  // namespace wok
