@@ -7,6 +7,7 @@
 // onTouchesMoved(). Field and operation names are the game's own.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct MinMapping {
     std::vector<float> liftHeights;
 };
 
+// The variants the scenes use besides the defaults below.
+inline const MinMapping kDecorationLift90{468, 90, {2048, 1024, 768, 1536}, {}};
+inline const MinMapping kBowlLiftWidthOrHeight{550, 70, {1024, 2048}, {768, 1536}};
+inline const MinMapping kCuttingLift100{568, 100, {768, 1536}, {768, 1536}};
+
 struct RecipeStyle {
     MinMapping decoration{468, 55, {2048, 1024, 768, 1536}, {}};  // GetPositionMinBurgetDecoration
     MinMapping cutting{568, 0, {}, {}};                            // GetPositionMinBurgetCutting
@@ -38,10 +44,20 @@ struct RecipeStyle {
     int particleZ = 50;
     bool marimashalaSquash = true;    // "marimashala.plist" gets (0.45 m, 0.25 m)
     float loadingCoverSeconds = 5.0f; // length of the loading cover
+    // --- added for the copies that differ further
+    MinMapping compass{568, 70, {1024, 2048}, {768, 1536}};  // GetPositionMinCompass
+    // CallPartical lives shortParticleLifetime instead in these steps.
+    std::vector<int> shortParticleSteps;
+    float shortParticleLifetime = 1.0f;
+    // Where StarAnimation_1/2 place their stars; None: the two do nothing.
+    enum class StarMapping { Decoration, Cutting, None } starMapping = StarMapping::Decoration;
+    // The settings button's own press animation on its tap (MenuAnimation bounces it anyway).
+    bool settingsPress = true;
 };
 
 class RecipeScene : public wok::Layer {
 public:
+    using Vec2 = wok::Vec2;  // so scenes outside the namespace can write Vec2
     // --- the factory pattern: allocate, construct, record the window size,
     // run init(); null (and the object destroyed) when init() fails.
     template <class T>
@@ -88,6 +104,7 @@ public:
     Vec2 GetPositionMinBurgetDecoration(Vec2 p) const;  // D
     Vec2 GetPositionMinBurgetCutting(Vec2 p) const;
     Vec2 GetPositionMinBowl(Vec2 p) const;              // B
+    Vec2 GetPositionMinCompass(Vec2 p) const;
     Vec2 G(float x, float y) const { return GetPositionMin({x, y}); }
     Vec2 D(float x, float y) const { return GetPositionMinBurgetDecoration({x, y}); }
     Vec2 B(float x, float y) const { return GetPositionMinBowl({x, y}); }
@@ -110,11 +127,14 @@ public:
     void SoundStop();
     void menuCloseCallback(wok::Ref* sender);
 
-    // The drop-down's taps, tried in the order settings, back, music, like,
-    // share; true when one of them took the tap. back: interstitial request
-    // then the picker; like: rate; share: share; music: toggle "SoundOn",
-    // flush, pause or start the music; settings: MenuAnimation.
+    // The drop-down's taps, tried in the order settings, like, share, back,
+    // music (hit alone, any step); true when one of them took the tap. back:
+    // interstitial request then the picker; like: rate; share: share; music:
+    // toggle "SoundOn", flush, pause or start the music; settings: MenuAnimation.
+    // Scenes call it first in TouchOnSprite with touchPoint.
     bool HandleMenuTap(Vec2 p);
+    // The stored "SoundOn" (false when absent, as the music button reads it).
+    static bool SoundOnSetting();
     // Press animation of a button: two timed scalings (to 0.85 m and back).
     void PressAnimation(wok::Node* button);
 
@@ -137,17 +157,29 @@ public:
     virtual void onTouchesBegan(const std::vector<wok::Touch*>& touches, wok::Event* e);
     virtual void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e);
     virtual void onTouchesEnded(const std::vector<wok::Touch*>& touches, wok::Event* e);
-    // Extra node spaces the touch-began handler stores a point in.
-    struct TouchSpace { wok::Node** node; Vec2* out; };
+    // Extra node spaces the touch-began handler stores a point in: node() is
+    // read at each touch (null skips). Register with AddTouchSpace(stove, touchInStove).
+    struct TouchSpace { std::function<wok::Node*()> node; Vec2* out; };
     std::vector<TouchSpace> touchSpaces;
+    template <class N>
+    void AddTouchSpace(N* const& field, Vec2& out) {
+        touchSpaces.push_back({[&field]() -> wok::Node* { return field; }, &out});
+    }
     virtual void TouchOnSprite() {}
 
     // CaptureState's per-scene part: which nodes are drawn into captureTexture
     // (in order), and what is shown/hidden around it. Set by the scene.
     std::function<void()> captureBody;
+    // Runs after the drawing has ended (e.g. hide the live food sprite).
+    std::function<void()> captureAfter;
+    // Draws the nodes (each with its children, where it stands) into captureTexture;
+    // for use inside captureBody. Null nodes are skipped.
+    void CaptureDraw(std::initializer_list<wok::Node*> nodes);
 
     std::string describe() const override { return "RecipeScene"; }
     const RecipeStyle& style() const { return style_; }
+
+    ~RecipeScene() override;
 
 protected:
     RecipeScene() = default;
@@ -167,8 +199,33 @@ protected:
     // Moves eatBrush to the point, then draws it into captureTexture alpha-only.
     void Bite(Vec2 p);
 
+    // --- shared step shapes (the scenes' Ads_LoadingCall, InstructionCall, HandMoveCall)
+    // Loading cover up: both shown, isLoadingShown 1, touch off; the title grows to m
+    // in 1 s and pulses; after style().loadingCoverSeconds `then` runs (the scene's
+    // Ads_LoadingCall, which takes the cover down).
+    void LoadingCoverUp(wok::Node* background, wok::Node* title, std::function<void()> then);
+    // Loading cover down: touch on, isLoadingShown 0, title's actions stopped, both hidden.
+    void LoadingCoverDown(wok::Node* background, wok::Node* title);
+    // Instruction pop-up: touch off and the label's text set at once; after `lead` s
+    // the dimmer shows for 4.4 s and the panel opens ("pop_up_open.mp3", to m in
+    // 0.7 s), stays 2 s, closes ("pop_up_close.mp3", to 0 in 0.7 s), then runs
+    // `closing` in order (e.g. {TouchOn(), Call([this]{ HandMoveCall(); })}).
+    void InstructionPopup(wok::Node* dim, wok::Node* panel, wok::Label* label,
+                          const std::string& text, float lead,
+                          std::vector<wok::Action*> closing);
+    // Tutorial hand: stop its actions, put it at a, then forever [show; move t to b;
+    // move t to a]; showNow makes it visible at once.
+    void HandLoop(wok::Node* hand, Vec2 a, Vec2 b, float t, bool showNow = true);
+    // Late loop: put it at a (visibility kept), then forever [move t to a; show; move t to b].
+    void HandLateLoop(wok::Node* hand, Vec2 a, Vec2 b, float t);
+    // Hand off: stop its actions and hide it.
+    static void HandOff(wok::Node* hand);
+    // Forever [scale to `first` in t; scale to `second` in t] (pulsing balls).
+    static wok::Action* Pulse(float first, float second, float t);
+
     RecipeStyle style_;
     std::string musicOnPicture_, musicOffPicture_;
+    std::string musicTappedOnPicture_ = "bt_music_on.png";  // shown after a tap turns music on
 };
 
 }  // namespace recipe

@@ -1,0 +1,504 @@
+// The operations every recipe scene shares: mappings, sound and praise,
+// particle bursts, the settings drop-down and its taps, the captured dish and
+// its bites, the stars, the loading cover, the instruction pop-up and the
+// tutorial hand loops.
+#include "scenes/common/recipe_scene.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "shell/interface_jni.h"
+#include "shell/scene_manager.h"
+
+namespace recipe {
+
+using namespace wok;
+
+namespace {
+
+constexpr float kDesignWidth = 1136, kDesignHeight = 640;
+constexpr float kMenuMove = 0.3f;      // one slot of the drop-down
+constexpr float kPressTime = 0.15f;    // each half of a button press
+constexpr float kPressScale = 0.85f;
+constexpr int kMenuMoveTag = 0x6d656e75;  // the drop-down's moves, so a new toggle replaces them
+constexpr float kStarGrow = 0.7f;
+constexpr float kStarWaveGap = 1.0f;
+constexpr float kPopupOpen = 0.7f, kPopupStay = 2.0f, kPopupDimFor = 4.4f;
+constexpr float kTitleGrow = 1.0f, kTitlePulse = 0.7f;
+constexpr const char* kButtonSound = "BtnSound.mp3";
+constexpr const char* kMenuMusic = "MainSound1.mp3";
+constexpr const char* kSoundOnKey = "SoundOn";
+
+const char* const kPraise[13] = {
+    "Excellent.mp3", "thatsGreat.mp3", "awesome1.mp3",   "excellent_01.mp3", "fantastic.mp3",
+    "good_job_01.mp3", "nice.mp3",     "Awesome.mp3",    "perfect-04.mp3",   "Superb.mp3",
+    "excellent_01.mp3", "well_done_01.mp3", "woow_01.mp3",
+};
+
+struct Star { float x, y, delay; };
+const Star kStarWave1[5] = {{30, 875, 0}, {274, 1117, 0}, {503, 530, 0.3f}, {296, 282, 0.2f}, {50, 620, 0.5f}};
+const Star kStarWave2[5] = {{603, 661, 0.2f}, {228, 60, 0.8f}, {600, 870, 0.4f}, {570, 150, 0.7f}, {987, 128, 0.5f}};
+
+std::string str(const char* s) { return s ? s : ""; }
+
+bool contains(const std::vector<float>& v, float x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+void run(Node* n, std::vector<Action*> items, int tag = -1) {
+    if (!n) return;
+    Action* a = Sequence::create(items);
+    if (tag != -1) a->setTag(tag);
+    n->runAction(a);
+}
+
+}  // namespace
+
+RecipeScene::~RecipeScene() {
+    if (touchListener) {
+        TouchDispatcher::instance().removeListener(touchListener);
+        touchListener->release();
+        touchListener = nullptr;
+    }
+}
+
+// --- set-up
+
+bool RecipeScene::initRecipe(const RecipeStyle& style) {
+    if (!Layer::init()) return false;
+    style_ = style;
+    if (windowWidth <= 0 || windowHeight <= 0) {
+        windowWidth = Director::instance().getWinSize().width;
+        windowHeight = Director::instance().getWinSize().height;
+    }
+
+    if (!touchListener) {
+        touchListener = TouchListener::create();
+        if (!touchListener) return false;
+        touchListener->retain();  // kept until the destructor unregisters it
+        touchListener->onTouchesBegan = [this](const std::vector<Touch*>& t, Event* e) { onTouchesBegan(t, e); };
+        touchListener->onTouchesMoved = [this](const std::vector<Touch*>& t, Event* e) { onTouchesMoved(t, e); };
+        touchListener->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) { onTouchesEnded(t, e); };
+        TouchDispatcher::instance().addListener(touchListener, this);
+    }
+
+    scaleX = windowWidth / kDesignWidth;
+    scaleY = windowHeight / kDesignHeight;
+    scaleMean = (scaleX + scaleY) * 0.5f;
+    const uint32_t r = random32();
+    stepIndex = 0;
+    offscreenShiftX = 250;
+    if (style_.praiseSeed == RecipeStyle::PraiseSeed::Mod13) {
+        praiseIndex = int(r % 13u);
+        if (praiseIndex == 0) praiseIndex = 13;
+    } else {
+        praiseIndex = 1 + int(r % 11u);
+    }
+    scaleMin = scaleX < scaleY ? scaleX : scaleY;
+    return true;
+}
+
+bool RecipeScene::SoundOnSetting() { return Settings::instance().getBool(kSoundOnKey, false); }
+
+void RecipeScene::CreateMenu(const char* settings, const char* back, const char* musicOn,
+                             const char* musicOff, const char* like, const char* share) {
+    musicOnPicture_ = str(musicOn);
+    musicOffPicture_ = str(musicOff);
+    const Vec2 home = G(float(menuX), float(menuY));
+    settingsButton = AddSprite(str(settings), home, scaleMin, 1001);
+    backButton = AddSprite(str(back), home, scaleMin, 1000);
+    // The picture says what the stored setting says, so the first tap does what it shows.
+    musicButton = AddSprite(SoundOnSetting() ? musicOnPicture_ : musicOffPicture_, home, scaleMin, 1000);
+    likeButton = AddSprite(str(like), home, scaleMin, 1000);
+    shareButton = AddSprite(str(share), home, scaleMin, 1000);
+    isMenuOpen = 0;
+}
+
+void RecipeScene::CreateEating(const char* brush, float brushScale, int brushZ) {
+    eatBrush = AddSprite(str(brush), Vec2(0, 0), brushScale * scaleMin, brushZ);
+    if (eatBrush) eatBrush->setBlendFunc(BlendFunc{blend::ZERO, blend::ONE_MINUS_SRC_ALPHA});
+    captureTexture = RenderTexture::create(std::max(1, int(windowWidth)), std::max(1, int(windowHeight)));
+    if (captureTexture) {
+        captureTexture->setPosition(C());
+        addChild(captureTexture, 15);
+        captureTexture->setVisible(false);
+    }
+}
+
+Sprite* RecipeScene::AddSprite(const std::string& file, Vec2 pos, float scale, int z, Node* parent) {
+    return AddSprite(file, pos, scale, scale, z, parent);
+}
+
+Sprite* RecipeScene::AddSprite(const std::string& file, Vec2 pos, float sx, float sy, int z, Node* parent) {
+    Sprite* s = Sprite::create(file);
+    if (!s) return nullptr;
+    s->setPosition(pos);
+    s->setScale(sx, sy);
+    (parent ? parent : this)->addChild(s, z);
+    return s;
+}
+
+// --- mappings
+
+Vec2 RecipeScene::mapMin(const MinMapping& m, Vec2 p, float sX, float sMin, float winW, float winH) {
+    const float dx = sX > sMin ? (sX - sMin) * m.shift : 0.0f;
+    float y = p.y * sMin;
+    if (contains(m.liftWidths, winW) || contains(m.liftHeights, winH)) y += m.lift;
+    return {p.x * sMin + dx, y};
+}
+
+Vec2 RecipeScene::GetPositionMin(Vec2 p) const { return {p.x * scaleX, p.y * scaleY}; }
+
+Vec2 RecipeScene::GetPositionMinStav(Vec2 p) const {
+    if (!style_.stavCentred) return GetPositionMin(p);
+    static const MinMapping centred{568, 0, {}, {}};
+    return mapMin(centred, p, scaleX, scaleMin, windowWidth, windowHeight);
+}
+
+Vec2 RecipeScene::GetPositionMinBurgetDecoration(Vec2 p) const {
+    return mapMin(style_.decoration, p, scaleX, scaleMin, windowWidth, windowHeight);
+}
+
+Vec2 RecipeScene::GetPositionMinBurgetCutting(Vec2 p) const {
+    return mapMin(style_.cutting, p, scaleX, scaleMin, windowWidth, windowHeight);
+}
+
+Vec2 RecipeScene::GetPositionMinBowl(Vec2 p) const {
+    return mapMin(style_.bowl, p, scaleX, scaleMin, windowWidth, windowHeight);
+}
+
+Vec2 RecipeScene::GetPositionMinCompass(Vec2 p) const {
+    return mapMin(style_.compass, p, scaleX, scaleMin, windowWidth, windowHeight);
+}
+
+// --- touch, sound, praise
+
+void RecipeScene::TouchEnable(bool on) {
+    if (touchListener) touchListener->setEnabled(on);
+}
+
+void RecipeScene::CallSound(const char* file) {
+    Audio::get().playEffect(str(file), false, 1.0f, 0.0f, 1.0f);
+}
+
+void RecipeScene::RandomSound() {
+    if (praiseIndex < 1 || praiseIndex > 13) return;
+    const char* clip = kPraise[praiseIndex - 1];
+    praiseIndex = praiseIndex == 13 ? 1 : praiseIndex + 1;
+    CallSound(clip);
+}
+
+void RecipeScene::SoundStop() { Audio::get().stopAllEffects(); }
+
+void RecipeScene::menuCloseCallback(Ref*) { Director::instance().end(); }
+
+// --- particles
+
+void RecipeScene::CallPartical(Vec2 point, const char* plist) {
+    ParticleSystem* ps = ParticleSystem::create(str(plist));
+    if (!ps) return;
+    particleEffect = ps;
+    ps->setVisible(true);
+    addChild(ps, style_.particleZ);
+    ps->setPosition(point);
+    ps->setScale(scaleMin);
+    if (style_.marimashalaSquash && plist && std::strcmp(plist, "marimashala.plist") == 0)
+        ps->setScale(0.45f * scaleMin, 0.25f * scaleMin);
+    const auto& shortSteps = style_.shortParticleSteps;
+    const float life = std::find(shortSteps.begin(), shortSteps.end(), stepIndex) != shortSteps.end()
+                           ? style_.shortParticleLifetime
+                           : style_.particleLifetime;
+    ps->runAction(Sequence::create({DelayTime::create(life), RemoveSelf::create(true)}));
+}
+
+void RecipeScene::CallParticalPizaa(Vec2 point, const char* plist) {
+    ParticleSystem* ps = ParticleSystem::create(str(plist));
+    if (!ps) return;
+    particleEffectB = ps;
+    ps->setVisible(true);
+    // Added to the layer so it shows and its removal runs.
+    addChild(ps, style_.particleZ);
+    ps->setPosition(point);
+    ps->runAction(Sequence::create({DelayTime::create(1.0f), RemoveSelf::create(true)}));
+}
+
+// --- the captured dish and its bites
+
+void RecipeScene::CaptureState() {
+    if (!captureTexture) {
+        if (captureAfter) captureAfter();
+        return;
+    }
+    captureTexture->setVisible(true);
+    captureTexture->setPosition(C());
+    captureTexture->beginWithClear(0, 0, 0, 0);
+    if (captureBody) captureBody();
+    captureTexture->end();
+    if (captureAfter) captureAfter();
+}
+
+void RecipeScene::CaptureDraw(std::initializer_list<Node*> nodes) {
+    if (!captureTexture) return;
+    for (Node* n : nodes)
+        if (n) captureTexture->visitNode(n);
+}
+
+void RecipeScene::drawBrush() {
+    if (!captureTexture || !eatBrush) return;
+    captureTexture->begin();
+    captureTexture->setColorMask(false, false, false, true);
+    captureTexture->visitNode(eatBrush);
+    captureTexture->setColorMask(true, true, true, true);
+    captureTexture->end();
+}
+
+void RecipeScene::Bite(Vec2 p) {
+    if (eatBrush) eatBrush->setPosition(p);
+    drawBrush();
+}
+
+// --- the settings drop-down
+
+void RecipeScene::MenuAnimation() {
+    auto P = [this](int k) {
+        return Vec2(scaleX * float(menuX + k * menuStepX), scaleY * float(menuY + k * menuStepY));
+    };
+    auto moveTo = [&](int k) -> Action* { return MoveTo::create(kMenuMove, P(k)); };
+
+    if (touchListener) touchListener->setEnabled(false);
+    for (Node* b : {static_cast<Node*>(backButton), static_cast<Node*>(musicButton),
+                    static_cast<Node*>(likeButton), static_cast<Node*>(shareButton), static_cast<Node*>(this)})
+        if (b) b->stopActionByTag(kMenuMoveTag);
+
+    float total;
+    if (isMenuOpen != 0) {
+        isMenuOpen = 0;
+        if (settingsButton) settingsButton->setPosition(P(0));
+        run(backButton, {DelayTime::create(0.9f), moveTo(1), moveTo(0)}, kMenuMoveTag);
+        run(musicButton, {DelayTime::create(0.6f), moveTo(2), moveTo(1), moveTo(0)}, kMenuMoveTag);
+        run(likeButton, {DelayTime::create(0.3f), moveTo(3), moveTo(2), moveTo(1), moveTo(0)}, kMenuMoveTag);
+        run(shareButton, {moveTo(4), moveTo(3), moveTo(2), moveTo(1), moveTo(0), TouchOn()}, kMenuMoveTag);
+        total = 5 * kMenuMove;
+    } else {
+        isMenuOpen = 1;
+        if (settingsButton) {
+            settingsButton->setPosition(P(0));
+            PressAnimation(settingsButton);
+        }
+        run(backButton, {moveTo(1)}, kMenuMoveTag);
+        run(musicButton, {moveTo(1), moveTo(2)}, kMenuMoveTag);
+        run(likeButton, {moveTo(1), moveTo(2), moveTo(3)}, kMenuMoveTag);
+        run(shareButton, {moveTo(1), moveTo(2), moveTo(3), moveTo(4), TouchOn()}, kMenuMoveTag);
+        total = 4 * kMenuMove;
+    }
+    // Without a share button touch would stay off for good.
+    if (!shareButton) run(this, {DelayTime::create(total), TouchOn()}, kMenuMoveTag);
+}
+
+void RecipeScene::PressAnimation(Node* button) {
+    if (!button) return;
+    button->runAction(Sequence::create({ScaleTo::create(kPressTime, kPressScale * scaleMin),
+                                        ScaleTo::create(kPressTime, scaleMin)}));
+}
+
+bool RecipeScene::HandleMenuTap(Vec2 p) {
+    auto hit = [&p](Node* n) { return n && n->getBoundingBox().containsPoint(p); };
+    AudioEngine& audio = Audio::get();
+
+    if (hit(settingsButton)) {
+        if (style_.settingsPress) PressAnimation(settingsButton);
+        audio.stopAllEffects();
+        CallSound(kButtonSound);
+        MenuAnimation();
+        return true;
+    }
+    if (hit(likeButton)) {
+        audio.stopAllEffects();
+        PressAnimation(likeButton);
+        CallSound(kButtonSound);
+        MenuAnimation();
+        InterfaceJNI::RateGame();
+        return true;
+    }
+    if (hit(shareButton)) {
+        audio.stopAllEffects();
+        PressAnimation(shareButton);
+        CallSound(kButtonSound);
+        InterfaceJNI::Share();
+        MenuAnimation();
+        return true;
+    }
+    if (hit(backButton)) {
+        PressAnimation(backButton);
+        CallSound(kButtonSound);
+        InterfaceJNI::IntertialCall();
+        SceneManager::OnLevelScreen();
+        return true;
+    }
+    if (hit(musicButton)) {
+        audio.stopAllEffects();
+        Settings& settings = Settings::instance();
+        if (settings.getBool(kSoundOnKey, false)) {
+            settings.setBool(kSoundOnKey, false);
+            settings.flush();
+            musicButton->setTexture(musicOffPicture_);
+            audio.pauseBackgroundMusic();
+        } else {
+            settings.setBool(kSoundOnKey, true);
+            settings.flush();
+            audio.playBackgroundMusic(kMenuMusic, true);
+            if (!audio.isBackgroundMusicPlaying()) audio.resumeBackgroundMusic();
+            musicButton->setTexture(musicTappedOnPicture_);
+        }
+        PressAnimation(musicButton);
+        CallSound(kButtonSound);
+        MenuAnimation();
+        return true;
+    }
+    return false;
+}
+
+// --- stars
+
+namespace {
+void starWave(RecipeScene* scene, const Star (&wave)[5]) {
+    using SM = RecipeStyle::StarMapping;
+    const SM mapping = scene->style().starMapping;
+    const float m = scene->scaleMin;
+    for (const Star& st : wave) {
+        const Vec2 at = mapping == SM::Cutting ? scene->GetPositionMinBurgetCutting({st.x, st.y})
+                                               : scene->GetPositionMinBurgetDecoration({st.x, st.y});
+        Sprite* star = Sprite::create("Star_2.png");
+        if (!star) continue;
+        star->setScale(0);
+        star->setOpacity(200);
+        star->setPosition(at);
+        scene->addChild(star, 0);
+        std::vector<Action*> seq;
+        if (st.delay > 0) seq.push_back(DelayTime::create(st.delay));
+        seq.push_back(Spawn::create({ScaleTo::create(kStarGrow, m), RotateBy::create(kStarGrow, 180)}));
+        seq.push_back(ScaleTo::create(kStarGrow, 0));
+        seq.push_back(RemoveSelf::create(true));  // gone once shrunk, so the waves don't pile up
+        star->runAction(Sequence::create(seq));
+    }
+}
+}  // namespace
+
+void RecipeScene::StarAnimation_1() {
+    if (style_.starMapping == RecipeStyle::StarMapping::None) return;
+    starWave(this, kStarWave1);
+    scheduleOnce([this](float) { StarAnimation_2(); }, kStarWaveGap, "StarAnimation_2");
+}
+
+void RecipeScene::StarAnimation_2() {
+    if (style_.starMapping == RecipeStyle::StarMapping::None) return;
+    starWave(this, kStarWave2);
+    scheduleOnce([this](float) { StarAnimation_1(); }, kStarWaveGap, "StarAnimation_1");
+}
+
+// --- touch handlers
+
+void RecipeScene::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
+    if (touches.empty() || !touches.front()) return;
+    const Vec2 gl = Director::instance().convertToGL(touches.front()->getLocationInView());
+    touchPoint = convertToNodeSpace(gl);
+    for (const TouchSpace& s : touchSpaces) {
+        Node* n = s.node ? s.node() : nullptr;
+        if (n && s.out) *s.out = n->convertToNodeSpace(gl);
+    }
+    TouchOnSprite();
+}
+
+void RecipeScene::onTouchesMoved(const std::vector<Touch*>&, Event*) {}
+
+void RecipeScene::onTouchesEnded(const std::vector<Touch*>&, Event*) {}
+
+// --- action shapes
+
+Animate* RecipeScene::PictureChange(const std::string& file) {
+    return Animate::create(Animation::create({file}, 0.01f));
+}
+
+Animate* RecipeScene::Frames(const std::vector<std::string>& files, float delay) {
+    return Animate::create(Animation::create(files, delay));
+}
+
+void RecipeScene::LoadingCoverUp(Node* background, Node* title, std::function<void()> then) {
+    const float length = std::max(style_.loadingCoverSeconds, kTitleGrow);
+    if (title) title->setVisible(true);
+    if (background) background->setVisible(true);
+    isLoadingShown = 1;
+    TouchEnable(false);
+    run(background, {Show::create(), DelayTime::create(length)});
+    if (!title) {  // the cover must still end on time
+        run(this, {DelayTime::create(length), Call(std::move(then))});
+        return;
+    }
+    title->setScale(0);
+    run(title, {Show::create(), ScaleTo::create(kTitleGrow, scaleMin), DelayTime::create(length - kTitleGrow),
+                Call(std::move(then))});
+    title->runAction(RepeatForever::create(
+        Sequence::create({ScaleTo::create(kTitlePulse, scaleMin, 0.95f * scaleMin),
+                          ScaleTo::create(kTitlePulse, 0.95f * scaleMin, scaleMin)})));
+}
+
+void RecipeScene::LoadingCoverDown(Node* background, Node* title) {
+    TouchEnable(true);
+    isLoadingShown = 0;
+    if (title) {
+        title->stopAllActions();
+        title->setVisible(false);
+    }
+    if (background) background->setVisible(false);
+}
+
+void RecipeScene::InstructionPopup(Node* dim, Node* panel, Label* label, const std::string& text,
+                                   float lead, std::vector<Action*> closing) {
+    TouchEnable(false);
+    if (label) label->setString(text);
+    std::vector<Action*> dimSeq;
+    if (lead > 0) dimSeq.push_back(DelayTime::create(lead));
+    dimSeq.insert(dimSeq.end(), {Show::create(), DelayTime::create(kPopupDimFor), Hide::create()});
+    run(dim, dimSeq);
+
+    std::vector<Action*> seq{TouchOff()};
+    if (lead > 0) seq.push_back(DelayTime::create(lead));
+    if (panel) {
+        seq.insert(seq.end(), {Sound("pop_up_open.mp3"), Show::create(), ScaleTo::create(kPopupOpen, scaleMin),
+                               DelayTime::create(kPopupStay), Sound("pop_up_close.mp3"),
+                               ScaleTo::create(kPopupOpen, 0)});
+    } else {
+        seq.push_back(DelayTime::create(2 * kPopupOpen + kPopupStay));
+    }
+    seq.insert(seq.end(), closing.begin(), closing.end());
+    run(panel ? panel : static_cast<Node*>(this), seq);
+}
+
+void RecipeScene::HandLoop(Node* hand, Vec2 a, Vec2 b, float t, bool showNow) {
+    if (!hand) return;
+    hand->stopAllActions();
+    if (showNow) hand->setVisible(true);
+    hand->setPosition(a);
+    hand->runAction(RepeatForever::create(
+        Sequence::create({Show::create(), MoveTo::create(t, b), MoveTo::create(t, a)})));
+}
+
+void RecipeScene::HandLateLoop(Node* hand, Vec2 a, Vec2 b, float t) {
+    if (!hand) return;
+    hand->stopAllActions();
+    hand->setPosition(a);
+    hand->runAction(RepeatForever::create(
+        Sequence::create({MoveTo::create(t, a), Show::create(), MoveTo::create(t, b)})));
+}
+
+void RecipeScene::HandOff(Node* hand) {
+    if (!hand) return;
+    hand->stopAllActions();
+    hand->setVisible(false);
+}
+
+Action* RecipeScene::Pulse(float first, float second, float t) {
+    return RepeatForever::create(Sequence::create({ScaleTo::create(t, first), ScaleTo::create(t, second)}));
+}
+
+}  // namespace recipe
