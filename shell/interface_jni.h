@@ -34,6 +34,7 @@ public:
     static void setObserver(std::function<void(const std::string&)> fn);
     // Used when there is no Java VM (desktop): default prints "host: NAME".
     static void setFallback(std::function<void(const std::string&)> fn);
+    static void resetFallback();  // back to printing "host: NAME"
 };
 
 // The process's Java VM, given by the platform when the native module loads

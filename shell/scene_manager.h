@@ -25,6 +25,9 @@ public:
     static void OnShowmainMasalo();
     static void OnSzechunChilliChicken();
     static void go(wok::Layer* layer);
+    // The common switch: empty the texture cache, build the layer, then go();
+    // a factory that gives no layer keeps the running screen.
+    static void switchWith(wok::Layer* (*factory)());
     static void menuCloseCallback(wok::Ref* sender);
     std::string describe() const override { return "SceneManager"; }
 };
