@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Writes the fuzzers' starting inputs into fuzz/corpus/<target>/.
+
+Small valid files of every layout each reader meets (PNG colour types, bit
+depths, palettes with transparency, interlacing; plists with and without an
+embedded picture; settings and placeholder tables), so the fuzzers start deep
+inside the readers. The output is the same from run to run.
+
+Usage: make_corpus.py [OUT_DIR]   (default: fuzz/corpus beside this file)
+"""
+import base64
+import gzip
+import os
+import shutil
+import struct
+import sys
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.join(HERE, "..", "assets")
+
+ADAM7 = [(0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4), (1, 0, 2, 2), (0, 1, 1, 2)]
+CHANNELS = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}
+
+
+def chunk(kind, data):
+    c = kind + data
+    return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
+
+
+def pack_row(samples, depth):
+    if depth == 8:
+        return bytes(samples)
+    if depth == 16:
+        return b"".join(struct.pack(">H", s) for s in samples)
+    out, acc, bits = bytearray(), 0, 0
+    for s in samples:
+        acc = (acc << depth) | s
+        bits += depth
+        if bits == 8:
+            out.append(acc)
+            acc, bits = 0, 0
+    if bits:
+        out.append(acc << (8 - bits))
+    return bytes(out)
+
+
+def png(w, h, colour, depth, sample, interlace=False, extra=b"", filt=0):
+    """sample(x, y) -> tuple of channel values within the depth."""
+    def rows(xs, ys):
+        raw = bytearray()
+        for y in ys:
+            line = []
+            for x in xs:
+                line.extend(sample(x, y))
+            raw.append(filt)
+            data = pack_row(line, depth)
+            if filt == 1:  # Sub, to reach the unfiltering code
+                bpp = max(1, CHANNELS[colour] * depth // 8)
+                data = bytes((data[i] - (data[i - bpp] if i >= bpp else 0)) & 255 for i in range(len(data)))
+            raw.extend(data)
+        return raw
+
+    if interlace:
+        raw = bytearray()
+        for x0, y0, dx, dy in ADAM7:
+            xs, ys = list(range(x0, w, dx)), list(range(y0, h, dy))
+            if xs and ys:
+                raw.extend(rows(xs, ys))
+    else:
+        raw = rows(range(w), range(h))
+    ihdr = struct.pack(">IIBBBBB", w, h, depth, colour, 0, 0, 1 if interlace else 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + extra +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def pngs():
+    out = {}
+    top = lambda d: (1 << d) - 1
+    for colour, depths in {0: [1, 2, 4, 8, 16], 2: [8, 16], 3: [1, 2, 4, 8], 4: [8, 16], 6: [8, 16]}.items():
+        for depth in depths:
+            n = CHANNELS[colour]
+
+            def sample(x, y, depth=depth, n=n, colour=colour):
+                if colour == 3:
+                    return ((x + y) % min(4, 1 << depth),)
+                return tuple(((x * 7 + y * 3 + c * 5) % (top(depth) + 1)) for c in range(n))
+
+            extra = b""
+            if colour == 3:
+                extra = chunk(b"PLTE", bytes([255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255]))
+                extra += chunk(b"tRNS", bytes([255, 128, 0]))
+            elif colour == 0 and depth == 8:
+                extra = chunk(b"tRNS", struct.pack(">H", 3))
+            elif colour == 2 and depth == 8:
+                extra = chunk(b"tRNS", struct.pack(">HHH", 7, 3, 5))
+            out[f"c{colour}_d{depth}.png"] = png(5, 3, colour, depth, sample, extra=extra)
+            if depth in (1, 8):
+                # The same picture plain and interlaced: both must decode alike.
+                out[f"c{colour}_d{depth}_9x9.png"] = png(9, 9, colour, depth, sample, False, extra)
+                out[f"c{colour}_d{depth}_9x9_adam7.png"] = png(9, 9, colour, depth, sample, True, extra)
+    rgba = lambda x, y: (x * 40 % 256, y * 40 % 256, 128, (x + y) * 30 % 256)
+    out["rgba_sub_filter.png"] = png(6, 4, 6, 8, rgba, filt=1)
+    out["one_pixel.png"] = png(1, 1, 6, 8, lambda x, y: (255, 255, 255, 128))
+    return out
+
+
+def small_plist(texture_data=None):
+    keys = {"maxParticles": "<integer>20</integer>", "duration": "<real>0.5</real>",
+            "particleLifespan": "<real>0.4</real>", "emitterType": "<integer>1</integer>",
+            "maxRadius": "<real>40</real>", "startColorRed": "<real>1</real>",
+            "textureFileName": "<string>dot.png</string>", "flag": "<true/>"}
+    if texture_data:
+        keys["textureImageData"] = f"<string>{texture_data}</string>"
+    body = "".join(f"<key>{k}</key>{v}" for k, v in keys.items())
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0"><dict>' + body +
+            "<key>nested</key><dict><key>a</key><real>1</real></dict></dict></plist>\n").encode()
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "corpus")
+    files = {t: {} for t in ("png", "particle_texture", "particle_plist", "settings", "placeholder_table")}
+    images = pngs()
+    files["png"] = images
+    dot = images["c6_d8.png"]
+    files["particle_texture"] = {
+        "rgba.png": dot, "grey_adam7.png": images["c0_d8_9x9_adam7.png"],
+        "gzip_base64.txt": base64.b64encode(gzip.compress(dot, mtime=0)).decode().encode(),
+        "zlib_base64.txt": base64.b64encode(zlib.compress(dot)).decode().encode(),
+        "tiff_header.bin": b"II*\x00\x08\x00\x00\x00",
+    }
+    embedded = base64.b64encode(gzip.compress(dot, mtime=0)).decode()
+    files["particle_plist"] = {"small.plist": small_plist(), "small_embedded.plist": small_plist(embedded)}
+    for name in sorted(os.listdir(ASSETS)):
+        if name.endswith(".plist"):
+            with open(os.path.join(ASSETS, name), "rb") as f:
+                files["particle_plist"][name] = f.read()
+    files["settings"] = {
+        "sound_on.txt": b"SoundOn=true\n",
+        "mixed.txt": b"# comment\nSoundOn = false\r\nMusic=true\nbad line\n=true\nx=maybe\n",
+        "empty.txt": b"",
+    }
+    table = open(os.path.join(ASSETS, "placeholders.tsv"), "rb").read().splitlines(True)
+    files["placeholder_table"] = {
+        "head.tsv": b"".join(table[:40]),
+        "odd.tsv": b"# comment\nBT Eat Again.png\t220\t90\textra\r\nbad\t0\t5\nx.png\t1e9\t5\nnan.png\tnan\t4\n",
+    }
+    for target, entries in files.items():
+        d = os.path.join(out, target)
+        shutil.rmtree(d, ignore_errors=True)
+        os.makedirs(d)
+        for name, data in entries.items():
+            with open(os.path.join(d, name), "wb") as f:
+                f.write(data)
+        print(f"{target}: {len(entries)} files")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,478 @@
+// Manchurian set-up (the object tables), the phase changes with their loading
+// cover, the instruction pop-ups and the stove close-up.
+#include "scenes/manchurian/manchurian.h"
+
+#include "scenes/manchurian/manchurian_actions.h"
+#include "shell/interface_jni.h"
+
+using namespace manchurian;
+using wok::Sprite;
+
+namespace {
+
+using Field = Sprite* Manchurian::*;
+
+// Where a row stands: a D or G design point, the window centre, or a point
+// in the parent's own space.
+enum class At { D, G, C, L };
+// How a row is scaled: s times scaleMin, stretched to the window, or s as it stands.
+enum class Sc { M, Stretched, Abs };
+enum Init : unsigned { kShown = 0, kHidden = 1, kClear = 2 };
+
+struct Row {
+    Field field;
+    const char* picture;
+    Field parent;  // null: the scene layer
+    At at;
+    float x, y;
+    Sc sc;
+    float s;
+    int z;
+    unsigned init;
+    int tag;  // 0: left as created
+};
+
+constexpr float kParkedBowlScale = 0.78f, kParkedFlourBowlScale = 0.75f;
+constexpr int kHandZ = 9999998, kCoverZ = 9999999, kPopupZ = 50000001, kEatAgainZ = 50000000;
+constexpr int kHitAreaZ = 200;
+constexpr int kPopupDimOpacity = 190;
+constexpr float kPopupLead = 0.8f;
+
+// Set-up step 4, first part: the backgrounds and the mixing bowl.
+const Row kBackgroundRows[] = {
+    {&Manchurian::background1, "BG_1.png", nullptr, At::C, 0, 0, Sc::Stretched, 1, 0, kShown, 0},
+    {&Manchurian::background2, "BG_2.png", nullptr, At::G, 568, 855, Sc::Stretched, 1, 0, kShown, 0},
+    {&Manchurian::mixBowl, "Mix_Bowl.png", nullptr, At::D, 468, 355, Sc::M, 1, 0, kHidden, 0},
+};
+
+// The twelve ingredient bowls: back, contents (child of the back), front rim.
+struct BowlRow {
+    Field back, contents, front;
+    const char* backPicture;
+    const char* contentsPicture;
+    float cx, cy;
+    const char* frontPicture;
+    Vec2 Manchurian::*home;
+    float hx, hy;
+    float parkedScale;
+    int contentsTag;
+};
+const BowlRow kBowlRows[] = {
+    {&Manchurian::carrotBowl, &Manchurian::carrotInBowl, &Manchurian::carrotBowlFront, "Manchurian_Bowl.png",
+     "Manchurian_Bowl_Carrot.png", 162, 93, "Manchurian_1Bowl.png", &Manchurian::carrotBowlHome, 220, 550,
+     kParkedBowlScale, 0},
+    {&Manchurian::cabbageBowl, &Manchurian::cabbageInBowl, &Manchurian::cabbageBowlFront, "Manchurian_Bowl.png",
+     "Manchurian_Bowl_Cabbage.png", 162, 93, "Manchurian_1Bowl.png", &Manchurian::cabbageBowlHome, 485, 555,
+     kParkedBowlScale, 0},
+    {&Manchurian::greenChiliBowl, &Manchurian::greenChiliInBowl, &Manchurian::greenChiliBowlFront,
+     "Manchurian_Bowl.png", "Newpasta_green_chili.png", 162, 93, "Manchurian_1Bowl.png",
+     &Manchurian::greenChiliBowlHome, 750, 540, kParkedBowlScale, 0},
+    {&Manchurian::blackPepperBowl, &Manchurian::blackPepperInBowl, &Manchurian::blackPepperBowlFront,
+     "Manchurian_Bowl.png", "Manchurian_Bowl_Black_Pepper.png", 162, 93, "Manchurian_1Bowl.png",
+     &Manchurian::blackPepperBowlHome, 1000, 550, kParkedBowlScale, 0},
+    {&Manchurian::hariMirchBowl, &Manchurian::hariMirchInBowl, &Manchurian::hariMirchBowlFront,
+     "Manchurian_Bowl.png", "Manchurian_Bowl_Hari_mirch.png", 162, 93, "Manchurian_1Bowl.png",
+     &Manchurian::hariMirchBowlHome, 130, 400, kParkedBowlScale, 0},
+    {&Manchurian::onionBowl, &Manchurian::onionInBowl, &Manchurian::onionBowlFront, "Manchurian_Bowl.png",
+     "Manchurian_Bowl_Onion.png", 162, 93, "Manchurian_1Bowl.png", &Manchurian::onionBowlHome, 390, 405,
+     kParkedBowlScale, 0},
+    {&Manchurian::garlicBowl, &Manchurian::garlicInBowl, &Manchurian::garlicBowlFront, "Manchurian_Bowl.png",
+     "Manchurian_Bowl_Garlic.png", 162, 93, "Manchurian_1Bowl.png", &Manchurian::garlicBowlHome, 640, 395,
+     kParkedBowlScale, 0},
+    {&Manchurian::schezwanSauceBowl, &Manchurian::schezwanSauceInBowl, &Manchurian::schezwanSauceBowlFront,
+     "Manchurian_Bowl_Souce1.png", "Manchurian_Bowl_Souce_Schezwan_Sauce.png", 118, 95,
+     "Manchurian_Bowl_Souce2.png", &Manchurian::schezwanSauceBowlHome, 930, 405, kParkedBowlScale, 0},
+    {&Manchurian::cornFlourBowl, &Manchurian::cornFlourInBowl, &Manchurian::cornFlourBowlFront,
+     "Manchurian_Flour_Bowl1.png", "Manchurian_Flour_Bowl_CornFlour.png", 149, 122,
+     "Manchurian_Flour_Bowl2.png", &Manchurian::cornFlourBowlHome, 135, 245, kParkedFlourBowlScale, 1},
+    {&Manchurian::soySauceBowl, &Manchurian::soySauceInBowl, &Manchurian::soySauceBowlFront,
+     "Manchurian_Bowl_Souce1.png", "Manchurian_Bowl_Souce_Soy_Sauce.png", 118, 95, "Manchurian_Bowl_Souce2.png",
+     &Manchurian::soySauceBowlHome, 355, 225, kParkedBowlScale, 0},
+    {&Manchurian::flourWaterBowl, &Manchurian::flourWaterInBowl, &Manchurian::flourWaterBowlFront,
+     "Manchurian_Bowl_Souce1.png", "Manchurian_Bowl_Souce_Flour_Water.png", 118, 95,
+     "Manchurian_Bowl_Souce2.png", &Manchurian::flourWaterBowlHome, 570, 245, kParkedBowlScale, 0},
+    {&Manchurian::refinedFlourBowl, &Manchurian::refinedFlourInBowl, &Manchurian::refinedFlourBowlFront,
+     "Manchurian_Flour_Bowl1.png", "Manchurian_Flour_Bowl_RefineFlour.png", 143, 123,
+     "Manchurian_Flour_Bowl2.png", &Manchurian::refinedFlourBowlHome, 797, 210, kParkedFlourBowlScale, 1},
+};
+
+// Set-up step 4, the rest: oil, salt, water cup, next button, mixing bowl
+// contents and the slurry bowl.
+const Row kTableRows[] = {
+    {&Manchurian::oilBottle, "Manchurian_Oil.png", nullptr, At::D, 997, 310, Sc::M, 0.8f, 0, kShown, 0},
+    {&Manchurian::saltBowl, "Pasta_Bowl_salt.png", nullptr, At::D, 997, 310, Sc::M, 1, 0, kHidden, 0},
+    {&Manchurian::waterCup, "cup2_0.png", nullptr, At::D, 1750, 255, Sc::M, 1, 5, kShown, 1},
+    {&Manchurian::waterInCup, "cup2_water.png", &Manchurian::waterCup, At::L, 70, 109, Sc::Abs, 1, 0, kShown, 0},
+    {&Manchurian::waterCupFront, "cup2_1.png", nullptr, At::D, 1750, 255, Sc::M, 1, 5, kShown, 0},
+    {&Manchurian::waterStream, "water1.png", nullptr, At::D, 488, 409, Sc::M, 1, 0, kHidden, 0},
+    {&Manchurian::nextButton, "BT_Next_Screen.png", nullptr, At::D, 1095, 360, Sc::M, 1, 0, kHidden, 0},
+    {&Manchurian::mixBowlFront, "DummyMix_Bowl.png", nullptr, At::D, 468, 395, Sc::M, 1, 0, kShown, 1},
+    {&Manchurian::mixedDough, "New_Manchurian_Mix1.png", nullptr, At::D, 569, 377, Sc::M, 0.85f, 0, kHidden, 0},
+    {&Manchurian::mixCarrot, "Mix_Bowl_Carrot.png", &Manchurian::mixBowlFront, At::L, 210, 210, Sc::Abs, 0.4f, 0, kHidden, 0},
+    {&Manchurian::mixCabbage, "Mix_Bowl_Cabbage.png", &Manchurian::mixBowlFront, At::L, 210, 210, Sc::Abs, 0.4f, 0, kHidden, 0},
+    {&Manchurian::mixGreenChili, "NewPasta_Pan_green_chili_pepper.png", &Manchurian::mixBowlFront, At::L, 210, 210, Sc::Abs, 0.4f, 0, kHidden, 0},
+    {&Manchurian::mixOnion, "Onion_8.png", &Manchurian::mixBowlFront, At::L, 300, 280, Sc::Abs, 0.4f, 0, kHidden, 0},
+    {&Manchurian::mixCornFlour, "Mix_Bowl_Corflour.png", &Manchurian::mixBowlFront, At::L, 130, 215, Sc::Abs, 0, 0, kHidden, 1},
+    {&Manchurian::mixRefinedFlour, "Mix_Bowl_Refiedflour.png", &Manchurian::mixBowlFront, At::L, 240, 215, Sc::Abs, 0, 0, kHidden, 1},
+    {&Manchurian::mixSalt, "Soup_salt.png", &Manchurian::mixBowlFront, At::L, 210, 190, Sc::Abs, 0, 0, kShown, 1},
+    {&Manchurian::mixGarlic, "Garlic_1.png", &Manchurian::mixBowlFront, At::L, 214, 210, Sc::Abs, 0, 0, kHidden, 0},
+    {&Manchurian::mixHariMirch, "Manchurian_Pan_Hari_mirch1.png", &Manchurian::mixBowlFront, At::L, 180, 204, Sc::Abs, 0, 0, kHidden, 0},
+    {&Manchurian::mixGreenOnion, "Green_Onion_1.png", &Manchurian::mixBowlFront, At::L, 210, 196, Sc::Abs, 0, 0, kHidden, 0},
+    {&Manchurian::mixSoySauce, "Manchurian_Pan_Soy_sauce.png", &Manchurian::mixBowlFront, At::L, 235, 200, Sc::Abs, 0, 0, kHidden, 0},
+    {&Manchurian::mixSchezwanSauce, "Manchurian_Pan_schezwan_sauce.png", &Manchurian::mixBowlFront, At::L, 187, 190, Sc::Abs, 0, 0, kHidden, 0},
+    {&Manchurian::mixTomatoSauce, "Manchurian_Pan_Tomato_sauce.png", &Manchurian::mixBowlFront, At::L, 197, 190, Sc::Abs, 0, 0, kHidden, 0},
+    {&Manchurian::mixGaramMasala, "Pasta_Pan_Garam_Masala.png", &Manchurian::mixBowlFront, At::L, 210, 210, Sc::Abs, 0, 0, kHidden, 1},
+    {&Manchurian::mixSaltB, "Soup_salt.png", &Manchurian::mixBowlFront, At::L, 210, 200, Sc::Abs, 0, 0, kHidden, 1},
+    {&Manchurian::mixWater, "Noodles_Bolw_water1.png", &Manchurian::mixBowlFront, At::L, 190, 190, Sc::Abs, 0, 0, kHidden, 1},
+    {&Manchurian::mixVinegar, "Manchurian_Pan_Vineger.png", &Manchurian::mixBowlFront, At::L, 180, 180, Sc::Abs, 0, 0, kHidden, 1},
+    {&Manchurian::slurryBowl, "Manchurian_Bowl_Souce1.png", nullptr, At::D, -510, 300, Sc::M, 1, 0, kShown, 0},
+    {&Manchurian::slurryFlour, "Mix_Bowl_Corflour.png", &Manchurian::slurryBowl, At::L, 117, 65, Sc::Abs, 0.3f, 0, kShown, 0},
+    {&Manchurian::slurryWater, "Spring_roll_Mix_Water1.png", &Manchurian::slurryBowl, At::L, 117, 85, Sc::Abs, 0, 0, kShown, 0},
+    {&Manchurian::slurryBowlFront, "Manchurian_Bowl_Souce2.png", nullptr, At::D, -510, 300, Sc::M, 1, 0, kShown, 0},
+};
+
+// Set-up step 6: chopped pieces, the spoon, the tray and the dish of dough balls.
+const Row kBallMakingRows[] = {
+    {&Manchurian::capsicum1, "Veriv_capsicum2.png", nullptr, At::D, 556, 471, Sc::M, 0.8f, 12, kHidden, 0},
+    {&Manchurian::capsicum2, "Veriv_capsicum5.png", nullptr, At::D, 556, 471, Sc::M, 0.8f, 12, kHidden, 0},
+    {&Manchurian::capsicum3, "Veriv_capsicum2.png", nullptr, At::D, 556, 471, Sc::M, 0.8f, 12, kHidden, 0},
+    {&Manchurian::capsicum4, "Veriv_capsicum5.png", nullptr, At::D, 556, 471, Sc::M, 0.8f, 12, kHidden, 0},
+    {&Manchurian::capsicum5, "Veriv_capsicum5.png", nullptr, At::D, 556, 471, Sc::M, 0.8f, 12, kHidden, 0},
+    {&Manchurian::spoon, "Spoon.png", nullptr, At::D, 1700, 175, Sc::M, 0.7f, 20, kHidden, 1},
+    {&Manchurian::spoonCornFlour, "Spoon_CornFloar.png", &Manchurian::spoon, At::L, 80, 80, Sc::Abs, 0, 20, kShown, 0},
+    {&Manchurian::trayBoard, "burger_screen4_2.png", nullptr, At::D, 1718, 355, Sc::M, 1, 0, kShown, 0},
+    {&Manchurian::ballDish, "burger_screen5_dish.png", nullptr, At::D, 1718, 355, Sc::M, 1, 0, kShown, 0},
+};
+
+// Set-up step 7: the stove and its close-up.
+const Row kStoveRows[] = {
+    {&Manchurian::stove, "Spring_Stove.png", nullptr, At::D, -500, 270, Sc::M, 1, 0, kShown, 0},
+    {&Manchurian::stoveFlame, "New_Stove_Agni3.png", &Manchurian::stove, At::L, 162, 175, Sc::Abs, 1, 0, kHidden, 0},
+    {&Manchurian::stoveKnob, "Spring_Stove_BT1_Emty.png", &Manchurian::stove, At::L, 169, 40, Sc::Abs, 0.35f, 0, kShown, 1},
+    {&Manchurian::stoveKnobOn, "Spring_Stove_BT2.png", &Manchurian::stove, At::L, 169, 40, Sc::Abs, 0.35f, 0, kHidden, 0},
+    {&Manchurian::stoveCloseUp, "Spring_Stove_Bg.png", nullptr, At::D, 568, 320, Sc::M, 1, 21, kHidden, 0},
+    {&Manchurian::closeUpKnob, "Spring_Stove_BT1.png", nullptr, At::D, 568, 320, Sc::M, 1, 21, kHidden, 1},
+    {&Manchurian::closeUpKnobOn, "Spring_Stove_BT2.png", nullptr, At::D, 568, 320, Sc::M, 1, 21, kHidden, 0},
+};
+
+// Set-up step 8: the frying pan, streams, dishes, the fried and the dough balls, the tongs.
+const Row kPanRows[] = {
+    {&Manchurian::fryPan, "New_Frechfries_Pan.png", nullptr, At::D, -500, 359, Sc::M, 1, 0, kShown, 0},
+    {&Manchurian::panOil, "New_pan_oil.png", &Manchurian::fryPan, At::L, 239, 138, Sc::Abs, 0, 0, kShown, 0},
+    {&Manchurian::fryPanFront, "New_Frechfries_Pan1.png", nullptr, At::D, -500, 359, Sc::M, 1, 0, kShown, 0},
+    {&Manchurian::oilStream, "Noodles_Oil1.png", &Manchurian::oilBottle, At::L, -70, 215, Sc::Abs, 1, 0, kHidden, 0},
+    {&Manchurian::pourStream, "burger_screen5_dish.png", nullptr, At::D, -500, 315, Sc::M, 1, 0, kShown, 0},
+    {&Manchurian::friedBallDish, "burger_screen5_dish.png", nullptr, At::D, -500, 315, Sc::M, 0.75f, 0, kShown, 0},
+    {&Manchurian::finalBowl, "Manchurian_Bowl_1.png", nullptr, At::D, 568, 340, Sc::M, 1, 0, kHidden, 0},
+    {&Manchurian::finalBowlFood, "Manchurian_Bowl_final1.png", nullptr, At::D, 568, 350, Sc::M, 1, 0, kHidden, 0},
+    {&Manchurian::finalBowlFront, "Manchurian_Bowl_2.png", nullptr, At::D, 568, 340, Sc::M, 1, 0, kHidden, 0},
+    {&Manchurian::friedBall6, "Fry_Golla4.png", &Manchurian::friedBallDish, At::L, 327, 226, Sc::Abs, 1.3f, 5000000, kHidden, 0},
+    {&Manchurian::friedBall5, "Fry_Golla4.png", &Manchurian::friedBallDish, At::L, 327, 226, Sc::Abs, 1.3f, 5000000, kHidden, 0},
+    {&Manchurian::friedBall4, "Fry_Golla4.png", &Manchurian::friedBallDish, At::L, 153, 226, Sc::Abs, 1.3f, 5000000, kHidden, 0},
+    {&Manchurian::friedBall1, "Fry_Golla4.png", &Manchurian::friedBallDish, At::L, 151, 122, Sc::Abs, 1.3f, 5000000, kHidden, 0},
+    {&Manchurian::friedBall2, "Fry_Golla4.png", &Manchurian::friedBallDish, At::L, 324, 109, Sc::Abs, 1.3f, 5000000, kHidden, 0},
+    {&Manchurian::friedBall3, "Fry_Golla4.png", &Manchurian::friedBallDish, At::L, 236, 199, Sc::Abs, 1.3f, 5000000, kHidden, 0},
+    {&Manchurian::doughBall1, "Make_Golla1.png", nullptr, At::D, 220, 355, Sc::M, 0.65f, 0, kClear, 1},
+    {&Manchurian::doughBall2, "Make_Golla1.png", nullptr, At::D, 220, 355, Sc::M, 0.65f, 0, kClear, 1},
+    {&Manchurian::doughBall3, "Make_Golla1.png", nullptr, At::D, 220, 355, Sc::M, 0.65f, 0, kClear, 1},
+    {&Manchurian::doughBall4, "Make_Golla1.png", nullptr, At::D, 220, 355, Sc::M, 0.65f, 0, kClear, 1},
+    {&Manchurian::doughBall5, "Make_Golla1.png", nullptr, At::D, 220, 355, Sc::M, 0.65f, 0, kClear, 1},
+    {&Manchurian::doughBall6, "Make_Golla1.png", nullptr, At::D, 220, 355, Sc::M, 0.65f, 0, kClear, 1},
+    {&Manchurian::foodTong1, "food-tong1.png", nullptr, At::D, 1700, 320, Sc::M, 0.85f, 3, kShown, 0},
+    {&Manchurian::foodTong0, "food-tong0.png", nullptr, At::D, 1700, 320, Sc::M, 0.85f, 3, kShown, 0},
+};
+
+// Set-up step 10: the invisible hit areas and the hand.
+const Row kHitRows[] = {
+    {&Manchurian::dropTarget, "Hotdog_bread_1.png", nullptr, At::D, 468, 545, Sc::M, 1, kHitAreaZ, kClear, 0},
+    {&Manchurian::touchProbe, "Dummy_1_1.png", nullptr, At::D, 720, 390, Sc::M, 1.5f, kHitAreaZ, kClear, 0},
+    {&Manchurian::dropTargetSmall, "Dummy_1_1.png", nullptr, At::D, 720, 390, Sc::M, 1, kHitAreaZ, kClear, 0},
+    {&Manchurian::panTarget, "Dummy_Pam_Images.png", nullptr, At::D, 470, 360, Sc::M, 1, kHitAreaZ, kClear, 1},
+    {&Manchurian::tutorialHand, "Hand.png", nullptr, At::D, 800, 235, Sc::M, 1, kHandZ, kHidden, 0},
+};
+
+// Set-up step 15: the loading cover.
+const Row kCoverRows[] = {
+    {&Manchurian::loadingBackground, "Loddig_bg.png", nullptr, At::G, 568, 320, Sc::Stretched, 1, kCoverZ, kHidden, 0},
+    {&Manchurian::loadingTitle, "Splsh_Title.png", nullptr, At::G, 568, 320, Sc::M, 1, kCoverZ, kHidden, 0},
+};
+
+// The bite spots: spot k and k + 8 share a point; 7, 8, 15 and 16 lie lower in z.
+const Vec2 kEatSpotPoints[8] = {{430, 369}, {488, 403}, {569, 415}, {655, 395},
+                                {689, 353}, {613, 337}, {550, 359}, {492, 327}};
+
+struct InstructionRow {
+    int step;
+    const char* text;
+};
+const InstructionRow kInstructions[] = {
+    {23, "Tapping and make \nmanchurian ball..."},
+    {48, "Fry manchurian ball..."},
+    {89, "Now make manchurian \nGravy..."},
+    {124, "Now mix Water and \ncorn flour"},
+    {136, "Now ready your \nfavorite manchurian \nand Tap to Eat"},
+};
+
+}  // namespace
+
+// --- set-up
+
+template <size_t N>
+static void BuildRows(Manchurian& s, const Row (&rows)[N]) {
+    for (const Row& r : rows) {
+        wok::Node* parent = r.parent ? static_cast<wok::Node*>(s.*(r.parent)) : static_cast<wok::Node*>(&s);
+        Vec2 at;
+        switch (r.at) {
+            case At::D: at = s.D(r.x, r.y); break;
+            case At::G: at = s.G(r.x, r.y); break;
+            case At::C: at = s.C(); break;
+            case At::L: at = Vec2(r.x, r.y); break;
+        }
+        float sx = r.s, sy = r.s;
+        if (r.sc == Sc::M) sx = sy = r.s * s.scaleMin;
+        if (r.sc == Sc::Stretched) { sx = s.scaleX; sy = s.scaleY; }
+        Sprite* sp = Sprite::create(r.picture);
+        s.*(r.field) = sp;
+        if (!sp) continue;
+        sp->setPosition(at);
+        sp->setScale(sx, sy);
+        (parent ? parent : &s)->addChild(sp, r.z);
+        if (r.init & kHidden) sp->setVisible(false);
+        if (r.init & kClear) sp->setOpacity(0);
+        if (r.tag) sp->setTag(r.tag);
+    }
+}
+
+bool Manchurian::init() {
+    // 1-3: base layer, touch listener, scales, praise seed, stepIndex 0.
+    if (!initRecipe(recipe::RecipeStyle{})) return false;
+    AddTouchSpace(stove, touchInStove);
+    const float m = scaleMin;
+
+    // 4: backgrounds, bowls, the table's objects.
+    BuildRows(*this, kBackgroundRows);
+    for (const BowlRow& b : kBowlRows) {
+        const Vec2 home = D(b.hx, b.hy);
+        this->*(b.back) = AddSprite(b.backPicture, home, m, 0);
+        this->*(b.contents) = AddSprite(b.contentsPicture, Vec2(b.cx, b.cy), 1, 0, this->*(b.back));
+        if (b.contentsTag && this->*(b.contents)) (this->*(b.contents))->setTag(b.contentsTag);
+        this->*(b.front) = AddSprite(b.frontPicture, home, m, 0);
+    }
+    BuildRows(*this, kTableRows);
+    mixBowlFront->setOpacity(255);
+    mixBowlFront->setLocalZOrder(5000);
+    mixBowlFront->setVisible(true);
+
+    // 5: the bowls wait right of the screen until the recipe brings them.
+    carrotBowl->setPosition(D(1450 + offscreenShiftX, 550));
+    const Vec2 parked = carrotBowl->getPosition();
+    for (const BowlRow& b : kBowlRows) {
+        for (Field f : {b.back, b.front}) {
+            (this->*f)->setPosition(parked);
+            (this->*f)->setScale(b.parkedScale * m);
+        }
+    }
+    oilBottle->setPosition(parked);
+
+    // 6-8: ball making, stove, pan and dishes.
+    BuildRows(*this, kBallMakingRows);
+    spoon->setRotation(30);
+    spoonCornFlour->setScale(0, 0);
+    BuildRows(*this, kStoveRows);
+    stoveFlame->runAction(wok::RepeatForever::create(
+        Seq({Play({"New_Stove_Agni3.png", "New_Stove_Agni4.png"}, 0.3f)})));
+    BuildRows(*this, kPanRows);
+    panOil->setOpacity(100);
+    oilStream->setRotation(30);
+
+    // 9: home positions.
+    for (const BowlRow& b : kBowlRows) this->*(b.home) = D(b.hx, b.hy);
+    oilBottleHome = D(997, 310);
+
+    // 10-11: hit areas, hand, eating.
+    BuildRows(*this, kHitRows);
+    dropTarget->setScale(m, 0.7f * m);
+    CreateEating("Eat.png", 0.8f, -1);
+    captureBody = [this] {
+        CaptureDraw({background1});
+        for (int k = 1; k <= 8; ++k) eatSpotN(k)->setTag(1);
+        CaptureDraw({finalBowl, finalBowlFood, finalBowlFront});
+    };
+    captureAfter = [this] { finalBowlFood->setVisible(false); };
+
+    // 12-13: the settings drop-down and the instruction pop-up.
+    menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
+    CreateMenu();
+    isMenuOpen = 0;
+    popupDim = AddSprite("BG_CompleteQuestion.png", C(), scaleX, scaleY, kPopupZ);
+    popupDim->setVisible(false);
+    popupDim->setOpacity(kPopupDimOpacity);
+    popupPanel = AddSprite("Alert_Task.png", D(568, 320), 0, kPopupZ);
+    popupLabel = wok::Label::createWithTTF("Add Ingredient into Pam and Mix it..", "ARLRDBD_0.TTF", 35,
+                                           wok::Size(0, 0), wok::TextHAlign::Center);
+    if (popupLabel) {
+        popupLabel->setPosition(229, 146);
+        popupLabel->setTextColor(wok::Color3B::WHITE);
+        popupPanel->addChild(popupLabel, 0);
+    }
+
+    // 14: bite spots and the eat-again button.
+    for (int k = 0; k < 16; ++k) {
+        const Vec2 p = kEatSpotPoints[k % 8];
+        const int z = (k % 8 >= 6) ? 10000 : 500000;
+        eatSpot[k] = AddSprite("Eat.png", D(p.x, p.y), 0.85f * m, z);
+        eatSpot[k]->setTag(1);
+        eatSpot[k]->setOpacity(0);
+    }
+    eatAgainButton = AddSprite("BT_Eat Again.png", G(568, 750), m, kEatAgainZ);
+
+    // 15-16: the loading cover, up at once.
+    BuildRows(*this, kCoverRows);
+    isLoadingShown = 0;
+    Ads_LoadingCall();
+    return true;
+}
+
+Sprite* Manchurian::doughBall(int k) const {
+    Sprite* const balls[6] = {doughBall1, doughBall2, doughBall3, doughBall4, doughBall5, doughBall6};
+    return k >= 1 && k <= 6 ? balls[k - 1] : nullptr;
+}
+
+Sprite* Manchurian::friedBall(int k) const {
+    Sprite* const balls[6] = {friedBall1, friedBall2, friedBall3, friedBall4, friedBall5, friedBall6};
+    return k >= 1 && k <= 6 ? balls[k - 1] : nullptr;
+}
+
+// --- small shared pieces of the steps
+
+void Manchurian::HideHand() { HandOff(tutorialHand); }
+
+void Manchurian::TouchOffNow() {
+    if (touchListener) touchListener->setEnabled(false);
+}
+
+void Manchurian::ParkProbe() { touchProbe->setPosition(D(150000, 575)); }
+
+void Manchurian::PulseBall(Sprite* ball) {
+    ball->runAction(Pulse(0.55f * scaleMin, 0.65f * scaleMin, 0.35f));
+}
+
+bool Manchurian::Hit(const wok::Node* n) const {
+    return n && n->getBoundingBox().containsPoint(touchPoint);
+}
+
+bool Manchurian::HitVisible(const wok::Node* n) const { return n && n->isVisible() && Hit(n); }
+
+Action* Manchurian::PourOut(float hold, bool withCallbacks) {
+    std::vector<Action*> items{TurnTo(0.1f, -30), Wait(hold), TurnTo(0.1f, 0), MoveIn(0.4f, D(930, 355)),
+                               MoveIn(0.4f, D(ParkX(), 355))};
+    if (withCallbacks) {
+        items.push_back(TouchOn());
+        items.push_back(Call([this] { CompleteedTask(); }));
+    }
+    items.push_back(Hide());
+    return wok::Sequence::create(items);
+}
+
+// --- phase changes
+
+void Manchurian::Ads_LoadingCall() {
+    auto coverUp = [this] { LoadingCoverUp(loadingBackground, loadingTitle, [this] { Ads_LoadingCall(); }); };
+    auto coverDown = [this] { LoadingCoverDown(loadingBackground, loadingTitle); };
+
+    if (stepIndex == 136) {  // before eating
+        StopAndHide(stoveFlame);
+        finalBowl->setPosition(D(568, 340));
+        finalBowlFood->setPosition(D(568, 350));
+        finalBowlFront->setPosition(D(568, 340));
+        for (Sprite* s : {finalBowl, finalBowlFood, finalBowlFront}) s->setVisible(true);
+        StopAndHide(panOil);
+        if (isLoadingShown == 1) {
+            coverDown();
+            InstructionCall();
+        } else {
+            coverUp();
+        }
+        return;
+    }
+    if (stepIndex == 48) {  // the six balls are made: frying comes next
+        if (isLoadingShown == 1) {
+            coverDown();
+            return;
+        }
+        stepIndex = 49;
+        mixBowl->runAction(Seq({MoveIn(0.8f, D(-300, 355))}));
+        trayBoard->runAction(Seq({MoveIn(0.8f, D(-300, 355))}));
+        stove->setTexture("New_StoveOff.png");
+        stove->setPosition(D(-300, 355));
+        // The stove arrives while the cover is still up; touch waits for the cover.
+        stove->runAction(Seq({Wait(0.5f), MoveIn(1.2f, D(568, 270)), Call([this] {
+                                  if (isLoadingShown != 1) TouchEnable(true);
+                              }),
+                              Call([this] { HandMoveCall(); })}));
+        InterfaceJNI::IntertialCall();
+        ballDish->setPosition(D(950, 355));
+        ballDish->setScale(0.8f * scaleMin);
+        const Vec2 onDish[6] = {D(1067, 335), D(855, 330), D(1015, 413), D(905, 413), D(959, 300), D(955, 360)};
+        for (int k = 1; k <= 6; ++k) doughBall(k)->setPosition(onDish[k - 1]);
+        for (int k = 1; k <= 6; ++k) doughBall(k)->setOpacity(255);
+        for (int k = 1; k <= 6; ++k) doughBall(k)->setTexture("Make_Golla4.png");
+        coverUp();
+        return;
+    }
+    if (isLoadingShown == 1) {
+        coverDown();
+        CallAllItem();
+    } else {
+        coverUp();
+    }
+}
+
+void Manchurian::InstructionCall() {
+    popupDim->setLocalZOrder(5000000);
+    const InstructionRow* row = nullptr;
+    for (const InstructionRow& r : kInstructions)
+        if (r.step == stepIndex) row = &r;
+    if (!row) return;
+
+    if (stepIndex == 48) isLoadingShown = 0;
+    if (stepIndex == 136) popupDim->setOpacity(250);
+
+    std::vector<Action*> closing;
+    switch (stepIndex) {
+        case 23:
+        case 124:
+            closing = {TouchOn(), Call([this] { HandMoveCall(); })};
+            break;
+        case 48:  // touch stays off: the frying phase change turns it on
+            closing = {Call([this] { Ads_LoadingCall(); })};
+            break;
+        case 89:
+            closing = {Wait(0.5f), Call([this] { HandMoveCall(); }), TouchOn()};
+            break;
+        case 136:
+            closing = {TouchOn(), Call([this] { CaptureState(); })};
+            break;
+    }
+    InstructionPopup(popupDim, popupPanel, popupLabel, row->text, kPopupLead, closing);
+}
+
+void Manchurian::ButtonAnimation() {
+    if (stoveKnob->getTag() == 1) {
+        stoveKnob->setTag(2);
+        stoveCloseUp->setVisible(true);
+        popupDim->setLocalZOrder(20);
+        popupDim->setVisible(true);
+        closeUpKnob->setVisible(true);
+        closeUpKnobOn->setVisible(true);
+        return;
+    }
+    if (stoveKnob->getTag() != 2) return;
+    stoveFlame->stopAllActions();
+    stoveFlame->setTexture("Spring_Stove1.png");
+    stoveFlame->setPosition(168, 190);
+    stoveFlame->runAction(wok::RepeatForever::create(Seq({Play({"Spring_Stove1.png", "Spring_Stove2.png"}, 0.3f)})));
+    stoveFlame->setVisible(true);
+    for (Sprite* s : {stoveCloseUp, popupDim, closeUpKnob, closeUpKnobOn}) s->setVisible(false);
+    CompleteedTask();
+}

@@ -1,0 +1,568 @@
+// The Manchurian step sequence: the ingredient overview (CallAllItem), the
+// opening of each step (CompleteedTask) and the tutorial hand (HandMoveCall).
+#include "scenes/manchurian/manchurian.h"
+#include "scenes/manchurian/manchurian_actions.h"
+
+using namespace manchurian;
+using wok::Sprite;
+
+namespace {
+
+constexpr float kArriveSeconds = 1.0f;  // the overview bowls' trip to the table
+constexpr float kLeaveSeconds = 1.0f;
+constexpr float kLeaveX = -300;          // window x, not scaled
+
+// The overview: each bowl's back shows its ingredient, comes to a table place
+// and leaves again at the height of its own home.
+struct OverviewRow {
+    Sprite* Manchurian::*back;
+    const char* picture;  // null: unchanged
+    float arriveWait;
+    Vec2 Manchurian::*arriveAt;
+    Vec2 Manchurian::*leaveHeight;
+    float leaveWait;
+};
+const OverviewRow kOverview[] = {
+    {&Manchurian::carrotBowl, "Carrot2.png", 0, &Manchurian::carrotBowlHome, &Manchurian::carrotBowlHome, 0},
+    {&Manchurian::cabbageBowl, "Cabbage1.png", 0, &Manchurian::cabbageBowlHome, &Manchurian::cabbageBowlHome, 0.3f},
+    {&Manchurian::greenChiliBowl, "Simla_mirch4.png", 0, &Manchurian::greenChiliBowlHome,
+     &Manchurian::greenChiliBowlHome, 0.6f},
+    {&Manchurian::blackPepperBowl, "Black_Pepper7.png", 0, &Manchurian::blackPepperBowlHome,
+     &Manchurian::blackPepperBowlHome, 0.9f},
+    {&Manchurian::hariMirchBowl, "Hari_mirch5.png", 1.5f, &Manchurian::schezwanSauceBowlHome,
+     &Manchurian::hariMirchBowlHome, 1.2f},
+    {&Manchurian::onionBowl, "Onion3.png", 1.5f, &Manchurian::garlicBowlHome, &Manchurian::onionBowlHome, 0.9f},
+    {&Manchurian::garlicBowl, "Garlic6.png", 1.5f, &Manchurian::onionBowlHome, &Manchurian::garlicBowlHome, 0.6f},
+    {&Manchurian::schezwanSauceBowl, "Schezwan_Sauce9.png", 1.5f, &Manchurian::hariMirchBowlHome,
+     &Manchurian::schezwanSauceBowlHome, 0.3f},
+    {&Manchurian::cornFlourBowl, "Flour2.png", 2, &Manchurian::cornFlourBowlHome, &Manchurian::cornFlourBowlHome, 0.3f},
+    {&Manchurian::soySauceBowl, "Soy_Sauce8.png", 2, &Manchurian::soySauceBowlHome, &Manchurian::soySauceBowlHome, 0.6f},
+    {&Manchurian::flourWaterBowl, "vineger.png", 2, &Manchurian::flourWaterBowlHome,
+     &Manchurian::flourWaterBowlHome, 0.9f},
+    {&Manchurian::refinedFlourBowl, "Flour1.png", 2, &Manchurian::refinedFlourBowlHome,
+     &Manchurian::refinedFlourBowlHome, 1.2f},
+    {&Manchurian::oilBottle, nullptr, 2, &Manchurian::oilBottleHome, &Manchurian::oilBottleHome, 1.5f},
+};
+
+}  // namespace
+
+// --- the ingredient overview
+
+void Manchurian::CallAllItem() {
+    if (stepIndex == 0) {
+        TouchOffNow();
+        for (Sprite* c : {carrotInBowl, cabbageInBowl, greenChiliInBowl, blackPepperInBowl, hariMirchInBowl,
+                          onionInBowl, garlicInBowl, schezwanSauceInBowl, cornFlourInBowl, soySauceInBowl,
+                          flourWaterInBowl, refinedFlourInBowl})
+            c->setVisible(false);
+        for (const OverviewRow& r : kOverview) {
+            Sprite* back = this->*(r.back);
+            if (r.picture) back->setTexture(r.picture);
+            back->runAction(Seq({Wait(r.arriveWait), MoveIn(kArriveSeconds, this->*(r.arriveAt))}));
+        }
+        nextButton->runAction(Seq({Wait(3), Show(), Call([this] {
+                                       CallPartical(nextButton->getPosition(), "explosion_0.plist");
+                                   }),
+                                   TouchOn()}));
+        return;
+    }
+    if (stepIndex == 1) {
+        for (const OverviewRow& r : kOverview) {
+            const float y = (this->*(r.leaveHeight)).y;
+            (this->*(r.back))->runAction(Seq({Wait(r.leaveWait), MoveIn(kLeaveSeconds, Vec2(kLeaveX, y))}));
+        }
+        TouchOffNow();
+        runAction(Seq({Wait(2), TouchOn(), Call([this] { CompleteedTask(); })}));
+    }
+}
+
+// --- opening the steps
+
+void Manchurian::BringBowl(Sprite* back, Sprite* front, Sprite* contents, const char* picture, float wait,
+                           float time) {
+    contents->setVisible(true);
+    back->setScale(scaleMin);
+    front->setScale(scaleMin);
+    back->setPosition(D(ParkX(), 355));
+    front->setPosition(D(ParkX(), 355));
+    back->setTexture(picture);
+    front->runAction(Seq({Wait(wait), Show(), MoveIn(time, D(930, 355))}));
+    back->runAction(Seq({Wait(wait), Show(), MoveIn(time, D(930, 355)), TouchOn(),
+                         Call([this] { HandMoveCall(); })}));
+}
+
+void Manchurian::CompleteedTask() {
+    const float m = scaleMin;
+    const float X = ParkX();
+    // The common form: stop the bowl, next step, touch off, then bring it in.
+    auto bowlForm = [&](Sprite* back, Sprite* front, int next) {
+        back->stopAllActions();
+        front->stopAllActions();
+        stepIndex = next;
+        TouchOffNow();
+    };
+    constexpr float kDoughWait = 0.45f, kDoughMove = 0.7f;
+    constexpr float kGravyWait = 0.8f, kGravyMove = 0.8f;
+
+    switch (stepIndex) {
+        // ---- dough
+        case 1:  // the mixing bowl and the carrot
+            bowlForm(carrotBowl, carrotBowlFront, 2);
+            mixBowlFront->setPosition(D(468, 355));
+            mixBowl->setPosition(D(-500, 355));
+            mixBowl->runAction(Seq({Show(), MoveIn(0.8f, D(468, 355)), TouchOn()}));
+            carrotBowl->setLocalZOrder(2);
+            carrotBowlFront->setLocalZOrder(2);
+            mixBowlFront->setLocalZOrder(1);
+            BringBowl(carrotBowl, carrotBowlFront, carrotInBowl, "Manchurian_Bowl.png", kDoughWait, kDoughMove);
+            break;
+        case 4:
+        case 7:
+        case 9: {
+            Sprite* back = stepIndex == 4 ? cabbageBowl : stepIndex == 7 ? greenChiliBowl : onionBowl;
+            Sprite* front = stepIndex == 4 ? cabbageBowlFront : stepIndex == 7 ? greenChiliBowlFront : onionBowlFront;
+            Sprite* in = stepIndex == 4 ? cabbageInBowl : stepIndex == 7 ? greenChiliInBowl : onionInBowl;
+            const int next = stepIndex == 4 ? 5 : stepIndex == 7 ? 8 : 10;
+            bowlForm(back, front, next);
+            in->setVisible(true);
+            back->setScale(m);
+            front->setScale(m);
+            back->setLocalZOrder(2);
+            front->setLocalZOrder(2);
+            mixBowlFront->setLocalZOrder(1);
+            BringBowl(back, front, in, "Manchurian_Bowl.png", kDoughWait, kDoughMove);
+            break;
+        }
+        case 12:  // corn flour and the spoon
+            bowlForm(cornFlourBowl, cornFlourBowlFront, 13);
+            BringBowl(cornFlourBowl, cornFlourBowlFront, cornFlourInBowl, "Manchurian_Flour_Bowl1.png",
+                      kDoughWait, kDoughMove);
+            spoon->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.65f, D(903, 175))}));
+            break;
+        case 16:  // corn flour out, refined flour in; the spoon comes back
+            refinedFlourBowl->stopAllActions();
+            refinedFlourBowlFront->stopAllActions();
+            stepIndex = 17;
+            TouchOffNow();
+            refinedFlourInBowl->setVisible(true);
+            for (Sprite* s : {refinedFlourBowl, refinedFlourBowlFront}) {
+                s->setScale(m);
+                s->setPosition(D(X, 355));
+            }
+            refinedFlourBowl->setTexture("Manchurian_Flour_Bowl1.png");
+            cornFlourBowl->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.7f, D(X, 355))}));
+            cornFlourBowlFront->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.7f, D(X, 355))}));
+            refinedFlourBowlFront->runAction(Seq({Wait(1), Show(), MoveIn(0.7f, D(930, 355))}));
+            refinedFlourBowl->runAction(Seq({Wait(1), Show(), MoveIn(0.7f, D(930, 355)),
+                                             Call([this] { HandMoveCall(); }), Wait(0.5f), TouchOn()}));
+            spoon->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.7f, D(903, 175))}));
+            break;
+        case 2000:  // the salt
+            refinedFlourBowl->stopAllActions();
+            refinedFlourBowlFront->stopAllActions();
+            stepIndex = 2001;
+            TouchOffNow();
+            refinedFlourBowl->runAction(Seq({MoveIn(0.7f, D(X, 355))}));
+            refinedFlourBowlFront->runAction(Seq({MoveIn(0.7f, D(X, 355))}));
+            saltBowl->setPosition(D(1450, 355));
+            saltBowl->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.7f, D(930, 355)), TouchOn(),
+                                     Call([this] { HandMoveCall(); })}));
+            spoon->runAction(Seq({MoveIn(0.7f, D(X, 205))}));
+            break;
+        case 2003:  // the stirring spoon
+            stepIndex = 21;
+            TouchOffNow();
+            spoon->runAction(Seq({ScaleIn(0.01f, 1.5f * m), PictureChange("burger_screen3_stir.png"),
+                                  TurnBy(0.01f, -40), Show(), MoveIn(0.65f, D(903, 305)), Wait(0.3f), TouchOn(),
+                                  Call([this] { HandMoveCall(); })}));
+            break;
+        case 22:  // the dough is mixed: the ball-making table comes
+            TouchOffNow();
+            panTarget->setPosition(D(-500, 355));
+            mixBowlFront->stopAllActions();
+            stepIndex = 23;
+            InstructionCall();
+            RandomSound();
+            mixBowlFront->setOpacity(255);
+            mixBowlFront->setTexture("Mix_Bowl_MIx6.png");
+            spoon->runAction(Seq({MoveIn(0.7f, D(X, 355))}));
+            mixBowlFront->runAction(Seq({Both({MoveIn(0.7f, D(218, 355)), ScaleIn(0.7f, 0.8f * m)})}));
+            mixBowl->runAction(Seq({Both({Show(), MoveIn(0.7f, D(218, 355)), ScaleIn(0.7f, 0.8f * m)})}));
+            trayBoard->setScale(0.85f * m);
+            ballDish->setScale(0.8f * m);
+            ballDish->runAction(Seq({MoveIn(1, D(950, 355))}));
+            trayBoard->runAction(Seq({MoveIn(1, D(590, 355))}));
+            break;
+        case 48:  // six balls made: the frying pop-up, then the frying phase change
+            HideHand();
+            TouchOffNow();
+            InstructionCall();
+            break;
+
+        // ---- frying
+        case 54: {  // the first oil is in the pan
+            dropTargetSmall->setPosition(D(573, 420));
+            dropTargetSmall->setScale(1.5f * m);
+            stepIndex = 55;
+            StopAndHide(oilStream);
+            TouchOffNow();
+            oilBottle->runAction(Seq({MoveIn(1.2f, D(X, 523)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            const Vec2 smokeAt = D(571, 339);
+            panOil->runAction(Forever({Show(), Call([this, smokeAt] { CallPartical(smokeAt, "smoke1.plist"); }),
+                                       Wait(2.5f)}));
+            panOil->runAction(Forever({Show(), ScaleIn(3.5f, 0.85f, 0.8f), ScaleIn(3.5f, 0.8f, 0.85f)}));
+            RandomSound();
+            PulseBall(doughBall2);
+            break;
+        }
+        case 61:  // the first batch is fried: the dish for the fried balls
+            stepIndex = 62;
+            friedBallDish->setPosition(D(-500, 315));
+            friedBallDish->runAction(Seq({MoveIn(0.9f, D(180, 315)), Call([this] { HandMoveCall(); })}));
+            break;
+        case 88: {  // all six fried: the gravy stove
+            TouchOffNow();
+            panOil->stopAllActions();
+            stepIndex = 89;
+            InstructionCall();
+            const struct { Sprite* s; float y; } away[] = {
+                {friedBallDish, 315}, {doughBall1, 300}, {doughBall2, 290}, {doughBall3, 375}, {doughBall4, 340},
+                {doughBall5, 345},    {doughBall6, 345}, {foodTong1, 315},  {foodTong0, 315}};
+            for (const auto& a : away) a.s->runAction(Seq({MoveIn(0.9f, D(-500, a.y))}));
+            ballDish->runAction(Seq({MoveIn(0.9f, D(X, 355))}));
+            dropTarget->setPosition(D(556, 501));
+            mixBowlFront->setTexture("DummyMix_Bowl.png");
+            mixBowlFront->stopAllActions();
+            mixBowlFront->setPosition(D(570, 377));
+            mixBowlFront->setScale(m);
+            dropTarget->setScale(0.8f * m, 0.65f * m);
+            stoveKnob->runAction(Seq({Wait(1.55f), PictureChange("Spring_Stove_BT1.png")}));
+            stoveKnobOn->runAction(Seq({Wait(1.55f), Show()}));
+            fryPan->runAction(Seq({Wait(0.65f), MoveIn(0.9f, D(-500, 270))}));
+            fryPanFront->runAction(Seq({Wait(0.65f), MoveIn(0.9f, D(-500, 270))}));
+            stoveFlame->stopAllActions();
+            stoveFlame->runAction(Seq({Wait(1.55f), Hide()}));
+            stove->setPosition(D(568, 270));
+            stove->runAction(Seq({Wait(0.65f), MoveIn(0.9f, D(-500, 270)), PictureChange("Spring_Stove.png"),
+                                  MoveIn(0.9f, D(568, 355))}));
+            break;
+        }
+
+        // ---- gravy
+        case 91:  // the stove is lit: the gravy pan and the oil
+            fryPan->setPosition(G(-500, 359));
+            fryPan->runAction(Seq({MoveIn(1.2f, G(486, 359))}));
+            oilBottle->setRotation(0);
+            oilBottle->setPosition(G(-500, 310));
+            oilBottle->runAction(Seq({Wait(0.8f), MoveIn(1, G(135, 260)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            dropTarget->setScale(0.8f * m, 0.65f * m);
+            dropTarget->setPosition(G(568, 511));
+            fryPan->setTexture("ManchurianPan.png");
+            panOil->setTexture("Spring_Pan_2_Oil1.png");
+            panOil->setPosition(380, 249);
+            panOil->setScale(0);
+            break;
+        case 94: {  // the gravy oil is in
+            dropTargetSmall->setPosition(G(568, 377));
+            stepIndex = 95;
+            StopAndHide(oilStream);
+            TouchOffNow();
+            oilBottle->runAction(Seq({MoveIn(1.2f, G(X, 523)), TouchOn(), Call([this] { CompleteedTask(); })}));
+            const Vec2 smokeAt = D(571, 339);
+            panOil->runAction(Forever({Show(), Call([this, smokeAt] { CallPartical(smokeAt, "smoke1.plist"); }),
+                                       Wait(2.5f)}));
+            panOil->runAction(Forever({Show(), ScaleIn(3.5f, 1.2f, 1.1f), ScaleIn(3.5f, 1.2f, 1.1f)}));
+            RandomSound();
+            break;
+        }
+        case 95:  // garlic; touch stays on
+            stepIndex = 96;
+            garlicBowl->setPosition(D(X, 360));
+            garlicBowlFront->setPosition(D(X, 360));
+            garlicInBowl->setVisible(true);
+            garlicBowl->setTexture("Manchurian_Bowl.png");
+            garlicBowl->runAction(Seq({MoveIn(0.9f, D(920, 360))}));
+            garlicBowlFront->runAction(Seq({MoveIn(0.9f, D(920, 360)), Call([this] { HandMoveCall(); })}));
+            break;
+        case 98:
+        case 101:
+        case 104: {
+            Sprite* back = stepIndex == 101 ? hariMirchBowl : onionBowl;
+            Sprite* front = stepIndex == 101 ? hariMirchBowlFront : onionBowlFront;
+            Sprite* in = stepIndex == 101 ? hariMirchInBowl : onionInBowl;
+            const int next = stepIndex + 1;
+            const bool greenOnion = stepIndex == 104;
+            bowlForm(back, front, next);
+            in->setVisible(true);
+            back->setScale(m);
+            front->setScale(m);
+            in->setPosition(162, 93);
+            in->setScale(1);
+            if (greenOnion) {
+                back->setLocalZOrder(3);
+                front->setLocalZOrder(3);
+                in->setTexture("Soup_Bowl_Onion.png");
+            }
+            BringBowl(back, front, in, "Manchurian_Bowl.png", kGravyWait, kGravyMove);
+            break;
+        }
+        case 106:
+            bowlForm(soySauceBowl, soySauceBowlFront, 107);
+            BringBowl(soySauceBowl, soySauceBowlFront, soySauceInBowl, "Manchurian_Bowl_Souce1.png",
+                      kGravyWait, kGravyMove);
+            break;
+        case 109:
+        case 112: {
+            const bool chilli = stepIndex == 112;
+            const int next = stepIndex + 1;
+            StopAndHide(oilStream);
+            bowlForm(schezwanSauceBowl, schezwanSauceBowlFront, next);
+            if (chilli) {
+                schezwanSauceInBowl->setVisible(true);
+                schezwanSauceBowl->setScale(m);
+                schezwanSauceBowlFront->setScale(m);
+                schezwanSauceInBowl->setScale(1);
+                schezwanSauceInBowl->setPosition(118, 95);
+                schezwanSauceInBowl->setTexture("Spring_roll_Bowl_Chili_Souce.png");
+            }
+            BringBowl(schezwanSauceBowl, schezwanSauceBowlFront, schezwanSauceInBowl,
+                      "Manchurian_Bowl_Souce1.png", kGravyWait, kGravyMove);
+            break;
+        }
+        case 115:
+            bowlForm(blackPepperBowl, blackPepperBowlFront, 116);
+            BringBowl(blackPepperBowl, blackPepperBowlFront, blackPepperInBowl, "Manchurian_Bowl.png",
+                      kGravyWait, kGravyMove);
+            break;
+        case 117:  // salt for the gravy
+            saltBowl->stopAllActions();
+            stepIndex = 118;
+            TouchOffNow();
+            saltBowl->setPosition(D(X, 355));
+            saltBowl->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, D(930, 355)), TouchOn(),
+                                     Call([this] { HandMoveCall(); })}));
+            break;
+        case 120:  // the stirring tool
+            spoon->stopAllActions();
+            dropTargetSmall->setScale(5.5f * m);
+            stepIndex = 133;
+            spoon->setTexture("Use_tool1.png");
+            spoon->setRotation(0);
+            mixBowlFront->setTag(1);
+            spoon->setTag(1);
+            dropTargetSmall->setPosition(D(556, 377));
+            spoon->setPosition(D(-500, 340));
+            TouchOffNow();
+            spoon->setScale(0.85f * m);
+            spoon->runAction(Seq({Show(), MoveIn(0.8f, D(185, 340)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            break;
+        case 134:
+            if (waterCup->getTag() == 1) {  // first stirring done: the water cup comes
+                waterCup->setTag(2);
+                waterCup->stopAllActions();
+                waterCupFront->stopAllActions();
+                stepIndex = 121;
+                TouchOffNow();
+                waterInCup->setScale(1);
+                waterInCup->setVisible(true);
+                waterInCup->setPosition(70, 109);
+                waterCup->setPosition(D(X, 355));
+                waterCupFront->setPosition(D(X, 355));
+                waterCup->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, D(930, 355))}));
+                waterCupFront->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, D(930, 355)), TouchOn(),
+                                              Call([this] { HandMoveCall(); })}));
+                mixedDough->stopAllActions();
+                spoon->stopAllActions();
+                spoon->runAction(Seq({Show(), MoveIn(0.8f, D(X, 480)), PictureChange("burger_screen3_stir.png"),
+                                      ScaleIn(0.01f, 1.5f * m)}));
+            } else {  // second stirring done: the gravy is ready, the fried balls come
+                stepIndex = 135;
+                StopAndHide(panOil);
+                mixedDough->stopAllActions();
+                mixBowlFront->stopAllActions();
+                mixBowlFront->setScale(1.1f * m);
+                mixBowlFront->setTexture("New_Manchurian_Pan_MIx3.png");
+                mixBowlFront->setVisible(false);
+                spoon->stopAllActions();
+                spoon->runAction(Seq({Show(), MoveIn(0.8f, D(-500, 480))}));
+                friedBallDish->runAction(Seq({Show(), MoveIn(0.9f, D(180, 315)), TouchOn(),
+                                              Call([this] { HandMoveCall(); })}));
+                for (int k = 1; k <= 5; ++k) friedBall(k)->setVisible(true);
+                mixBowlFront->setLocalZOrder(20000);
+                spoon->setLocalZOrder(20001);
+            }
+            break;
+        case 123:  // water in the pan: the corn-flour pop-up, the slurry bowl and the cup
+            slurryBowl->stopAllActions();
+            slurryBowlFront->stopAllActions();
+            stepIndex = 124;
+            InstructionCall();
+            TouchOffNow();
+            dropTarget->setScale(0.5f * m, 0.4f * m);
+            dropTarget->setPosition(D(185, 360));
+            for (Sprite* s : {slurryBowl, slurryBowlFront}) {
+                s->setPosition(D(-500, 300));
+                s->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, D(180, 300))}));
+            }
+            waterCup->setPosition(D(X, 355));
+            waterInCup->setScale(1);
+            waterInCup->setVisible(true);
+            waterInCup->setPosition(70, 109);
+            waterCupFront->setPosition(D(X, 355));
+            waterCup->setRotation(0);
+            waterCupFront->setRotation(0);
+            for (Sprite* s : {waterCup, waterCupFront}) s->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, D(930, 355))}));
+            break;
+        case 126:  // water in the slurry bowl: the spoon
+            stepIndex = 127;
+            dropTargetSmall->setPosition(D(182, 315));
+            spoon->stopAllActions();
+            slurryFlour->setTag(1);
+            spoon->setTag(1);
+            TouchOffNow();
+            spoon->setPosition(D(-500, 480));
+            spoon->setTexture("burger_screen3_stir.png");
+            spoon->setScale(0.9f * m);
+            spoon->setRotation(-20);
+            spoon->runAction(Seq({Show(), MoveIn(0.8f, D(200, 480)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            break;
+        case 128:  // the slurry is stirred
+            dropTarget->setPosition(D(568, 511));
+            dropTarget->setScale(0.8f * m, 0.65f * m);
+            stepIndex = 130;
+            dropTargetSmall->setPosition(D(593, 360));
+            TouchOffNow();
+            spoon->runAction(Seq({Show(), MoveIn(0.8f, D(-500, 480)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            break;
+        case 132:  // the slurry is in: the stirring spoon again
+            spoon->stopAllActions();
+            dropTargetSmall->setScale(5.5f * m);
+            stepIndex = 133;
+            spoon->setRotation(-20);
+            mixBowlFront->setTag(1);
+            spoon->setTag(1);
+            dropTargetSmall->setPosition(D(556, 377));
+            spoon->setPosition(D(-500, 340));
+            TouchOffNow();
+            spoon->setScale(1.5f * m);
+            spoon->setTexture("burger_screen3_stir.png");
+            spoon->runAction(Seq({Show(), MoveIn(0.8f, D(185, 340)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            break;
+        default:
+            break;
+    }
+}
+
+// --- the tutorial hand
+
+void Manchurian::HandMoveCall() {
+    auto loop = [this](Vec2 a, Vec2 b, float t) { HandLoop(tutorialHand, a, b, t); };
+    auto late = [this](Vec2 a, Vec2 b, float t) { HandLateLoop(tutorialHand, a, b, t); };
+    auto toPan = [&] { loop(D(935, 365), D(575, 380), 1.2f); };
+    auto tongs = [&] { late(D(218, 507), D(565, 395), 1.2f); };
+
+    switch (stepIndex) {
+        case 2: case 5: case 8: case 10:
+            loop(D(873, 347), D(460, 550), 1.3f);
+            break;
+        case 13: case 17:
+            loop(D(755, 125), D(935, 365), 1.1f);
+            break;
+        case 15: case 19:
+            loop(D(470, 535), D(915, 360), 1.2f);
+            break;
+        case 21:
+            loop(D(910, 295), D(475, 350), 1.2f);
+            break;
+        case 23: case 27: case 31: case 35: case 39: case 43:
+            TouchEnable(true);
+            loop(D(235, 355), D(600, 355), 1.5f);
+            break;
+        case 25: case 29: case 33: case 37: case 41: case 45:
+            loop(D(515, 360), D(465, 360), 0.6f);
+            break;
+        case 26: case 30: case 34: case 38: case 42: case 46:
+            loop(D(590, 365), D(975, 345), 1.1f);
+            break;
+        case 47:
+            stepIndex = 48;
+            loop(D(590, 365), D(975, 345), 1);
+            CompleteedTask();
+            break;
+        case 49:
+            loop(D(520, 170), D(460, 170), 0.6f);
+            break;
+        case 50:
+            stepIndex = 52;
+            loop(D(105, 240), D(550, 495), 1.2f);
+            break;
+        case 55:
+            PulseBall(doughBall2);
+            toPan();
+            break;
+        case 57:
+            PulseBall(doughBall1);
+            toPan();
+            break;
+        case 59: case 74: case 76:
+            toPan();
+            break;
+        case 62:
+            tongs();
+            for (Sprite* t : {foodTong1, foodTong0}) {
+                t->setPosition(D(-500, 505));
+                t->runAction(Seq({MoveIn(0.9f, D(212, 505))}));
+            }
+            break;
+        case 65: case 68: case 82: case 85:
+            tongs();
+            break;
+        case 71:
+            stepIndex = 72;
+            loop(D(590, 365), D(975, 345), 1);
+            PulseBall(doughBall4);
+            dropTargetSmall->setPosition(D(568, 430));
+            break;
+        case 78:
+            stepIndex = 79;
+            tongs();
+            break;
+        case 89:
+            loop(G(520, 170), G(460, 170), 0.6f);
+            break;
+        case 90:
+            loop(G(450, 300), G(390, 300), 0.6f);
+            break;
+        case 91:
+            stepIndex = 92;
+            loop(G(105, 240), G(550, 495), 1.2f);
+            break;
+        case 96: case 99: case 102: case 105: case 107: case 110: case 113: case 116: case 118: case 121:
+        case 2001:
+            loop(D(915, 360), D(470, 535), 1.2f);
+            break;
+        case 124:
+            loop(D(915, 365), D(192, 345), 1.3f);
+            break;
+        case 127:
+            loop(D(195, 465), D(185, 335), 0.9f);
+            break;
+        case 130:
+            loop(D(180, 325), D(568, 510), 1.3f);
+            break;
+        case 133:
+            loop(D(185, 375), D(568, 385), 1.3f);
+            break;
+        case 135:  // starts at 160 but swings between 100 and 180
+            tutorialHand->stopAllActions();
+            tutorialHand->setVisible(true);
+            tutorialHand->setPosition(D(160, 315));
+            tutorialHand->runAction(Forever({Show(), MoveIn(0.6f, D(100, 315)), MoveIn(0.6f, D(180, 315))}));
+            break;
+        case 136:
+            loop(D(338, 380), D(278, 380), 0.6f);
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,423 @@
+// Noodles: objects, the loading cover, the step switch, the tutorial hand and
+// the boiling clock.
+#include "scenes/noodles/noodles.h"
+
+#include <cstdio>
+
+#include "scenes/noodles/noodles_actions.h"
+#include "shell/interface_jni.h"
+#include "shell/scene_manager.h"
+
+using namespace wok;
+using namespace noodles;
+
+namespace {
+
+// How a table row's position is read.
+enum class At { Centre, G, D, Local };
+// How a row's scale is read: times scaleMin, the window stretch, or as given.
+enum class Scaling { Min, Window, Plain };
+
+struct Obj {
+    Sprite* Noodles::*field;
+    const char* picture;
+    Sprite* Noodles::*parent;  // null: the scene itself
+    int z;
+    At at;
+    float x, y;
+    Scaling scaling;
+    float sx, sy;
+    // The rest of the state at creation.
+    struct State {
+        bool hidden = false;
+        int tag = -1;
+        float rotation = 0;
+        int opacity = 255;
+        constexpr State hide() const { State s = *this; s.hidden = true; return s; }
+        constexpr State tagged(int t) const { State s = *this; s.tag = t; return s; }
+        constexpr State turned(float deg) const { State s = *this; s.rotation = deg; return s; }
+        constexpr State transparent() const { State s = *this; s.opacity = 0; return s; }
+    } state = {};
+};
+constexpr Obj::State X{};
+
+using N = Noodles;
+constexpr float kPark = Noodles::kParkRightX;
+constexpr float kOffLeft = -500;
+
+// Objects 1 to 43, in drawing order among equal z.
+const Obj kKitchen[] = {
+    {&N::background1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Scaling::Window, 1, 1},
+    {&N::background2, "BG_2.png", nullptr, 0, At::G, 568, 855, Scaling::Window, 1, 1},
+    {&N::doughBowl, "Noodles_Bolw.png", nullptr, 0, At::D, kPark, 355, Scaling::Min, 1, 1},
+    {&N::doughBowlDough, "Noodles_Bolw_Mix8.png", &N::doughBowl, 0, At::Local, 242, 232, Scaling::Plain, 1, 1, X.hide()},
+    {&N::doughMix, "Noodles_Bolw_Mix8.png", nullptr, 0, At::D, kPark, 245, Scaling::Min, 0.85f, 0.85f},
+    {&N::flourBowlBack, "Manchurian_Flour_Bowl1.png", nullptr, 0, At::D, kPark, 245, Scaling::Min, 1, 1},
+    {&N::flourBowlFlour, "Noodel_Flour_Bowl_RefineFlour.png", &N::flourBowlBack, 0, At::Local, 143, 123,
+     Scaling::Plain, 1, 1, X.tagged(1)},
+    {&N::flourBowlFront, "Manchurian_Flour_Bowl2.png", nullptr, 0, At::D, kPark, 245, Scaling::Min, 1, 1},
+    {&N::saltBowl, "Pasta_Bowl_salt.png", nullptr, 0, At::D, 997, 310, Scaling::Min, 1, 1, X.hide()},
+    {&N::eggBox, "burger_screen1_item6.png", nullptr, 0, At::D, kPark, 495, Scaling::Min, 1.2f, 1.2f, X.hide()},
+    {&N::waterCupBack, "cup2_0.png", nullptr, 5, At::D, 1750, 255, Scaling::Min, 1, 1},
+    {&N::waterCupWater, "cup2_water.png", &N::waterCupBack, 0, At::Local, 70, 109, Scaling::Plain, 1, 1},
+    {&N::waterCupFront, "cup2_1.png", nullptr, 5, At::D, 1750, 255, Scaling::Min, 1, 1},
+    {&N::waterStream, "water1.png", &N::waterCupFront, 100, At::Local, -89, 180, Scaling::Plain, 1, 1, X.hide().turned(80)},
+    {&N::spoon, "Spoon.png", nullptr, 20, At::D, kPark, 175, Scaling::Min, 0.7f, 0.7f, X.hide().tagged(1).turned(30)},
+    {&N::spoonFlour, "Spoon_CornFloar.png", &N::spoon, 20, At::Local, 80, 80, Scaling::Plain, 0, 0},
+    {&N::mixingBowl, "Noodles_Bolw.png", nullptr, 0, At::D, 468, 330, Scaling::Min, 1, 1, X.tagged(1).transparent()},
+    {&N::bowlFlour, "Noodles_Flour.png", &N::mixingBowl, 0, At::Local, 238, 242, Scaling::Plain, 0, 0, X.tagged(1)},
+    {&N::bowlSalt, "Soup_salt.png", &N::mixingBowl, 0, At::Local, 236, 242, Scaling::Plain, 0, 0, X.hide().tagged(1)},
+    {&N::bowlEgg, "bowl_egg0.png", &N::mixingBowl, 0, At::Local, 254, 176, Scaling::Plain, 1, 1, X.hide()},
+    {&N::egg, "egg1222.png", nullptr, 0, At::D, 930, 350, Scaling::Min, 1, 1, X.hide()},
+    {&N::bowlWater, "Noodles_Bolw_water1.png", &N::mixingBowl, 0, At::Local, 238, 242, Scaling::Plain, 0, 0, X.hide().tagged(1)},
+    {&N::stirrer, "burger_screen3_stir.png", nullptr, 50, At::D, kPark, 350, Scaling::Min, 1.2f, 1.2f, X.turned(-10)},
+    {&N::machineBack, "Noodles_Machine1.png", nullptr, 0, At::D, kPark, 350, Scaling::Min, 1, 1},
+    {&N::machineFront, "Noodles_Machine2.png", nullptr, 0, At::D, kPark, 350, Scaling::Min, 1, 1},
+    {&N::machineButton, "Noodles_Machine_BT2.png", &N::machineFront, 0, At::Local, 128, 70, Scaling::Plain, 1, 1},
+    {&N::noodleDish, "Noodles_Dish.png", nullptr, 4, At::D, kOffLeft, 350, Scaling::Min, 1, 1},
+    {&N::dishNoodles, "Noodles_Machine_Noodles9.png", &N::noodleDish, 0, At::Local, 152, 82, Scaling::Plain, 0, 0},
+    {&N::machineNoodles, "Noodles_Machine_Noodles1.png", nullptr, 4, At::D, 695, 351, Scaling::Min, 1, 1, X.hide()},
+    {&N::stove, "Stove1.png", nullptr, 0, At::D, kOffLeft, 200, Scaling::Min, 1, 1},
+    {&N::stoveFlame, "Stove3.png", &N::stove, 0, At::Local, 166, 175, Scaling::Plain, 1, 1, X.hide()},
+    {&N::stoveKnob, "Stove_BT_BG_1.png", &N::stove, 0, At::Local, 167, 50, Scaling::Plain, 1, 1, X.tagged(1)},
+    {&N::panBack, "Hot_Dog_Pan_1.png", nullptr, 0, At::D, kOffLeft, 403, Scaling::Min, 0.85f, 0.85f},
+    {&N::panNoodlesA, "Noodles_Boil_Noodles2.png", &N::panBack, 0, At::Local, 358, 125, Scaling::Plain, 0, 0},
+    {&N::panNoodlesB, "Noodles_Boil_Noodles3.png", &N::panBack, 0, At::Local, 356, 120, Scaling::Plain, 0, 0},
+    {&N::panFront, "Hot_Dog_Pan_2.png", nullptr, 0, At::D, kOffLeft, 403, Scaling::Min, 0.85f, 0.85f},
+    {&N::boilPanBack, "Noodles_Boil_pan1.png", nullptr, 0, At::D, kPark, 230, Scaling::Min, 1, 1},
+    {&N::boilPanNoodles, "Noodles_Boil_Noodles3.png", &N::boilPanBack, 0, At::Local, 67, 127, Scaling::Plain, 0, 0},
+    {&N::boilPanFront, "Noodles_Boil_pan2.png", nullptr, 0, At::D, kPark, 230, Scaling::Min, 1, 1},
+    {&N::sifterBack, "Noodles_Sifter1.png", nullptr, 0, At::D, kPark, 230, Scaling::Min, 0.95f, 0.95f},
+    {&N::sifterNoodles, "Noodles_Boil_Noodles2.png", &N::sifterBack, 0, At::Local, 199, 104, Scaling::Plain, 1, 1, X.hide()},
+    {&N::sifterFront, "Noodles_Sifter2.png", nullptr, 0, At::D, kPark, 230, Scaling::Min, 0.95f, 0.95f},
+    {&N::timerSprite, "Timer.png", nullptr, 200, At::D, 790, 200, Scaling::Min, 1, 1, X.hide()},
+};
+
+// Objects 45 to 49: the drop targets, the probe and the hand.
+const Obj kTargets[] = {
+    {&N::hitAreaTop, "Hotdog_bread_1.png", nullptr, 200, At::D, 466, 495, Scaling::Min, 1, 0.7f, X.transparent()},
+    {&N::hitAreaCentre, "Dummy_1_1.png", nullptr, 200, At::D, 720, 390, Scaling::Min, 1.5f, 1.5f, X.transparent()},
+    {&N::hitAreaRight, "Dummy_1_1.png", nullptr, 200, At::D, 935, 345, Scaling::Min, 1, 1, X.transparent()},
+    {&N::hitAreaBowl, "Dummy_Pam_Images.png", nullptr, 200, At::D, 468, 330, Scaling::Min, 0.6f, 0.6f, X.tagged(1).transparent()},
+    {&N::hand, "Hand.png", nullptr, 20, At::D, 800, 235, Scaling::Min, 1, 1, X.hide()},
+};
+
+// Objects 55 and 56: the loading cover, above everything.
+constexpr int kCoverZ = 9999999;
+const Obj kCover[] = {
+    {&N::loadingBackground, "Loddig_bg.png", nullptr, kCoverZ, At::G, 568, 320, Scaling::Window, 1, 1, X.hide()},
+    {&N::loadingTitle, "Splsh_Title.png", nullptr, kCoverZ, At::G, 568, 320, Scaling::Min, 1, 1, X.hide()},
+};
+
+constexpr float kSlide = 0.8f;        // a tool sliding in or out
+constexpr float kClockTick = 1.0f;    // TimerCall's interval
+constexpr int kClockStep = 2;         // seconds the clock drops per tick
+constexpr const char* kClockKey = "TimerCall";
+
+}  // namespace
+
+bool Noodles::init() {
+    recipe::RecipeStyle style;
+    style.decoration = recipe::kDecorationLift90;
+    style.stavCentred = true;
+    style.particleLifetime = 2.0f;
+    style.starMapping = recipe::RecipeStyle::StarMapping::None;
+    style.settingsPress = false;
+    if (!initRecipe(style)) return false;
+    AddTouchSpace(doughBowl, touchInDoughBowl);
+    AddTouchSpace(machineFront, touchInMachine);
+    AddTouchSpace(stove, touchInStove);
+
+    auto build = [this](const Obj& o) {
+        Vec2 pos;
+        switch (o.at) {
+            case At::Centre: pos = C(); break;
+            case At::G: pos = G(o.x, o.y); break;
+            case At::D: pos = D(o.x, o.y); break;
+            case At::Local: pos = Vec2(o.x, o.y); break;
+        }
+        float sx = o.sx, sy = o.sy;
+        if (o.scaling == Scaling::Min) { sx *= scaleMin; sy *= scaleMin; }
+        if (o.scaling == Scaling::Window) { sx = scaleX; sy = scaleY; }
+        Sprite* s = AddSprite(o.picture, pos, sx, sy, o.z, o.parent ? this->*o.parent : nullptr);
+        if (!s) return false;
+        if (o.state.hidden) s->setVisible(false);
+        if (o.state.tag != -1) s->setTag(o.state.tag);
+        if (o.state.rotation != 0) s->setRotation(o.state.rotation);
+        if (o.state.opacity != 255) s->setOpacity(uint8_t(o.state.opacity));
+        this->*o.field = s;
+        return true;
+    };
+    for (const Obj& o : kKitchen)
+        if (!build(o)) return false;
+    stoveFlame->runAction(RepeatForever::create(Frames({"Stove3.png", "Stove4.png"}, 0.3f)));
+
+    timerLabel = Label::createWithTTF("00:00", "ARLRDBD_0.TTF", 35, Size(0, 0), TextHAlign::Center);
+    if (!timerLabel) return false;
+    timerLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
+    timerLabel->setColor(Color3B::WHITE);
+    timerLabel->setPosition(Vec2(65, 30));
+    timerLabel->setVisible(false);
+    timerSprite->addChild(timerLabel, 202);
+    timerSeconds = 10;
+
+    for (const Obj& o : kTargets)
+        if (!build(o)) return false;
+    menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
+    CreateMenu();
+    for (const Obj& o : kCover)
+        if (!build(o)) return false;
+
+    Ads_LoadingCall();
+    return true;
+}
+
+// --- the loading cover and the first step
+
+void Noodles::Ads_LoadingCall() {
+    if (!isLoadingShown) {
+        InterfaceJNI::IntertialCall();
+        LoadingCoverUp(loadingBackground, loadingTitle, [this] { Ads_LoadingCall(); });
+    } else {
+        LoadingCoverDown(loadingBackground, loadingTitle);
+        CallAllItem();
+    }
+}
+
+void Noodles::CallAllItem() {
+    if (stepIndex != 0) return;
+    stepIndex = 1;
+    doughBowl->setPosition(D(kOffLeft, 330));
+    run(doughBowl, {Move(0.9f, D(468, 330))});
+    TouchEnable(false);
+    for (Sprite* half : {flourBowlBack, flourBowlFront}) {
+        half->setPosition(D(kPark, 390));
+        run(half, {Delay(0.6f), Move(kSlide, D(940, 390))});
+    }
+    spoon->setPosition(D(kPark, 255));
+    run(spoon, {Delay(1), Appear(), Move(kSlide, D(903, 255)), Call([this] { HandMoveCall(); }), TouchOn()});
+}
+
+// --- the step switch, by the value it finds
+
+void Noodles::CompleteedTask() {
+    auto handMove = [this] { return Call([this] { HandMoveCall(); }); };
+    auto next = [this] { return Call([this] { CompleteedTask(); }); };
+    switch (stepIndex) {
+        case 4:  // the flour is in: flour bowl and spoon leave, the salt comes
+            stepIndex = 5;
+            flourBowlBack->stopAllActions();
+            flourBowlFront->stopAllActions();
+            TouchEnable(false);
+            run(flourBowlFront, {Delay(0.3f), Appear(), Move(kSlide, D(kPark, 355))});
+            run(flourBowlBack, {Delay(0.3f), Appear(), Move(kSlide, D(kPark, 355)), TouchOn(), handMove()});
+            run(spoon, {Move(kSlide, D(903, 175)), Move(kSlide, D(kPark, 175))});
+            saltBowl->setPosition(D(kPark, 355));
+            run(saltBowl, {Delay(0.3f), Appear(), Move(kSlide, D(930, 355)), TouchOn(), handMove()});
+            break;
+        case 8:  // salted: the egg box comes
+            stepIndex = 9;
+            eggBox->stopAllActions();
+            TouchEnable(false);
+            eggBox->setPosition(D(kPark, 355));
+            run(eggBox, {Appear(), Move(kSlide, D(930, 355)), TouchOn(), handMove()});
+            break;
+        case 10:  // the egg is in: the box leaves, the water cup comes, same step
+            TouchEnable(false);
+            eggBox->setPosition(D(930, 355));
+            run(eggBox, {Appear(), Move(kSlide, D(kPark, 355)), TouchOn()});
+            waterCupBack->setPosition(D(kPark, 355));
+            waterCupFront->setPosition(D(kPark, 355));
+            run(waterCupFront, {Delay(0.3f), Appear(), Move(kSlide, D(930, 355))});
+            run(waterCupBack, {Delay(0.3f), Appear(), Move(kSlide, D(930, 355)), TouchOn(), handMove()});
+            break;
+        case 12:  // watered: the stirrer comes (no hand)
+            stepIndex = 13;
+            TouchEnable(false);
+            stirrer->setPosition(D(kPark, 355));
+            run(stirrer, {Appear(), Move(kSlide, D(930, 355)), TouchOn()});
+            break;
+        case 15:  // the dough is made: the bowl moves aside, the machine comes
+            stepIndex = 16;
+            TouchEnable(false);
+            run(stirrer, {Appear(), Move(kSlide, D(kPark, 355))});
+            doughBowl->stopAllActions();
+            run(doughBowl, {Both({Move(0.5f, D(180, 330)), Scale(0.5f, 0.85f * scaleMin)})});
+            run(mixingBowl, {Move(0.5f, D(180, 330)), Scale(0.5f, 0.85f * scaleMin)});
+            run(machineBack, {Delay(0.3f), Move(1, D(860, 280))});
+            run(machineFront, {Delay(0.3f), Move(1, D(860, 280)), handMove(), TouchOn()});
+            break;
+        case 21:  // the dough is in the machine: it lifts, the dish slides under it
+            stepIndex = 22;
+            TouchEnable(false);
+            run(doughBowl, {Move(0.5f, D(-550, 330))});
+            run(machineBack, {Delay(0.2f), Move(0.6f, D(860, 460))});
+            run(machineFront, {Delay(0.2f), Move(0.6f, D(860, 460))});
+            run(noodleDish, {Delay(0.2f), Move(0.6f, D(695, 274))});
+            run(machineNoodles, {Delay(0.6f), Appear(),
+                                 Frames({"Noodles_Machine_Noodles1.png", "Noodles_Machine_Noodles2.png",
+                                         "Noodles_Machine_Noodles3.png", "Noodles_Machine_Noodles4.png",
+                                         "Noodles_Machine_Noodles5.png", "Noodles_Machine_Noodles6.png",
+                                         "Noodles_Machine_Noodles7.png", "Noodles_Machine_Noodles8.png"},
+                                        0.1f),
+                                 next()});
+            run(dishNoodles, {Delay(2), Appear(), Scale(3, 1)});
+            break;
+        case 22:  // the noodles keep coming for 4.5 s
+            stepIndex = 23;
+            machineNoodles->runAction(RepeatForever::create(
+                Frames({"Noodles_Machine_Noodles7.png", "Noodles_Machine_Noodles8.png"}, 0.3f)));
+            run(machineNoodles, {Delay(4.5f), next()});
+            break;
+        case 23:  // machine and dish leave, the hum stops, the stove comes
+            stepIndex = 24;
+            doughBowlDough->stopAllActions();
+            SoundStop();
+            machineButton->stopAllActions();
+            machineNoodles->stopAllActions();
+            machineNoodles->setVisible(false);
+            run(machineBack, {Move(0.9f, D(kPark, 460))});
+            run(machineFront, {Move(0.9f, D(kPark, 460))});
+            run(noodleDish, {Move(1.1f, D(kPark, 274)), TouchOn()});
+            stove->setPosition(D(kOffLeft, 280));
+            run(stove, {Move(1.1f, D(370, 280)), handMove()});
+            break;
+        case 25:  // the pot is on the flame: the refilled cup comes
+            stepIndex = 26;
+            waterCupWater->setPosition(Vec2(70, 109));
+            waterCupWater->setVisible(true);
+            waterCupWater->setScale(1);
+            waterCupBack->setPosition(D(kPark, 355));
+            waterCupFront->setPosition(D(kPark, 355));
+            run(waterCupFront, {Appear(), Move(kSlide, D(930, 355))});
+            run(waterCupBack, {Appear(), Move(kSlide, D(930, 355)), TouchOn(), handMove()});
+            break;
+        case 28:  // water in the pot: the dish of noodles comes back
+            stepIndex = 29;
+            noodleDish->setPosition(D(kPark, 230));
+            dishNoodles->setVisible(true);
+            dishNoodles->setScale(1);
+            run(noodleDish, {Appear(), Move(kSlide, D(885, 230)), handMove()});
+            break;
+        case 32:  // noodles in the pot: steam and the clock
+            stepIndex = 33;
+            runForever(panNoodlesA,
+                       {Appear(), Call([this] { CallPartical(D(380, 335), "smoke1.plist"); }), Delay(2.2f)});
+            schedule([this](float dt) { TimerCall(dt); }, kClockTick, kClockKey);
+            break;
+        case 36:  // the water has run out of the pot
+            stepIndex = 37;
+            TouchEnable(true);
+            if (pourStream) {
+                pourStream->stopAllActions();
+                pourStream->setVisible(false);
+            }
+            break;
+        case 38:  // the noodles are in the sifter: the pot slides away
+            stepIndex = 39;
+            for (Sprite* half : {panBack, panFront}) half->setPosition(D(545, 565));
+            run(panBack, {Move(1.5f, D(-550, 565))});
+            run(panFront, {Move(1.5f, D(-550, 565)), next()});
+            break;
+        case 39:
+            SceneManager::OnNoodlesMasalo();
+            break;
+        default:
+            break;
+    }
+}
+
+// --- the tutorial hand, by the value it finds
+
+void Noodles::HandMoveCall() {
+    auto loop = [this](Vec2 a, Vec2 b, float t) { HandLoop(hand, a, b, t); };
+    switch (stepIndex) {
+        case 1: loop(D(820, 235), D(895, 445), 1); break;        // spoon to the flour
+        case 3: loop(D(873, 335), D(485, 510), 1.3f); break;     // loaded spoon to the bowl
+        case 4:                                                 // the second spoonful, without a tap
+            stepIndex = 2;
+            loop(D(570, 515), D(960, 320), 1.3f);
+            break;
+        case 5:
+            stepIndex = 6;
+            loop(D(875, 355), D(470, 515), 1);                  // salt to the bowl
+            break;
+        case 9: loop(D(815, 360), D(755, 360), 0.6f); break;     // tap the egg box
+        case 10: loop(D(915, 360), D(470, 535), 1.2f); break;    // cup to the bowl
+        case 16:
+            stepIndex = 200;
+            hitAreaRight->setPosition(D(470, 335));
+            loop(G(205, 335), G(490, 305), 1);                  // dough out of the bowl
+            break;
+        case 18:
+            stepIndex = 19;
+            loop(G(500, 250), G(845, 425), 1.2f);               // dough into the machine
+            break;
+        case 24:
+            SoundStop();
+            stopAllActions();
+            loop(D(320, 160), D(260, 160), 0.6f);               // the stove knob
+            break;
+        case 26: loop(D(915, 360), D(350, 490), 1.2f); break;    // cup to the pot
+        case 29:
+            stepIndex = 30;
+            loop(G(885, 230), G(385, 445), 1.2f);               // dish to the pot
+            break;
+        case 33:
+            stepIndex = 34;
+            TouchEnable(true);
+            loop(G(385, 285), G(765, 425), 1);                  // pot over the sifter
+            break;
+        case 37:
+            stepIndex = 38;
+            panBack->setLocalZOrder(3);
+            panFront->setLocalZOrder(2);
+            break;
+        case 201:
+        case 202:
+        case 203:
+        case 204: loop(G(400, 305), G(460, 305), 0.6f); break;   // press the dough
+        case 205:
+            stepIndex = 17;
+            loop(G(730, 170), G(670, 170), 0.6f);               // the machine's button
+            break;
+        default:
+            break;
+    }
+}
+
+// --- the boiling clock: 00:08 down to 00:00, one tick a second
+
+void Noodles::TimerCall(float) {
+    timerSprite->setVisible(true);
+    timerLabel->setVisible(true);
+    timerSeconds -= kClockStep;
+    if (timerSeconds >= 0 && timerSeconds <= 9) {
+        char text[32];
+        std::snprintf(text, sizeof text, "0%d:0%d", timerMinutes, timerSeconds);
+        timerLabel->setString(text);
+        CallSound("ClockSound.mp3");
+        return;
+    }
+    // Boiled: the stove leaves, the pot rises, the drain pan and the sifter come.
+    stepIndex = 33;
+    panNoodlesA->stopAllActions();
+    panNoodlesA->setScale(1);
+    panNoodlesA->setVisible(true);
+    panNoodlesB->setVisible(true);
+    panNoodlesB->setScale(1.45f);
+    timerSprite->setVisible(false);
+    timerLabel->setVisible(false);
+    unschedule(kClockKey);
+    run(stove, {Call([this] { CallPartical(D(355, 160), kBurst); }), Move(1, D(kOffLeft, 200))});
+    for (Sprite* half : {panBack, panFront}) run(half, {Delay(0.7f), Move(0.7f, D(326, 303))});
+    for (Sprite* half : {boilPanBack, boilPanFront}) run(half, {Delay(0.7f), Move(1, D(770, 230))});
+    run(sifterBack, {Delay(0.7f), Move(1, D(770, 320))});
+    run(sifterFront, {Delay(0.7f), Move(1, D(770, 320)), Call([this] { HandMoveCall(); })});
+    hitAreaTop->setPosition(D(770, 430));
+}
+
+void Noodles::StopDhar() {
+    waterStream->stopAllActions();
+    waterStream->setVisible(false);
+}

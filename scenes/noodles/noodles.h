@@ -1,0 +1,116 @@
+// Noodles: the first noodles scene. The player makes the dough (flour, salt,
+// egg and water stirred in a bowl), presses it through the noodle machine,
+// boils the noodles under a short clock and pours the pot over the sifter;
+// then the scene hands over to NoodlesMasalo.
+//
+// Every object is built at creation from the tables in noodles.cpp, parked
+// off screen or hidden until its step. stepIndex holds the step code: 0 to 39
+// in order of play, with an excursion through 200..205 (the dough ball)
+// between 16 and 17. Taps are in noodles_taps.cpp, drags in noodles_drags.cpp.
+#pragma once
+#include "scenes/common/recipe_scene.h"
+
+class Noodles : public recipe::RecipeScene {
+public:
+    static Noodles* create() { return createRecipe<Noodles>(); }
+    static wok::Scene* createScene() { return createSceneFor<Noodles>(); }
+    bool init() override;
+    std::string describe() const override { return "Noodles"; }
+
+    // --- the dough
+    wok::Sprite* background1 = nullptr;
+    wok::Sprite* background2 = nullptr;
+    wok::Sprite* doughBowl = nullptr;
+    wok::Sprite* doughBowlDough = nullptr;
+    wok::Sprite* doughMix = nullptr;
+    wok::Sprite* flourBowlBack = nullptr;
+    wok::Sprite* flourBowlFlour = nullptr;
+    wok::Sprite* flourBowlFront = nullptr;
+    wok::Sprite* saltBowl = nullptr;
+    wok::Sprite* eggBox = nullptr;
+    wok::Sprite* waterCupBack = nullptr;
+    wok::Sprite* waterCupWater = nullptr;
+    wok::Sprite* waterCupFront = nullptr;
+    wok::Sprite* waterStream = nullptr;
+    wok::Sprite* spoon = nullptr;
+    wok::Sprite* spoonFlour = nullptr;
+    wok::Sprite* mixingBowl = nullptr;
+    wok::Sprite* bowlFlour = nullptr;
+    wok::Sprite* bowlSalt = nullptr;
+    wok::Sprite* bowlEgg = nullptr;
+    wok::Sprite* egg = nullptr;
+    wok::Sprite* bowlWater = nullptr;
+    wok::Sprite* stirrer = nullptr;
+    // --- the noodle machine
+    wok::Sprite* machineBack = nullptr;
+    wok::Sprite* machineFront = nullptr;
+    wok::Sprite* machineButton = nullptr;
+    wok::Sprite* noodleDish = nullptr;
+    wok::Sprite* dishNoodles = nullptr;
+    wok::Sprite* machineNoodles = nullptr;
+    // --- boiling and draining
+    wok::Sprite* stove = nullptr;
+    wok::Sprite* stoveFlame = nullptr;
+    wok::Sprite* stoveKnob = nullptr;
+    wok::Sprite* panBack = nullptr;
+    wok::Sprite* panNoodlesA = nullptr;
+    wok::Sprite* panNoodlesB = nullptr;
+    wok::Sprite* panFront = nullptr;
+    wok::Sprite* boilPanBack = nullptr;
+    wok::Sprite* boilPanNoodles = nullptr;
+    wok::Sprite* boilPanFront = nullptr;
+    wok::Sprite* sifterBack = nullptr;
+    wok::Sprite* sifterNoodles = nullptr;
+    wok::Sprite* sifterFront = nullptr;
+    wok::Sprite* timerSprite = nullptr;
+    wok::Label* timerLabel = nullptr;
+    // --- invisible drop targets (hitAreaCentre is the drag probe) and the hand
+    wok::Sprite* hitAreaTop = nullptr;
+    wok::Sprite* hitAreaCentre = nullptr;
+    wok::Sprite* hitAreaRight = nullptr;
+    wok::Sprite* hitAreaBowl = nullptr;
+    wok::Sprite* hand = nullptr;
+    // --- the loading cover
+    wok::Sprite* loadingBackground = nullptr;
+    wok::Sprite* loadingTitle = nullptr;
+    // The pot's pour, made when the pot is tipped over the sifter.
+    wok::Sprite* pourStream = nullptr;
+
+    int timerSeconds = 10;
+    int timerMinutes = 0;
+    int stirCount = 0;
+    Vec2 touchInMachine;
+    Vec2 touchInDoughBowl;
+    Vec2 touchInStove;
+
+    // --- the step flow
+    void Ads_LoadingCall();
+    void CallAllItem();
+    void CompleteedTask();
+    void HandMoveCall();
+    void TimerCall(float dt);
+    void StopDhar();
+
+    // --- touch
+    void TouchOnSprite() override;
+    void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
+
+    // Design numbers used by the tests and the step code alike.
+    static constexpr float kParkRightX = 1700;
+    static constexpr int kStirsPerMove = 2;
+    static constexpr int kDoughDone = 200;  // stirCount at which the dough is made
+    static constexpr int kPourStreamTag = 1000;
+
+private:
+    // Water poured from the cup into the bowl (value 11) or into the pot (27).
+    struct Pour;
+    void PourWater(const Pour& pour);
+    void DropAtStep();
+    void Stir(Vec2 p);
+    void CrackEgg();
+    void LightStove();
+    void PressDough(float sx, float sy);
+    void ParkProbe();
+    bool Hit(const wok::Node* n, Vec2 p) const;
+    bool HitVisible(const wok::Node* n, Vec2 p) const;
+};

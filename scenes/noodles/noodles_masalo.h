@@ -1,0 +1,198 @@
+// NoodlesMasalo: the second noodles scene. The player lights the stove, heats
+// oil, tips in capsicum, green chilli and onion and stirs them while they fry,
+// tips in the boiled noodles, pours ketchup and soy sauce, spoons in vinegar,
+// shakes in salt, stirs once more; the dish is served under a second cover and
+// eaten bite by bite, with eat again.
+//
+// Files: noodles_masalo.cpp (set-up from the object tables, capture, touch
+// points), noodles_masalo_flow.cpp (covers, tutorial hand, step changes),
+// noodles_masalo_tools.cpp (the tool operations), noodles_masalo_touch.cpp
+// (taps and drags).
+#pragma once
+#include <array>
+
+#include "scenes/common/recipe_scene.h"
+
+class NoodlesMasalo : public recipe::RecipeScene {
+public:
+    static NoodlesMasalo* create() { return createRecipe<NoodlesMasalo>(); }
+    static wok::Scene* createScene() { return createSceneFor<NoodlesMasalo>(); }
+    bool init() override;
+    std::string describe() const override { return "NoodlesMasalo"; }
+
+    // --- step values (order of play is not numeric: 58..62 come after 65..68)
+    enum Step : int {
+        kFirstCover = 500,
+        kBusy = 0,
+        kStoveKnob = 45,
+        kCloseUpKnob = 46,
+        kOil = 47,
+        kCapsicum = 48,
+        kCapsicumTipped = 49,
+        kGreenChili = 52,
+        kGreenChiliTipped = 53,
+        kOnion = 54,
+        kOnionTipped = 55,
+        kSpatula = 56,
+        kStirring = 57,
+        kNoodlesIn = 65,
+        kNoodlesTap = 66,
+        kNoodlesDrag = 67,
+        kNoodlesTipped = 68,
+        kKetchup = 58,
+        kSoySauce = 60,
+        kVinegar = 62,
+        kSalt = 2000,
+        kSaltDrag = 2001,
+        kSaltShaken = 2002,
+        kSpatula2 = 63,
+        kFinalStirring = 64,
+        kMixed = 71,
+        kSecondCover = 72,
+        kEating = 73,
+        kEaten = 74,
+    };
+
+    // --- counters and flags
+    int activeTool = 0;        // the bowl, bottle or spoon the finger carries (a step value)
+    int stirResetPending = 1;  // cleared by the first ChamchoReset_2
+    wok::Vec2 touchInPan, touchInStove;
+
+    // --- objects, in creation order
+    wok::Sprite* background1 = nullptr;
+    wok::Sprite* background2 = nullptr;
+    wok::Sprite* paprikaBowl = nullptr;
+    wok::Sprite* paprikaInBowl = nullptr;
+    wok::Sprite* paprikaBowlFront = nullptr;
+    wok::Sprite* flourWaterBowl = nullptr;
+    wok::Sprite* flourWaterInBowl = nullptr;
+    wok::Sprite* flourWaterBowlFront = nullptr;
+    wok::Sprite* sauceBowl = nullptr;
+    wok::Sprite* sauceInBowl = nullptr;
+    wok::Sprite* sauceBowlFront = nullptr;
+    wok::Sprite* soySauceBowl = nullptr;
+    wok::Sprite* soySauceInBowl = nullptr;
+    wok::Sprite* soySauceBowlFront = nullptr;
+    wok::Sprite* soySauceStream = nullptr;
+    wok::Sprite* oilBowl = nullptr;
+    wok::Sprite* oilInBowl = nullptr;
+    wok::Sprite* oilBowlFront = nullptr;
+    wok::Sprite* nextButton = nullptr;
+    wok::Sprite* nextButton2 = nullptr;
+    wok::Sprite* spatula2 = nullptr;
+    wok::Sprite* spatula = nullptr;
+    wok::Sprite* stove = nullptr;
+    wok::Sprite* stoveFlame = nullptr;
+    wok::Sprite* stoveKnob = nullptr;
+    wok::Sprite* stoveKnobOn = nullptr;
+    wok::Sprite* stoveCloseUp = nullptr;
+    wok::Sprite* closeUpKnob = nullptr;
+    wok::Sprite* closeUpKnobOn = nullptr;
+    wok::Sprite* pan = nullptr;
+    wok::Sprite* panContents = nullptr;  // the oil layer; parent of everything cooked in the pan
+    wok::Sprite* oilBottle = nullptr;
+    wok::Sprite* oilStream = nullptr;
+    std::array<wok::Sprite*, 41> cabbagePiece{};   // [1] .. [40]
+    wok::Sprite* greenChiliBowl = nullptr;
+    wok::Sprite* greenChiliInBowl = nullptr;
+    wok::Sprite* greenChiliBowlFront = nullptr;
+    std::array<wok::Sprite*, 11> capsicumPiece{};  // [1] .. [10]
+    wok::Sprite* onionBowl = nullptr;
+    wok::Sprite* onionInBowl = nullptr;
+    wok::Sprite* onionBowlFront = nullptr;
+    std::array<wok::Sprite*, 15> onionPiece{};     // [1] .. [14]
+    wok::Sprite* mixedMasala = nullptr;
+    wok::Sprite* spoon = nullptr;
+    wok::Sprite* spoonSauce = nullptr;
+    wok::Sprite* sauceStream = nullptr;
+    wok::Sprite* sauceBottle = nullptr;
+    wok::Sprite* panTomatoSauce = nullptr;
+    wok::Sprite* panSoySauce = nullptr;
+    wok::Sprite* panVinegar = nullptr;
+    wok::Sprite* panSalt = nullptr;
+    wok::Sprite* saltBowl = nullptr;
+    wok::Sprite* noodlesDish = nullptr;
+    wok::Sprite* noodlesOnDish = nullptr;
+    wok::Sprite* panNoodles = nullptr;
+    wok::Sprite* panNoodlesMixed = nullptr;
+    wok::Sprite* chopstickLeft = nullptr;
+    wok::Sprite* chopstickRight = nullptr;
+    wok::Sprite* finalDish = nullptr;
+    wok::Sprite* finalDishNoodles = nullptr;
+    wok::Sprite* servedDish = nullptr;
+    wok::Sprite* hitAreaTop = nullptr;     // the target over the pan that dragged items must reach
+    wok::Sprite* touchProbe = nullptr;     // moved with the finger and tested against the targets
+    wok::Sprite* hitAreaCentre = nullptr;
+    wok::Sprite* tagCounter = nullptr;     // only its tag is used: the stirring toggle
+    wok::Sprite* hitAreaPan = nullptr;     // the stirring target
+    wok::Sprite* tutorialHand = nullptr;
+    wok::Sprite* loadingBackground = nullptr;
+    wok::Sprite* loadingTitle = nullptr;
+    wok::Sprite* popupDim = nullptr;
+    wok::Sprite* popupPanel = nullptr;
+    wok::Label* popupLabel = nullptr;
+    std::array<wok::Sprite*, 17> eatSpot{};        // [1] .. [16]
+    wok::Sprite* eatAgainButton = nullptr;
+    wok::ParticleSystem* smokeEffect = nullptr;   // from the ketchup step until serving
+
+    // --- the step flow
+    void Ads_LoadingCall();
+    void HandMoveCall();
+    void CallAllItem();
+    void CompleteedTask();
+    void InstructionCall();
+
+    // --- stove, pan, oil and vegetables
+    void Show_Stove();
+    void ButtonAnimation();
+    void Show_Pan();
+    void ShowPanOil(float dt);
+    void HideOilBotto(float dt);
+    void Cobage_Tool_True();
+    void Carrot_Tool_True();
+    void Onion_Tool_True();
+    void Show_Chamcho();
+    void OnionMove();
+    void Spring_Pan();
+
+    // --- sauces, seasoning and finishing
+    void Sauce_Tool_True();
+    void Sauce_Hide();
+    void SoyaSauce_Tool_True();
+    void SoyaSauce_Hide();
+    void GaramMasal_tool_True();
+    void Reset_GaramSpoon();
+    void Show_Salt();
+    void Show_Chamcho_2();
+    void ChamchoReset_2();
+    void Hide_Maslal_Stove();
+
+    // --- touch
+    void TouchOnSprite() override;
+    void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
+
+    // The pieces the stirring turns and stops (onion, cabbage 1-20, capsicum).
+    std::vector<wok::Node*> stirredPieces() const;
+
+private:
+    void buildObjects();
+    void buildPopupAndSpots();
+    void putCoverUp();
+    void takeCoverDown();
+    void giveStagePictures(int stage, bool capsicumToo);
+    void restoreCookingSet();
+    void handleDrag(wok::Vec2 finger);
+    void dragSalt(wok::Vec2 finger);
+    void dragOil(wok::Vec2 finger);
+    void dragBowl(wok::Vec2 finger);
+    void stirVegetables(wok::Vec2 finger);
+    void dragKetchup(wok::Vec2 finger);
+    void dragSoySauce(wok::Vec2 finger);
+    void dragSpoon(wok::Vec2 finger);
+    void dragNoodlesDish(wok::Vec2 finger);
+    void stirFinal(wok::Vec2 finger);
+    bool tapPickUp();
+    void tapEating();
+    void hideHand();
+    void hitDone(int nextStep);
+};

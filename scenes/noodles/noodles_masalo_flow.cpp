@@ -1,0 +1,205 @@
+// NoodlesMasalo step flow: the loading covers, the tutorial hand, taking a
+// used bowl away, the frying stages, the serving and the eating pop-up.
+#include "scenes/common/pan_tools.h"
+#include "scenes/noodles/noodles_masalo.h"
+#include "scenes/noodles/noodles_masalo_layout.h"
+#include "shell/interface_jni.h"
+
+using namespace wok;
+using namespace noodles_masalo;
+
+namespace {
+constexpr float kHandToolTime = 1.2f;   // hand over a tool beside the pan
+constexpr float kHandKnobTime = 0.6f;
+constexpr float kHandLateTime = 1.1f;
+}  // namespace
+
+void NoodlesMasalo::Ads_LoadingCall() {
+    if (stepIndex == kSecondCover) {
+        if (isLoadingShown != 0) {
+            LoadingCoverDown(loadingBackground, loadingTitle);
+            return;
+        }
+        LoadingCoverUp(loadingBackground, loadingTitle, [this] { Ads_LoadingCall(); });
+        runAction(Sequence::create({DelayTime::create(kEatPopupAfterCover), Call([this] { InstructionCall(); })}));
+        return;
+    }
+    if (isLoadingShown != 0) {
+        LoadingCoverDown(loadingBackground, loadingTitle);
+        Show_Stove();
+        return;
+    }
+    LoadingCoverUp(loadingBackground, loadingTitle, [this] { Ads_LoadingCall(); });
+    InterfaceJNI::IntertialCall();
+    // Stove and pan wait further left until the stove slides in.
+    if (stove)
+        stove->runAction(Sequence::create({DelayTime::create(0.5f), MoveTo::create(1, B(kFarLeftX, kStoveY))}));
+    if (pan)
+        pan->runAction(Sequence::create({DelayTime::create(0.5f), MoveTo::create(1, B(kFarLeftX, kPanY))}));
+}
+
+void NoodlesMasalo::HandMoveCall() {
+    switch (stepIndex) {
+        case kStoveKnob:
+            HandLoop(tutorialHand, B(520, 170), B(460, 170), kHandKnobTime);
+            break;
+        case kCloseUpKnob:
+            HandLoop(tutorialHand, B(450, 300), B(390, 300), kHandKnobTime);
+            break;
+        case kOil:
+        case kCapsicum:
+        case kGreenChili:
+        case kOnion:
+        case kSpatula:
+        case kKetchup:
+        case kSoySauce:
+        case kVinegar:
+        case kSalt:
+            TouchEnable(true);
+            HandLoop(tutorialHand, B(980, 220), B(610, 475), kHandToolTime);
+            break;
+        case kSpatula2:
+            HandLoop(tutorialHand, B(930, 235), B(580, 430), kHandLateTime, false);
+            break;
+        case kNoodlesIn:
+            stepIndex = kNoodlesTap;
+            HandLoop(tutorialHand, B(185, 230), B(580, 430), kHandLateTime, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void NoodlesMasalo::CallAllItem() {
+    TouchEnable(true);
+    const recipe::pan::BowlAway away{.turnBy = 30, .turnSeconds = 0.2f, .via = B(kStandX, 288),
+                                     .viaSeconds = 0.5f, .to = B(kParkMidX, 288), .toSeconds = 0.5f,
+                                     .tailDelay = 0.5f};
+    switch (stepIndex) {
+        case kCapsicumTipped:
+            stepIndex = kBusy;
+            recipe::pan::SendBowlPairAway(paprikaBowl, paprikaBowlFront, away, [this] { Carrot_Tool_True(); });
+            break;
+        case kGreenChiliTipped:
+            stepIndex = kBusy;
+            recipe::pan::SendBowlPairAway(greenChiliBowl, greenChiliBowlFront, away, [this] { Onion_Tool_True(); });
+            break;
+        case kOnionTipped:
+            stepIndex = kBusy;
+            recipe::pan::SendBowlPairAway(onionBowl, onionBowlFront, away, [this] { Show_Chamcho(); });
+            break;
+        case kStirring: {
+            if (!panContents) break;
+            auto next = [this](float after) {
+                runAction(Sequence::create({DelayTime::create(after), Call([this] { CallAllItem(); })}));
+            };
+            switch (panContents->getTag()) {
+                case 3:
+                    panContents->setTag(4);
+                    giveStagePictures(1, true);
+                    if (onionPiece[14]) onionPiece[14]->stopAllActions();
+                    next(0.7f);
+                    break;
+                case 4:
+                    panContents->setTag(5);
+                    giveStagePictures(2, true);
+                    next(1);
+                    break;
+                case 5:
+                    recipe::pan::StopAll(stirredPieces());
+                    panContents->setTag(6);
+                    giveStagePictures(3, true);
+                    if (onionPiece[14]) onionPiece[14]->stopAllActions();
+                    next(1);
+                    break;
+                case 6:
+                    panContents->stopAllActions();
+                    panContents->setScale(scaleMin);
+                    panContents->setRotation(0);
+                    if (spatula) spatula->setTexture("Use_tool1.png");
+                    panContents->setTag(7);
+                    giveStagePictures(4, false);
+                    TouchEnable(false);
+                    if (spatula) {
+                        spatula->stopAllActions();
+                        spatula->runAction(Sequence::create(
+                            {Show::create(), MoveTo::create(1.5f, B(kParkMidX, 314)), Hide::create()}));
+                    }
+                    runAction(Sequence::create({DelayTime::create(0.5f), Call([this] { RandomSound(); }),
+                                                DelayTime::create(0.5f), Call([this] { Spring_Pan(); })}));
+                    break;
+                case 7:
+                    panContents->setTag(8);
+                    giveStagePictures(4, true);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void NoodlesMasalo::giveStagePictures(int k, bool capsicumToo) {
+    static const char* const kFriedOnion[5] = {nullptr, "HotDog_onion_fry2.png", "HotDog_onion_fry3.png",
+                                               "HotDog_onion_fry4.png", "HotDog_onion_fry4.png"};
+    const std::string ks = std::to_string(k);
+    auto give = [](Sprite* s, const std::string& file) {
+        if (s) s->setTexture(file);
+    };
+    give(onionPiece[1], kFriedOnion[k]);
+    // These share the first onion piece's picture.
+    for (int n : {4, 6, 7, 8, 9, 11})
+        if (onionPiece[n] && onionPiece[1]) onionPiece[n]->setTexture(onionPiece[1]->getTexture());
+    give(onionPiece[2], "Onion_2_" + ks + ".png");
+    give(onionPiece[14], "Onion_2_" + ks + ".png");
+    give(onionPiece[3], "Onion_3_" + ks + ".png");
+    give(onionPiece[5], "Onion_5_" + ks + ".png");
+    give(onionPiece[12], "Onion_5_" + ks + ".png");
+    give(onionPiece[10], "Onion_7_" + ks + ".png");
+    give(onionPiece[13], "Onion_4_" + ks + ".png");
+    if (k <= 3) give(cabbagePiece[1], "Mix_Bowl_Cabbage" + ks + ".png");
+    if (k <= 3 || capsicumToo)
+        for (int n = 1; n <= 10; ++n)
+            give(capsicumPiece[n], "Veriv_capsicum" + std::to_string(((n - 1) % 5) + 1) + "_" + ks + ".png");
+}
+
+void NoodlesMasalo::CompleteedTask() {
+    switch (stepIndex) {
+        case kNoodlesTipped:
+            runAction(Sequence::create({DelayTime::create(0.6f), Call([this] { RandomSound(); }),
+                                        DelayTime::create(0.3f), Call([this] { Sauce_Tool_True(); })}));
+            break;
+        case kMixed:
+            if (finalDish)
+                finalDish->runAction(Sequence::create({DelayTime::create(1.1f), MoveTo::create(1.1f, B(568, 320))}));
+            if (finalDishNoodles)
+                finalDishNoodles->runAction(Sequence::create({DelayTime::create(2.2f), Hide::create(),
+                                                              FadeOut::create(0.001f), ScaleTo::create(0.001f, 0)}));
+            if (servedDish) servedDish->runAction(Sequence::create({DelayTime::create(2.2f), Show::create()}));
+            if (chopstickLeft) chopstickLeft->setVisible(true);
+            if (chopstickRight) chopstickRight->setVisible(true);
+            stepIndex = kSecondCover;
+            Ads_LoadingCall();
+            if (smokeEffect) {
+                // The smoke leaves and is removed; forget it so nothing touches it afterwards.
+                recipe::pan::SendAway(smokeEffect, 0.5f, 1, B(kFarLeftX, 320), true, [this] { smokeEffect = nullptr; });
+            }
+            if (stove)
+                stove->runAction(Sequence::create({DelayTime::create(0.3f), MoveTo::create(1.1f, B(kLeftX, kStoveY))}));
+            if (pan) pan->runAction(MoveTo::create(1, B(kLeftX, kPanY)));
+            if (panContents) panContents->runAction(MoveTo::create(1, B(kLeftX, kPanContentsY)));
+            break;
+        default:
+            break;
+    }
+}
+
+void NoodlesMasalo::InstructionCall() {
+    if (stepIndex != kSecondCover) return;
+    stepIndex = kEating;
+    InstructionPopup(popupDim, popupPanel, popupLabel, "Tap to Eat...", 0,
+                     {TouchOn(), Call([this] { CaptureState(); })});
+}

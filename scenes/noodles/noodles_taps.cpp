@@ -1,0 +1,148 @@
+// Noodles: the tap handler. The drop-down's buttons work at any step; every
+// other target acts at one step value and mostly just picks a tool up, so
+// the drag handler lets the player move it.
+#include "scenes/noodles/noodles.h"
+#include "scenes/noodles/noodles_actions.h"
+
+using namespace wok;
+using namespace noodles;
+
+bool Noodles::Hit(const Node* n, Vec2 p) const { return n && n->getBoundingBox().containsPoint(p); }
+
+bool Noodles::HitVisible(const Node* n, Vec2 p) const { return Hit(n, p) && n->isVisible(); }
+
+void Noodles::TouchOnSprite() {
+    const Vec2 p = touchPoint;
+    if (HandleMenuTap(p)) return;
+
+    switch (stepIndex) {
+        case 1:  // pick up the spoon
+            if (!Hit(spoon, p)) return;
+            spoon->setLocalZOrder(3);
+            hitAreaRight->setPosition(D(935, 345));
+            hitAreaTop->setPosition(D(456, 517));
+            CallSound(kToolSound);
+            stepIndex = 2;
+            break;
+        case 6:  // pick up the salt
+            if (!Hit(saltBowl, p)) return;
+            saltBowl->setLocalZOrder(3);
+            HandOff(hand);
+            stepIndex = 7;
+            CallSound(kToolSound);
+            break;
+        case 9:
+            if (Hit(eggBox, p)) CrackEgg();
+            break;
+        case 10:  // pick up the water cup
+            if (!HitVisible(waterCupBack, p)) return;
+            // The drag takes the cup over; a slide still under way would pull it back.
+            waterCupBack->stopAllActions();
+            waterCupFront->stopAllActions();
+            waterCupBack->setLocalZOrder(3);
+            waterCupFront->setLocalZOrder(3);
+            CallSound(kToolSound);
+            stepIndex = 11;
+            break;
+        case 13:  // pick up the stirrer
+            if (!HitVisible(stirrer, p)) return;
+            hitAreaBowl->setPosition(D(468, 330));
+            CallSound(kToolSound);
+            stepIndex = 14;
+            break;
+        case 200:  // take the dough out of the bowl as a ball
+            if (!HitVisible(doughBowlDough, touchInDoughBowl)) return;
+            doughMix->setPosition(D(180, 330));
+            doughMix->setVisible(true);
+            doughBowlDough->setVisible(false);
+            stepIndex = 201;
+            CallSound(kToolSound);
+            HandMoveCall();
+            break;
+        case 201:  // press the ball flatter, four times
+        case 202:
+        case 203:
+        case 204: {
+            if (!HitVisible(doughMix, p)) return;
+            static constexpr float kPress[4][2] = {{0.85f, 0.95f}, {0.65f, 0.9f}, {0.45f, 0.85f}, {0.3f, 0.8f}};
+            const float* press = kPress[stepIndex - 201];
+            stepIndex += 1;
+            CallSound(kToolSound);
+            PressDough(press[0], press[1]);
+            HandMoveCall();
+            break;
+        }
+        case 17:  // start the machine: it hums every 5 s until it leaves
+            if (!HitVisible(machineButton, touchInMachine)) return;
+            runForever(machineButton, {Call([this] { CallSound("OvenSound.mp3"); }), Delay(5)});
+            hitAreaBowl->setPosition(D(468, 330));
+            CallSound(kToolSound);
+            stepIndex = 18;
+            machineButton->setTexture("Noodles_Machine_BT1.png");
+            HandMoveCall();
+            break;
+        case 19:  // pick up the flat dough
+            if (!HitVisible(doughMix, p)) return;
+            doughMix->setLocalZOrder(2);
+            machineBack->setLocalZOrder(1);
+            machineFront->setLocalZOrder(1);
+            hitAreaRight->setPosition(D(850, 415));
+            CallSound(kToolSound);
+            stepIndex = 20;
+            break;
+        case 24:
+            if (HitVisible(stoveKnob, touchInStove)) LightStove();
+            break;
+        case 26:  // pick up the refilled cup
+            if (!HitVisible(waterCupBack, p)) return;
+            waterCupBack->stopAllActions();
+            waterCupFront->stopAllActions();
+            waterCupWater->setScale(1);
+            CallSound(kToolSound);
+            stepIndex = 27;
+            break;
+        case 30:  // pick up the dish of noodles
+            if (!Hit(noodleDish, p)) return;
+            CallSound(kToolSound);
+            stepIndex = 31;
+            break;
+        case 34:  // pick up the pot
+            if (!Hit(panBack, p)) return;
+            panBack->setLocalZOrder(1);
+            panFront->setLocalZOrder(1);
+            CallSound(kToolSound);
+            stepIndex = 35;
+            break;
+        default:
+            break;
+    }
+}
+
+// The dough's press scales are in the same units as its set-up scale, so the
+// ball flattens alike on every window.
+void Noodles::PressDough(float sx, float sy) {
+    doughMix->runAction(ScaleTo::create(0.25f, sx * scaleMin, sy * scaleMin));
+}
+
+void Noodles::CrackEgg() {
+    eggBox->setTexture("burger_screen1_item61.png");
+    HandOff(hand);
+    stepIndex = 10;
+    CallSound(kToolSound);
+    run(egg, {Appear(), Jump(0.6f, D(673, 330), 150), Jump(0.6f, D(486, 543), 100),
+              Frames({"egg2222.png", "egg3333.png"}, 0.4f), Vanish()});
+    run(eggBox, {Delay(2), Call([this] { CallSound("CuttingVeg.mp3"); })});
+    // The yolk sits in mixingBowl, which carries scaleMin already.
+    run(bowlEgg, {Delay(2), Appear(), Scale(0.5f, 1), Call([this] { CompleteedTask(); })});
+}
+
+void Noodles::LightStove() {
+    HandOff(hand);
+    hitAreaTop->setPosition(D(358, 485));
+    stoveFlame->setVisible(true);
+    stoveKnob->setTexture("Stove_BT_BG_2.png");
+    CallSound("next.mp3");
+    stepIndex = 25;
+    run(panBack, {Delay(0.5f), Move(1.5f, D(326, 433))});
+    run(panFront, {Delay(0.5f), Move(1.5f, D(326, 433)), TouchOn(), Call([this] { CompleteedTask(); })});
+}

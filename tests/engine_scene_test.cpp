@@ -1,0 +1,280 @@
+// The scene graph and the director: scene replacement at the next frame,
+// bounding boxes in parent space, z order, visibility, the animation loop.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "harness/harness.h"
+
+using namespace wok;
+
+namespace {
+
+// A screen that counts how many of its kind are alive and logs its life.
+int g_alive = 0;
+std::vector<std::string> g_events;
+
+class Screen : public Layer {
+public:
+    static Screen* create(const std::string& name) {
+        auto* s = new Screen();
+        s->name_ = name;
+        s->init();
+        s->autorelease();
+        return s;
+    }
+    Screen() { ++g_alive; }
+    ~Screen() override { --g_alive; }
+    void onEnter() override { Layer::onEnter(); g_events.push_back("enter " + name_); }
+    void onExit() override { g_events.push_back("exit " + name_); Layer::onExit(); }
+    std::string describe() const override { return name_; }
+};
+
+Scene* sceneWith(const std::string& name) {
+    auto* s = Scene::create();
+    s->addChild(Screen::create(name));
+    return s;
+}
+
+}  // namespace
+
+TEST(ReplaceScene, TakesEffectAtTheStartOfTheNextFrame) {
+    test::Harness h;
+    g_events.clear();
+    h.run(sceneWith("First"));
+    ASSERT_EQ(h.currentLayerName(), "First");
+
+    std::string seenAfterSwitch;
+    auto* layer = h.currentLayer();
+    layer->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] {
+                                           Director::instance().replaceScene(sceneWith("Second"));
+                                           // The caller's following statements still run on the old screen.
+                                           seenAfterSwitch = h.currentLayerName();
+                                       }),
+                                       CallFunc::create([&] { g_events.push_back("old sequence went on"); })}));
+    h.wait(0.1f);
+    EXPECT_EQ(seenAfterSwitch, "First");
+    EXPECT_EQ(h.currentLayerName(), "First");  // until the next frame begins
+    h.step(1);
+    EXPECT_EQ(h.currentLayerName(), "Second");
+    EXPECT_EQ(h.switches(), (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"enter First", "old sequence went on", "exit First", "enter Second"}));
+    EXPECT_EQ(g_alive, 1);  // the old screen went with its scene
+}
+
+TEST(ReplaceScene, TwoRequestsInOneFrameTheLastWinsAndTheOtherIsReleased) {
+    test::Harness h;
+    h.run(sceneWith("Menu"));
+    Director::instance().replaceScene(sceneWith("Loser"));
+    Director::instance().replaceScene(sceneWith("Winner"));
+    h.step(1);
+    EXPECT_EQ(h.currentLayerName(), "Winner");
+    EXPECT_EQ(h.switches(), (std::vector<std::string>{"Menu", "Winner"}));
+    EXPECT_EQ(g_alive, 1);
+}
+
+TEST(ReplaceScene, PendingCallbacksOfTheOldSceneNeverRun) {
+    test::Harness h;
+    h.run(sceneWith("Old"));
+    int late = 0;
+    auto* old = h.currentLayer();
+    old->runAction(Sequence::create({DelayTime::create(1.0f), CallFunc::create([&] { ++late; })}));
+    old->scheduleOnce([&](float) { ++late; }, 1.0f, "late");
+    auto* sprite = Sprite::create("x.png");
+    old->addChild(sprite);
+    sprite->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.2f), CallFunc::create([&] { ++late; })})));
+    h.wait(0.1f);
+    Director::instance().replaceScene(sceneWith("New"));
+    h.wait(3.0f);
+    EXPECT_EQ(late, 0);
+    EXPECT_EQ(g_alive, 1);
+}
+
+TEST(ReplaceScene, WithNoSceneRunningItStartsTheGame) {
+    test::Harness h;
+    Director::instance().replaceScene(sceneWith("Start"));
+    h.step(1);
+    EXPECT_EQ(h.currentLayerName(), "Start");
+}
+
+TEST(Animation, StoppedLoopHoldsTheClockAndTheFirstFrameAfterARestartAdvancesZero) {
+    test::Harness h;
+    h.run(sceneWith("Any"));
+    auto* n = Sprite::create("a.png");
+    h.currentLayer()->addChild(n);
+    n->runAction(MoveBy::create(1.0f, {60, 0}));
+    h.wait(0.5f);
+    float x = n->getPositionX();
+    Director::instance().stopAnimation();
+    h.wait(2.0f);
+    EXPECT_FLOAT_EQ(n->getPositionX(), x);
+    Director::instance().startAnimation();
+    h.frame(10.0f);  // the gap in real time does not count
+    EXPECT_FLOAT_EQ(n->getPositionX(), x);
+    h.wait(0.1f);
+    EXPECT_GT(n->getPositionX(), x);
+}
+
+// Boxes in the parent's space of the content rectangle after anchor, scale and rotation.
+TEST(BoundingBox, ScaledAndRotatedSpritesInParentSpace) {
+    struct Case {
+        const char* name;
+        Vec2 pos, anchor;
+        float sx, sy, rot;
+        Rect expect;
+    };
+    // The picture is 100 x 40.
+    const Case cases[] = {
+        {"plain, centred anchor", {200, 100}, {0.5f, 0.5f}, 1, 1, 0, {150, 80, 100, 40}},
+        {"bottom-left anchor", {200, 100}, {0, 0}, 1, 1, 0, {200, 100, 100, 40}},
+        {"scaled per axis", {200, 100}, {0.5f, 0.5f}, 2, 0.5f, 0, {100, 90, 200, 20}},
+        {"negative scale mirrors in place", {200, 100}, {0.5f, 0.5f}, -1, 1, 0, {150, 80, 100, 40}},
+        {"quarter turn", {200, 100}, {0.5f, 0.5f}, 1, 1, 90, {180, 50, 40, 100}},
+        {"quarter turn about a corner, clockwise", {0, 0}, {0, 0}, 1, 1, 90, {0, -100, 40, 100}},
+        {"scaled then turned", {0, 0}, {0.5f, 0.5f}, 2, 1, 90, {-20, -100, 40, 200}},
+        {"45 degrees", {0, 0}, {0.5f, 0.5f}, 1, 1, 45,
+         {-70 / std::sqrt(2.f), -70 / std::sqrt(2.f), 140 / std::sqrt(2.f), 140 / std::sqrt(2.f)}},
+    };
+    test::Harness h;
+    TextureCache::instance().setPlaceholderSize("plate.png", {100, 40});
+    auto* parent = Node::create();
+    parent->setPosition(300, 300);
+    parent->setScale(3);
+    parent->setRotation(30);  // the parent's own transform must not leak into the child's box
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* s = Sprite::create("plate.png");
+        s->setPosition(c.pos);
+        s->setAnchorPoint(c.anchor);
+        s->setScale(c.sx, c.sy);
+        s->setRotation(c.rot);
+        s->setVisible(false);  // ignored
+        s->setOpacity(0);      // ignored
+        parent->addChild(s);
+        s->addChild(Sprite::create("big child.png"));  // children are excluded
+        Rect b = s->getBoundingBox();
+        EXPECT_NEAR(b.getMinX(), c.expect.getMinX(), 1e-3);
+        EXPECT_NEAR(b.getMinY(), c.expect.getMinY(), 1e-3);
+        EXPECT_NEAR(b.size.width, c.expect.size.width, 1e-3);
+        EXPECT_NEAR(b.size.height, c.expect.size.height, 1e-3);
+    }
+}
+
+TEST(Rect, TouchingEdgesCountAsInsideAndIntersecting) {
+    Rect r(0, 0, 10, 10);
+    EXPECT_TRUE(r.containsPoint({10, 10}));
+    EXPECT_TRUE(r.containsPoint({0, 5}));
+    EXPECT_FALSE(r.containsPoint({10.01f, 5}));
+    EXPECT_TRUE(r.intersectsRect(Rect(10, 10, 5, 5)));
+    EXPECT_TRUE(r.intersectsRect(Rect(-5, 2, 5, 1)));
+    EXPECT_FALSE(r.intersectsRect(Rect(10.5f, 0, 5, 5)));
+}
+
+TEST(Geometry, ConvertsBetweenWorldAndNodeSpace) {
+    test::Harness h;
+    TextureCache::instance().setPlaceholderSize("board.png", {200, 100});
+    auto* s = Scene::create();
+    auto* board = Sprite::create("board.png");
+    board->setPosition(500, 300);
+    board->setScale(2);
+    board->setRotation(90);
+    s->addChild(board);
+    auto* knob = Sprite::create("board.png");
+    knob->setPosition(0, 0);  // the board's bottom-left corner
+    board->addChild(knob);
+    h.run(s);
+    // The board's local (0,0) corner: centre (500,300) minus the turned, doubled half-size.
+    Vec2 corner = board->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(corner.x, 400, 1e-3);  // local y up turns to world x
+    EXPECT_NEAR(corner.y, 500, 1e-3);  // local x turns clockwise to world -y
+    Vec2 back = board->convertToNodeSpace(corner);
+    EXPECT_NEAR(back.x, 0, 1e-3);
+    EXPECT_NEAR(back.y, 0, 1e-3);
+    Vec2 c = board->convertToNodeSpace({500, 300});
+    EXPECT_NEAR(c.x, 100, 1e-3);
+    EXPECT_NEAR(c.y, 50, 1e-3);
+    EXPECT_NEAR(knob->convertToWorldSpace({100, 50}).x, corner.x, 1e-3);
+}
+
+TEST(ZOrder, AscendingZThenArrivalAndAChangeCountsAsAFreshArrival) {
+    test::Harness h;
+    auto* p = Node::create();
+    auto add = [&](const char* name, int z) {
+        auto* n = Node::create();
+        n->setName(name);
+        p->addChild(n, z);
+        return n;
+    };
+    add("a0", 0);
+    auto* b = add("b5", 5);
+    add("c-1", -1);
+    add("d0", 0);
+    auto* e = add("e5", 5);
+    auto names = [&] {
+        std::string s;
+        for (Node* n : p->getChildren()) s += n->getName() + " ";
+        return s;
+    };
+    EXPECT_EQ(names(), "c-1 a0 d0 b5 e5 ");
+    b->setLocalZOrder(5);  // no change: keeps its place
+    EXPECT_EQ(names(), "c-1 a0 d0 b5 e5 ");
+    b->setLocalZOrder(4);
+    b->setLocalZOrder(5);  // a real change: now the latest arrival at 5
+    EXPECT_EQ(names(), "c-1 a0 d0 e5 b5 ");
+    EXPECT_EQ(e->getLocalZOrder(), 5);
+}
+
+TEST(Drawing, HiddenSubtreesAreNotDrawnButKeepRunningAndOpacityIsTheNodesOwn) {
+    test::Harness h;
+    struct Probe : Renderer {
+        std::vector<std::pair<std::string, int>> quads;
+        void beginFrame(Size) override { quads.clear(); }
+        void endFrame() override {}
+        void drawQuad(Texture* t, const Quad& q, BlendFunc) override { quads.push_back({t->getName(), q.a}); }
+        void beginTarget(RenderTexture*, bool, Color4F) override {}
+        void endTarget(RenderTexture*) override {}
+        void setColorMask(bool, bool, bool, bool) override {}
+    } probe;
+    Director::instance().setRenderer(&probe);
+    auto* s = Scene::create();
+    auto* parent = Sprite::create("parent.png");
+    auto* child = Sprite::create("child.png");
+    auto* behind = Sprite::create("behind.png");
+    parent->addChild(child, 1);
+    parent->addChild(behind, -1);
+    s->addChild(parent);
+    parent->setOpacity(100);
+    h.run(s);
+    ASSERT_EQ(probe.quads.size(), 3u);
+    EXPECT_EQ(probe.quads[0], (std::pair<std::string, int>{"behind.png", 255}));  // negative z before its parent
+    EXPECT_EQ(probe.quads[1], (std::pair<std::string, int>{"parent.png", 100}));
+    EXPECT_EQ(probe.quads[2], (std::pair<std::string, int>{"child.png", 255}));   // opacity is not inherited
+
+    parent->setVisible(false);
+    child->runAction(MoveBy::create(0.5f, {10, 0}));
+    h.wait(1.0f);
+    EXPECT_TRUE(probe.quads.empty());
+    EXPECT_FLOAT_EQ(child->getPositionX(), 10);  // hidden nodes keep running
+    EXPECT_EQ(parent->getBoundingBox().size, TextureCache::kDefaultPlaceholder);
+    Director::instance().setRenderer(nullptr);
+}
+
+TEST(Memory, NodesRemovedInACallbackStayUsableUntilTheFrameEnds) {
+    test::Harness h;
+    h.run(sceneWith("Host"));
+    auto* layer = h.currentLayer();
+    auto* victim = Sprite::create("v.png");
+    layer->addChild(victim);
+    bool seenAlive = false;
+    layer->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] {
+                                           victim->removeFromParent();
+                                           victim->setPosition(1, 2);  // must not touch freed memory
+                                           seenAlive = victim->getReferenceCount() > 0;
+                                           layer->removeAllChildren();  // the layer's own sequence goes on
+                                       })}));
+    h.wait(0.5f);
+    EXPECT_TRUE(seenAlive);
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
+}

@@ -1,0 +1,21 @@
+# The host-bridge test runs a real JVM: the JDK compiles its stand-in host
+# class, and the test loads libjvm with dlopen. Without a JDK it skips.
+if(TARGET jni_test)
+  target_link_libraries(jni_test PRIVATE ${CMAKE_DL_LIBS} Threads::Threads)
+  find_package(Java COMPONENTS Development)
+  if(JNI_FOUND AND JAVA_JVM_LIBRARY AND Java_JAVAC_EXECUTABLE)
+    set(WOK_HOST_JAVA ${CMAKE_CURRENT_SOURCE_DIR}/java/com/kitchen/chinesecooking/test/HostActivity.java)
+    set(WOK_HOST_CLASSES ${CMAKE_CURRENT_BINARY_DIR}/java-classes)
+    set(WOK_HOST_CLASS ${WOK_HOST_CLASSES}/com/kitchen/chinesecooking/test/HostActivity.class)
+    add_custom_command(OUTPUT ${WOK_HOST_CLASS}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${WOK_HOST_CLASSES}
+      COMMAND ${Java_JAVAC_EXECUTABLE} -d ${WOK_HOST_CLASSES} ${WOK_HOST_JAVA}
+      DEPENDS ${WOK_HOST_JAVA}
+      COMMENT "Compiling the test host activity")
+    add_custom_target(host_activity_class DEPENDS ${WOK_HOST_CLASS})
+    add_dependencies(jni_test host_activity_class)
+    target_include_directories(jni_test PRIVATE ${JNI_INCLUDE_DIRS})
+    target_compile_definitions(jni_test PRIVATE WOK_TEST_JVM=1
+      WOK_JVM_LIBRARY="${JAVA_JVM_LIBRARY}" WOK_HOST_CLASSES="${WOK_HOST_CLASSES}")
+  endif()
+endif()

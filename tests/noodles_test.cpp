@@ -1,0 +1,735 @@
+// The first noodles scene, played by touch as a child would: from the picker's
+// page 2 icon through the dough, the noodle machine, the boiling clock and the
+// sifter to the hand-over to NoodlesMasalo.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "harness/harness.h"
+#include "scenes/noodles/noodles.h"
+#include "scenes/noodles/noodles_masalo.h"
+#include "shell/level_screen.h"
+#include "shell/scene_manager.h"
+
+using namespace wok;
+using test::Harness;
+using N = Noodles;
+
+namespace wok {
+// Readable points in failure messages.
+void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+}  // namespace wok
+
+namespace {
+
+const Size kWindows[] = {{1136, 640}, {2048, 1536}};
+
+std::string windowName(const ::testing::TestParamInfo<Size>& info) {
+    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+}
+
+Vec2 worldCentre(const Node* n) {
+    const Rect box = n->getBoundingBox();
+    const Vec2 mid(box.getMidX(), box.getMidY());
+    return n->getParent() ? n->getParent()->convertToWorldSpace(mid) : mid;
+}
+
+// Plays one Noodles scene and notes every stepIndex value it passes, frame by frame.
+class Play {
+public:
+    explicit Play(Harness& h) : h_(h) {}
+
+    // The running Noodles layer, or null once another screen has taken over.
+    N* scene() const { return dynamic_cast<N*>(h_.currentLayer()); }
+    const std::vector<int>& steps() const { return steps_; }
+    // Steps at which the player was asked to act but touch never came on.
+    const std::vector<int>& stuck() const { return stuck_; }
+
+    void note() {
+        N* s = scene();
+        if (!s) return;
+        if (steps_.empty() || steps_.back() != s->stepIndex) steps_.push_back(s->stepIndex);
+        if (s->stepIndex == 39 && interstitialsAt39_ < 0)
+            interstitialsAt39_ = int(h_.countHostCalls("IntertialCall")) - interstitialBase_;
+    }
+    void markInterstitialBase() { interstitialBase_ = int(h_.countHostCalls("IntertialCall")); }
+    int interstitialsBeforeHandOver() const { return interstitialsAt39_; }
+
+    void frame() {
+        h_.step(1);
+        note();
+    }
+    void wait(float seconds) {
+        const int frames = int(std::ceil(seconds * 60 - 1e-3));
+        for (int i = 0; i < frames; ++i) frame();
+    }
+    bool until(const std::function<bool()>& cond, float maxSeconds) {
+        const bool ok = h_.waitUntil([&] { note(); return cond(); }, maxSeconds);
+        note();
+        return ok;
+    }
+
+    // Waits as a child does for the step to invite a touch: the value reached,
+    // touch on, and the thing to touch (when given) on screen and at rest.
+    bool await(int step, const Node* tool = nullptr, float maxSeconds = 15) {
+        if (!until([&] { return scene() && scene()->stepIndex == step; }, maxSeconds)) return false;
+        const bool ready = until(
+            [&] {
+                N* s = scene();
+                return s && (s->stepIndex != step || (s->touchListener->isEnabled() && (!tool || atRest(tool))));
+            },
+            6);
+        if (!ready) stuck_.push_back(step);
+        return scene() && scene()->stepIndex == step && ready;
+    }
+    bool atRest(const Node* n) const {
+        const Vec2 c = worldCentre(n);
+        const Size w = h_.window();
+        return n->isVisible() && n->getNumberOfRunningActions() == 0 && c.x > 0 && c.x < w.width && c.y > 0 &&
+               c.y < w.height;
+    }
+
+    void down(Vec2 view) { h_.down(view); note(); }
+    void move(Vec2 view) { h_.move(view); note(); }
+    void up(Vec2 view) { h_.up(view); note(); }
+    void tapAt(Vec2 view) { down(view); up(view); }
+    void tap(const Node* n) { tapAt(h_.viewPointOf(n)); }
+    Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
+
+    // Presses on `grab`, then moves the finger so that `follower` (the thing
+    // that comes along with it) travels onto `destination` (a world point),
+    // lifting as soon as the step changes. True when it changed.
+    bool dragOnto(const Node* grab, const Node* follower, Vec2 destination, float seconds = 0.6f) {
+        N* s = scene();
+        const Vec2 start = h_.viewPointOf(grab);
+        down(start);
+        // A press may pick the thing up (a tap step); the drag must then move the step on.
+        const int before = s->stepIndex;
+        const Vec2 nudge = start + Vec2(1, 1);
+        move(nudge);
+        if (scene() != s) return false;
+        bool changed = s->stepIndex != before;
+        // Where the finger holds the follower, seen after the first move.
+        const Vec2 hold = view(Director::instance().convertToGL(nudge) - worldCentre(follower));
+        const Vec2 to = view(destination) + (hold - view(Vec2(0, 0)));
+        const int n = std::max(2, int(seconds * 60));
+        Vec2 last = nudge;
+        for (int i = 1; i <= n && !changed; ++i) {
+            last = nudge + (to - nudge) * (float(i) / n);
+            move(last);
+            changed = scene() != s || s->stepIndex != before;
+        }
+        up(last);
+        return changed;
+    }
+
+    // Stirring: finger down, then `moves` moves in a small circle over the bowl
+    // (or well away from it); the finger stays down.
+    void stirDown() { down(view(stirPoint(0))); }
+    void stirMoves(int moves, bool overBowl = true) {
+        for (int i = 0; i < moves; ++i) {
+            ++stirPhase_;
+            move(view(overBowl ? stirPoint(stirPhase_) : scene()->D(950, 600)));
+        }
+    }
+    void stirUp() { up(view(stirPoint(stirPhase_))); }
+
+    // Plays the scripted moves from the current point until the scene waits at
+    // `step` (and stops there), or to the end when step is -1.
+    void playTo(int step);
+    // The test did the scripted moves up to `step` itself: continue from there.
+    void skipTo(int step);
+    // Opens the picker on page 2 and taps the noodles icon.
+    void openFromPicker();
+
+    Harness& h() { return h_; }
+
+private:
+    Vec2 stirPoint(int phase) const {
+        N* s = scene();
+        const Vec2 centre = s->D(520, 380);
+        const float r = 30 * s->scaleMin, a = float(phase) * 0.6f;
+        return centre + Vec2(r * std::cos(a), r * std::sin(a));
+    }
+
+    Harness& h_;
+    std::vector<int> steps_;
+    std::vector<int> stuck_;
+    int interstitialBase_ = 0, interstitialsAt39_ = -1;
+    int stirPhase_ = 0;
+    size_t next_ = 0;
+};
+
+// One player action: the step it waits for, what it touches, and the gesture.
+struct Act {
+    int waitsAt;
+    Sprite* N::*tool;  // what the child looks at before acting (null: nothing)
+    std::function<void(Play&, N*)> gesture;
+};
+
+// Drag destinations: where the child puts the thing it carries.
+const std::vector<Act>& script() {
+    static const std::vector<Act> acts = {
+        {1, &N::spoon, [](Play& p, N* s) { p.tap(s->spoon); }},
+        {2, &N::spoon, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack))); }},
+        {3, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, s->D(485, 510))); }},
+        // The second spoonful needs no tap on the spoon.
+        {2, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack))); }},
+        {3, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, s->D(485, 510))); }},
+        {6, &N::saltBowl, [](Play& p, N* s) { p.tap(s->saltBowl); }},
+        {7, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->saltBowl, s->saltBowl, s->D(470, 515))); }},
+        {9, &N::eggBox, [](Play& p, N* s) { p.tap(s->eggBox); }},
+        {10, &N::waterCupBack, [](Play& p, N* s) { p.tap(s->waterCupBack); }},
+        {11, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->waterCupBack, s->waterCupBack, s->D(470, 535))); }},
+        {13, &N::stirrer, [](Play& p, N* s) { p.tap(s->stirrer); }},
+        {14, nullptr, [](Play& p, N*) { p.stirDown(); p.stirMoves(N::kDoughDone / N::kStirsPerMove); p.stirUp(); }},
+        // Pull the dough out of the bowl onto the board in one gesture.
+        {200, &N::doughBowlDough,
+         [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->doughBowlDough, s->doughMix, s->G(490, 305))); }},
+        {202, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
+        {203, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
+        {204, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
+        {17, &N::machineFront, [](Play& p, N* s) { p.tap(s->machineButton); }},
+        // Press on the flat dough and carry it into the top of the machine.
+        {19, &N::doughMix, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->doughMix, s->doughMix, s->D(860, 430))); }},
+        {24, &N::stove, [](Play& p, N* s) { p.tap(s->stoveKnob); }},
+        {26, &N::waterCupBack, [](Play& p, N* s) { p.tap(s->waterCupBack); }},
+        {27, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->waterCupBack, s->waterCupBack, s->D(350, 490))); }},
+        {30, &N::noodleDish, [](Play& p, N* s) { p.tap(s->noodleDish); }},
+        {31, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->noodleDish, s->noodleDish, s->G(385, 445))); }},
+        {34, &N::panBack, [](Play& p, N* s) { p.tap(s->panBack); }},
+        {35, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->panBack, s->panBack, worldCentre(s->sifterBack))); }},
+    };
+    return acts;
+}
+
+void Play::playTo(int step) {
+    const auto& acts = script();
+    for (; next_ < acts.size(); ++next_) {
+        const Act& a = acts[next_];
+        N* s = scene();
+        ASSERT_NE(s, nullptr) << "the scene left before step " << a.waitsAt;
+        const Node* tool = a.tool ? static_cast<const Node*>(s->*a.tool) : nullptr;
+        ASSERT_TRUE(await(a.waitsAt, tool)) << "never invited to act at step " << a.waitsAt << " (at "
+                                           << s->stepIndex << ")";
+        if (a.waitsAt == step) return;
+        a.gesture(*this, s);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    if (step != -1) FAIL() << "the script has no step " << step;
+}
+
+void Play::skipTo(int step) {
+    const auto& acts = script();
+    while (next_ < acts.size() && acts[next_].waitsAt != step) ++next_;
+}
+
+void Play::openFromPicker() {
+    NEXT = 2;
+    SceneManager::OnLevelScreen();
+    h_.step(2);
+    auto* picker = h_.layerAs<LevelScreen>();
+    ASSERT_NE(picker, nullptr);
+    markInterstitialBase();
+    h_.tapNode(picker->noodlesIcon);
+    h_.step(1);
+    ASSERT_NE(scene(), nullptr) << "the page 2 icon did not open Noodles but " << h_.currentLayerName();
+    note();
+}
+
+// The values in order of play, as seen frame by frame. 15, 18 and 205 are
+// passed inside one handler (the last stirring move, the machine button's tap
+// with its hand, the last press with its hand) and never last a frame.
+const std::vector<int> kOrderOfPlay = {0,  1,  2,  3,  4,  2,  3,  4,  5,   6,   7,   8,   9,   10,  11, 12,
+                                       13, 14, 16, 200, 201, 202, 203, 204, 17, 19, 20, 21, 22, 23, 24, 25,
+                                       26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39};
+
+class NoodlesFullPlay : public ::testing::TestWithParam<Size> {};
+
+TEST_P(NoodlesFullPlay, FromThePickerToTheHandOverByTouchAlone) {
+    Harness h(GetParam());
+    Play play(h);
+    play.openFromPicker();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    play.playTo(-1);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+    ASSERT_TRUE(play.until([&] { return h.currentLayerName() == "NoodlesMasalo"; }, 8));
+    h.wait(3);
+    std::printf("SIMTIME %f frames %lu steps %zu\n", h.now(), Director::instance().getFrameCount(), play.steps().size());
+    EXPECT_EQ(play.steps(), kOrderOfPlay);
+    EXPECT_TRUE(play.stuck().empty()) << "touch stayed off at step " << play.stuck().front();
+    // The loading cover is the scene's only phase change, with one interstitial.
+    EXPECT_EQ(play.interstitialsBeforeHandOver(), 1);
+    EXPECT_EQ(std::count(h.switches().begin(), h.switches().end(), "NoodlesMasalo"), 1);
+    EXPECT_EQ(h.switches().back(), "NoodlesMasalo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NoodlesFullPlay, ::testing::ValuesIn(kWindows), windowName);
+
+// --- the cover and the first step
+
+TEST(Noodles, CoverHoldsTouchOffForFiveSecondsThenTheBowlsComeIn) {
+    Harness h;
+    Play play(h);
+    play.openFromPicker();
+    N* s = play.scene();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->loadingBackground->isVisible());
+    EXPECT_FALSE(s->touchListener->isEnabled());
+    play.wait(4.9f);
+    EXPECT_EQ(s->stepIndex, 0);
+    EXPECT_TRUE(s->loadingTitle->isVisible());
+    play.wait(0.2f);
+    EXPECT_EQ(s->stepIndex, 1);
+    EXPECT_FALSE(s->loadingBackground->isVisible());
+    EXPECT_FALSE(s->loadingTitle->isVisible());
+    // The spoon arrives with the hand; touch comes on with it.
+    EXPECT_TRUE(play.await(1, s->spoon, 3));
+    EXPECT_TRUE(s->hand->isVisible());
+}
+
+// --- flour: two spoonfuls, the second without a tap
+
+TEST(Noodles, TwoSpoonfulsTheSecondWithoutATap) {
+    Harness h;
+    Play play(h);
+    play.openFromPicker();
+    play.playTo(2);
+    N* s = play.scene();
+    EXPECT_EQ(s->flourBowlFlour->getTag(), 1);
+    play.playTo(6);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(s->flourBowlFlour->getTag(), 3);
+    EXPECT_EQ(s->bowlFlour->getTag(), 3);
+    const std::vector<int> flour = {2, 3, 4, 2, 3, 4, 5, 6};
+    auto from = std::find(play.steps().begin(), play.steps().end(), 2);
+    EXPECT_EQ(std::vector<int>(from, play.steps().end()), flour);
+    EXPECT_NEAR(s->bowlFlour->getScale(), 0.8f, 1e-4);
+}
+
+// --- stirring: exactly 100 moves over the bowl
+
+struct StirCase {
+    const char* name;
+    std::vector<int> bursts;  // moves over the bowl, with a move off the bowl between bursts
+};
+
+class NoodlesStirring : public ::testing::TestWithParam<StirCase> {};
+
+TEST_P(NoodlesStirring, TheDoughIsDoneAtTheHundredthMoveOverTheBowl) {
+    Harness h;
+    Play play(h);
+    play.openFromPicker();
+    play.playTo(14);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    N* s = play.scene();
+    const auto& bursts = GetParam().bursts;
+    play.stirDown();
+    int moves = 0;
+    for (size_t b = 0; b < bursts.size(); ++b) {
+        if (b > 0) {
+            play.stirMoves(1, false);
+            // Off the bowl the spin pauses and the count stays.
+            EXPECT_EQ(s->stirCount, moves * N::kStirsPerMove);
+            EXPECT_EQ(s->mixingBowl->getNumberOfRunningActions(), 0u);
+            EXPECT_EQ(s->stepIndex, 14);
+        }
+        const int last = bursts[b];
+        play.stirMoves(last - 1);
+        moves += last - 1;
+        // Back over the bowl, it spins again.
+        if (last > 1) {
+            EXPECT_GT(s->mixingBowl->getNumberOfRunningActions(), 0u);
+        }
+        EXPECT_EQ(s->stepIndex, 14) << "done after only " << moves << " moves";
+        play.stirMoves(1);
+        ++moves;
+    }
+    play.stirUp();
+    EXPECT_EQ(moves, 100);
+    EXPECT_EQ(s->stirCount, N::kDoughDone);
+    EXPECT_EQ(s->stepIndex, 16);
+    EXPECT_TRUE(s->doughBowlDough->isVisible());
+    EXPECT_FALSE(s->bowlFlour->isVisible());
+    // Further moves change nothing.
+    play.stirDown();
+    play.stirMoves(5);
+    play.stirUp();
+    EXPECT_EQ(s->stirCount, N::kDoughDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bursts, NoodlesStirring,
+                         ::testing::Values(StirCase{"OneGo", {100}}, StirCase{"HalfAndHalf", {50, 50}},
+                                           StirCase{"NinetyNineThenOne", {99, 1}},
+                                           StirCase{"ManyVisits", {10, 25, 1, 30, 34}}),
+                         [](const ::testing::TestParamInfo<StirCase>& i) { return std::string(i.param.name); });
+
+TEST(Noodles, NinetyNineStirsAreNotEnough) {
+    Harness h;
+    Play play(h);
+    play.openFromPicker();
+    play.playTo(14);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    N* s = play.scene();
+    play.stirDown();
+    play.stirMoves(99);
+    play.stirUp();
+    play.wait(3);
+    EXPECT_EQ(s->stepIndex, 14);
+    EXPECT_EQ(s->stirCount, 198);
+    EXPECT_FALSE(s->doughBowlDough->isVisible());
+    // Picking the stirring up again later finishes it with one move.
+    play.stirDown();
+    play.stirMoves(1);
+    play.stirUp();
+    EXPECT_EQ(s->stepIndex, 16);
+}
+
+// --- the dough ball: tap or drag at 201, then three presses
+
+struct BallCase {
+    const char* name;
+    bool drag;
+};
+
+class NoodlesDoughBall : public ::testing::TestWithParam<std::tuple<Size, BallCase>> {};
+
+TEST_P(NoodlesDoughBall, TapOrDragLeavesTheBowlThenThreePressesFlattenIt) {
+    const auto [window, ball] = GetParam();
+    Harness h(window);
+    Play play(h);
+    play.openFromPicker();
+    play.playTo(200);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    N* s = play.scene();
+    if (ball.drag) {
+        ASSERT_TRUE(play.dragOnto(s->doughBowlDough, s->doughMix, s->G(490, 305)));
+        EXPECT_EQ(s->doughMix->getPosition(), s->D(490, 305));
+    } else {
+        play.tap(s->doughBowlDough);
+        ASSERT_EQ(s->stepIndex, 201);
+        EXPECT_EQ(s->doughMix->getPosition(), s->D(180, 330));
+        play.wait(0.5f);
+        play.tap(s->doughMix);
+    }
+    ASSERT_EQ(s->stepIndex, 202);
+    for (int press : {203, 204, 17}) {
+        play.wait(0.4f);
+        play.tap(s->doughMix);
+        EXPECT_EQ(s->stepIndex, press);
+    }
+    play.wait(0.5f);
+    // The flattened dough keeps its proportions on every window.
+    EXPECT_NEAR(s->doughMix->getScaleX() / s->scaleMin, 0.3f, 1e-4);
+    EXPECT_NEAR(s->doughMix->getScaleY() / s->scaleMin, 0.8f, 1e-4);
+    // The hand now points at the machine's button.
+    EXPECT_TRUE(s->hand->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NoodlesDoughBall,
+                         ::testing::Combine(::testing::ValuesIn(kWindows),
+                                            ::testing::Values(BallCase{"Tap", false}, BallCase{"Drag", true})),
+                         [](const ::testing::TestParamInfo<std::tuple<Size, BallCase>>& i) {
+                             const Size w = std::get<0>(i.param);
+                             return std::string(std::get<1>(i.param).name) + "_" + std::to_string(int(w.width));
+                         });
+
+// --- the egg
+
+TEST(Noodles, TheEggCracksIntoTheBowlAndTheCupArrivesInTheSameStep) {
+    Harness h(Size(2048, 1536));
+    Play play(h);
+    play.openFromPicker();
+    play.playTo(9);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    N* s = play.scene();
+    play.tap(s->eggBox);
+    EXPECT_EQ(s->stepIndex, 10);
+    EXPECT_EQ(s->eggBox->getFileName(), "burger_screen1_item61.png");
+    play.wait(2.6f);
+    EXPECT_EQ(s->stepIndex, 10);
+    EXPECT_TRUE(s->bowlEgg->isVisible());
+    // The yolk lies in the bowl at the bowl's own scale.
+    EXPECT_NEAR(s->bowlEgg->getScale(), 1.0f, 1e-4);
+    EXPECT_TRUE(play.await(10, s->waterCupBack, 3));
+    EXPECT_EQ(s->waterCupBack->getPosition(), s->D(930, 355));
+}
+
+// --- the machine's hum
+
+TEST(Noodles, TheMachineHumsEveryFiveSecondsUntilTheStoveComes) {
+    Harness h;
+    Play play(h);
+    play.openFromPicker();
+    play.playTo(17);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    N* s = play.scene();
+    const std::string hum = "OvenSound.mp3";
+    EXPECT_EQ(h.audio().countEffect(hum), 0u);
+    play.tap(s->machineButton);
+    EXPECT_EQ(s->stepIndex, 19);
+    EXPECT_EQ(h.audio().countEffect(hum), 1u);
+    EXPECT_EQ(s->machineButton->getFileName(), "Noodles_Machine_BT1.png");
+    play.wait(5.05f);
+    EXPECT_EQ(h.audio().countEffect(hum), 2u);
+    play.skipTo(19);
+    play.playTo(24);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const size_t hums = h.audio().countEffect(hum);
+    EXPECT_GE(hums, 2u);
+    EXPECT_GT(h.audio().stopAllCount, 0);
+    // The player may take their time at the stove: no more hum.
+    play.wait(12);
+    EXPECT_EQ(s->stepIndex, 24);
+    EXPECT_EQ(h.audio().countEffect(hum), hums);
+}
+
+// --- the boiling clock
+
+TEST(Noodles, TheClockCountsFromEightToZeroOneTickASecondWithItsSound) {
+    Harness h;
+    Play play(h);
+    play.openFromPicker();
+    play.playTo(31);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    N* s = play.scene();
+    ASSERT_TRUE(play.dragOnto(s->noodleDish, s->noodleDish, s->G(385, 445)));
+    EXPECT_FALSE(s->touchListener->isEnabled());
+
+    std::vector<std::string> shown;
+    std::vector<double> at;
+    std::vector<size_t> sounds;
+    for (int f = 0; f < 15 * 60 && s->stepIndex != 34; ++f) {
+        play.frame();
+        if (s->timerLabel->isVisible() && (shown.empty() || shown.back() != s->timerLabel->getString())) {
+            shown.push_back(s->timerLabel->getString());
+            at.push_back(h.now());
+            sounds.push_back(h.audio().countEffect("ClockSound.mp3"));
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"00:08", "00:06", "00:04", "00:02", "00:00"}));
+    for (size_t i = 1; i < at.size(); ++i) EXPECT_NEAR(at[i] - at[i - 1], 1.0, 1.5 / 60);
+    EXPECT_EQ(sounds, (std::vector<size_t>{1, 2, 3, 4, 5}));
+    // The sixth tick ends the boiling, silently, and the clock goes away.
+    EXPECT_EQ(h.audio().countEffect("ClockSound.mp3"), 5u);
+    EXPECT_FALSE(s->timerSprite->isVisible());
+    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_EQ(s->panBack->getPosition(), s->D(326, 303));
+}
+
+// --- the pour over the sifter, also inside one very long frame
+
+class NoodlesLongFrame : public ::testing::TestWithParam<float> {};
+
+TEST_P(NoodlesLongFrame, TheDrainingCallBacksComeInTheirTimeOrder) {
+    Harness h;
+    Play play(h);
+    play.openFromPicker();
+    play.playTo(35);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    N* s = play.scene();
+    // The drop, then one frame of several seconds while the finger is up.
+    const int before = s->stepIndex;
+    const Vec2 start = h.viewPointOf(s->panBack);
+    play.down(start);
+    const Vec2 sifter = worldCentre(s->sifterBack);
+    const Vec2 to = play.view(sifter);
+    for (int i = 1; i <= 40 && s->stepIndex == before; ++i)
+        h.move(start + (to - start) * (float(i) / 40));
+    ASSERT_EQ(s->stepIndex, 36);
+    wok::TouchDispatcher::instance().touchesEnded({{0, to}});
+    h.frame(GetParam());
+    play.note();
+    EXPECT_EQ(s->stepIndex, 39);
+    EXPECT_EQ(s->panBack->getLocalZOrder(), 3);
+    EXPECT_EQ(s->panFront->getLocalZOrder(), 2);
+    EXPECT_FALSE(s->pourStream->isVisible());
+    EXPECT_TRUE(s->sifterNoodles->isVisible());
+    EXPECT_FALSE(s->panNoodlesA->isVisible());
+    ASSERT_TRUE(play.until([&] { return h.currentLayerName() == "NoodlesMasalo"; }, 3));
+    h.wait(2);
+    EXPECT_EQ(std::count(h.switches().begin(), h.switches().end(), "NoodlesMasalo"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, NoodlesLongFrame, ::testing::Values(3.96f, 4.5f, 5.0f, 5.5f, 6.0f),
+                         [](const ::testing::TestParamInfo<float>& i) {
+                             return std::to_string(int(i.param * 100)) + "cs";
+                         });
+
+TEST(Noodles, AfterThePourTouchStaysOnAndNothingMoves) {
+    Harness h;
+    Play play(h);
+    play.openFromPicker();
+    play.playTo(35);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    N* s = play.scene();
+    ASSERT_TRUE(play.dragOnto(s->panBack, s->panBack, worldCentre(s->sifterBack)));
+    EXPECT_EQ(s->stepIndex, 36);
+    EXPECT_TRUE(s->touchListener->isEnabled());
+    const Vec2 pan = s->panBack->getPosition();
+    play.down(h.viewPointOf(s->background1));
+    play.move(h.viewPointOf(s->background1) + Vec2(40, 40));
+    play.up(h.viewPointOf(s->background1));
+    EXPECT_EQ(s->panBack->getPosition(), pan);
+    ASSERT_TRUE(play.until([&] { return s->stepIndex == 37; }, 3.5f));
+    play.tap(s->panBack);
+    play.tap(s->sifterBack);
+    EXPECT_EQ(s->stepIndex, 37);
+}
+
+// --- a tool picked up while it still slides in
+
+TEST(Noodles, ACupTakenWhileItSlidesInPoursWhereItIsDropped) {
+    Harness h;
+    Play play(h);
+    play.openFromPicker();
+    play.playTo(24);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    N* s = play.scene();
+    play.tap(s->stoveKnob);
+    ASSERT_TRUE(play.until([&] { return s->stepIndex == 26; }, 5));
+    // Touch is on while the refilled cup is still on its way in: a quick child
+    // grabs it as soon as it shows and pours before it would have arrived.
+    ASSERT_TRUE(play.until([&] { return worldCentre(s->waterCupBack).x < h.window().width - 50; }, 1));
+    ASSERT_GT(s->waterCupBack->getNumberOfRunningActions(), 0u);
+    ASSERT_TRUE(s->touchListener->isEnabled());
+    play.tap(s->waterCupBack);
+    ASSERT_EQ(s->stepIndex, 27);
+    ASSERT_TRUE(play.dragOnto(s->waterCupBack, s->waterCupBack, s->D(350, 490), 0.1f));
+    EXPECT_EQ(s->stepIndex, 28);
+    play.wait(1);
+    EXPECT_EQ(s->waterCupBack->getPosition(), s->D(480, 590));
+    EXPECT_EQ(s->waterCupFront->getPosition(), s->D(480, 590));
+    play.skipTo(30);
+    play.playTo(-1);
+    EXPECT_TRUE(play.until([&] { return h.currentLayerName() == "NoodlesMasalo"; }, 8));
+}
+
+// --- the drop-down at any step
+
+class NoodlesMenu : public ::testing::TestWithParam<int> {};
+
+TEST_P(NoodlesMenu, LikeShareAndMusicWorkAndTheRecipeGoesOn) {
+    Harness h;
+    Play play(h);
+    play.openFromPicker();
+    const int step = GetParam();
+    play.playTo(step);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    N* s = play.scene();
+    auto openMenu = [&] {
+        play.tap(s->settingsButton);
+        EXPECT_EQ(s->isMenuOpen, 1);
+        play.wait(1.25f);
+        EXPECT_TRUE(s->touchListener->isEnabled());
+    };
+    auto closed = [&] {
+        EXPECT_EQ(s->isMenuOpen, 0);
+        play.wait(1.55f);
+        EXPECT_TRUE(s->touchListener->isEnabled());
+        EXPECT_EQ(s->likeButton->getPosition(), s->settingsButton->getPosition());
+    };
+
+    openMenu();
+    play.tap(s->likeButton);
+    EXPECT_EQ(h.countHostCalls("RateGame"), 1u);
+    closed();
+    openMenu();
+    play.tap(s->shareButton);
+    EXPECT_EQ(h.countHostCalls("Share"), 1u);
+    closed();
+    const bool soundOn = Settings::instance().getBool("SoundOn", false);
+    openMenu();
+    play.tap(s->musicButton);
+    EXPECT_EQ(Settings::instance().getBool("SoundOn", false), !soundOn);
+    EXPECT_EQ(s->musicButton->getFileName(), soundOn ? "BT_Off_Music.png" : "bt_music_on.png");
+    closed();
+    EXPECT_EQ(s->stepIndex, step);
+
+    play.playTo(-1);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_TRUE(play.until([&] { return h.currentLayerName() == "NoodlesMasalo"; }, 8));
+    EXPECT_TRUE(play.stuck().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, NoodlesMenu,
+                         ::testing::Values(1, 2, 3, 7, 10, 11, 14, 200, 202, 17, 19, 24, 27, 31, 34, 35),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Step" + std::to_string(i.param); });
+
+class NoodlesBack : public ::testing::TestWithParam<int> {};
+
+TEST_P(NoodlesBack, BackAsksForAnInterstitialAndReturnsToThePicker) {
+    Harness h(Size(2048, 1536));
+    Play play(h);
+    play.openFromPicker();
+    play.playTo(GetParam());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    N* s = play.scene();
+    const size_t ads = h.countHostCalls("IntertialCall");
+    play.tap(s->settingsButton);
+    play.wait(1.25f);
+    play.tap(s->backButton);
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), ads + 1);
+    h.step(2);
+    EXPECT_EQ(h.currentLayerName(), "LevelScreen");
+    EXPECT_EQ(NEXT, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, NoodlesBack, ::testing::Values(1, 14, 24, 34),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Step" + std::to_string(i.param); });
+
+TEST(Noodles, WithTheMenuClosedTheStackOnlyOpensIt) {
+    Harness h;
+    Play play(h);
+    play.openFromPicker();
+    play.playTo(1);
+    N* s = play.scene();
+    play.tap(s->settingsButton);
+    EXPECT_EQ(s->isMenuOpen, 1);
+    EXPECT_EQ(h.countHostCalls("RateGame") + h.countHostCalls("Share"), 0u);
+    EXPECT_EQ(h.currentLayerName(), "Noodles");
+    // A second tap while the buttons fan out is not heard.
+    play.tap(s->settingsButton);
+    EXPECT_EQ(s->isMenuOpen, 1);
+}
+
+// --- wild touches never crash and never skip a step
+
+TEST(Noodles, TouchesAnywhereAtAnyTimeLeaveTheStepsInOrder) {
+    Harness h(Size(2048, 1536));
+    Play play(h);
+    play.openFromPicker();
+    N* s = play.scene();
+    const Size w = h.window();
+    // A child taps and scribbles all over the screen while the cover is up and
+    // after it, for a while, but never on the drop-down.
+    uint32_t r = 12345;
+    auto rnd = [&r](float lo, float hi) {
+        r = r * 1103515245u + 12345u;
+        return lo + (hi - lo) * float((r >> 8) & 0xffff) / 65535.0f;
+    };
+    for (int i = 0; i < 400 && play.scene() == s; ++i) {
+        Vec2 v(rnd(0.2f * w.width, w.width), rnd(0, w.height));
+        play.down(v);
+        play.move(v + Vec2(rnd(-80, 80), rnd(-80, 80)));
+        play.up(v);
+    }
+    ASSERT_EQ(play.scene(), s);
+    EXPECT_GT(play.steps().size(), 2u);
+    for (size_t i = 1; i < play.steps().size(); ++i) {
+        const auto& st = play.steps();
+        const auto here = std::find(kOrderOfPlay.begin(), kOrderOfPlay.end(), st[i - 1]);
+        ASSERT_NE(here, kOrderOfPlay.end());
+        EXPECT_NE(std::find(here, kOrderOfPlay.end(), st[i]), kOrderOfPlay.end())
+            << st[i - 1] << " went to " << st[i];
+    }
+}
+
+}  // namespace
