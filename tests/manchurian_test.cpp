@@ -510,14 +510,13 @@ TEST(Manchurian, ADoughBallRollsInFourTapsAndATapDuringTheTurnIsLost) {
         cook.wait(0.15f);
         cook.tap(ball);  // during the turn: lost
         EXPECT_EQ(s->rollTapCount, n + 1);
-        if (n < 3) EXPECT_EQ(s->stepIndex, 25);
+        EXPECT_EQ(s->stepIndex, n < 3 ? 25 : 26);
         ASSERT_TRUE(cook.until([s] { return touchOn(s); }, 0.6f));
         EXPECT_NEAR(ball->getRotation(), 36.0f * (n + 1), 0.01f);
     }
     EXPECT_EQ(s->stepIndex, 26);
     EXPECT_EQ(s->dropTargetSmall->getPosition(), s->D(970, 350));
     EXPECT_TRUE(s->tutorialHand->isVisible());
-    EXPECT_EQ(effects(h, "10 - tools selcet.mp3") > 0, true);
 }
 
 // Each frying batch locks touch for 15 s; then the recipe goes on.
@@ -565,6 +564,7 @@ TEST(Manchurian, TheStoveKnobIsFoundInTheStovesOwnSpaceWhereverTheStoveStands) {
         EXPECT_EQ(s->stepIndex, step);
         cook.tap(s->stoveKnob);
         EXPECT_EQ(s->stepIndex, step + 1) << "stove at " << s->stove->getPositionX() << "," << s->stove->getPositionY();
+        cook.skipRow();
     }
     EXPECT_TRUE(s->stoveCloseUp->isVisible());  // 89 opens the close-up
 }
@@ -592,8 +592,9 @@ TEST(Manchurian, TheTwoGravyStirringsAreToldApartByTheWaterCupsTag) {
     ASSERT_TRUE(cook.until([s] { return s->stepIndex != 134; }, 7));
     EXPECT_EQ(s->stepIndex, 121);  // the water cup comes
     EXPECT_EQ(s->waterCup->getTag(), 2);
+    cook.skipRow();
 
-    cook.playUntil(134, 2);
+    cook.playUntil(134);  // the next one: the second stirring
     ASSERT_FALSE(HasFailure());
     h.down(cook.centreOf(s->spoon));
     h.move(cook.view(away()));

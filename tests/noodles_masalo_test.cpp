@@ -150,8 +150,9 @@ public:
         note();
     }
 
-    // Plays every step in order until the scene stands ready at `step`.
-    void playUntil(int step);
+    // Plays every step in order until the scene stands ready at `step` (or,
+    // with untilReady false, until it first takes that value).
+    void playUntil(int step, bool untilReady = true);
     // Bites at the spots that end the meal (1 to 7, 9 and 10).
     void eatAll();
     // Waits for a value without asking for touch (the covers).
@@ -232,9 +233,9 @@ const std::vector<ScriptRow>& script() {
     return rows;
 }
 
-void Play::playUntil(int step) {
+void Play::playUntil(int step, bool untilReady) {
     for (const ScriptRow& row : script()) {
-        const bool ok = row.waitsForPlayer ? waitFor(row.step) : reach(row.step);
+        const bool ok = row.waitsForPlayer && (untilReady || row.step != step) ? waitFor(row.step) : reach(row.step);
         ASSERT_TRUE(ok) << "never reached " << row.step << "; went " << ::testing::PrintToString(steps_);
         if (row.step == S::kEating) {
             // The pop-up closes and the dish is captured for eating.
@@ -323,6 +324,8 @@ struct FryingCase {
     std::function<void(Play&)> stir;
     bool endsOutside;  // the spatula was taken off the pan before the finger lifted
 };
+
+void PrintTo(const FryingCase& c, std::ostream* os) { *os << c.name; }
 
 class NoodlesMasaloFrying : public ::testing::TestWithParam<FryingCase> {};
 
@@ -420,6 +423,8 @@ struct FinalStirCase {
     std::function<void(Play&)> stir;
 };
 
+void PrintTo(const FinalStirCase& c, std::ostream* os) { *os << c.name; }
+
 class NoodlesMasaloFinalStir : public ::testing::TestWithParam<FinalStirCase> {};
 
 TEST_P(NoodlesMasaloFinalStir, EndsOnceSixSecondsAfterTheFirstHit) {
@@ -501,6 +506,52 @@ TEST(NoodlesMasalo, SecondCoverAsksForNoInterstitialAndTapToEatComesSixSecondsAf
     EXPECT_EQ(s->smokeEffect, nullptr);        // the smoke left with the pan
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
 }
+
+
+// A tool caught while it still slides in: where it is tipped over the pan, and when to look.
+struct CatchCase {
+    const char* name;
+    int step;
+    Sprite* S::*tool;
+    Vec2 offset;
+    int stepAfterHit;
+    Vec2 tippedAt;  // design point (B)
+    float lookAfter;
+    float slideSeconds;
+};
+
+void PrintTo(const CatchCase& c, std::ostream* os) { *os << c.name; }
+
+class NoodlesMasaloCatch : public ::testing::TestWithParam<CatchCase> {};
+
+TEST_P(NoodlesMasaloCatch, ToolCaughtWhileSlidingInStaysWithTheFinger) {
+    const CatchCase& c = GetParam();
+    Harness h;
+    auto* s = h.runLayer<NoodlesMasalo>();
+    Play play(h, s);
+    play.playUntil(c.step, false);
+    ASSERT_FALSE(HasFailure());
+    const double slideStart = h.now();
+    play.wait(0.15f);
+    Sprite* tool = s->*c.tool;
+    ASSERT_TRUE(play.touchOn());
+    ASSERT_TRUE(play.dragOnto(tool, s->hitAreaTop, c.offset, [&] { return s->stepIndex == c.stepAfterHit; }, 0.3f));
+    ASSERT_LT(h.now() - slideStart, c.slideSeconds) << "the tool was tipped before its slide would have ended";
+    play.wait(c.lookAfter);
+    EXPECT_EQ(tool->getPosition(), s->B(c.tippedAt.x, c.tippedAt.y));
+    // And the recipe goes on as usual.
+    const int next = c.step == S::kCapsicum ? S::kGreenChili : c.step == S::kVinegar ? S::kSalt : S::kSpatula2;
+    EXPECT_TRUE(play.waitFor(next, 10));
+    EXPECT_TRUE(play.stuck().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, NoodlesMasaloCatch,
+    ::testing::Values(
+        CatchCase{"CapsicumBowl", S::kCapsicum, &S::paprikaBowl, {-50, 35}, S::kCapsicumTipped, {700, 535}, 0.3f, 0.95f},
+        CatchCase{"VinegarSpoon", S::kVinegar, &S::spoon, {-200, -60}, S::kBusy, {817, 571}, 1.0f, 0.8f},
+        CatchCase{"SaltBowl", S::kSalt, &S::saltBowl, {0, 100}, S::kSaltShaken, {677, 519}, 1.0f, 0.8f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- the eating
 

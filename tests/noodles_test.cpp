@@ -7,7 +7,6 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -262,7 +261,6 @@ TEST_P(NoodlesFullPlay, FromThePickerToTheHandOverByTouchAlone) {
 
     ASSERT_TRUE(play.until([&] { return h.currentLayerName() == "NoodlesMasalo"; }, 8));
     h.wait(3);
-    std::printf("SIMTIME %f frames %lu steps %zu\n", h.now(), Director::instance().getFrameCount(), play.steps().size());
     EXPECT_EQ(play.steps(), kOrderOfPlay);
     EXPECT_TRUE(play.stuck().empty()) << "touch stayed off at step " << play.stuck().front();
     // The loading cover is the scene's only phase change, with one interstitial.

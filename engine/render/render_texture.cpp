@@ -31,6 +31,8 @@ bool RenderTexture::initWithSize(int w, int h) {
     sprite_ = Sprite::createWithTexture(texture_.get());
     if (!sprite_) return false;
     sprite_->setFlippedY(true);  // GL keeps the bottom row first
+    // Shown by its own alpha, so alpha erased from it (drawBrush) uncovers what lies below.
+    sprite_->setBlendFunc(BlendFunc::ALPHA_NON_PREMULTIPLIED);
     sprite_->setPosition(w_ * 0.5f, h_ * 0.5f);
     addChild(sprite_);
     setContentSize(Size(float(w_), float(h_)));

@@ -60,9 +60,8 @@ void Manchurian::CallAllItem() {
             if (r.picture) back->setTexture(r.picture);
             back->runAction(Seq({Wait(r.arriveWait), MoveIn(kArriveSeconds, this->*(r.arriveAt))}));
         }
-        nextButton->runAction(Seq({Wait(3), Show(), Call([this] {
-                                       CallPartical(nextButton->getPosition(), "explosion_0.plist");
-                                   }),
+        const Vec2 burst = nextButton->getPosition();
+        nextButton->runAction(Seq({Wait(3), Show(), Call([this, burst] { CallPartical(burst, "explosion_0.plist"); }),
                                    TouchOn()}));
         return;
     }

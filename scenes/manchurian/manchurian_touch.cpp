@@ -346,6 +346,7 @@ void Manchurian::EatAgain() {
     CallSound(kToolSound);
     stepIndex = 136;
     captureTexture->setVisible(false);
+    eatAgainButton->stopAllActions();  // a tap during its slide must not let the slide bring it back
     eatAgainButton->setVisible(false);
     eatAgainButton->setPosition(G(568, 750));
     for (int k = 1; k <= 8; ++k) eatSpotN(k)->setTag(1);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "shell/interface_jni.h"
+// WOK_HARNESS_NO_APP builds the harness for engine-only test programs (no shell linked).
 #if __has_include("shell/app_delegate.h") && !defined(WOK_HARNESS_NO_APP)
 #include "shell/app_delegate.h"
 #define WOK_HARNESS_HAS_APP 1

@@ -580,7 +580,104 @@ private:
         else tap(somewhere());
     }
 
+    // ------------------------------------------------------------ purposeful moves
+    // Objects a step could want: on show, centre in the window, not a
+    // full-screen picture, not the drop-down (that leaves the scene).
+    std::vector<wok::Ptr<Node>> seekTargets() {
+        std::vector<wok::Ptr<Node>> out;
+        auto* r = recipeScene();
+        const Node* menu[] = {r ? r->settingsButton : nullptr, r ? r->backButton : nullptr,
+                              r ? r->musicButton : nullptr, r ? r->likeButton : nullptr,
+                              r ? r->shareButton : nullptr};
+        const float area = o_.window.width * o_.window.height;
+        std::function<void(Node*)> walk = [&](Node* n) {
+            if (!n->isVisible()) return;
+            bool isMenu = std::find(std::begin(menu), std::end(menu), n) != std::end(menu);
+            if (n->getParent() && n != layerPtr_ && !isMenu && n->getContentSize().width > 0 &&
+                n->getContentSize().height > 0) {
+                Vec2 v = h_.viewPointOf(n);
+                wok::Rect box = n->getBoundingBox();
+                wok::Affine t = n->getParent()->getNodeToWorldTransform();
+                float worldArea = std::fabs(box.size.width * box.size.height * (t.a * t.d - t.b * t.c));
+                if (v.x >= 0 && v.y >= 0 && v.x <= o_.window.width && v.y <= o_.window.height &&
+                    worldArea < 0.6f * area)
+                    out.emplace_back(n);
+            }
+            for (Node* c : n->getChildren()) walk(c);
+        };
+        if (scene_) walk(scene_);
+        for (size_t i = out.size(); i > 1; --i) std::swap(out[i - 1], out[size_t(rng_.below(int(i)))]);
+        return out;
+    }
+    bool onStage(const wok::Ptr<Node>& n) const { return n && n->isRunning() && n->getScene() == scene_; }
+
+    // Tries purposeful moves until the step or the screen changes.
+    void seekProgress() {
+        auto* r = recipeScene();
+        if (!r) return;
+        stats().searches++;
+        const int start = r->stepIndex;
+        wok::Scene* const scene = scene_;
+        auto changed = [&] { return scene_ != scene || (recipeScene() && recipeScene()->stepIndex != start); };
+        liftAll();
+        waitForTouch();
+        if (changed()) return found();
+        int budget = o_.seekMoves;
+        auto settle = [&] {
+            waitForTouch();
+            for (int i = 0; i < 12 && !changed(); ++i) oneFrame();
+            return changed() || --budget <= 0;
+        };
+        wait(3.0f);  // some steps only want time
+        if (settle()) return changed() ? found() : unsolved(start);
+        auto targets = seekTargets();
+        for (auto& t : targets) {
+            if (!onStage(t)) continue;
+            tapNode(t.get());
+            if (settle()) return changed() ? found() : unsolved(start);
+        }
+        for (auto& a : targets)
+            for (auto& b : targets) {
+                if (a == b || !onStage(a) || !onStage(b)) continue;
+                seekDrag(a.get(), b.get());
+                if (settle()) return changed() ? found() : unsolved(start);
+            }
+        for (auto& t : targets) {  // several taps where one is not enough (pressing, eating)
+            for (int k = 0; k < 8 && onStage(t) && !changed(); ++k) {
+                tap(pointOn(t.get()));
+                waitForTouch();
+            }
+            if (settle()) return changed() ? found() : unsolved(start);
+        }
+        unsolved(start);
+    }
+    void found() { stats().searchesFound++; }
+    void unsolved(int stepValue) {
+        stats().unsolved.insert(stepValue);
+        leaveSoon_ = true;  // come back to a fresh scene later
+    }
+    // Finger down on a, along to b, twice round b (stirring), up.
+    void seekDrag(Node* a, Node* b) {
+        int f = freeFinger();
+        if (f < 0) return liftAll();
+        Vec2 from = h_.viewPointOf(a);
+        down(f, from);
+        for (int i = 1; i <= 20; ++i) {
+            Vec2 to = h_.viewPointOf(b);  // the target may be moving
+            float t = float(i) / 20;
+            move(f, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            if (!fingers_.count(f)) return;
+        }
+        Vec2 c = h_.viewPointOf(b);
+        for (int i = 1; i <= 32; ++i) {
+            float ang = 6.2832f * 2 * float(i) / 32;
+            move(f, {c.x + 40 * std::sin(ang), c.y - 40 + 40 * std::cos(ang)});
+        }
+        up(f, fingers_.count(f) ? fingers_[f] : c);
+    }
+
     void randomGesture() {
+        if (recipeScene() && rng_.chance(o_.seekChance)) return seekProgress();
         bool locked = !touchOn();
         bool inRecipe = recipeScene() != nullptr;
         struct W { double w; int g; };
@@ -667,13 +764,15 @@ private:
                 else randomGesture();
                 continue;
             }
-            if (wantsEvents()) {
+            if (leaveSoon_ && !recipeScene()) leaveSoon_ = false;
+            if (wantsEvents() && !leaveSoon_) {
                 randomGesture();
                 continue;
             }
             int g = goal();
             bool titleLeft = !o_.onlyEntries && spent("MainMenu") < budgetOf("MainMenu");
-            if (g < 0 && !titleLeft) return;  // every screen has had its events
+            // Every screen has had its events: the tour ends back on the picker or title.
+            if (g < 0 && !titleLeft && !recipeScene()) return;
             navigate(g, titleLeft && g < 0);
         }
         fault("the tour did not end within " + std::to_string(cap) + " events");
@@ -726,6 +825,7 @@ private:
     Node* layerPtr_ = nullptr;
     std::string name_ = "(no scene)";
     int pendingEntry_ = -1;
+    bool leaveSoon_ = false;
     int navTries_ = 0;
     double lockStart_ = -1;
     int lockStep_ = 0;
@@ -746,12 +846,15 @@ std::string Report::summary() const {
     s << "monkey: seed " << seed << ": " << events << " events, " << screens.size() << " screens, "
       << long(simulatedSeconds) << " simulated s, " << faults.size() << " fault(s)\n";
     char line[200];
-    std::snprintf(line, sizeof line, "  %-24s %6s %9s %10s %9s %6s\n", "screen", "visits", "events", "longest lock",
-                  "most nodes", "steps");
+    std::snprintf(line, sizeof line, "  %-22s %6s %9s %12s %10s %6s %9s  %s\n", "screen", "visits", "events",
+                  "longest lock", "most nodes", "steps", "searches", "unsolved at");
     s << line;
     for (auto& [name, st] : screens) {
-        std::snprintf(line, sizeof line, "  %-24s %6d %9ld %10.1f s %9zu %6zu\n", name.c_str(), st.visits, st.events,
-                      st.longestLock, st.mostNodes, st.steps.size());
+        std::string unsolved;
+        for (int v : st.unsolved) unsolved += (unsolved.empty() ? "" : " ") + std::to_string(v);
+        std::snprintf(line, sizeof line, "  %-22s %6d %9ld %10.1f s %10zu %6zu %4ld/%-4ld  %s\n", name.c_str(),
+                      st.visits, st.events, st.longestLock, st.mostNodes, st.steps.size(), st.searchesFound,
+                      st.searches, unsolved.c_str());
         s << line;
     }
     for (auto& f : faults)

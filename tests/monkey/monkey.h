@@ -23,6 +23,11 @@
 // finishing the first, are switched to from the picker. Each screen gets
 // eventsPerScreen events (the loading screen only what fits in its 2.5 s).
 //
+// Now and then, in a recipe scene, it searches on purpose for the move that
+// completes the current step (taps on each object on show, drags from each
+// onto each, stirring, repeated taps, waiting), so its bashing reaches every
+// step of a dish; when no move completes the step it leaves and comes back.
+//
 // What it checks, after every event:
 //   - no crash (and, in the sanitizer build, no memory or undefined-behaviour fault);
 //   - touch lock: while a screen runs, its touch listener is never off for
@@ -70,6 +75,11 @@ struct Options {
     wok::Size window{1136, 640};
     float lockBound = kLockBound;
     long quietEvery = 2500;       // events between quiet spells (node growth check)
+    // In a recipe scene, the chance per gesture of a purposeful search for the
+    // move that completes the step (so bashing reaches every step, not only
+    // the first ones), and the most moves one search tries.
+    double seekChance = 0.04;
+    int seekMoves = 1500;
     // Entries to spend the budget on; empty: gameEntries(). Other screens on
     // the way are only passed through (shell screens too, when this is set).
     std::vector<Entry> entries;
@@ -93,6 +103,9 @@ struct ScreenStats {
     float longestLock = 0;   // simulated seconds
     size_t mostNodes = 0;
     std::set<int> steps;     // stepIndex values seen (recipe scenes)
+    long searches = 0;       // purposeful searches for the step's move
+    long searchesFound = 0;  // ... that completed a step
+    std::set<int> unsolved;  // steps where a search found no move (the end of a dish, or stuck)
 };
 
 struct Report {
