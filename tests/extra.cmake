@@ -19,3 +19,8 @@ if(TARGET jni_test)
       WOK_JVM_LIBRARY="${JAVA_JVM_LIBRARY}" WOK_HOST_CLASSES="${WOK_HOST_CLASSES}")
   endif()
 endif()
+
+# The desktop program's host, script runner and trace, driven headless by its test.
+if(TARGET render_app_test)
+  target_sources(render_app_test PRIVATE ${PROJECT_SOURCE_DIR}/app/host.cpp ${PROJECT_SOURCE_DIR}/app/script.cpp)
+endif()

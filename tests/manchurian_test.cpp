@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/png.h"
+#include "engine/assets/sdl/ttf_fonts.h"
+#include "engine/render/gl/egl_context.h"
+#include "engine/render/gl/gl_renderer.h"
 #include "harness/harness.h"
 #include "scenes/manchurian/manchurian.h"
 #include "shell/level_screen.h"
@@ -760,6 +766,75 @@ TEST(Manchurian, NoBiteBeforeTheDishIsServed) {
     EXPECT_EQ(effects(h, "eat 2.mp3"), 0);
     EXPECT_FALSE(s->captureTexture->isVisible());
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(s->eatSpotN(k)->getTag(), 1);
+}
+
+
+// --- headless pictures of three moments: the table, the frying, the bowl
+
+class ManchurianShots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        ctx_ = EglContext::createHeadless({}, &why);
+        if (!ctx_) GTEST_SKIP() << "no EGL display: " << why;
+        installTtfLabelBackend();
+        gl_ = std::make_unique<GlRenderer>(1136, 640, true);
+        ASSERT_TRUE(gl_->ok());
+        Director::instance().setRenderer(gl_.get());
+        Renderer::setCurrent(gl_.get());
+    }
+    void TearDown() override {
+        Director::instance().reset();
+        AutoreleasePool::drain();
+        Renderer::setCurrent(nullptr);
+        gl_.reset();
+        ctx_.reset();
+        shutdownTtfLabelBackend();
+    }
+    struct Rgb {
+        int r, g, b;
+        int diff(Rgb o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+    };
+    Rgb at(const std::vector<uint8_t>& px, Vec2 p) const {
+        const size_t i = (size_t(p.y) * 1136 + size_t(p.x)) * 4;
+        return {px[i], px[i + 1], px[i + 2]};
+    }
+    // Writes the frame just drawn; WOK_SHOTS_DIR picks the folder (else the test's temp folder).
+    std::vector<uint8_t> shot(const std::string& name) {
+        h_.step(1);
+        std::vector<uint8_t> px = gl_->readFrame();
+        const char* dir = std::getenv("WOK_SHOTS_DIR");
+        const std::string path = (dir && *dir ? std::string(dir) + "/" : ::testing::TempDir()) + name;
+        EXPECT_TRUE(writePngFlipped(path, 1136, 640, px)) << path;
+        return px;
+    }
+
+    Harness h_;
+    std::unique_ptr<EglContext> ctx_;
+    std::unique_ptr<GlRenderer> gl_;
+};
+
+TEST_F(ManchurianShots, TheTableTheFryingAndTheFinishedBowl) {
+    M* s = startScene(h_);
+    ASSERT_NE(s, nullptr);
+    Cook cook(h_, s);
+    ASSERT_TRUE(cook.until([s] { return s->nextButton->isVisible() && touchOn(s); }, 10));
+    cook.wait(0.5f);
+    auto px = shot("manchurian-table.png");
+    const Rgb empty = at(px, {568, 40});
+    for (Sprite* bowl : {s->carrotBowl, s->cabbageBowl, s->cornFlourBowl, s->refinedFlourBowl, s->oilBottle})
+        EXPECT_GT(at(px, bowl->getPosition()).diff(empty), 30) << "a bowl on the table";
+
+    cook.playUntil(60, 1, true);
+    ASSERT_FALSE(HasFailure());
+    cook.wait(4);
+    px = shot("manchurian-frying.png");
+    EXPECT_GT(at(px, s->fryPan->getPosition() + Vec2(0, -100)).diff(at(px, {568, 40})), 30) << "the pan";
+
+    cook.playUntil(-1);
+    ASSERT_FALSE(HasFailure());
+    px = shot("manchurian-bowl.png");
+    EXPECT_GT(at(px, s->finalBowl->getPosition()).diff(at(px, {100, 40})), 30) << "the bowl";
 }
 
 }  // namespace

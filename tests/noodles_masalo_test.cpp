@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "scenes/noodles/noodles.h"
 #include "scenes/noodles/noodles_masalo.h"
+#include "shell/level_screen.h"
 #include "shell/scene_manager.h"
 
 using namespace wok;
@@ -300,6 +302,163 @@ TEST_P(NoodlesMasaloFullPlay, EveryStepByTouchToEatingAndEatingAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NoodlesMasaloFullPlay,
+                         ::testing::Values(Size(1136, 640), Size(2048, 1536)), sizeName);
+
+// --- the whole recipe, from the picker
+
+Vec2 worldCentre(const Node* n) {
+    const Rect box = n->getBoundingBox();
+    const Vec2 mid(box.getMidX(), box.getMidY());
+    return n->getParent() ? n->getParent()->convertToWorldSpace(mid) : mid;
+}
+
+// Plays the first noodles scene by touch, up to its hand-over.
+class FirstScene {
+public:
+    explicit FirstScene(Harness& h) : h_(h) {}
+    Noodles* scene() const { return dynamic_cast<Noodles*>(h_.currentLayer()); }
+
+    bool await(int step, const Node* tool) {
+        auto ready = [&] {
+            Noodles* s = scene();
+            return s && s->stepIndex == step && s->touchListener->isEnabled() &&
+                   (!tool || (tool->isVisible() && tool->getNumberOfRunningActions() == 0));
+        };
+        return h_.waitUntil(ready, 20);
+    }
+    void tap(const Node* n) { h_.tapNode(n); }
+    // Presses on `grab`, then moves so that `follower` travels onto `destination` (world).
+    bool dragOnto(const Node* grab, const Node* follower, Vec2 destination) {
+        Noodles* s = scene();
+        const Vec2 start = h_.viewPointOf(grab);
+        h_.down(start);
+        const int before = s->stepIndex;
+        const Vec2 nudge = start + Vec2(1, 1);
+        h_.move(nudge);
+        if (scene() != s) return false;
+        bool changed = s->stepIndex != before;
+        const Vec2 hold = h_.viewPointOfWorld(Director::instance().convertToGL(nudge) - worldCentre(follower));
+        const Vec2 to = h_.viewPointOfWorld(destination) + (hold - h_.viewPointOfWorld(Vec2(0, 0)));
+        Vec2 last = nudge;
+        for (int i = 1; i <= 36 && !changed; ++i) {
+            last = nudge + (to - nudge) * (float(i) / 36);
+            h_.move(last);
+            changed = scene() != s || s->stepIndex != before;
+        }
+        h_.up(last);
+        return changed;
+    }
+    void stir(int moves) {
+        Noodles* s = scene();
+        const Vec2 centre = s->D(520, 380);
+        const float r = 30 * s->scaleMin;
+        for (int i = 0; i <= moves; ++i) {
+            const float a = float(i) * 0.6f;
+            const Vec2 v = h_.viewPointOfWorld(centre + Vec2(r * std::cos(a), r * std::sin(a)));
+            if (i == 0) h_.down(v);
+            else h_.move(v);
+        }
+        h_.up(h_.viewPointOfWorld(centre));
+    }
+
+    // The dough, the noodle machine, the boiling and the sifter.
+    void play() {
+        using N = Noodles;
+        struct Act {
+            int step;
+            Sprite* N::*tool;
+            std::function<bool(FirstScene&, N*)> gesture;
+        };
+        auto tapOn = [](Sprite* N::*f) {
+            return [f](FirstScene& p, N* s) { p.tap(s->*f); return true; };
+        };
+        const std::vector<Act> acts = {
+            {1, &N::spoon, tapOn(&N::spoon)},
+            {2, &N::spoon, [](FirstScene& p, N* s) { return p.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack)); }},
+            {3, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->spoon, s->spoon, s->D(485, 510)); }},
+            {2, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack)); }},
+            {3, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->spoon, s->spoon, s->D(485, 510)); }},
+            {6, &N::saltBowl, tapOn(&N::saltBowl)},
+            {7, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->saltBowl, s->saltBowl, s->D(470, 515)); }},
+            {9, &N::eggBox, tapOn(&N::eggBox)},
+            {10, &N::waterCupBack, tapOn(&N::waterCupBack)},
+            {11, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->waterCupBack, s->waterCupBack, s->D(470, 535)); }},
+            {13, &N::stirrer, tapOn(&N::stirrer)},
+            {14, nullptr, [](FirstScene& p, N*) { p.stir(N::kDoughDone / N::kStirsPerMove); return true; }},
+            {200, &N::doughBowlDough, [](FirstScene& p, N* s) { return p.dragOnto(s->doughBowlDough, s->doughMix, s->G(490, 305)); }},
+            {202, &N::doughMix, tapOn(&N::doughMix)},
+            {203, &N::doughMix, tapOn(&N::doughMix)},
+            {204, &N::doughMix, tapOn(&N::doughMix)},
+            {17, &N::machineFront, tapOn(&N::machineButton)},
+            {19, &N::doughMix, [](FirstScene& p, N* s) { return p.dragOnto(s->doughMix, s->doughMix, s->D(860, 430)); }},
+            {24, &N::stove, tapOn(&N::stoveKnob)},
+            {26, &N::waterCupBack, tapOn(&N::waterCupBack)},
+            {27, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->waterCupBack, s->waterCupBack, s->D(350, 490)); }},
+            {30, &N::noodleDish, tapOn(&N::noodleDish)},
+            {31, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->noodleDish, s->noodleDish, s->G(385, 445)); }},
+            {34, &N::panBack, tapOn(&N::panBack)},
+            {35, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->panBack, s->panBack, worldCentre(s->sifterBack)); }},
+        };
+        for (const Act& a : acts) {
+            N* s = scene();
+            ASSERT_NE(s, nullptr);
+            ASSERT_TRUE(await(a.step, a.tool ? s->*a.tool : nullptr)) << "first scene never waited at " << a.step;
+            ASSERT_TRUE(a.gesture(*this, s)) << "first scene, step " << a.step;
+        }
+    }
+
+private:
+    Harness& h_;
+};
+
+class NoodlesRecipeFromThePicker : public ::testing::TestWithParam<Size> {};
+
+TEST_P(NoodlesRecipeFromThePicker, PageTwoIconThroughBothScenesToEatingAgain) {
+    Harness h(GetParam());
+    NEXT = 1;
+    SceneManager::OnLevelScreen();
+    h.step(2);
+    auto* picker = h.layerAs<LevelScreen>();
+    ASSERT_NE(picker, nullptr);
+    // Page 1 is the spring roll; the next button slides page 2 in.
+    h.tapNode(picker->nextButton);
+    h.wait(1.7f);
+    ASSERT_EQ(NEXT, 2);
+    h.hostCalls().clear();
+    h.tapNode(picker->noodlesIcon);
+    h.step(1);
+    ASSERT_EQ(h.currentLayerName(), "Noodles");
+
+    FirstScene first(h);
+    first.play();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(h.waitUntil([&] { return h.currentLayerName() == "NoodlesMasalo"; }, 10));
+    EXPECT_EQ(std::count(h.switches().begin(), h.switches().end(), "NoodlesMasalo"), 1);
+    // Each scene's first cover asks for one interstitial.
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), 2u);
+
+    auto* s = h.layerAs<NoodlesMasalo>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->stepIndex, S::kFirstCover);
+    EXPECT_EQ(Replay_Index, 143);
+    Play play(h, s);
+    play.playUntil(S::kEating);
+    ASSERT_FALSE(HasFailure());
+    play.eatAll();
+    ASSERT_EQ(s->stepIndex, S::kEaten);
+    ASSERT_TRUE(h.waitUntil([s] { return s->eatAgainButton->isVisible() && s->eatAgainButton->getNumberOfRunningActions() == 0; }, 3));
+    play.tap(s->eatAgainButton);
+    ASSERT_EQ(s->stepIndex, S::kEating);
+    play.eatAll();
+    EXPECT_EQ(s->stepIndex, S::kEaten);
+
+    EXPECT_EQ(play.steps(), kExpectedSteps);
+    EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), 2u);  // none at the second cover
+    EXPECT_EQ(h.currentLayerName(), "NoodlesMasalo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NoodlesRecipeFromThePicker,
                          ::testing::Values(Size(1136, 640), Size(2048, 1536)), sizeName);
 
 // --- what a child would notice

@@ -115,8 +115,8 @@ public:
         if (scene() != s) return false;
         bool changed = s->stepIndex != before;
         // Where the finger holds the follower, seen after the first move.
-        const Vec2 hold = view(Director::instance().convertToGL(nudge) - worldCentre(follower));
-        const Vec2 to = view(destination) + (hold - view(Vec2(0, 0)));
+        const Vec2 hold = Director::instance().convertToGL(nudge) - worldCentre(follower);
+        const Vec2 to = view(destination + hold);
         const int n = std::max(2, int(seconds * 60));
         Vec2 last = nudge;
         for (int i = 1; i <= n && !changed; ++i) {

@@ -171,9 +171,13 @@ TEST_P(ShippedEffects, ParseAndMove) {
     float meanY = std::accumulate(pts.begin(), pts.end(), 0.0f, [](float s, Vec2 p) { return s + p.y; }) / pts.size();
     float meanDist = std::accumulate(pts.begin(), pts.end(), 0.0f, [](float s, Vec2 p) { return s + p.length(); }) /
                      pts.size();
-    if (e.direction < 0) EXPECT_LT(meanY, -5) << e.file;
-    if (e.direction > 0) EXPECT_GT(meanY, 5) << e.file;
-    if (e.direction == 0) EXPECT_GT(meanDist, 20) << e.file;
+    if (e.direction < 0) {
+        EXPECT_LT(meanY, -5) << e.file;
+    } else if (e.direction > 0) {
+        EXPECT_GT(meanY, 5) << e.file;
+    } else {
+        EXPECT_GT(meanDist, 20) << e.file;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ShippedEffects,

@@ -614,13 +614,19 @@ private:
     // Tries purposeful moves until the step or the screen changes.
     void seekProgress() {
         auto* r = recipeScene();
-        if (!r) return;
-        stats().searches++;
+        if (!r || dynamic_cast<recipe::PlaceholderScene*>(r)) return;
+        ScreenStats& st = stats();
+        st.searches++;
         const int start = r->stepIndex;
         wok::Scene* const scene = scene_;
         auto changed = [&] { return scene_ != scene || (recipeScene() && recipeScene()->stepIndex != start); };
         liftAll();
         waitForTouch();
+        auto found = [&] { st.searchesFound++; };
+        auto unsolved = [&](int stepValue) {
+            st.unsolved.insert(stepValue);
+            leaveSoon_ = true;  // come back to a fresh scene later
+        };
         if (changed()) return found();
         int budget = o_.seekMoves;
         auto settle = [&] {
@@ -630,6 +636,10 @@ private:
         };
         wait(3.0f);  // some steps only want time
         if (settle()) return changed() ? found() : unsolved(start);
+        for (int k = 0; k < 3; ++k) {  // as a child does: follow the tutorial hand
+            followHand();
+            if (settle()) return changed() ? found() : unsolved(start);
+        }
         auto targets = seekTargets();
         for (auto& t : targets) {
             if (!onStage(t)) continue;
@@ -651,29 +661,66 @@ private:
         }
         unsolved(start);
     }
-    void found() { stats().searchesFound++; }
-    void unsolved(int stepValue) {
-        stats().unsolved.insert(stepValue);
-        leaveSoon_ = true;  // come back to a fresh scene later
+    // The tutorial hand ("Hand.png", on show): watched for a while, its path
+    // is the gesture; a hand that stays put asks for taps.
+    Node* findHand(Node* n) {
+        if (!n->isVisible()) return nullptr;
+        if (auto* sp = dynamic_cast<wok::Sprite*>(n); sp && sp->getFileName() == "Hand.png") return n;
+        for (Node* c : n->getChildren())
+            if (Node* h = findHand(c)) return h;
+        return nullptr;
     }
-    // Finger down on a, along to b, twice round b (stirring), up.
-    void seekDrag(Node* a, Node* b) {
+    void followHand() {
+        wok::Ptr<Node> hand(scene_ ? findHand(scene_) : nullptr);
+        if (!hand) return;
+        std::vector<Vec2> seen;
+        for (int i = 0; i < 150 && onStage(hand); ++i) {
+            seen.push_back(h_.viewPointOf(hand.get()));
+            oneFrame();
+        }
+        if (seen.empty()) return;
+        // The path's ends: the first point seen and the one farthest from it.
+        Vec2 a = seen.front(), b = a;
+        for (Vec2 p : seen)
+            if (p.distance(a) > b.distance(a)) b = p;
+        for (Vec2 p : seen)
+            if (p.distance(b) > a.distance(b)) a = p;
+        if (a.distance(b) < 40 * std::min(o_.window.width / 1136, o_.window.height / 640)) {
+            for (int k = 0; k < 6; ++k) {
+                tap({b.x + rng_.range(-20, 20), b.y + rng_.range(-20, 20)});
+                waitForTouch();
+            }
+            return;
+        }
+        // The hand loops a -> b -> a: from its first move we know which end it starts from.
+        if (seen.size() > 2 && seen[1].distance(a) > seen[0].distance(a)) std::swap(a, b);
+        dragTo(a, [b] { return b; });
+    }
+    // Finger down at `from`, along to the point `to` gives (it may move), then a
+    // spiral out round it, so a tool held at an offset from the finger still
+    // crosses the target; up.
+    void dragTo(Vec2 from, const std::function<Vec2()>& to) {
         int f = freeFinger();
         if (f < 0) return liftAll();
-        Vec2 from = h_.viewPointOf(a);
         down(f, from);
         for (int i = 1; i <= 20; ++i) {
-            Vec2 to = h_.viewPointOf(b);  // the target may be moving
-            float t = float(i) / 20;
-            move(f, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-            if (!fingers_.count(f)) return;
+            Vec2 t = to();
+            float u = float(i) / 20;
+            move(f, {from.x + (t.x - from.x) * u, from.y + (t.y - from.y) * u});
         }
-        Vec2 c = h_.viewPointOf(b);
-        for (int i = 1; i <= 32; ++i) {
-            float ang = 6.2832f * 2 * float(i) / 32;
-            move(f, {c.x + 40 * std::sin(ang), c.y - 40 + 40 * std::cos(ang)});
+        const float m = std::min(o_.window.width / 1136, o_.window.height / 640);
+        const int turns = 6, per = 24;
+        for (int i = 1; i <= turns * per; ++i) {
+            Vec2 c = to();
+            float ang = 6.2832f * float(i) / per, r = 260 * m * float(i) / float(turns * per);
+            move(f, {c.x + r * std::cos(ang), c.y + r * std::sin(ang)});
         }
-        up(f, fingers_.count(f) ? fingers_[f] : c);
+        up(f, fingers_.count(f) ? fingers_[f] : to());
+    }
+    void seekDrag(Node* a, Node* b) {
+        wok::Ptr<Node> target(b);
+        Vec2 last = h_.viewPointOf(b);
+        dragTo(h_.viewPointOf(a), [&] { return onStage(target) ? (last = h_.viewPointOf(target.get())) : last; });
     }
 
     void randomGesture() {
@@ -911,9 +958,10 @@ int main(int argc, char** argv) {
         else if (a == "--trace-from") o.traceFrom = std::stol(next());
         else if (a == "--lock-bound") o.lockBound = std::stof(next());
         else if (a == "--quiet-every") o.quietEvery = std::stol(next());
+        else if (a == "--seek") o.seekChance = std::stod(next());
         else {
             std::cerr << "usage: monkey [--seed N] [--events N] [--window WxH] [--only NAME[,NAME]] [--trace]\n"
-                         "              [--trace-from N] [--lock-bound S] [--quiet-every N]\n";
+                         "              [--trace-from N] [--lock-bound S] [--quiet-every N] [--seek P]\n";
             return 2;
         }
     }
