@@ -42,6 +42,7 @@ public:
     std::function<void()> onFrame;
 
     void note() {
+        if (h_.currentLayer() != s_) return;  // the scene has been left (and freed)
         if (onFrame) onFrame();
         if (steps_.empty() || steps_.back() != s_->stepIndex) {
             steps_.push_back(s_->stepIndex);

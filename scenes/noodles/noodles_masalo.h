@@ -177,8 +177,6 @@ public:
 private:
     void buildObjects();
     void buildPopupAndSpots();
-    void putCoverUp();
-    void takeCoverDown();
     void giveStagePictures(int stage, bool capsicumToo);
     void restoreCookingSet();
     void handleDrag(wok::Vec2 finger);
