@@ -695,7 +695,7 @@ TEST_P(ManchurianDropDown, ButtonsWorkAndLeaveTheStepAlone) {
               (std::vector<std::string>{"RateGame", "Share"}));
     open();
     const size_t beforeBack = h.hostCalls().size();
-    cook.tap(s->backButton);
+    h.tapNode(s->backButton);  // the scene is gone after this: no more notes
     h.step(2);
     ASSERT_GT(h.hostCalls().size(), beforeBack);
     EXPECT_EQ(h.hostCalls()[beforeBack], "IntertialCall");
@@ -780,7 +780,7 @@ protected:
         installTtfLabelBackend();
         gl_ = std::make_unique<GlRenderer>(1136, 640, true);
         ASSERT_TRUE(gl_->ok());
-        Director::instance().setRenderer(gl_.get());
+        Director::instance().setRenderer(nullptr);
         Renderer::setCurrent(gl_.get());
     }
     void TearDown() override {
@@ -800,8 +800,11 @@ protected:
         return {px[i], px[i + 1], px[i + 2]};
     }
     // Writes the frame just drawn; WOK_SHOTS_DIR picks the folder (else the test's temp folder).
+    // Frames between the shots are not drawn (the captured dish still is).
     std::vector<uint8_t> shot(const std::string& name) {
+        Director::instance().setRenderer(gl_.get());
         h_.step(1);
+        Director::instance().setRenderer(nullptr);
         std::vector<uint8_t> px = gl_->readFrame();
         const char* dir = std::getenv("WOK_SHOTS_DIR");
         const std::string path = (dir && *dir ? std::string(dir) + "/" : ::testing::TempDir()) + name;
@@ -833,6 +836,7 @@ TEST_F(ManchurianShots, TheTableTheFryingAndTheFinishedBowl) {
 
     cook.playUntil(-1);
     ASSERT_FALSE(HasFailure());
+    cook.wait(1.2f);  // the pop-up's dimmer goes
     px = shot("manchurian-bowl.png");
     EXPECT_GT(at(px, s->finalBowl->getPosition()).diff(at(px, {100, 40})), 30) << "the bowl";
 }

@@ -322,6 +322,7 @@ void Manchurian::Serve() {
 }
 
 void Manchurian::Bite() {
+    if (!eatBrush || !captureTexture) return;
     CallSound("eat 2.mp3");
     RecipeScene::Bite(touchPoint);
     const wok::Rect brush = eatBrush->getBoundingBox();
@@ -345,7 +346,7 @@ void Manchurian::Bite() {
 void Manchurian::EatAgain() {
     CallSound(kToolSound);
     stepIndex = 136;
-    captureTexture->setVisible(false);
+    if (captureTexture) captureTexture->setVisible(false);
     eatAgainButton->stopAllActions();  // a tap during its slide must not let the slide bring it back
     eatAgainButton->setVisible(false);
     eatAgainButton->setPosition(G(568, 750));
