@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include <zlib.h>
+
 #include "engine/assets/png.h"
 #include "engine/assets/sdl/ttf_fonts.h"
 #include "engine/audio/sdl/sdl_audio.h"
@@ -106,6 +108,44 @@ TEST(Pictures, AGoodPngDecodesPremultiplied) {
     EXPECT_EQ(img.rgba[0], 128);  // 255 * 128 / 255
     EXPECT_EQ(img.rgba[1], 0);
     EXPECT_EQ(img.rgba[3], 128);
+}
+
+TEST(Pictures, MangledPngsAreRefusedOrDecodedWithinBounds) {
+    std::vector<uint8_t> px(32 * 24 * 4);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = uint8_t(i * 7);
+    std::string path = ::testing::TempDir() + "/mangle.png";
+    ASSERT_TRUE(writePng(path, 32, 24, px));
+    auto good = readAll(path);
+    // The chunks after the signature: length, type, data, CRC.
+    auto be32 = [](const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; };
+    auto rnd = seededRandom(7);
+    int decoded = 0;
+    for (int i = 0; i < 400; ++i) {
+        auto b = good;
+        // Change bytes inside one chunk (header or pixels) and mend its CRC, so
+        // the decoder's own checks, not the checksum, meet the damage.
+        size_t pos = 8, pick = rnd() % 2, n = 0;
+        while (pos + 12 <= b.size()) {
+            uint32_t len = be32(&b[pos]);
+            if (n++ == pick && len > 0) {
+                int edits = 1 + int(rnd() % 4);
+                for (int e = 0; e < edits; ++e) b[pos + 8 + rnd() % len] = uint8_t(rnd());
+                uint32_t crc = uint32_t(crc32(0, &b[pos + 4], len + 4));
+                for (int k = 0; k < 4; ++k) b[pos + 8 + len + k] = uint8_t(crc >> (24 - 8 * k));
+                break;
+            }
+            pos += 12 + len;
+        }
+        Image img;
+        if (decodePng(b, img)) {
+            ++decoded;
+            EXPECT_LE(img.width, kMaxPngSide);
+            EXPECT_LE(img.height, kMaxPngSide);
+            EXPECT_EQ(img.rgba.size(), size_t(img.width) * img.height * 4);
+        }
+        EXPECT_LE(img.rgba.size(), size_t(kMaxPngSide) * kMaxPngSide * 4);
+    }
+    EXPECT_GT(decoded, 0) << "some damage is harmless and should still decode";
 }
 
 TEST(Pictures, ScreenshotsRoundTrip) {

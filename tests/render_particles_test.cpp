@@ -201,3 +201,29 @@ TEST(Particles, DrawsOneQuadPerLiveParticle) {
     EXPECT_EQ(r.quads, ps->getParticleCount());
     EXPECT_GT(r.quads, 0u);
 }
+
+TEST(Particles, MangledFilesNeverBreakTheLoader) {
+    // Seeded byte flips, cuts and repeats of a full file: each parse gives a config.
+    test::Harness h;
+    FileSystem::setAssetRoot(kData);
+    auto bytes = FileSystem::readFile("full.plist");
+    ASSERT_TRUE(bytes);
+    auto rnd = seededRandom(42);
+    for (int i = 0; i < 400; ++i) {
+        std::string s(bytes->begin(), bytes->end());
+        int edits = 1 + int(rnd() % 8);
+        for (int e = 0; e < edits && !s.empty(); ++e) {
+            size_t at = rnd() % s.size();
+            switch (rnd() % 3) {
+                case 0: s[at] = char(rnd()); break;
+                case 1: s.resize(at); break;
+                default: s.insert(at, s.substr(at, rnd() % 64)); break;
+            }
+        }
+        ParticleConfig c = parseParticlePlist(s);
+        EXPECT_LE(c.maxParticles, kMaxParticles);
+        Ptr<ParticleSystem> ps = ParticleSystem::createWithConfig(c, "mangled");
+        ASSERT_TRUE(ps);
+        ps->tick(0.1f);
+    }
+}

@@ -98,12 +98,15 @@ bool SdlWindow::pump(const Handlers& h) {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !mouseDown_) {
                     mouseDown_ = true;
-                    call(h.began, 0, Vec2(float(e.button.x), float(e.button.y)));
+                    lastMouse_ = Vec2(float(e.button.x), float(e.button.y));
+                    call(h.began, 0, lastMouse_);
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
-                    call(h.moved, 0, Vec2(float(e.motion.x), float(e.motion.y)));
+                if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
+                    lastMouse_ = Vec2(float(e.motion.x), float(e.motion.y));
+                    call(h.moved, 0, lastMouse_);
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
@@ -126,7 +129,7 @@ bool SdlWindow::pump(const Handlers& h) {
                     case SDL_WINDOWEVENT_HIDDEN:
                         if (mouseDown_) {  // the finger is lost with the window
                             mouseDown_ = false;
-                            call(h.cancelled, 0, Vec2());
+                            call(h.cancelled, 0, lastMouse_);
                         }
                         goAway();
                         break;

@@ -45,6 +45,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* gl_ = nullptr;
     bool mouseDown_ = false, away_ = false, open_ = true;
+    Vec2 lastMouse_;
 };
 
 }  // namespace wok

@@ -465,7 +465,13 @@ void GlRenderer::drawPlaceholder(Texture* t, const Quad& q, BlendFunc blend) {
     auto mul = [](uint8_t a, uint8_t b) { return uint8_t((a * b + 127) / 255); };
     uint8_t r, g, b;
     tintFor(name, r, g, b, 0.92f);
-    box(0, 0, 1, 1, mul(r, q.r), mul(g, q.g), mul(b, q.b), uint8_t(q.a * 0.6f));
+    // Window-sized pictures (backgrounds, covers, dimmers) are opaque as real ones would be;
+    // smaller ones let what lies beneath show, so stacked placeholders can be told apart.
+    Size ps = t ? t->getContentSize() : Size();
+    float fill = ps.width >= 1136 && ps.height >= 640 ? 1.0f : 0.6f;
+    if (name.size() >= 5 && (name.compare(0, 5, "Dummy") == 0 || name.compare(0, 5, "dummy") == 0))
+        fill = 0.12f;  // hit areas and masks: their real pictures are (nearly) clear
+    box(0, 0, 1, 1, mul(r, q.r), mul(g, q.g), mul(b, q.b), uint8_t(q.a * fill));
 
     float lx = ex.length(), ly = ey.length();
     if (lx < 1 || ly < 1) return;
