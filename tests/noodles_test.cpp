@@ -121,6 +121,7 @@ public:
         Vec2 last = nudge;
         for (int i = 1; i <= n && !changed; ++i) {
             last = nudge + (to - nudge) * (float(i) / n);
+            droppedAt = h_.now();
             move(last);
             changed = scene() != s || s->stepIndex != before;
         }
@@ -148,6 +149,10 @@ public:
     void openFromPicker();
 
     Harness& h() { return h_; }
+    // Simulated time of the move that ended the last dragOnto (the drop).
+    double droppedAt = 0;
+    // Called at each invitation of the script, before the child acts.
+    std::function<void(int step)> onInvited;
 
 private:
     Vec2 stirPoint(int phase) const {
@@ -218,6 +223,7 @@ void Play::playTo(int step) {
         ASSERT_TRUE(await(a.waitsAt, tool)) << "never invited to act at step " << a.waitsAt << " (at "
                                            << s->stepIndex << ")";
         if (a.waitsAt == step) return;
+        if (onInvited) onInvited(a.waitsAt);
         a.gesture(*this, s);
         if (::testing::Test::HasFatalFailure()) return;
     }
@@ -256,6 +262,7 @@ TEST_P(NoodlesFullPlay, FromThePickerToTheHandOverByTouchAlone) {
     Play play(h);
     play.openFromPicker();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    h.audio().clear();  // the picker's own button sound
     play.playTo(-1);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
@@ -267,9 +274,131 @@ TEST_P(NoodlesFullPlay, FromThePickerToTheHandOverByTouchAlone) {
     EXPECT_EQ(play.interstitialsBeforeHandOver(), 1);
     EXPECT_EQ(std::count(h.switches().begin(), h.switches().end(), "NoodlesMasalo"), 1);
     EXPECT_EQ(h.switches().back(), "NoodlesMasalo");
+
+    // What the child heard on the way.
+    const std::vector<std::string> praise = {"Excellent.mp3", "thatsGreat.mp3", "awesome1.mp3", "excellent_01.mp3",
+                                             "fantastic.mp3", "good_job_01.mp3", "nice.mp3", "Awesome.mp3",
+                                             "perfect-04.mp3", "Superb.mp3", "well_done_01.mp3", "woow_01.mp3"};
+    size_t praised = 0;
+    for (const auto& e : h.audio().effects) praised += std::count(praise.begin(), praise.end(), e.file);
+    EXPECT_EQ(praised, 4u) << "the second spoonful, the salt, the water in the bowl and in the pot";
+    const std::pair<const char*, size_t> heard[] = {
+        {"10 - tools selcet.mp3", 14}, {"add_powder.mp3", 2}, {"CuttingVeg.mp3", 1}, {"add_water.mp3", 6},
+        {"next.mp3", 1},  {"button.mp3", 2}, {"ClockSound.mp3", 5}, {"BtnSound.mp3", 0},
+    };
+    for (const auto& [file, times] : heard) EXPECT_EQ(h.audio().countEffect(file), times) << file;
+    EXPECT_GE(h.audio().countEffect("OvenSound.mp3"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NoodlesFullPlay, ::testing::ValuesIn(kWindows), windowName);
+
+// --- the tutorial hand at every invitation
+
+struct HandHint {
+    int step;
+    bool designD;  // the loop's points by the decoration mapping (D) or the plain one (G)
+    float ax, ay, bx, by, t;
+};
+constexpr float kNoHand = 0;  // t of an invitation without a hand
+
+// By invitation, in order of play (2 and 3 come twice). A tap that picks a
+// tool up leaves the hand running, so the drag after it shows the same loop.
+const HandHint kHandHints[] = {
+    {1, true, 820, 235, 895, 445, 1},      {2, true, 820, 235, 895, 445, 1},
+    {3, true, 873, 335, 485, 510, 1.3f},   {2, true, 570, 515, 960, 320, 1.3f},
+    {3, true, 873, 335, 485, 510, 1.3f},   {6, true, 875, 355, 470, 515, 1},
+    {7, true, 0, 0, 0, 0, kNoHand},        {9, true, 815, 360, 755, 360, 0.6f},
+    {10, true, 915, 360, 470, 535, 1.2f},  {11, true, 915, 360, 470, 535, 1.2f},
+    {13, true, 0, 0, 0, 0, kNoHand},       {14, true, 0, 0, 0, 0, kNoHand},
+    {200, false, 205, 335, 490, 305, 1},   {202, false, 400, 305, 460, 305, 0.6f},
+    {203, false, 400, 305, 460, 305, 0.6f}, {204, false, 400, 305, 460, 305, 0.6f},
+    {17, false, 730, 170, 670, 170, 0.6f}, {19, false, 500, 250, 845, 425, 1.2f},
+    {24, true, 320, 160, 260, 160, 0.6f},  {26, true, 915, 360, 350, 490, 1.2f},
+    {27, true, 915, 360, 350, 490, 1.2f},  {30, false, 885, 230, 385, 445, 1.2f},
+    {31, false, 885, 230, 385, 445, 1.2f}, {34, false, 385, 285, 765, 425, 1},
+    {35, false, 385, 285, 765, 425, 1},
+};
+
+class NoodlesHand : public ::testing::TestWithParam<Size> {};
+
+TEST_P(NoodlesHand, AtEveryInvitationTheHandShowsTheWayOrIsGone) {
+    Harness h(GetParam());
+    Play play(h);
+    play.openFromPicker();
+    size_t next = 0;
+    play.onInvited = [&](int step) {
+        ASSERT_LT(next, std::size(kHandHints));
+        const HandHint& hint = kHandHints[next++];
+        ASSERT_EQ(hint.step, step);
+        SCOPED_TRACE(::testing::Message() << "step " << step);
+        N* s = play.scene();
+        if (hint.t == kNoHand) {
+            EXPECT_FALSE(s->hand->isVisible());
+            return;
+        }
+        const Vec2 a = hint.designD ? s->D(hint.ax, hint.ay) : s->G(hint.ax, hint.ay);
+        const Vec2 b = hint.designD ? s->D(hint.bx, hint.by) : s->G(hint.bx, hint.by);
+        // Watch one whole loop, there and back, frame by frame.
+        float nearA = 1e9f, nearB = 1e9f, fastest = 0;
+        bool shown = true;
+        Vec2 last = s->hand->getPosition();
+        for (int f = 0; f < int(2 * hint.t * 60) + 6; ++f) {
+            play.frame();
+            const Vec2 at = s->hand->getPosition();
+            shown = shown && s->hand->isVisible();
+            nearA = std::min(nearA, at.distance(a));
+            nearB = std::min(nearB, at.distance(b));
+            fastest = std::max(fastest, at.distance(last) * 60);
+            last = at;
+        }
+        const float speed = a.distance(b) / hint.t;
+        EXPECT_TRUE(shown);
+        EXPECT_LT(nearA, speed / 60 + 0.5f) << "never at " << ::testing::PrintToString(a);
+        EXPECT_LT(nearB, speed / 60 + 0.5f) << "never at " << ::testing::PrintToString(b);
+        EXPECT_NEAR(fastest, speed, speed * 0.02f) << "one way should take " << hint.t << " s";
+    };
+    play.playTo(-1);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(next, std::size(kHandHints));
+    EXPECT_TRUE(play.until([&] { return h.currentLayerName() == "NoodlesMasalo"; }, 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NoodlesHand, ::testing::ValuesIn(kWindows), windowName);
+
+// --- where the kitchen stands on other windows
+
+struct Placement {
+    Size window;
+    Vec2 bowl;      // mixingBowl, at D(468, 330)
+    Vec2 settings;  // settingsButton, at G(55, 580)
+};
+
+TEST(Noodles, TheKitchenIsLaidOutForTheWindow) {
+    const Placement cases[] = {
+        {{1136, 640}, {468, 330}, {55, 580}},
+        // Narrower: no shift, but a width of 1024 lifts every D point by 90 window points.
+        {{1024, 768}, {421.86f, 387.46f}, {49.58f, 696}},
+        {{1023, 768}, {421.45f, 297.17f}, {49.53f, 696}},
+        // Wider: shifted right by 468 (scaleX - scaleMin), no lift.
+        {{2340, 1080}, {964.01f, 556.88f}, {113.29f, 978.75f}},
+        {{2048, 1536}, {843.72f, 684.93f}, {99.15f, 1392}},
+    };
+    for (const Placement& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.window.width << "x" << c.window.height);
+        Harness h(c.window);
+        N* s = h.runLayer<N>();
+        ASSERT_NE(s, nullptr);
+        EXPECT_NEAR(s->mixingBowl->getPosition().x, c.bowl.x, 0.02f);
+        EXPECT_NEAR(s->mixingBowl->getPosition().y, c.bowl.y, 0.02f);
+        EXPECT_NEAR(s->settingsButton->getPosition().x, c.settings.x, 0.02f);
+        EXPECT_NEAR(s->settingsButton->getPosition().y, c.settings.y, 0.02f);
+        // Until the cover goes, everything waits off screen with touch off.
+        EXPECT_FALSE(s->touchListener->isEnabled());
+        EXPECT_GT(s->doughBowl->getPosition().x, c.window.width);
+        EXPECT_GT(s->spoon->getPosition().x, c.window.width);
+        EXPECT_LT(s->stove->getPosition().x, 0);
+    }
+}
 
 // --- the cover and the first step
 
@@ -302,7 +431,20 @@ TEST(Noodles, TwoSpoonfulsTheSecondWithoutATap) {
     play.playTo(2);
     N* s = play.scene();
     EXPECT_EQ(s->flourBowlFlour->getTag(), 1);
+    // Each scoop leaves less flour in its bowl.
+    struct Left { float scale; Vec2 at; };
+    const Left left[] = {{0.9f, {138, 118}}, {0.75f, {138, 108}}};
+    int scoops = 0;
+    play.onInvited = [&](int step) {
+        if (step != 3) return;
+        ASSERT_LT(scoops, 2);
+        EXPECT_NEAR(s->flourBowlFlour->getScale(), left[scoops].scale, 1e-4);
+        EXPECT_EQ(s->flourBowlFlour->getPosition(), left[scoops].at);
+        EXPECT_TRUE(s->spoonFlour->isVisible());
+        ++scoops;
+    };
     play.playTo(6);
+    EXPECT_EQ(scoops, 2);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(s->flourBowlFlour->getTag(), 3);
     EXPECT_EQ(s->bowlFlour->getTag(), 3);
@@ -310,6 +452,93 @@ TEST(Noodles, TwoSpoonfulsTheSecondWithoutATap) {
     auto from = std::find(play.steps().begin(), play.steps().end(), 2);
     EXPECT_EQ(std::vector<int>(from, play.steps().end()), flour);
     EXPECT_NEAR(s->bowlFlour->getScale(), 0.8f, 1e-4);
+}
+
+TEST(Noodles, TheSpoonFollowsTheFingerAndTakesFlourOnlyAtTheFlourBowl) {
+    Harness h(Size(2048, 1536));
+    Play play(h);
+    play.openFromPicker();
+    play.playTo(2);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    N* s = play.scene();
+    // A tap on the spoon once it is picked up changes nothing.
+    play.tap(s->spoon);
+    EXPECT_EQ(s->stepIndex, 2);
+    const Vec2 away[] = {s->D(150, 120), s->D(300, 560), s->D(600, 100)};
+    play.down(play.view(away[0]));
+    for (Vec2 p : away) {
+        play.move(play.view(p));
+        const Vec2 want = p + Vec2(-80, 0) * s->scaleMin;
+        EXPECT_NEAR(s->spoon->getPosition().distance(want), 0, 0.01f);
+    }
+    play.up(play.view(away[2]));
+    EXPECT_EQ(s->stepIndex, 2);
+    EXPECT_EQ(s->flourBowlFlour->getTag(), 1);
+    EXPECT_EQ(s->spoonFlour->getScale(), 0);
+    EXPECT_TRUE(s->touchListener->isEnabled());
+    // Carried on to the flour afterwards, it scoops as usual.
+    EXPECT_TRUE(play.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack)));
+    EXPECT_EQ(s->stepIndex, 3);
+}
+
+// --- the salt: what the child sees and hears while it pours
+
+TEST(Noodles, TheSaltPoursWithItsSoundsAndBurstsThenTheEggBoxComes) {
+    Harness h(Size(2048, 1536));
+    Play play(h);
+    play.openFromPicker();
+    play.playTo(7);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    N* s = play.scene();
+    h.audio().clear();
+    ASSERT_TRUE(play.dragOnto(s->saltBowl, s->saltBowl, s->D(470, 515)));
+    ASSERT_EQ(s->stepIndex, 8);
+    const double t0 = play.droppedAt;
+
+    struct Burst { wok::Ptr<ParticleSystem> ps; double from, to; };
+    std::vector<Burst> bursts;
+    std::vector<wok::Ptr<Node>> earlier;  // the flour's burst may still be fading
+    for (Node* c : s->getChildren())
+        if (dynamic_cast<ParticleSystem*>(c)) earlier.push_back(c);
+    std::vector<std::pair<std::string, double>> heard;
+    double touchBack = -1, eggBoxAt = -1;
+    while (h.now() - t0 < 5.5) {
+        play.frame();
+        const double t = h.now() - t0;
+        for (Node* c : s->getChildren()) {
+            auto* ps = dynamic_cast<ParticleSystem*>(c);
+            if (!ps || std::any_of(earlier.begin(), earlier.end(), [&](const auto& e) { return e.get() == c; }))
+                continue;
+            auto it = std::find_if(bursts.begin(), bursts.end(), [&](const Burst& b) { return b.ps.get() == ps; });
+            if (it == bursts.end()) bursts.push_back({ps, t, t});
+            else it->to = t;
+        }
+        while (heard.size() < h.audio().effects.size()) heard.push_back({h.audio().effects[heard.size()].file, t});
+        if (touchBack < 0 && s->touchListener->isEnabled()) touchBack = t;
+        if (eggBoxAt < 0 && s->stepIndex == 9) eggBoxAt = t;
+    }
+    const double frame = 1.5 / 60;
+    ASSERT_EQ(bursts.size(), 2u);
+    EXPECT_EQ(bursts[0].ps->getFile(), "flour.plist");
+    EXPECT_NEAR(bursts[0].from, 0.15, frame);
+    EXPECT_EQ(bursts[0].ps->getPosition(), s->D(589, 493));
+    EXPECT_EQ(bursts[1].ps->getFile(), "explosion_0.plist");
+    EXPECT_NEAR(bursts[1].from, 0.15 + 2.5, frame);
+    EXPECT_EQ(bursts[1].ps->getPosition(), s->D(470, 329));
+    for (const Burst& b : bursts) EXPECT_NEAR(b.to - b.from, 2.0, frame) << b.ps->getFile();
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0].first, "add_powder.mp3");
+    EXPECT_NEAR(heard[0].second, 0.15, frame);
+    EXPECT_EQ(heard[1].first, "add_powder.mp3");
+    EXPECT_NEAR(heard[1].second, 0.65, frame);
+    EXPECT_NEAR(heard[2].second, 2.65, frame);  // the praise
+    // Touch stays off while the bowl pours and leaves and while the egg box comes in.
+    EXPECT_NEAR(eggBoxAt, 4.3, frame);
+    EXPECT_NEAR(touchBack, 4.3 + 0.8, frame);
+    EXPECT_FALSE(s->saltBowl->isVisible());
+    EXPECT_EQ(s->stepIndex, 9);
+    EXPECT_EQ(s->eggBox->getPosition(), s->D(930, 355));
+    EXPECT_NEAR(s->bowlSalt->getScale(), 0.85f, 1e-4);
 }
 
 // --- stirring: exactly 100 moves over the bowl
@@ -424,11 +653,26 @@ TEST_P(NoodlesDoughBall, TapOrDragLeavesTheBowlThenThreePressesFlattenIt) {
         EXPECT_EQ(s->stepIndex, press);
     }
     play.wait(0.5f);
-    // The flattened dough keeps its proportions on every window.
-    EXPECT_NEAR(s->doughMix->getScaleX() / s->scaleMin, 0.3f, 1e-4);
-    EXPECT_NEAR(s->doughMix->getScaleY() / s->scaleMin, 0.8f, 1e-4);
+    // The presses end at absolute scales, whatever the window.
+    EXPECT_NEAR(s->doughMix->getScaleX(), 0.3f, 1e-4);
+    EXPECT_NEAR(s->doughMix->getScaleY(), 0.8f, 1e-4);
     // The hand now points at the machine's button.
     EXPECT_TRUE(s->hand->isVisible());
+
+    // Into the machine: the dough narrows to 0.3 at once and stretches as it sinks.
+    play.skipTo(17);
+    play.playTo(19);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(play.dragOnto(s->doughMix, s->doughMix, s->D(860, 430)));
+    ASSERT_EQ(s->stepIndex, 21);
+    EXPECT_NEAR(s->doughMix->getScaleX(), 0.3f, 0.02f);
+    EXPECT_EQ(s->doughMix->getLocalZOrder(), 2);
+    play.wait(1.45f);
+    EXPECT_NEAR(s->doughMix->getScaleX(), 0.3f * s->scaleMin, 0.02f);
+    EXPECT_NEAR(s->doughMix->getScaleY(), 0.7f * s->scaleMin, 0.02f);
+    play.wait(0.1f);
+    EXPECT_FALSE(s->doughMix->isVisible());
+    EXPECT_EQ(s->stepIndex, 22);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, NoodlesDoughBall,
@@ -454,8 +698,8 @@ TEST(Noodles, TheEggCracksIntoTheBowlAndTheCupArrivesInTheSameStep) {
     play.wait(2.6f);
     EXPECT_EQ(s->stepIndex, 10);
     EXPECT_TRUE(s->bowlEgg->isVisible());
-    // The yolk lies in the bowl at the bowl's own scale.
-    EXPECT_NEAR(s->bowlEgg->getScale(), 1.0f, 1e-4);
+    // The yolk grows to scaleMin inside the bowl, which is at scaleMin itself.
+    EXPECT_NEAR(s->bowlEgg->getScale(), s->scaleMin, 1e-4);
     EXPECT_TRUE(play.await(10, s->waterCupBack, 3));
     EXPECT_EQ(s->waterCupBack->getPosition(), s->D(930, 355));
 }

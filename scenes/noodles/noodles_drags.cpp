@@ -129,7 +129,7 @@ void Noodles::DropAtStep() {
         case 20:  // the dough drops into the machine
             HandOff(hand);
             stepIndex = 21;
-            doughMix->setScaleX(0.3f * scaleMin);
+            doughMix->setScaleX(0.3f);
             machineBack->setLocalZOrder(1);
             doughBowl->setLocalZOrder(2);
             machineFront->setLocalZOrder(3);

@@ -118,11 +118,8 @@ void Noodles::TouchOnSprite() {
     }
 }
 
-// The dough's press scales are in the same units as its set-up scale, so the
-// ball flattens alike on every window.
-void Noodles::PressDough(float sx, float sy) {
-    doughMix->runAction(ScaleTo::create(0.25f, sx * scaleMin, sy * scaleMin));
-}
+// Absolute scales, not times scaleMin: the pressed dough keeps the art's own size.
+void Noodles::PressDough(float sx, float sy) { doughMix->runAction(ScaleTo::create(0.25f, sx, sy)); }
 
 void Noodles::CrackEgg() {
     eggBox->setTexture("burger_screen1_item61.png");
@@ -132,8 +129,7 @@ void Noodles::CrackEgg() {
     run(egg, {Appear(), Jump(0.6f, D(673, 330), 150), Jump(0.6f, D(486, 543), 100),
               Frames({"egg2222.png", "egg3333.png"}, 0.4f), Vanish()});
     run(eggBox, {Delay(2), Call([this] { CallSound("CuttingVeg.mp3"); })});
-    // The yolk sits in mixingBowl, which carries scaleMin already.
-    run(bowlEgg, {Delay(2), Appear(), Scale(0.5f, 1), Call([this] { CompleteedTask(); })});
+    run(bowlEgg, {Delay(2), Appear(), Scale(0.5f, scaleMin), Call([this] { CompleteedTask(); })});
 }
 
 void Noodles::LightStove() {
