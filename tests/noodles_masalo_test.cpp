@@ -509,7 +509,9 @@ TEST_P(NoodlesMasaloFrying, StagesGoOnAfterTheSpatulaLeavesThePan) {
     play.onFrame = nullptr;
     ASSERT_GE(firstHit, 0) << "the spatula never reached the pan";
     // Taken off the pan, the spatula leaves the pan still and straight.
-    if (GetParam().endsOutside) EXPECT_EQ(s->panContents->getRotation(), 0);
+    if (GetParam().endsOutside) {
+        EXPECT_EQ(s->panContents->getRotation(), 0);
+    }
     ASSERT_TRUE(h.waitUntil([&] { watch(); return s->panContents->getTag() == 7; }, 8));
 
     // Each stage came on its own time after the first touch of the pan.
@@ -668,6 +670,46 @@ TEST(NoodlesMasalo, SecondCoverAsksForNoInterstitialAndTapToEatComesSixSecondsAf
 }
 
 
+// The oil pour as the child sees and hears it, by window: where the bottle is
+// tipped, the pouring sound (twice at once, then after 1 s and 2 s), and the
+// bottle leaving once the oil has spread.
+class NoodlesMasaloOil : public ::testing::TestWithParam<Size> {};
+
+TEST_P(NoodlesMasaloOil, BottleTipsOverThePanAndPoursForFourSeconds) {
+    Harness h(GetParam());
+    auto* s = h.runLayer<NoodlesMasalo>();
+    Play play(h, s);
+    play.playUntil(S::kOil);
+    ASSERT_FALSE(HasFailure());
+    double hit = -1;
+    std::vector<double> pours;  // when each "add_water.mp3" started, after the hit
+    size_t heard = 0;
+    play.onFrame = [&] {
+        if (hit < 0 && s->stepIndex == S::kBusy) hit = h.now();
+        for (; heard < h.audio().effects.size(); ++heard)
+            if (h.audio().effects[heard].file == "add_water.mp3") pours.push_back(h.now() - hit);
+    };
+    ASSERT_TRUE(play.dragOnto(s->oilBottle, s->hitAreaTop, {0, 50}, [s] { return stepIs(s, S::kBusy); }));
+    play.wait(0.5f);
+    // Windows exactly 768, 1024 or 1536 wide tip it 20 lower; 2048 does not.
+    const float w = s->windowWidth;
+    const float y = (w == 768 || w == 1024 || w == 1536) ? 460 : 480;
+    EXPECT_EQ(s->oilBottle->getPosition(), s->B(690, y));
+    EXPECT_EQ(s->oilBottle->getRotation(), -80);
+    ASSERT_TRUE(play.waitFor(S::kCapsicum, 8));
+    play.onFrame = nullptr;
+    const double kPourSounds[] = {0.5, 0.5, 1.5, 2.5};
+    ASSERT_EQ(pours.size(), std::size(kPourSounds));
+    for (size_t i = 0; i < pours.size(); ++i) EXPECT_NEAR(pours[i], kPourSounds[i], 1.5 / 60) << "pour sound " << i;
+    EXPECT_FLOAT_EQ(s->panContents->getScale(), s->scaleMin);
+    EXPECT_FALSE(s->oilStream->isVisible());
+    EXPECT_NEAR(play.lastTimeOf(S::kCapsicum) - hit, 0.5 + 4.1 + 1.1, 1.5 / 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NoodlesMasaloOil,
+                         ::testing::Values(Size(1136, 640), Size(1024, 768), Size(2048, 1536), Size(1536, 2048)),
+                         sizeName);
+
 // A tool caught while it still slides in: where it is tipped over the pan, and when to look.
 struct CatchCase {
     const char* name;
@@ -711,6 +753,57 @@ INSTANTIATE_TEST_SUITE_P(
         CatchCase{"CapsicumBowl", S::kCapsicum, &S::paprikaBowl, {-50, 35}, S::kCapsicumTipped, {700, 535}, 0.3f, 0.95f},
         CatchCase{"VinegarSpoon", S::kVinegar, &S::spoon, {-200, -60}, S::kBusy, {817, 571}, 1.0f, 0.8f},
         CatchCase{"SaltBowl", S::kSalt, &S::saltBowl, {0, 100}, S::kSaltShaken, {677, 519}, 1.0f, 0.8f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A tool held in the finger as soon as touch allows (often while it, or the bowl
+// that comes with it, still slides in): the hand stays away and the tool stays put.
+struct HoldCase {
+    const char* name;
+    int step;
+    Sprite* S::*tool;
+};
+
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+
+class NoodlesMasaloHold : public ::testing::TestWithParam<HoldCase> {};
+
+TEST_P(NoodlesMasaloHold, ToolInTheFingerKeepsTheHandAway) {
+    const HoldCase& c = GetParam();
+    Harness h;
+    auto* s = h.runLayer<NoodlesMasalo>();
+    Play play(h, s);
+    play.playUntil(c.step, false);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(h.waitUntil([&] { return play.touchOn(); }, 3));
+    Sprite* tool = s->*c.tool;
+    const Vec2 from = play.centreOf(tool);
+    h.down(from);
+    ASSERT_FALSE(s->tutorialHand->isVisible());
+    h.move(from + Vec2(1, 0));
+    const Vec2 held = tool->getPosition();
+    bool handSeen = false;
+    for (int i = 0; i < 90; ++i) {
+        h.move(from + Vec2(float(1 + i % 2), 0));
+        handSeen = handSeen || s->tutorialHand->isVisible();
+    }
+    h.move(from + Vec2(1, 0));
+    EXPECT_FALSE(handSeen);
+    EXPECT_EQ(tool->getPosition(), held);
+    h.up(from + Vec2(1, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, NoodlesMasaloHold,
+    ::testing::Values(HoldCase{"OilBottle", S::kOil, &S::oilBottle},
+                      HoldCase{"CapsicumBowl", S::kCapsicum, &S::paprikaBowl},
+                      HoldCase{"GreenChiliBowl", S::kGreenChili, &S::greenChiliBowl},
+                      HoldCase{"OnionBowl", S::kOnion, &S::onionBowl},
+                      HoldCase{"Spatula", S::kSpatula, &S::spatula},
+                      HoldCase{"Ketchup", S::kKetchup, &S::sauceBowl},
+                      HoldCase{"SoySauce", S::kSoySauce, &S::soySauceBowl},
+                      HoldCase{"VinegarSpoon", S::kVinegar, &S::spoon},
+                      HoldCase{"SaltBowl", S::kSalt, &S::saltBowl},
+                      HoldCase{"SpatulaAgain", S::kSpatula2, &S::spatula}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- the eating

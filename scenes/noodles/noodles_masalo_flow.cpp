@@ -56,6 +56,8 @@ void NoodlesMasalo::HandMoveCall() {
         case kVinegar:
         case kSalt:
             TouchEnable(true);
+            // A tool caught while its partner still slid in is already in the finger: no hand.
+            if (activeTool == stepIndex) break;
             HandLoop(tutorialHand, B(980, 220), B(610, 475), kHandToolTime);
             break;
         case kSpatula2:
