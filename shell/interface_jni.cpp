@@ -8,15 +8,14 @@
 #include <jni.h>
 #endif
 
+std::string AppActivityClassName = "com/kitchen/chinesecooking/HostActivity";
+
 namespace {
 
 // The platform sets the VM once, before any request; reads need no lock.
 void* g_vm = nullptr;
 
-std::string& classPath() {
-    static std::string path = "com/kitchen/chinesecooking/HostActivity";
-    return path;
-}
+std::string& classPath() { return AppActivityClassName; }
 
 // Hooks may be swapped by tests while a request runs on another thread.
 std::mutex g_hookMutex;

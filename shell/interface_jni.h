@@ -28,7 +28,8 @@ public:
     // Calls the named static ()V method; false when no VM, class or method.
     static bool callStaticVoid(const std::string& method);
 
-    static void setHostClassPath(const std::string& path);  // default "com/kitchen/chinesecooking/HostActivity"
+    // The host class path lives in AppActivityClassName (below).
+    static void setHostClassPath(const std::string& path);
     static const std::string& hostClassPath();
     // Every request, by method name, before it is sent (tests and the trace).
     static void setObserver(std::function<void(const std::string&)> fn);
@@ -36,6 +37,10 @@ public:
     static void setFallback(std::function<void(const std::string&)> fn);
     static void resetFallback();  // back to printing "host: NAME"
 };
+
+// The host activity's class, in the slash-separated form of a JNI class lookup;
+// default "com/kitchen/chinesecooking/HostActivity". Every request uses it.
+extern std::string AppActivityClassName;
 
 // The process's Java VM, given by the platform when the native module loads
 // (JNI_OnLoad) or by a test that embeds one. Opaque here to keep jni.h out of

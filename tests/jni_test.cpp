@@ -65,6 +65,13 @@ TEST(HostBridgeWithoutVm, EveryRequestReachesTheFallbackByItsHostName) {
     EXPECT_EQ(rec.fallbacks, expected);
 }
 
+TEST(HostBridgeWithoutVm, TheHostClassIsASettingWithADefault) {
+    EXPECT_EQ(AppActivityClassName, "com/kitchen/chinesecooking/HostActivity");
+    InterfaceJNI::setHostClassPath("org/example/Other");
+    EXPECT_EQ(AppActivityClassName, "org/example/Other");
+    InterfaceJNI::setHostClassPath("com/kitchen/chinesecooking/HostActivity");
+}
+
 TEST(HostBridgeWithoutVm, DefaultFallbackPrintsTheRequestOnce) {
     InterfaceJNI_setJavaVM(nullptr);
     InterfaceJNI::resetFallback();
@@ -131,6 +138,7 @@ protected:
     void TearDown() override {
         if (host) env->DeleteLocalRef(host);
         InterfaceJNI_setJavaVM(nullptr);
+        InterfaceJNI::setHostClassPath("com/kitchen/chinesecooking/HostActivity");
     }
 
     int calls(const char* method) {
@@ -210,7 +218,7 @@ TEST_F(HostBridge, FailuresLeaveNoPendingExceptionAndTheNextCallWorks) {
     int shares = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        InterfaceJNI::setHostClassPath(c.classPath);
+        AppActivityClassName = c.classPath;  // the global the scenes' bridge calls read
         EXPECT_FALSE(InterfaceJNI::callStaticVoid(c.method));
         EXPECT_FALSE(env->ExceptionCheck());
         EXPECT_TRUE(mainThreadAttached());

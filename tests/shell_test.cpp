@@ -4,8 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "engine/assets/png.h"
+#include "engine/assets/sdl/ttf_fonts.h"
+#include "engine/render/gl/egl_context.h"
+#include "engine/render/gl/gl_renderer.h"
 #include "harness/harness.h"
 #include "scenes/chowmein/showmain_masalo.h"
 #include "scenes/common/placeholder_scene.h"
@@ -258,6 +264,36 @@ TEST(ShellTitle, MoreAndRateAskTheHostAndTheTitleStays) {
     }
 }
 
+// A pressed button dips to its screen's press scale and comes back in 0.4 s.
+TEST(ShellButtons, PressDipsToTheScreensFactorOfScaleMinAndBack) {
+    struct Case { const char* name; double factor; wok::Node* (*open)(Harness&); };
+    const Case cases[] = {
+        {"title more", 0.9, [](Harness& h) -> wok::Node* { return LaunchToTitle(h)->moreButton; }},
+        {"title rate", 0.9, [](Harness& h) -> wok::Node* { return LaunchToTitle(h)->rateButton; }},
+        {"picker next", 0.95, [](Harness& h) -> wok::Node* { return OpenPicker(h)->nextButton; }},
+        {"picker previous", 0.95, [](Harness& h) -> wok::Node* { return GoToPage(h, 2)->prevButton; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetGlobals();
+        Harness h({2048, 1536});  // scaleMin 2048 / 1136, so the factor is seen to apply to it
+        const float m = 2048.0f / 1136;
+        wok::Node* button = c.open(h);
+        ASSERT_NE(button, nullptr);
+        h.wait(0.1f);
+        ASSERT_FLOAT_EQ(button->getScale(), m);
+        h.down(h.viewPointOf(button));
+        float lowest = m;
+        for (int f = 0; f < 30; ++f) {  // 0.5 s
+            h.step();
+            lowest = std::min(lowest, button->getScale());
+        }
+        h.up(h.viewPointOf(button));
+        EXPECT_NEAR(lowest, m * c.factor, 0.004);
+        EXPECT_FLOAT_EQ(button->getScale(), m);
+    }
+}
+
 TEST_F(Shell, TapOnNoButtonDoesNothing) {
     MainMenu* t = launchToTitle();
     ASSERT_NE(t, nullptr);
@@ -425,6 +461,136 @@ TEST_F(Shell, NextDimsItselfOnPageEightAndIgnoresTaps) {
     EXPECT_TRUE(Near(p->szechwanIcon->getPosition(), design(568, 245)));
 }
 
+// A real frame of picker page 3 on EGL: the Manchurian pictures stand where
+// the layout puts them, and the previous button is visibly dimmed on page 1.
+class ShellScreenshot : public testing::Test {
+protected:
+    struct Rgb {
+        int r, g, b;
+        int diff(Rgb o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+    };
+    void SetUp() override {
+        ResetGlobals();
+        std::string why;
+        ctx_ = wok::EglContext::createHeadless({}, &why);
+        if (!ctx_) GTEST_SKIP() << "no EGL display: " << why;
+        wok::installTtfLabelBackend();
+        gl_ = std::make_unique<wok::GlRenderer>(1136, 640, true);
+        ASSERT_TRUE(gl_->ok());
+        wok::Director::instance().setRenderer(gl_.get());
+        wok::Renderer::setCurrent(gl_.get());
+    }
+    void TearDown() override {
+        wok::Director::instance().reset();
+        wok::AutoreleasePool::drain();
+        wok::Renderer::setCurrent(nullptr);
+        gl_.reset();
+        if (ctx_) wok::shutdownTtfLabelBackend();
+        ctx_.reset();
+    }
+    // A pixel of the last frame, origin bottom left.
+    Rgb pixel(const std::vector<uint8_t>& frame, float x, float y) const {
+        const uint8_t* p = &frame[(size_t(y) * 1136 + size_t(x)) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    // A picture's vertical edges, from its design place and picture size: along
+    // a row clear of its name label (rowAt heights from its centre), the
+    // sharpest colour step, its border, lies there.
+    // The bottom edge, where asked, is found the same way up a column a quarter
+    // of the width right of the centre.
+    struct Edge { const wok::Sprite* sprite; float x, y, rowAt; bool left, right, bottom = false; };
+    float sharpestStep(const std::vector<uint8_t>& frame, float from, float to, float y) const {
+        float at = from;
+        int best = -1;
+        for (float x = from + 1; x <= to; ++x) {
+            int d = pixel(frame, x, y).diff(pixel(frame, x - 1, y));
+            if (d > best) { best = d; at = x; }
+        }
+        return at;
+    }
+    float sharpestStepUp(const std::vector<uint8_t>& frame, float x, float from, float to) const {
+        float at = from;
+        int best = -1;
+        for (float y = from + 1; y <= to; ++y) {
+            int d = pixel(frame, x, y).diff(pixel(frame, x, y - 1));
+            if (d > best) { best = d; at = y; }
+        }
+        return at;
+    }
+    void expectEdges(const std::vector<uint8_t>& frame, const Edge& e) const {
+        SCOPED_TRACE(e.sprite->getFileName());
+        float half = e.sprite->getContentSize().width / 2;
+        float row = e.y + e.sprite->getContentSize().height * e.rowAt;
+        if (e.left) {
+            EXPECT_NEAR(sharpestStep(frame, e.x - half - 12, e.x - half + 12, row), e.x - half, 2.5f);
+        }
+        if (e.right) {
+            EXPECT_NEAR(sharpestStep(frame, e.x + half - 12, e.x + half + 12, row), e.x + half, 2.5f);
+        }
+        if (e.bottom) {
+            float bottom = e.y - e.sprite->getContentSize().height / 2;
+            EXPECT_NEAR(sharpestStepUp(frame, e.x + half / 2, bottom - 12, bottom + 12), bottom, 2.5f);
+        }
+    }
+
+    Harness h;
+    std::unique_ptr<wok::EglContext> ctx_;
+    std::unique_ptr<wok::GlRenderer> gl_;
+};
+
+TEST_F(ShellScreenshot, TitleShowsItsDishesWhereTheLayoutPutsThem) {
+    MainMenu* t = LaunchToTitle(h);
+    ASSERT_NE(t, nullptr);
+    h.wait(0.5f);
+    std::vector<uint8_t> frame = gl_->readFrame();
+    ASSERT_EQ(frame.size(), size_t(1136) * 640 * 4);
+    ASSERT_TRUE(wok::writePngFlipped(testing::TempDir() + "/title.png", 1136, 640, frame));
+    // Edges chosen where no neighbour overlaps (the play button pulses, so it is left out).
+    const Edge edges[] = {
+        {t->noodleDish, 88, 280, 0.25f, false, true, true},
+        {t->manchurianDish, 330, 155, -0.25f, true, true, true},
+        {t->springRollDish, 847, 148, -0.25f, true, false, true},
+        {t->soupDish, 1009, 280, 0.25f, false, true},
+    };
+    for (const Edge& e : edges) expectEdges(frame, e);
+}
+
+TEST_F(ShellScreenshot, PickerPageThreeShowsItsPicturesWhereTheLayoutPutsThem) {
+    LevelScreen* p = GoToPage(h, 3);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(NEXT, 3);
+    h.wait(0.1f);
+    std::vector<uint8_t> frame = gl_->readFrame();
+    ASSERT_EQ(frame.size(), size_t(1136) * 640 * 4);
+    ASSERT_TRUE(wok::writePngFlipped(testing::TempDir() + "/picker_page3.png", 1136, 640, frame));
+
+    // The row lies a quarter of the picture's height above or below its centre,
+    // where the icon and the upper picture do not overlap.
+    const Edge edges[] = {
+        {p->manchurianUpper, 568, 450, 0.25f, true, true},
+        {p->manchurianIcon, 568, 245, -0.25f, true, true, true},
+        {p->nextButton, 1084, 270, 0.25f, true, false, true},
+        {p->prevButton, 50, 255, 0.25f, false, true, true},
+        {p->backButton, 125, 580, 0.25f, false, true, true},
+    };
+    for (const Edge& e : edges) expectEdges(frame, e);
+    // The upper picture of page 3 is centred over the icon: the same margins left and right.
+    float upperHalf = p->manchurianUpper->getContentSize().width / 2;
+    Rgb bgLeft = pixel(frame, 568 - upperHalf - 5, 500), bgRight = pixel(frame, 568 + upperHalf + 5, 500);
+    EXPECT_LT(bgLeft.diff(bgRight), 12);
+
+    // Back to page 1: the dimmed previous button is drawn fainter than the enabled one.
+    Rgb prevEnabled = pixel(frame, 50, 280);
+    h.tapNode(p->prevButton);
+    h.wait(LevelScreen::kSlideSeconds);
+    h.tapNode(p->prevButton);
+    h.wait(LevelScreen::kSlideSeconds + 0.1f);
+    ASSERT_EQ(NEXT, 1);
+    frame = gl_->readFrame();
+    EXPECT_GT(pixel(frame, 50, 280).diff(prevEnabled), 15);
+}
+
 // Each icon opens its recipe; the footer banner is asked for once, while the picker still shows.
 TEST(ShellPicker, EveryIconOpensItsSceneAfterAskingForTheFooterBanner) {
     const char* scenes[] = {"SpringRoll", "Noodles", "Manchurian", "SoupScene",
@@ -462,6 +628,7 @@ TEST_F(Shell, PickerBackReturnsToTheTitleWithoutABanner) {
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 1u);
     EXPECT_EQ(h.audio().countEffect("TitleOFgame.mp3"), 1u);  // the new title's jingle
     EXPECT_TRUE(h.audio().isBackgroundMusicPlaying());        // the switch leaves the music alone
+    EXPECT_TRUE(h.audio().musicCalls.empty());                // neither restarted nor stopped
 }
 
 // A recipe's back control returns to the picker on the page it was started from.
