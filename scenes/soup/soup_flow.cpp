@@ -1,0 +1,286 @@
+// SoupScene's step machine: the parade of ingredients, the bowls going away,
+// the frying stages, the cornflour stage, the instruction pop-ups, the
+// tutorial hand and the stove zoom.
+#include <string>
+
+#include "scenes/soup/soup_actions.h"
+#include "scenes/soup/soup_layout.h"
+#include "scenes/soup/soup_scene.h"
+
+using namespace wok;
+using namespace soup;
+
+namespace {
+
+// Where each ingredient stands in the parade, and when it comes.
+struct ParadeRow {
+    Sprite* SoupScene::*back;
+    Sprite* SoupScene::*front;  // null: a single sprite
+    float delay, time, x, y;
+    float leaveY;               // the row it leaves along
+    bool touchOnAtEnd;
+};
+const ParadeRow kParadeRows[] = {
+    {&SoupScene::Chat_Masala_Bowl, nullptr, 0, 1.5f, 150, 400, 400, false},
+    {&SoupScene::Chilli_Bowl, &SoupScene::Chilli_Bowl_Front, 0.6f, 0.8f, 150, 180, 180, false},
+    {&SoupScene::Onion_Bowl, &SoupScene::Onion_Bowl_Front, 0.8f, 0.8f, 375, 250, 250, false},
+    {&SoupScene::Mushroom_Bowl, &SoupScene::Mushroom_Bowl_Front, 1.0f, 0.8f, 375, 460, 460, false},
+    {&SoupScene::Carrot_Bowl, &SoupScene::Carrot_Bowl_Front, 1.1f, 0.8f, 920, 155, 460, false},
+    {&SoupScene::Cabbage_Bowl, &SoupScene::Cabbage_Bowl_Front, 1.2f, 0.8f, 570, 150, 150, false},
+    {&SoupScene::Garam_Masala_Bowl, &SoupScene::Garam_Masala_Bowl_Front, 1.35f, 0.8f, 570, 360, 360, true},
+    {&SoupScene::Chilli_Sauce_Bowl, &SoupScene::Chilli_Sauce_Bowl_Front, 1.0f, 0.8f, 780, 265, 250, true},
+    {&SoupScene::Soy_Sauce_Bowl, &SoupScene::Soy_Sauce_Bowl_Front, 1.2f, 0.8f, 780, 460, 460, true},
+    {&SoupScene::Garlic_Bowl, &SoupScene::Garlic_Bowl_Front, 1.7f, 0.8f, 1010, 360, 360, false},
+};
+constexpr float kNextButtonAfter = 3.2f;
+constexpr float kParadeLeave = 0.85f, kParadeLeaveX = -550, kFirstPopupAfter = 0.95f;
+
+// A poured bowl going away, and what comes next.
+struct GoneRow {
+    int step;
+    Sprite* SoupScene::*back;
+    Sprite* SoupScene::*front;
+    bool pause;  // waits 0.3 s after its turn
+    void (SoupScene::*next)();
+};
+const GoneRow kGone[] = {
+    {SoupScene::kCabbageIn, &SoupScene::Cabbage_Bowl, &SoupScene::Cabbage_Bowl_Front, false, &SoupScene::Carrot_Tool_True},
+    {SoupScene::kCarrotIn, &SoupScene::Carrot_Bowl, &SoupScene::Carrot_Bowl_Front, false, &SoupScene::Mirch_Tool_True},
+    {SoupScene::kChilliIn, &SoupScene::Chilli_Bowl, &SoupScene::Chilli_Bowl_Front, false, &SoupScene::Onion_Tool_True},
+    {SoupScene::kOnionIn, &SoupScene::Onion_Bowl, &SoupScene::Onion_Bowl_Front, false, &SoupScene::Garlic_Tool_True},
+    {SoupScene::kGarlicIn, &SoupScene::Garlic_Bowl, &SoupScene::Garlic_Bowl_Front, false, &SoupScene::Mashroom_Tool_True},
+    {SoupScene::kMushroomIn, &SoupScene::Mushroom_Bowl, &SoupScene::Mushroom_Bowl_Front, true, &SoupScene::Show_Chamcho},
+};
+
+// The frying stages, by the tag of Pan_Oil they find.
+struct StageRow {
+    int tag;
+    const char *onion, *garlic, *mushroom;
+    int pieceStage;     // S of the carrot and cabbage pictures
+    int capsicumStage;  // 0: unchanged
+    float next;         // delay before CallAllItem runs the next stage (the last stage: none)
+};
+const StageRow kStages[] = {
+    {3, "Soup_Onion_1.png", "Soup_Garlic_2.png", "mushroom_2.png", 1, 1, 1.0f},
+    {4, "Soup_Onion_2.png", "Soup_Garlic_3.png", "mushroom_3.png", 2, 2, 2.0f},
+    {5, "Soup_Onion_3.png", "Soup_Garlic_4.png", "mushroom_4.png", 3, 3, 1.5f},
+    {6, "Soup_Onion_4.png", "Soup_Garlic_5.png", "mushroom_5.png", 4, 0, 0},
+};
+const int kCapsicumKind[11] = {0, 3, 4, 5, 5, 5, 3, 4, 5, 5, 5};
+
+void picture(Sprite* s, const std::string& file) {
+    if (s) s->setTexture(file);
+}
+
+// The tutorial hand's hints: from a to b and back in t, all bowl points.
+struct HintRow {
+    std::vector<int> steps;
+    Vec2 a, b;
+    float t;
+};
+const HintRow kHints[] = {
+    {{45}, {520, 170}, {460, 170}, 0.6f},
+    {{46}, {450, 300}, {390, 300}, 0.6f},
+    {{47, 48, 50, 52, 54, 56, 58, 60, 62, 222, 256, 260}, {980, 220}, {610, 475}, 1.2f},
+    {{63}, {930, 235}, {580, 430}, 1.1f},
+    {{124}, {915, 365}, {192, 345}, 1.3f},
+    {{130}, {180, 325}, {568, 510}, 1.3f},
+};
+
+}  // namespace
+
+void SoupScene::CallAllItem() {
+    TouchEnable(true);
+    switch (stepIndex) {
+        case kStart: {  // the ingredients parade in; touch is on again 1.8 s later
+            stepIndex = kParade;
+            TouchEnable(false);
+            for (const ParadeRow& r : kParadeRows) {
+                for (Sprite* SoupScene::*f : {r.back, r.front}) {
+                    if (!f) continue;
+                    std::vector<Action*> seq{delay(r.delay), moveTo(r.time, G(r.x, r.y))};
+                    if (r.touchOnAtEnd && f == r.back) seq.push_back(TouchOn());
+                    run(this->*f, seq);
+                }
+            }
+            if (Next_Button) {
+                const Vec2 at = Next_Button->getPosition();
+                const float m = scaleMin;
+                run(Next_Button, {delay(kNextButtonAfter), showA(),
+                                  Call([this, at] { CallPartical(at, kBurstPlist); }), Sound("all star .mp3"),
+                                  scaleTo(0.15f, m * 0.85f), scaleTo(0.15f, m), scaleTo(0.15f, m * 0.85f),
+                                  scaleTo(0.15f, m)});
+            }
+            break;
+        }
+        case kParade: {  // the ingredients leave; the first pop-up follows
+            stepIndex = kFirstPopup;
+            TouchEnable(false);
+            for (const ParadeRow& r : kParadeRows)
+                for (Sprite* SoupScene::*f : {r.back, r.front})
+                    if (f) run(this->*f, {moveTo(kParadeLeave, G(kParadeLeaveX, r.leaveY))});
+            run(Next_Button, {delay(kFirstPopupAfter), hideA(), Call([this] { InstructionCall(); })});
+            break;
+        }
+        case kCabbageIn: case kCarrotIn: case kChilliIn: case kOnionIn: case kGarlicIn: case kMushroomIn: {
+            for (const GoneRow& r : kGone) {
+                if (r.step != stepIndex) continue;
+                stepIndex = kBusy;
+                auto leave = [&](bool last) {
+                    std::vector<Action*> seq{rotateBy(0.1f, 30)};
+                    if (r.pause) seq.push_back(delay(0.3f));
+                    seq.insert(seq.end(), {moveTo(0.5f, B(kStandX, 288)), moveTo(0.5f, B(kParkMidX, 288)), hideA()});
+                    if (last) {
+                        auto next = r.next;
+                        seq.insert(seq.end(), {delay(0), Call([this, next] { (this->*next)(); })});
+                    }
+                    return seq;
+                };
+                run(this->*r.front, leave(false));
+                run(this->*r.back, leave(true));
+                break;
+            }
+            break;
+        }
+        case kFrying: {  // the vegetables fry in stages while the player stirs
+            const int tag = Pan_Oil ? Pan_Oil->getTag() : 0;
+            const StageRow* row = nullptr;
+            for (const StageRow& r : kStages)
+                if (r.tag == tag) row = &r;
+            if (!row) break;
+            Pan_Oil->setTag(tag + 1);
+            if (tag == 5) {
+                stop(Pan_Onion);
+                for (int n = 1; n <= 20; ++n) stop(Carrot_Piece[n]), stop(Cabbage_Piece[n]);
+                for (int n = 1; n <= 10; ++n) stop(Capsicum_Piece[n]);
+            }
+            if (tag == 6) {
+                stop(Pan_Oil);
+                Pan_Oil->setScale(scaleMin);
+                Pan_Oil->setRotation(0);
+                picture(Stir_Chamcho, "Use_tool1.png");
+            }
+            picture(Pan_Onion, row->onion);
+            picture(Pan_Garlic, row->garlic);
+            picture(Pan_Mushroom, row->mushroom);
+            const std::string s = std::to_string(row->pieceStage);
+            for (int n = 1; n <= 6; ++n) picture(Carrot_Piece[n], "New_carrott_Fry_" + s + ".png");
+            for (int n = 1; n <= 20; ++n)
+                picture(Cabbage_Piece[n], "Veriv_cabbage" + std::to_string((n - 1) % 5 + 1) + "_" + s + ".png");
+            if (row->capsicumStage)
+                for (int n = 1; n <= 10; ++n)
+                    picture(Capsicum_Piece[n], "Veriv_capsicum" + std::to_string(kCapsicumKind[n]) + "_" +
+                                                   std::to_string(row->capsicumStage) + ".png");
+            if (tag == 3) {
+                for (int n = 1; n <= 14; ++n)
+                    if (Onion_Piece[n]) Onion_Piece[n]->setOpacity(0);
+                for (int n = 7; n <= 20; ++n) show(Carrot_Piece[n], false);
+            }
+            if (tag != 6) {
+                stop(Onion_Piece[14]);
+                run(this, {delay(row->next), Call([this] { CallAllItem(); })});
+                break;
+            }
+            // The last stage: the spoon goes, the chilli sauce comes.
+            run(Stir_Chamcho, {showA(), moveTo(1.0f, B(kParkMidX, 314))});
+            run(this, {delay(1.0f), Call([this] { RandomSound(); }), delay(0.3f),
+                       Call([this] { Sauce_Tool_True(); })});
+            stepIndex = kChilliSauce;
+            CallAllItem();
+            break;
+        }
+        default: break;
+    }
+}
+
+void SoupScene::CompleteedTask() {
+    switch (stepIndex) {
+        case kFlourPoured: Shoe_Water_2(); break;
+        case kWaterPoured: {  // the stirring spoon for the cornflour bowl comes in
+            stepIndex = kFlourSpoon;
+            if (Dummy_Target_1) Dummy_Target_1->setPosition(B(182, 315));
+            stop(Stir_Chamcho);
+            if (Cornflour_Bowl_Flour) Cornflour_Bowl_Flour->setTag(1);
+            TouchEnable(false);
+            if (Stir_Chamcho) {
+                Stir_Chamcho->setTag(1);
+                Stir_Chamcho->setPosition(B(kLeftX, 480));
+                Stir_Chamcho->setTexture("burger_screen3_stir.png");
+                Stir_Chamcho->setScale(scaleMin * 0.9f);
+                Stir_Chamcho->setRotation(-20);
+            }
+            run(Stir_Chamcho, {showA(), moveTo(0.8f, B(200, 480)), TouchOn(), Call([this] { HandMoveCall(); })});
+            break;
+        }
+        case kFlourStir: {  // the cornflour bowl is ready to be poured
+            if (Drop_Target) {
+                Drop_Target->setPosition(B(568, 511));
+                Drop_Target->setScale(scaleMin * 0.8f, scaleMin * 0.65f);
+            }
+            stepIndex = kFlourBowl;
+            if (Dummy_Target_1) Dummy_Target_1->setPosition(B(593, 360));
+            TouchEnable(false);
+            run(Stir_Chamcho, {showA(), moveTo(0.8f, B(kLeftX, 480)), TouchOn(), Call([this] { HandMoveCall(); })});
+            break;
+        }
+        default: break;
+    }
+}
+
+void SoupScene::InstructionCall() {
+    // The pop-up dims the scene for its own length, opens its box after `lead` and
+    // shows it for 2 s; touch comes back when the box has closed.
+    auto popup = [this](const char* text, float lead, float dimFor, std::vector<Action*> closing) {
+        std::vector<Action*> dim;
+        if (lead > 0) dim.push_back(delay(lead));
+        dim.insert(dim.end(), {showA(), delay(dimFor), hideA()});
+        run(Instruction_Bg, dim);
+        closing.insert(closing.begin(), TouchOn());
+        InstructionPopup(nullptr, Instruction_Box, Instruction_Label, text, lead, closing);
+    };
+    switch (stepIndex) {
+        case kFirstPopup:
+            popup("Add oil into pan and \nfry all vegetables..", 0.8f, 3.4f, {});
+            run(Instruction_Bg, {delay(2.0f), Call([this] { InstructionCallAfter(); })});
+            break;
+        case kWaterCup:
+            popup("Now mix Water and \ncorn flour", 0.8f, 4.4f, {Call([this] { HandMoveCall(); })});
+            break;
+        case kServing:
+            popup("Choose spoon and \ntap to drink...", 0, 5.0f, {});
+            stepIndex = kDrinking;
+            break;
+        default: break;
+    }
+}
+
+void SoupScene::InstructionCallAfter() {
+    if (stepIndex != kFirstPopup) return;
+    stepIndex = kBusy;
+    TouchEnable(false);
+    run(Next_Button_2, {hideA(), Call([this] { Show_Stove(); }), TouchOn()});
+}
+
+void SoupScene::HandMoveCall() {
+    // No hint over a tool the finger already holds.
+    if (Drag_Index != 0) return;
+    for (const HintRow& h : kHints)
+        for (int s : h.steps)
+            if (s == stepIndex) {
+                HandLoop(Hand, B(h.a.x, h.a.y), B(h.b.x, h.b.y), h.t);
+                return;
+            }
+}
+
+void SoupScene::ButtonAnimation() {
+    if (Instruction_Bg) Instruction_Bg->setLocalZOrder(19);
+    if (!Stove_Knob) return;
+    if (Stove_Knob->getTag() == 1) {
+        Stove_Knob->setTag(2);
+        for (Node* n : {Stove_Zoom_Bg, Instruction_Bg, Stove_Zoom_Knob, Stove_Zoom_Knob_2}) show(n);
+    } else if (Stove_Knob->getTag() == 2) {
+        show(Stove_Flame);
+        for (Node* n : {Stove_Zoom_Bg, Instruction_Bg, Stove_Zoom_Knob, Stove_Zoom_Knob_2}) show(n, false);
+        Show_Pan();
+    }
+}

@@ -1,0 +1,362 @@
+// SoupScene's tool operations: each opens a step by bringing its object in
+// (ending with the tutorial hand), or closes one by taking it away and
+// calling the next. Stove, pan and oil; vegetable bowls and stirring spoon;
+// sauces, garam masala and salt; water and cornflour; serving.
+#include "scenes/soup/soup_actions.h"
+#include "scenes/soup/soup_layout.h"
+#include "scenes/soup/soup_scene.h"
+
+using namespace wok;
+using namespace soup;
+
+namespace {
+
+// Where the pour left the first ten cabbage pieces, and the carrot and capsicum pieces.
+const Vec2 kCabbageInPan[11] = {{},         {170, 220}, {230, 120}, {160, 40}, {60, 80},  {60, 180},
+                                {170, 170}, {180, 120}, {110, 100}, {60, 120}, {110, 200}};
+const Vec2 kCarrotInPan[11] = {{},         {110, 230}, {110, 160}, {210, 180}, {210, 80}, {150, 80},
+                               {90, 50},   {150, 130}, {40, 140},  {170, 200}, {70, 200}};
+const Vec2 kCapsicumInPan[6] = {{}, {80, 90}, {220, 130}, {160, 50}, {150, 200}, {70, 170}};
+
+// The turns of OnionMove, in degrees.
+const float kOnionTurn[15] = {0, 360, 160, 260, 60, 100, 120, 300, 60, 180, 200, 230, 200, 260, 320};
+const float kCarrotTurn[21] = {0,   330, 360, 280, 250, 220, 190, 330, 360, 280, 250,
+                               330, 360, 280, 250, 220, 190, 330, 360, 280, 250};
+const float kCapsicumTurn[11] = {0, 330, 360, 280, 250, 220, 330, 360, 280, 250, 220};
+
+}  // namespace
+
+// --- stove, pan and oil
+
+void SoupScene::Show_Stove() {
+    stepIndex = kStoveKnob;
+    placeAt(Stove, B(kLeftX, kStoveY));
+    run(Stove, {moveTo(1.2f, B(kStoveX, kStoveY)), TouchOn(), Call([this] { HandMoveCall(); })});
+}
+
+void SoupScene::Show_Pan() {
+    stepIndex = kOil;
+    run(Pan, {moveTo(1.0f, B(kPanX, kPanY))});
+    placeAt(Drop_Target, B(567, 550));
+    placeAt(Oil_Bottle, B(kParkX, 278));
+    run(Oil_Bottle, {delay(1.0f), moveTo(1.0f, B(987, 278)), Call([this] { HandMoveCall(); })});
+}
+
+void SoupScene::ShowPanOil(float) {
+    run(Oil_Bottle, {Sound(kPourSound)});
+    run(Pan_Oil, {scaleTo(4.0f, scaleMin)});
+    stop(Oil_Stream);
+    show(Oil_Stream);
+    if (Oil_Stream)
+        Oil_Stream->runAction(forever(
+            {showA(), Frames({"burger_oil_ani_01.png", "burger_oil_ani_02.png", "burger_oil_ani_03.png"}, 0.2f)}));
+    run(Oil_Bottle, {Sound(kPourSound), delay(1), Sound(kPourSound), delay(1), Sound(kPourSound)});
+    scheduleOnce([this](float dt) { HideOilBotto(dt); }, 4.1f, "HideOilBotto");
+}
+
+void SoupScene::HideOilBotto(float) {
+    stop(Oil_Stream);
+    show(Oil_Stream, false);
+    const Vec2 at = Pan_Oil ? Pan_Oil->getPosition() : B(kPanX, kPanOilY);
+    run(Pan_Oil, {delay(0), Call([this, at] { CallPartical(at, kBurstPlist); }), Call([this] { RandomSound(); })});
+    run(Oil_Bottle, {rotateTo(0.3f, 0), moveTo(0.3f, B(987, 278)), delay(0.3f), moveTo(0.3f, B(kParkX, 278)),
+                     Call([this] { Cobage_Tool_True(); })});
+}
+
+void SoupScene::Hide_Maslal_Stove() {
+    if (Smoke_Particle) {
+        run(Smoke_Particle, {delay(0.5f), moveTo(1, B(kFarLeftX, 320)), RemoveSelf::create(true)});
+        Smoke_Particle = nullptr;  // gone with its move; nothing names it afterwards
+    }
+    run(Stove, {delay(0.5f), moveTo(1, B(kFarLeftX, kStoveY))});
+    run(Pan, {delay(0.5f), moveTo(1, B(kFarLeftX, kPanY))});
+    run(Pan_Oil, {delay(0.5f), moveTo(1, B(kFarLeftX, kPanOilY)), Call([this] { Show_Final_Soup(); })});
+}
+
+// --- vegetable bowls and stirring spoon
+
+void SoupScene::stoveSetUp() {
+    show(Stove_Flame);
+    if (Pan_Oil) Pan_Oil->setScale(scaleMin);
+    placeAt(Pan, B(kPanX, kPanY));
+    placeAt(Stove, B(kStoveX, kStoveY));
+}
+
+void SoupScene::showCabbagePieces() {
+    for (int n = 1; n <= 20; ++n) show(Cabbage_Piece[n]);
+    for (int n = 1; n <= 10; ++n) placeAt(Cabbage_Piece[n], kCabbageInPan[n]);
+}
+
+// The bowl waits just right of the window and slides to its stand; the hint follows.
+void SoupScene::bowlComesIn(int step, Sprite* back, Sprite* front, float t) {
+    stepIndex = step;
+    placeAt(back, B(kParkX, kStandY));
+    placeAt(front, B(kParkX, kStandY));
+    run(back, {moveTo(t, B(kStandX, kStandY))});
+    run(front, {moveTo(t, B(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
+}
+
+void SoupScene::Cobage_Tool_True() {
+    stepIndex = kCabbage;
+    stoveSetUp();
+    bowlComesIn(kCabbage, Cabbage_Bowl, Cabbage_Bowl_Front, kCabbageSlide);
+}
+
+void SoupScene::Carrot_Tool_True() {
+    stepIndex = kCarrot;
+    stoveSetUp();
+    showCabbagePieces();
+    bowlComesIn(kCarrot, Carrot_Bowl, Carrot_Bowl_Front, kBowlSlide);
+}
+
+void SoupScene::Mirch_Tool_True() { bowlComesIn(kChilli, Chilli_Bowl, Chilli_Bowl_Front, kBowlSlide); }
+void SoupScene::Onion_Tool_True() { bowlComesIn(kOnion, Onion_Bowl, Onion_Bowl_Front, kBowlSlide); }
+void SoupScene::Garlic_Tool_True() { bowlComesIn(kGarlic, Garlic_Bowl, Garlic_Bowl_Front, kBowlSlide); }
+void SoupScene::Mashroom_Tool_True() { bowlComesIn(kMushroom, Mushroom_Bowl, Mushroom_Bowl_Front, kBowlSlide); }
+
+void SoupScene::Show_Chamcho() {
+    stepIndex = kSpoonPick;
+    stoveSetUp();
+    showCabbagePieces();
+    for (int n = 1; n <= 20; ++n) show(Carrot_Piece[n]);
+    for (int n = 1; n <= 10; ++n) placeAt(Carrot_Piece[n], kCarrotInPan[n]);
+    for (int n = 1; n <= 10; ++n) show(Capsicum_Piece[n]);
+    for (int n = 1; n <= 5; ++n) placeAt(Capsicum_Piece[n], kCapsicumInPan[n]);
+    run(Stir_Chamcho, {moveTo(kBowlSlide, B(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
+}
+
+void SoupScene::Singl_Part_Reset(float) {
+    for (int n = 1; n <= 5; ++n) {
+        placeAt(Onion_Slice[n], B(615, 510));
+        show(Onion_Slice[n], false);
+        stop(Onion_Slice[n]);
+    }
+}
+
+void SoupScene::OnionMove() {
+    auto turn = [](Node* n, float deg) {
+        if (n) n->runAction(rotateBy(1.5f, deg));
+    };
+    turn(Pan_Onion, 360);
+    for (int n = 1; n <= 14; ++n) turn(Onion_Piece[n], kOnionTurn[n]);
+    for (int n = 1; n <= 20; ++n) turn(Cabbage_Piece[n], float(30 * ((n - 1) % 10 + 1)));
+    for (int n = 1; n <= 20; ++n) turn(Carrot_Piece[n], kCarrotTurn[n]);
+    for (int n = 1; n <= 10; ++n) turn(Capsicum_Piece[n], kCapsicumTurn[n]);
+}
+
+// --- sauces, garam masala and salt
+
+void SoupScene::Sauce_Tool_True() {
+    stepIndex = kChilliSauce;
+    if (Spoon_Sauce) {
+        Spoon_Sauce->setVisible(false);
+        Spoon_Sauce->setScale(1);
+    }
+    Smoke_Particle = ParticleSystem::create("smoke1.plist");
+    if (Smoke_Particle) {
+        Smoke_Particle->setPosition(G(568, 320));
+        Smoke_Particle->setScale(scaleX);
+        Smoke_Particle->setScale(scaleY);
+        addChild(Smoke_Particle, 100);
+    }
+    if (Chilli_Sauce_Bowl) Chilli_Sauce_Bowl->setTexture("ketchup1.png");
+    if (Chilli_Sauce_Bowl_Fill) {
+        Chilli_Sauce_Bowl_Fill->setVisible(false);
+        Chilli_Sauce_Bowl_Fill->setOpacity(0);
+    }
+    placeAt(Chilli_Sauce_Bowl, B(kParkX, 325));
+    run(Chilli_Sauce_Bowl, {moveTo(1, B(kStandX, 300)), Call([this] { HandMoveCall(); })});
+}
+
+void SoupScene::Sauce_Hide() {
+    stop(Chilli_Sauce_Stream);
+    show(Chilli_Sauce_Stream, false);
+    if (Spoon_Sauce) {
+        Spoon_Sauce->setVisible(false);
+        Spoon_Sauce->setScale(1);
+    }
+    stop(Chilli_Sauce_Bowl);
+    show(Chilli_Sauce_Stream, false);
+    run(Chilli_Sauce_Bowl, {rotateBy(0.1f, 70), moveTo(1, B(kParkX, 225)), Call([this] { SoyaSauce_Tool_True(); })});
+}
+
+void SoupScene::SoyaSauce_Tool_True() {
+    stepIndex = kSoySauce;
+    if (Spoon_Sauce) {
+        Spoon_Sauce->setTexture("Spoon_Spouce2.png");
+        Spoon_Sauce->setVisible(false);
+        Spoon_Sauce->setScale(1);
+    }
+    if (Soy_Sauce_Bowl_Fill) {
+        Soy_Sauce_Bowl_Fill->setOpacity(0);
+        Soy_Sauce_Bowl_Fill->setVisible(false);
+    }
+    placeAt(Soy_Sauce_Bowl, B(kParkX, 325));
+    placeAt(Soy_Sauce_Bowl_Front, B(kParkX, 325));
+    if (Soy_Sauce_Bowl) Soy_Sauce_Bowl->setTexture("Noodles_Soy_Souce.png");
+    run(Soy_Sauce_Bowl, {delay(0), moveTo(1, B(kStandX, 325)), Call([this] { HandMoveCall(); })});
+}
+
+void SoupScene::SoyaSauce_Hide() {
+    stop(Soy_Sauce_Stream);
+    show(Soy_Sauce_Stream, false);
+    if (Spoon_Sauce) {
+        Spoon_Sauce->setVisible(false);
+        Spoon_Sauce->setScale(1);
+    }
+    run(Soy_Sauce_Bowl_Front, {delay(1), moveTo(1, B(kParkX, 225))});
+    run(Spoon, {delay(0.6f), Call([this] { GaramMasal_tool_True(); })});
+}
+
+void SoupScene::GaramMasal_tool_True() {
+    stepIndex = kGaramMasala;
+    if (Spoon_Sauce) {
+        Spoon_Sauce->setTexture("Spoon_Spouce31.png");
+        Spoon_Sauce->setVisible(false);
+        Spoon_Sauce->setScale(1);
+    }
+    run(Spoon, {delay(0.6f), moveTo(1, B(1103, 318))});
+    placeAt(Garam_Masala_Bowl, B(kParkX, 225));
+    placeAt(Garam_Masala_Bowl_Front, B(kParkX, 225));
+    run(Garam_Masala_Bowl, {delay(0.6f), moveTo(1, B(kStandX, 225))});
+    run(Garam_Masala_Bowl_Front, {delay(0.6f), moveTo(1, B(kStandX, 225)), Call([this] { HandMoveCall(); })});
+}
+
+void SoupScene::Reset_GaramSpoon() {
+    if (Spoon_Sauce) {
+        Spoon_Sauce->setVisible(false);
+        Spoon_Sauce->setScale(1);
+    }
+    run(Spoon, {moveTo(1, B(1103, 318))});
+    run(Garam_Masala_Bowl, {moveTo(1, B(kParkX, 225))});
+    run(Garam_Masala_Bowl_Front, {moveTo(1, B(kParkX, 225))});
+    run(Spoon, {delay(1), moveTo(0.8f, B(kParkX, 318)), Call([this] { Salt_Tool_True(); })});
+}
+
+void SoupScene::Salt_Tool_True() {
+    stepIndex = kSalt;
+    placeAt(Salt_Box, B(kParkX, 260));
+    run(Salt_Box, {moveTo(1, B(kStandX, 260)), Call([this] { HandMoveCall(); })});
+}
+
+void SoupScene::SaltReset() {
+    run(Salt_Box, {rotateTo(0.3f, 0), moveTo(0.3f, B(kStandX, 260)), moveTo(0.3f, B(kParkX, 260)),
+                   Call([this] { RandomSound(); }), Call([this] { Show_Water(); })});
+}
+
+// --- water, cornflour and the second stirring
+
+void SoupScene::Show_Water() {
+    stop(Cornflour_Bowl);
+    stop(Cornflour_Bowl_Front);
+    stepIndex = kWaterCup;
+    InstructionCall();
+    TouchEnable(false);
+    if (Drop_Target) {
+        Drop_Target->setScale(scaleMin * 0.5f, scaleMin * 0.4f);
+        Drop_Target->setPosition(B(185, 360));
+    }
+    for (Sprite* s : {Cornflour_Bowl, Cornflour_Bowl_Front}) {
+        placeAt(s, B(kLeftX, 300));
+        run(s, {delay(0.8f), showA(), moveTo(0.8f, B(180, 300))});
+    }
+    placeAt(Water_Cup, B(kParkMidX, 355));
+    if (Water_Cup_Water) {
+        Water_Cup_Water->setScale(1);
+        Water_Cup_Water->setVisible(true);
+        Water_Cup_Water->setPosition(70, 109);
+    }
+    if (Water_Cup) placeAt(Water_Cup_Front, Water_Cup->getPosition());
+    for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
+        if (s) s->setRotation(0);
+        run(s, {delay(0.8f), showA(), moveTo(0.8f, B(930, 355))});
+    }
+}
+
+void SoupScene::StopDhar() {
+    stop(Water_Glass);
+    show(Water_Glass, false);
+}
+
+void SoupScene::CallWater_Floar() {
+    stepIndex = kFlourStir;
+    run(Cornflour_Bowl_Flour,
+        {delay(0.5f), Frames({"Water_Flour_mix_Bowl3.png", "Water_Flour_mix_Bowl4.png"}, 0.5f)});
+    run(this, {delay(1.5f), delay(3), Call([this] { CompleteedTask(); })});
+    run(Cornflour_Bowl_Flour, {delay(0.5f), scaleTo(0.01f, 0.8f)});
+    if (Cornflour_Bowl_Water) Cornflour_Bowl_Water->runAction(FadeOut::create(1.5f));
+}
+
+void SoupScene::Shoe_Water_2() {
+    stepIndex = kPanWater;
+    if (Hand) {
+        // The hint starts hidden where the hand was hidden: it shows after its first pass.
+        Hand->stopAllActions();
+        Hand->setPosition(G(930, 235));
+        Hand->runAction(forever({moveTo(1.1f, G(580, 430)), moveTo(1.1f, G(930, 235)), showA()}));
+    }
+    if (Water_Cup_Water) {
+        Water_Cup_Water->setVisible(true);
+        Water_Cup_Water->setScale(1);
+        Water_Cup_Water->setPosition(70, 109);
+    }
+    for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
+        placeAt(s, G(kParkFarX, 255));
+        show(s);
+        run(s, {delay(0), moveTo(1.5f, G(930, 255))});
+    }
+}
+
+void SoupScene::DharStop() {
+    stop(Water_Cup_Stream);
+    show(Water_Cup_Stream, false);
+}
+
+void SoupScene::Show_Chamcho_2() {
+    stepIndex = kSpoonPick2;
+    if (Stir_Chamcho) {
+        Stir_Chamcho->setScale(scaleMin * 0.75f);
+        Stir_Chamcho->stopAllActions();
+        Stir_Chamcho->setTexture("Use_tool1.png");
+        Stir_Chamcho->setPosition(B(kServeParkX, 325));
+    }
+    run(Stir_Chamcho, {moveTo(0.7f, B(kStandX, 325)), Call([this] { HandMoveCall(); })});
+}
+
+void SoupScene::ChamchoReset_2() {
+    if (Chamcho_Reset_Ready != 1) return;
+    stepIndex = kBusy;
+    Chamcho_Reset_Ready = 0;
+    for (Sprite* s : {Pan_Pepper, Pan_Tomato_Sauce, Pan_Soy_Sauce, Pan_Salt, Pan_Water_2, Pan_Flour_Mix})
+        if (s) s->setOpacity(0);
+    for (Sprite* s : {Pan_Pepper, Pan_Tomato_Sauce, Pan_Soy_Sauce, Pan_Salt, Pan_Vinegar, Pan_Water_2, Pan_Flour_Mix})
+        stop(s);
+    if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool1.png");
+    if (Dummy_Target_2) Dummy_Target_2->setTag(3);
+    if (Pan_Oil) {
+        Pan_Oil->stopAllActions();
+        Pan_Oil->setScale(scaleMin);
+        Pan_Oil->setRotation(0);
+    }
+    stop(Stir_Chamcho);
+    run(Stir_Chamcho, {moveTo(1, B(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })});
+    show(Pan_Vinegar, false);
+}
+
+// --- serving
+
+void SoupScene::Show_Final_Soup() {
+    stepIndex = kServing;
+    struct Serve { Sprite* s; float y, x; };
+    const Serve rows[] = {
+        {Spoon_Panel, 540, 568},   {Spoon_Icon[1], 543, 350}, {Spoon_Icon[2], 543, 450},
+        {Spoon_Icon[3], 543, 558}, {Spoon_Icon[4], 543, 665}, {Spoon_Icon[5], 543, 775},
+        {Soup_Spoon, 290, 673},    {Soup_Cup, 296, 580},      {Soup_Cup_Soup, 278, 575},
+    };
+    for (const Serve& r : rows) {
+        placeAt(r.s, B(kServeParkX, r.y));
+        run(r.s, {moveTo(1.5f, B(r.x, r.y))});
+    }
+    placeAt(Soup_Cup_Front, B(kServeParkX, 300));
+    run(Soup_Cup_Front, {moveTo(1.5f, B(579, 300)), delay(0.5f), Call([this] { InstructionCall(); })});
+}

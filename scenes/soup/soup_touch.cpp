@@ -1,0 +1,570 @@
+// SoupScene's touch handling: TouchOnSprite (menu, next button, stove knobs,
+// pick-ups, step taps, the spoon choice and the sips) and the touch-moved
+// drags, pours and stirrings.
+#include <algorithm>
+
+#include "scenes/soup/soup_actions.h"
+#include "scenes/soup/soup_layout.h"
+#include "scenes/soup/soup_scene.h"
+
+using namespace wok;
+using namespace soup;
+
+namespace {
+
+bool hit(const Node* n, Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
+bool hitVisible(const Node* n, Vec2 p) { return hit(n, p) && n->isVisible(); }
+void setZ(Node* n, int z) {
+    if (n) n->setLocalZOrder(z);
+}
+
+// A vegetable bowl's pour: which bowl, how its fill empties, and what lands in the pan.
+struct BowlRow {
+    int drag;
+    Sprite* SoupScene::*back;
+    Sprite* SoupScene::*front;
+    Sprite* SoupScene::*fill;
+    float fillShrink;
+    Sprite* SoupScene::*panSprite;  // the slice form's sprite in the pan; null: jumping pieces
+    const char* slices[5];
+    bool waitAfterGrowing;          // garlic and mushroom wait 0.3 s before the next step
+};
+const BowlRow kBowls[] = {
+    {SoupScene::kCabbage, &SoupScene::Cabbage_Bowl, &SoupScene::Cabbage_Bowl_Front, &SoupScene::Cabbage_Bowl_Fill, 1.5f, nullptr, {}, false},
+    {SoupScene::kCarrot, &SoupScene::Carrot_Bowl, &SoupScene::Carrot_Bowl_Front, &SoupScene::Carrot_Bowl_Fill, 1.5f, nullptr, {}, false},
+    {SoupScene::kChilli, &SoupScene::Chilli_Bowl, &SoupScene::Chilli_Bowl_Front, &SoupScene::Chilli_Bowl_Fill, 1.0f, nullptr, {}, false},
+    {SoupScene::kOnion, &SoupScene::Onion_Bowl, &SoupScene::Onion_Bowl_Front, &SoupScene::Onion_Bowl_Fill, 3.0f, &SoupScene::Pan_Onion,
+     {"Onion1_1.png", "Onion1_2.png", "Onion1_3.png", "Onion1_1.png", "Onion1_2.png"}, false},
+    {SoupScene::kGarlic, &SoupScene::Garlic_Bowl, &SoupScene::Garlic_Bowl_Front, &SoupScene::Garlic_Bowl_Fill, 3.0f, &SoupScene::Pan_Garlic,
+     {"Garlic_part_1.png", "Garlic_part_2.png", "Garlic_part_3.png", "Garlic_part_1.png", "Garlic_part_2.png"}, true},
+    {SoupScene::kMushroom, &SoupScene::Mushroom_Bowl, &SoupScene::Mushroom_Bowl_Front, &SoupScene::Mushroom_Bowl_Fill, 3.0f, &SoupScene::Pan_Mushroom,
+     {"mushroom_Part_1.png", "mushroom_Part_2.png", "mushroom_Part_1.png", "mushroom_Part_2.png", "mushroom_Part_1.png"}, true},
+};
+const BowlRow* bowlRow(int drag) {
+    for (const BowlRow& r : kBowls)
+        if (r.drag == drag) return &r;
+    return nullptr;
+}
+
+// Jumping pieces: delay (negative: the first piece, which spins before it jumps) and target.
+struct Jump { float delay; Vec2 to; };
+const Jump kCabbageJumps[10] = {{-1, {170, 220}}, {0.3f, {230, 120}}, {0.4f, {160, 40}}, {0.5f, {60, 80}},
+                                {0.5f, {60, 180}}, {1, {170, 170}},   {0.5f, {180, 120}}, {1, {110, 100}},
+                                {0.5f, {60, 120}}, {0.5f, {110, 200}}};
+const Jump kCarrotJumps[10] = {{-1, {136, 145}}, {0.3f, {86, 85}},   {0.4f, {196, 195}}, {0.5f, {96, 205}},
+                               {0.5f, {196, 95}}, {1, {106, 115}},   {0.5f, {150, 130}}, {1, {60, 140}},
+                               {0.5f, {170, 200}}, {0.5f, {70, 200}}};
+const Jump kCapsicumJumps[5] = {{-1, {80, 90}}, {0.5f, {220, 130}}, {0.7f, {160, 50}}, {0.8f, {150, 200}},
+                                {0.5f, {70, 170}}};
+
+struct Fall { float spin, fall; Vec2 to; };
+const Fall kFalls[6] = {{}, {1.5f, 0.5f, {562, 272}}, {1.3f, 0.7f, {504, 282}}, {2.1f, 1, {458, 292}},
+                        {1.7f, 1.2f, {510, 300}}, {1.9f, 1.5f, {575, 310}}};
+constexpr Vec2 kSliceStart{615, 510};
+
+const char* const kSpoonPictures[6] = {nullptr, "Sup_Spoon1.png", "Sup_Spoon2.png", "Sup_Spoon3.png",
+                                       "Sup_Spoon4.png", "Sup_Spoon5.png"};
+
+}  // namespace
+
+// --- taps
+
+void SoupScene::TouchOnSprite() {
+    const Vec2 p = touchPoint;
+    if (HandleMenuTap(p)) {
+        sipCheck();
+        return;
+    }
+    if (hitVisible(Next_Button, p)) {
+        CallSound(kNextSound);
+        if (stepIndex == kParade) CallAllItem();
+        sipCheck();
+        return;
+    }
+    if (hit(Stove_Knob, Stove_Touch_Point) && stepIndex == kStoveKnob) {
+        CallSound(kNextSound);
+        stepIndex = kZoomKnob;
+        ButtonAnimation();
+        HandMoveCall();
+        sipCheck();
+        return;
+    }
+    if (hit(Stove_Zoom_Knob, p) && stepIndex == kZoomKnob) {  // the stove is lit
+        CallSound(kPickSound);
+        stepIndex = kBusy;
+        HandOff(Hand);
+        TouchEnable(false);
+        run(Stove_Zoom_Knob_2, {rotateBy(1.5f, 180)});
+        run(Stove_Knob_2, {rotateBy(1.5f, 180), TouchOn(), delay(0.5f), Call([this] { RandomSound(); }),
+                           Call([this] { ButtonAnimation(); })});
+        sipCheck();
+        return;
+    }
+    if (!tapPickUp()) tapStepOn();
+    sipCheck();
+}
+
+bool SoupScene::tapPickUp() {
+    const Vec2 p = touchPoint;
+    struct PickRow { int step; Sprite* SoupScene::*object; Sprite* SoupScene::*front; int z; };
+    static const PickRow kPicks[] = {
+        {kOil, &SoupScene::Oil_Bottle, nullptr, -1},
+        {kCabbage, &SoupScene::Cabbage_Bowl, &SoupScene::Cabbage_Bowl_Front, 7},
+        {kCarrot, &SoupScene::Carrot_Bowl, &SoupScene::Carrot_Bowl_Front, 5},
+        {kChilli, &SoupScene::Chilli_Bowl, &SoupScene::Chilli_Bowl_Front, 5},
+        {kOnion, &SoupScene::Onion_Bowl, &SoupScene::Onion_Bowl_Front, 5},
+        {kGarlic, &SoupScene::Garlic_Bowl, &SoupScene::Garlic_Bowl_Front, 5},
+        {kMushroom, &SoupScene::Mushroom_Bowl, &SoupScene::Mushroom_Bowl_Front, 5},
+        {kSpoonPick, &SoupScene::Stir_Chamcho, nullptr, -1},
+        {kSpoonPick2, &SoupScene::Stir_Chamcho, nullptr, -1},
+        {kChilliSauce, &SoupScene::Chilli_Sauce_Bowl, nullptr, 10},
+        {kSoySauce, &SoupScene::Soy_Sauce_Bowl, nullptr, 10},
+        {kGaramMasala, &SoupScene::Spoon, nullptr, -1},
+        {kSalt, &SoupScene::Salt_Box, nullptr, 10},
+    };
+    for (const PickRow& r : kPicks) {
+        if (r.step != stepIndex) continue;
+        Sprite* object = this->*r.object;
+        if (!hit(object, p)) return false;
+        Sprite* front = r.front ? this->*r.front : nullptr;
+        HandOff(Hand);
+        CallSound(kPickSound);
+        // A tool caught while it slides in stops there: the finger alone carries it,
+        // and its slide's hint no longer starts over it.
+        stop(object);
+        stop(front);
+        if (r.z >= 0) setZ(object, r.z), setZ(front, r.z);
+        if (front) placeAt(Dummy_Target_2, B(568, 335));
+        switch (stepIndex) {
+            case kSpoonPick:
+            case kSpoonPick2:
+                placeAt(Dummy_Target_3, B(kProbePark.x, kProbePark.y));
+                placeAt(Onion_Cooked_Target, B(kStirZone.x, kStirZone.y));
+                if (Pan_Oil) Pan_Oil->setTag(2);
+                if (Dummy_Target_2) Dummy_Target_2->setTag(3);
+                stepIndex = stepIndex == kSpoonPick ? kFrying : kFinalStir;
+                return true;
+            case kChilliSauce:
+                if (Chilli_Sauce_Bowl_Fill) Chilli_Sauce_Bowl_Fill->setOpacity(0), show(Chilli_Sauce_Bowl_Fill, false);
+                break;
+            case kSoySauce:
+                if (Soy_Sauce_Bowl_Fill) {
+                    Soy_Sauce_Bowl_Fill->setOpacity(0);
+                    show(Soy_Sauce_Bowl_Fill, false);
+                    Soy_Sauce_Bowl_Fill->runAction(scaleTo(0.3f, 0.9f));
+                }
+                break;
+            case kGaramMasala:
+                if (Garam_Masala_Bowl_Fill) Garam_Masala_Bowl_Fill->runAction(scaleTo(0.3f, 0.9f));
+                show(Spoon_Sauce);
+                break;
+            default: break;
+        }
+        Drag_Index = stepIndex;
+        return true;
+    }
+    return false;
+}
+
+bool SoupScene::tapStepOn() {
+    const Vec2 p = touchPoint;
+    switch (stepIndex) {
+        case kWaterCup:
+            if (!hitVisible(Water_Cup, p)) return false;
+            for (Node* n : {Water_Cup, Water_Cup_Water, Water_Cup_Front}) setZ(n, 200);
+            placeAt(Drop_Target, B(185, 360));
+            CallSound(kPickSound);
+            stepIndex = kWaterPour;
+            return true;
+        case kFlourSpoon:
+            if (!hitVisible(Stir_Chamcho, p)) return false;
+            CallSound(kPickSound);
+            stepIndex = kFlourStir;
+            return true;
+        case kFlourBowl:
+            if (!hitVisible(Cornflour_Bowl, p)) return false;
+            setZ(Cornflour_Bowl, 200);
+            setZ(Cornflour_Bowl_Front, 200);
+            CallSound(kPickSound);
+            stepIndex = kFlourPour;
+            return true;
+        case kPanWater:
+            if (!hit(Water_Cup, p)) return false;
+            pourWaterIntoPan();
+            return true;
+        case kDrinking:
+            for (int n = 1; n <= 5; ++n)
+                if (hit(Spoon_Icon[n], p)) {
+                    CallSound(kPickSound);
+                    if (Soup_Spoon) Soup_Spoon->setTexture(kSpoonPictures[n]);
+                    return true;
+                }
+            return false;
+        default: return false;
+    }
+}
+
+void SoupScene::pourWaterIntoPan() {
+    const float m = scaleMin;
+    HandOff(Hand);
+    // A cup tapped while it slides in pours from over the pan, not from where its slide ends.
+    stop(Water_Cup);
+    stop(Water_Cup_Front);
+    stop(Water_Cup_Stream);
+    setZ(Water_Cup_Front, 500);
+    if (Water_Cup_Stream)
+        Water_Cup_Stream->runAction(forever(Frames({"water1.png", "water2.png", "water3.png"}, 0.2f)));
+    stepIndex = kBusy;
+    TouchEnable(false);
+    for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
+        run(s, {scaleTo(1.5f, m * 0.85f)});
+        run(s, {moveTo(0.7f, B(650, 550)), rotateTo(0.1f, -80)});
+    }
+    run(Water_Cup_Water, {delay(0.7f), delay(0.15f),
+                          Spawn::create({scaleTo(4, 0.8f, 0), moveTo(3, Vec2(70, 39))}), hideA()});
+    run(Water_Cup_Stream, {delay(1.1f), Sound(kPourSound), delay(1.5f), Sound(kPourSound), delay(1.5f),
+                           Sound(kPourSound)});
+    run(Pan_Water_2, {delay(0.7f), showA(), scaleTo(4, m * 0.9f)});
+    run(Water_Cup_Stream, {delay(0.75f), showA(), delay(4.2f), hideA(), Call([this] { DharStop(); })});
+    run(Water_Cup, {delay(4.9f), rotateTo(0.1f, 0), moveTo(0.7f, G(900, 320)), rotateTo(0.1f, 0),
+                    moveTo(0.7f, G(kParkX, 320))});
+    const Vec2 burst = G(550, 320);
+    run(Water_Cup_Front, {delay(4.9f), Sound("particle.mp3"), Call([this, burst] { CallPartical(burst, kBurstPlist); }),
+                          rotateTo(0.1f, 0), moveTo(0.7f, G(900, 320)), rotateTo(0.1f, 0), moveTo(0.7f, G(kParkX, 320)),
+                          Call([this] { RandomSound(); }), Call([this] { Show_Chamcho_2(); }), TouchOn()});
+}
+
+void SoupScene::sipCheck() {
+    // Sips only once the soup is served and its pop-up has been shown.
+    if (stepIndex != kDrinking) return;
+    const Vec2 p = touchPoint;
+    const float m = scaleMin;
+    if (Drink_Count >= 1 && Drink_Count <= 6) {
+        if (!hit(Soup_Cup_Soup, p)) return;
+        Audio::get().playEffect(kDrinkSound, false, 1.0f, 0.0f, 1.0f);
+        TouchEnable(false);
+        const bool last = Drink_Count == 6;
+        const float level = last ? 0 : m * (1.0f - 0.1f * float(Drink_Count));
+        const float t = last ? 0.5f : 0.3f;
+        std::vector<Action*> seq{scaleTo(t, level), delay(t)};
+        if (!last) seq.push_back(TouchOn());
+        run(Soup_Cup_Soup, seq);
+        ++Drink_Count;
+        if (last) run(Drink_Again_Button, {delay(0.5f), showA(), moveTo(1.2f, G(568, 370)), TouchOn()});
+    } else if (Drink_Count == 7) {
+        if (!hit(Drink_Again_Button, p)) return;
+        Audio::get().playEffect(kDrinkSound, false, 1.0f, 0.0f, 1.0f);
+        TouchEnable(false);
+        run(Soup_Cup_Soup, {scaleTo(0, m), delay(0.3f)});
+        Drink_Count = 1;
+        run(Drink_Again_Button, {moveTo(0, G(568, 750)), hideA(), TouchOn()});
+    }
+}
+
+// --- drags
+
+void SoupScene::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
+    if (touches.empty() || !touches.front()) return;
+    const Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView()));
+    // First choice: by the object held, or the first stirring.
+    if (Drag_Index == kOil) dragOil(p);
+    else if (bowlRow(Drag_Index)) dragBowl(p);
+    else if (stepIndex == kFrying) stirVegetables(p);
+    else if (Drag_Index == kChilliSauce) dragChilliSauce(p);
+    else if (Drag_Index == kSoySauce) dragSoySauce(p);
+    else if (Drag_Index == kGaramMasala) dragSpoon(p);
+    // Second choice, with Drag_Index read again.
+    if (Drag_Index == kSalt) dragSalt(p);
+    else if (stepIndex == kFinalStir) stirSoup(p);
+    else if (stepIndex == kWaterPour) dragWaterCup(p);
+    else if (stepIndex == kFlourStir) stirFlour(p);
+    else if (stepIndex == kFlourPour) dragCornflour(p);
+}
+
+bool SoupScene::probeHits(Vec2 p, Vec2 offset, const Node* target) {
+    if (!Dummy_Target_3 || !target) return false;
+    Dummy_Target_3->setPosition(p + offset * scaleMin);
+    return Dummy_Target_3->getBoundingBox().intersectsRect(target->getBoundingBox());
+}
+
+void SoupScene::dragOil(Vec2 p) {
+    placeAt(Oil_Bottle, p);
+    if (!probeHits(p, kOilProbe, Drop_Target)) return;
+    stepIndex = kBusy;
+    Drag_Index = 0;
+    if (!Oil_Bottle) return;
+    Oil_Bottle->runAction(rotateTo(0.5f, -80));
+    const float w = windowWidth;
+    Oil_Bottle->setPosition(w == 1536 || w == 1024 || w == 768 ? B(690, 460) : B(690, 480));
+    TouchEnable(false);
+    run(Oil_Bottle, {showA(), scaleTo(0.35f, scaleMin), TouchOn()});
+    scheduleOnce([this](float dt) { ShowPanOil(dt); }, 0.5f, "ShowPanOil");
+}
+
+void SoupScene::dragBowl(Vec2 p) {
+    const BowlRow* r = bowlRow(Drag_Index);
+    Sprite* back = this->*r->back;
+    Sprite* front = this->*r->front;
+    placeAt(back, p);
+    placeAt(front, p);
+    if (!probeHits(p, kBowlProbe, Drop_Target)) return;
+    if (r->drag == kChilli) HandOff(Hand);
+    placeAt(Dummy_Target_3, B(kProbePark.x, kProbePark.y));
+    stepIndex = r->drag + 1;
+    Drag_Index = 0;
+    TouchEnable(false);
+    for (Sprite* s : {back, front}) {
+        if (!s) continue;
+        s->setLocalZOrder(3);
+        s->setRotation(kTipAngle);
+        s->setPosition(B(kTipX, kTipY));
+    }
+    if (Sprite* fill = this->*r->fill) fill->runAction(scaleTo(r->fillShrink, 0.7f));
+
+    auto closing = [this]() -> std::vector<Action*> {
+        return {Call([this] { CallAllItem(); }), Call([this] { CallPartical(B(kBurst.x, kBurst.y), kBurstPlist); }),
+                delay(1), Call([this] { RandomSound(); })};
+    };
+    if (!r->panSprite) {  // jumping pieces
+        const Jump* jumps = r->drag == kCabbage ? kCabbageJumps : r->drag == kCarrot ? kCarrotJumps : kCapsicumJumps;
+        const int count = r->drag == kChilli ? 5 : 10;
+        auto& pieces = r->drag == kCabbage ? Cabbage_Piece : Carrot_Piece;
+        auto pieceAt = [&](int n) -> Sprite* { return r->drag == kChilli ? Capsicum_Piece[n] : pieces[n]; };
+        for (int n = 1; n <= count; ++n) {
+            const Jump& j = jumps[n - 1];
+            Action* leap = Spawn::create({JumpTo::create(0.8f, j.to, 100, 1), rotateBy(0.75f, 360)});
+            std::vector<Action*> seq;
+            if (j.delay < 0) seq = {showA(), rotateBy(0.75f, 360), leap};
+            else seq = {delay(j.delay), showA(), leap};
+            if (n == count) {
+                auto c = closing();
+                seq.insert(seq.end(), c.begin(), c.end());
+            }
+            run(pieceAt(n), seq);
+        }
+        const int last = r->drag == kChilli ? 10 : 20;
+        for (int n = count + 1; n <= last; ++n) run(pieceAt(n), {delay(1.2f), showA()});
+        return;
+    }
+    // Falling slices, while the pan's own ingredient grows.
+    for (int n = 1; n <= 5; ++n) {
+        Sprite* s = Onion_Slice[n];
+        if (!s) continue;
+        const Fall& f = kFalls[n];
+        s->setTexture(r->slices[n - 1]);
+        s->setVisible(true);
+        s->runAction(forever(rotateBy(f.spin, 360)));
+        s->runAction(forever({showA(), moveTo(f.fall, B(f.to.x, f.to.y)), moveTo(0, B(kSliceStart.x, kSliceStart.y))}));
+    }
+    scheduleOnce([this](float dt) { Singl_Part_Reset(dt); }, 3.0f, "Singl_Part_Reset");
+    std::vector<Action*> grow{scaleTo(3, 0.9f)};
+    if (r->waitAfterGrowing) grow.push_back(delay(0.3f));
+    auto c = closing();
+    grow.insert(grow.end(), c.begin(), c.end());
+    run(this->*r->panSprite, grow);
+}
+
+void SoupScene::dragChilliSauce(Vec2 p) {
+    placeAt(Chilli_Sauce_Bowl, p);
+    if (!probeHits(p, kChilliSauceProbe, Drop_Target)) return;
+    HandOff(Hand);
+    stepIndex = kBusy;
+    Drag_Index = 0;
+    if (Chilli_Sauce_Bowl) {
+        Chilli_Sauce_Bowl->setPosition(B(743, 421));
+        Chilli_Sauce_Bowl->setRotation(-70);
+    }
+    if (Chilli_Sauce_Stream) {
+        Chilli_Sauce_Stream->runAction(forever(
+            Frames({"Souce_Soy_Dhar_1Chilli.png", "Souce_Soy_Dhar_2Chilli.png", "Souce_Soy_Dhar_3Chilli.png"}, 0.2f)));
+        Chilli_Sauce_Stream->runAction(showA());
+    }
+    run(Pan_Tomato_Sauce, {delay(0.1f), scaleTo(2, scaleMin * 0.8f), Call([this] { Sauce_Hide(); }), TouchOn()});
+    run(Pan_Tomato_Sauce, {Sound(kPourSound), delay(0.3f), Sound(kPourSound)});
+}
+
+void SoupScene::dragSoySauce(Vec2 p) {
+    placeAt(Soy_Sauce_Bowl, p);
+    if (!probeHits(p, kSoySauceProbe, Drop_Target)) return;
+    TouchEnable(false);
+    stepIndex = kBusy;
+    Drag_Index = 0;
+    if (Soy_Sauce_Bowl) {
+        Soy_Sauce_Bowl->setPosition(B(755, 450));
+        Soy_Sauce_Bowl->setRotation(-60);
+    }
+    run(Soy_Sauce_Stream, {showA(), delay(1.1f), Call([this] { SoyaSauce_Hide(); })});
+    run(Pan_Soy_Sauce, {showA(), scaleTo(1.1f, 1), Call([this] { CallPartical(B(516, 320), kBurstPlist); })});
+    run(Pan_Tomato_Sauce, {Sound(kPourSound), delay(0.3f), Sound(kPourSound)});
+    run(Soy_Sauce_Bowl, {delay(2.1f), rotateBy(0.15f, 60), moveTo(0.5f, B(950, 320)), TouchOn(),
+                         moveTo(0.75f, B(1500, 320))});
+}
+
+void SoupScene::dragSpoon(Vec2 p) {
+    placeAt(Spoon, p);
+    if (!probeHits(p, kSpoonProbe, Drop_Target)) return;
+    stepIndex = kBusy;
+    Drag_Index = 0;
+    TouchEnable(false);
+    placeAt(Spoon, B(817, 571));
+    if (Spoon_Sauce) Spoon_Sauce->runAction(scaleTo(3, 0));
+    run(Pan_Pepper, {Call([this] { CallPartical(B(590, 500), "texture.plist"); })});
+    run(this, {Sound(kPowderSound), delay(1), Sound(kPowderSound)});
+    run(Pan_Pepper, {scaleTo(3, scaleMin), TouchOn(), Call([this] { Reset_GaramSpoon(); })});
+}
+
+void SoupScene::dragSalt(Vec2 p) {
+    placeAt(Salt_Box, p);
+    if (!probeHits(p, kSaltProbe, Drop_Target)) return;
+    stepIndex = kBusy;
+    Drag_Index = 0;
+    if (Salt_Box) {
+        Salt_Box->runAction(rotateTo(0.5f, -120));
+        Salt_Box->setPosition(B(685, 560));
+    }
+    run(Salt_Box, {delay(0.5f), Call([this] { CallPartical(B(640, 510), "flour.plist"); }), Sound(kPowderSound)});
+    run(Salt_Box, {delay(1), Sound(kPowderSound)});
+    run(Pan_Salt, {delay(0.5f), showA(), scaleTo(3, scaleMin), Call([this] { SaltReset(); })});
+}
+
+// --- stirring
+
+void SoupScene::stirVegetables(Vec2 p) {
+    placeAt(Stir_Chamcho, p);
+    if (probeHits(p, kStirProbe, Onion_Cooked_Target)) {
+        placeAt(Dummy_Target_3, B(kProbePark.x, kProbePark.y));
+        if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool2.png");
+        if (Pan_Oil && Pan_Oil->getTag() == 2) {
+            Pan_Oil->setTag(3);
+            run(Dummy_Target_3, {delay(1.5f), Call([this] { CallAllItem(); })});
+        }
+        if (Dummy_Target_2 && Dummy_Target_2->getTag() == 3) {
+            run(Dummy_Target_3, {delay(0.6f), Call([this] { OnionMove(); })});
+            Dummy_Target_2->setTag(4);
+            if (Pan_Oil) Pan_Oil->runAction(forever(rotateBy(3, 360)));
+        }
+        return;
+    }
+    for (Node* n : stirredPieces()) stop(n);
+    if (Dummy_Target_2) Dummy_Target_2->setTag(3);
+    if (Pan_Oil) {
+        Pan_Oil->stopAllActions();
+        Pan_Oil->setScale(scaleMin);
+        Pan_Oil->setRotation(0);
+    }
+    if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool1.png");
+}
+
+void SoupScene::stirSoup(Vec2 p) {
+    placeAt(Stir_Chamcho, p);
+    Sprite* const layers[] = {Pan_Tomato_Sauce, Pan_Soy_Sauce, Pan_Pepper, Pan_Salt, Pan_Water_2, Pan_Flour_Mix, Pan_Vinegar};
+    if (probeHits(p, kStirProbe, Onion_Cooked_Target)) {
+        placeAt(Dummy_Target_3, B(kProbePark.x, kProbePark.y));
+        if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool2.png");
+        for (Sprite* s : layers)
+            if (s) s->runAction(FadeOut::create(4));
+        if (Pan_Oil) Pan_Oil->runAction(FadeOut::create(2));
+        if (Pan_Final_Soup) Pan_Final_Soup->runAction(FadeIn::create(2));
+        run(Pan_Pepper, {FadeOut::create(6), hideA()});
+        run(this, {delay(kSecondStirSeconds), Call([this] { ChamchoReset_2(); })});
+        if (Dummy_Target_2 && Dummy_Target_2->getTag() == 3) {
+            run(this, {delay(kSecondStirSeconds), Call([this] { OnionMove(); })});
+            Dummy_Target_2->setTag(4);
+            for (Sprite* s : {Pan_Water_2, Pan_Flour_Mix, Pan_Salt, Pan_Pepper, Pan_Tomato_Sauce, Pan_Soy_Sauce,
+                              Pan_Vinegar, Pan_Oil})
+                if (s) s->runAction(forever(rotateBy(3, 360)));
+        }
+        return;
+    }
+    for (Sprite* s : {Pan_Water_2, Pan_Flour_Mix, Pan_Salt, Pan_Vinegar, Pan_Pepper, Pan_Tomato_Sauce, Pan_Soy_Sauce})
+        stop(s);
+    if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool1.png");
+    if (Dummy_Target_2) Dummy_Target_2->setTag(3);
+    if (Pan_Oil) {
+        Pan_Oil->stopAllActions();
+        Pan_Oil->setScale(scaleMin);
+        Pan_Oil->setRotation(0);
+    }
+}
+
+// --- water and cornflour
+
+void SoupScene::dragWaterCup(Vec2 p) {
+    placeAt(Water_Cup, p);
+    placeAt(Water_Cup_Front, p);
+    if (!probeHits(p, kWaterCupProbe, Drop_Target)) return;
+    HandOff(Hand);
+    placeAt(Dummy_Target_3, B(kProbeFar.x, kProbeFar.y));
+    setZ(Water_Cup, 3);
+    setZ(Water_Cup_Front, 3);
+    setZ(Dummy_Mix_Bowl, 2);
+    setZ(Water_Glass, 3);
+    placeAt(Water_Cup, B(300, 520));
+    placeAt(Water_Cup_Front, B(300, 520));
+    placeAt(Water_Glass, B(200, 390));
+    if (Water_Glass)
+        Water_Glass->runAction(forever({delay(0.1f), showA(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)}));
+    TouchEnable(false);
+    stepIndex = kWaterPoured;
+    run(Water_Glass, {delay(3.1f), Call([this] { StopDhar(); })});
+    run(Water_Cup, {rotateTo(0.1f, -80), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, B(-200, 520)), hideA()});
+    run(Water_Cup_Front, {rotateTo(0.1f, -80), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, B(-200, 520)), TouchOn(),
+                          Call([this] { CompleteedTask(); }), hideA()});
+    run(Oil_Stream_2, {Sound(kPourSound), delay(1), Sound(kPourSound)});
+    run(Water_Cup_Water, {delay(0.15f), Spawn::create({scaleTo(3, 0.8f, 0), moveTo(3, Vec2(70, 39))}), hideA()});
+    run(Cornflour_Bowl_Water, {delay(0.15f), showA(), scaleTo(3, 0.55f), Call([this] { RandomSound(); }),
+                               Call([this] { CallPartical(B(184, 323), kBurstPlist); })});
+}
+
+void SoupScene::stirFlour(Vec2 p) {
+    placeAt(Stir_Chamcho, p);
+    if (probeHits(p, kFlourStirProbe, Dummy_Target_1)) {
+        HandOff(Hand);
+        if (Stir_Chamcho) Stir_Chamcho->setTexture("burger_screen3_stir1.png");
+        if (Cornflour_Bowl_Flour && Cornflour_Bowl_Flour->getTag() == 1) {
+            if (Stir_Chamcho) Stir_Chamcho->runAction(forever({rotateBy(0.1f, 1), rotateBy(0.1f, -1)}));
+            Cornflour_Bowl_Flour->setTag(2);
+        }
+        if (Stir_Chamcho && Stir_Chamcho->getTag() == 1) {
+            Stir_Chamcho->setTag(2);
+            CallWater_Floar();
+        }
+        return;
+    }
+    if (Cornflour_Bowl_Flour) Cornflour_Bowl_Flour->setTag(1);
+    // Only the wobble stops: the flour keeps turning into the mix it has started to become.
+    stop(Stir_Chamcho);
+    if (Stir_Chamcho) Stir_Chamcho->setTexture("burger_screen3_stir.png");
+}
+
+void SoupScene::dragCornflour(Vec2 p) {
+    placeAt(Cornflour_Bowl, p);
+    placeAt(Cornflour_Bowl_Front, p);
+    if (!probeHits(p, kCornflourProbe, Drop_Target)) return;
+    HandOff(Hand);
+    placeAt(Dummy_Target_3, B(kProbeFar.x, kProbeFar.y));
+    setZ(Cornflour_Bowl, 200);
+    setZ(Cornflour_Bowl_Front, 200);
+    setZ(Dummy_Mix_Bowl, 2);
+    setZ(Water_Glass, 300);
+    TouchEnable(false);
+    stepIndex = kFlourPoured;
+    run(Water_Glass, {delay(3.1f), Call([this] { StopDhar(); })});
+    placeAt(Water_Glass, B(542, 407));
+    placeAt(Cornflour_Bowl, B(447, 553));
+    placeAt(Cornflour_Bowl_Front, B(447, 553));
+    if (Water_Glass) {
+        Water_Glass->setFlippedX(true);
+        run(Water_Glass, {Sound(kPourSound), delay(1.5f), Sound(kPourSound)});
+        Water_Glass->runAction(forever({showA(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)}));
+    }
+    run(Cornflour_Bowl, {rotateTo(0.1f, 40), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, B(kLeftX, 553)), hideA()});
+    run(Cornflour_Bowl_Front, {rotateTo(0.1f, 40), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, B(kLeftX, 553)), TouchOn(),
+                               Call([this] { CompleteedTask(); }), hideA()});
+    run(Cornflour_Bowl_Flour, {delay(0.15f), Spawn::create({scaleTo(3, 0), moveTo(3, Vec2(222, 88))}), hideA()});
+    setZ(Dummy_Mix_Bowl, 200);
+    setZ(Pan_Vinegar, 200);
+    run(Pan_Vinegar, {delay(0.15f), FadeTo::create(0.4f, 160)});
+    run(Pan_Vinegar, {delay(0.15f), showA(), scaleTo(3, 0.6f), Call([this] { RandomSound(); }),
+                      Call([this] { CallPartical(B(575, 385), kBurstPlist); })});
+}
