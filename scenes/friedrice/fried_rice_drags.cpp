@@ -1,0 +1,368 @@
+// FriedRice drags: the armed tool follows the finger, an invisible probe beside
+// it is tested against the drop marker, and a hit starts the step's pour, tip,
+// beating or mixing. Also the streams' end and the fountain of rice pieces.
+#include <vector>
+
+#include "scenes/common/pan_tools.h"
+#include "scenes/friedrice/fried_rice.h"
+
+using namespace wok;
+using namespace recipe::rice_salad;
+namespace pan = recipe::pan;
+
+namespace {
+
+constexpr int kFlipLoopTag = 0x666c6970;  // the eggs' shaking while beaten, one set at a time
+
+void run(Node* n, std::vector<Action*> seq) {
+    if (n) n->runAction(Sequence::create(seq));
+}
+void forever(Node* n, std::vector<Action*> seq, int tag = -1) {
+    if (!n) return;
+    Action* a = RepeatForever::create(Sequence::create(seq));
+    if (tag != -1) a->setTag(tag);
+    n->runAction(a);
+}
+void spin(std::initializer_list<Node*> nodes, float seconds) {
+    for (Node* n : nodes)
+        if (n) n->runAction(RepeatForever::create(RotateBy::create(seconds, 360)));
+}
+Action* flipLoop(bool vertical) {
+    auto flip = [vertical](bool f) -> Action* { return vertical ? static_cast<Action*>(FlipY::create(f)) : FlipX::create(f); };
+    return RepeatForever::create(Sequence::create({flip(true), DelayTime::create(0.2f), flip(false), DelayTime::create(0.2f)}));
+}
+bool overlaps(const Node* a, const Node* b) { return a && b && a->getBoundingBox().intersectsRect(b->getBoundingBox()); }
+
+}  // namespace
+
+void FriedRice::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
+    if (touches.empty() || !touches.front()) return;  // only the first finger drags
+    handleDrag(convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView())));
+}
+
+void FriedRice::handleDrag(Vec2 p) {
+    switch (stepIndex) {
+        case 3: case 11: dragBeating(p); break;
+        case 5: case 8: dragShaker(p); break;
+        case 16: dragEggMixture(p); break;
+        case 2000: case 3000: dragOil(p); break;
+        case 23: dragWater(p); break;
+        case 25: dragBoiledRice(p); break;
+        case 27: case 59: case 64: dragMixing(p); break;
+        case 36: case 39: case 45: case 48: case 51: case 61: dragBowlTip(p); break;
+        case 56: dragSoySauce(p); break;
+        default: break;
+    }
+}
+
+// --- beating the eggs (3, 11)
+
+void FriedRice::dragBeating(Vec2 p) {
+    const float s = scaleMin;
+    if (!burgerScreen3Stir) return;
+    burgerScreen3Stir->setPosition(p.x - 80 * s, p.y);
+    if (!pan::ProbeHits(dummy1_1, p, {-150, -65}, s, dummy1_1_2)) {
+        burgerScreen3Stir->setTag(1);
+        burgerScreen3Stir->stopAllActions();
+        burgerScreen3Stir->setTexture("burger_screen3_stir.png");
+        return;
+    }
+    burgerScreen3Stir->setTexture("burger_screen3_stir1.png");
+    handOff();
+    const bool again = stepIndex == 11;
+    if (burgerScreen3Stir->getTag() == 1) {
+        forever(burgerScreen3Stir, {RotateBy::create(0.1f, 1), RotateBy::create(0.1f, -1)});
+        std::vector<Node*> shaking{eggAnimation0_1};
+        if (again) shaking.insert(shaking.end(), {pastaPanGaramMasala1, pastaPanSalt1});
+        for (Node* n : shaking) {
+            if (!n) continue;
+            // A new entry restarts the shaking rather than piling it up.
+            for (int k = 0; k < 2; ++k) n->stopActionByTag(kFlipLoopTag);  // at most two loops each
+            Action* h = flipLoop(false);
+            h->setTag(kFlipLoopTag);
+            n->runAction(h);
+            if (n == eggAnimation0_1) {
+                Action* v = flipLoop(true);
+                v->setTag(kFlipLoopTag);
+                n->runAction(v);
+            }
+        }
+        burgerScreen3Stir->setTag(2);
+    }
+    if (manchurianFlourBowl1 && manchurianFlourBowl1->getTag() == 1) {
+        manchurianFlourBowl1->setTag(2);
+        run(eggAnimation0_1, {DelayTime::create(1), ScaleTo::create(0.1f, 0.92f)});
+        if (!again) {
+            run(eggAnimation0_1 ? static_cast<Node*>(eggAnimation0_1) : this,
+                {Frames({"Egg_Animation_0_0_1.png", "Egg_Animation_0_0_2.png", "Egg_Animation_0_0_3.png", "Egg_Animation_2.png",
+                         "Egg_Animation_3.png", "Egg_Animation_4.png", "Egg_Animation_5.png"}, 0.7f),
+                 Call([this] { CompleteedTask(); })});
+        } else {
+            run(pastaPanGaramMasala1, {FadeOut::create(3.5f)});
+            run(pastaPanSalt1 ? static_cast<Node*>(pastaPanSalt1) : this,
+                {FadeOut::create(3.5f), Call([this] { CompleteedTask(); })});
+            run(eggAnimation0_1, {Frames({"Egg_Animation_4.png", "Egg_Animation_5.png", "Egg_Animation_6.png"}, 1.5f)});
+        }
+    }
+}
+
+// --- salt and garam masala (5, 8)
+
+void FriedRice::dragShaker(Vec2 p) {
+    const bool masala = stepIndex == 8;
+    Sprite* shaker = masala ? pastaBowlChatMasala1 : salt;
+    if (!shaker) return;
+    shaker->setPosition(p);
+    if (!overlaps(shaker, dummy1_1_2)) return;  // the shaker's own box, not the probe
+    handOff();
+    stepIndex = masala ? 9 : 6;
+    shaker->runAction(RotateTo::create(0.5f, -120));
+    shaker->setPosition(D(693, 523));
+    const char* particles = masala ? "garamMasala.plist" : "flour.plist";
+    run(shaker, {DelayTime::create(0.5f), Call([this, particles] { CallPartical(D(645, 480), particles); }), Sound("add_powder.mp3")});
+    run(shaker, {DelayTime::create(1.5f), Sound("add_powder.mp3")});
+    Sprite* spice = masala ? pastaPanGaramMasala1 : pastaPanSalt1;
+    run(spice ? static_cast<Node*>(spice) : this,
+        {DelayTime::create(0.5f), Show::create(), ScaleTo::create(3, spice ? 1.15f : 1), Call([this] { CompleteedTask(); })});
+}
+
+// --- the egg mixture into the pan (16)
+
+void FriedRice::dragEggMixture(Vec2 p) {
+    pan::Follow({manchurianFlourBowl1, manchurianFlourBowl2}, p);
+    if (!pan::ProbeHits(dummy1_1, p, {-150, 0}, scaleMin, dummy1_1_2)) return;
+    stepIndex = 17;
+    handOff();
+    TouchEnable(false);  // until the spatula has come for the omelette
+    for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2}) {
+        if (!n) continue;
+        n->setPosition(D(693, 523));
+        n->setRotation(-35);
+    }
+    run(eggAnimation0_1, {DelayTime::create(0.1f), Spawn::create({ScaleTo::create(3, 0), MoveTo::create(3, Vec2(15, 100))})});
+    run(oilThar1 ? static_cast<Node*>(oilThar1) : this,
+        {DelayTime::create(0.1f), Show::create(), DelayTime::create(3), Hide::create(), Call([this] { CompleteedTask(); })});
+    run(omletFried1, {DelayTime::create(0.1f), ScaleTo::create(3, 1)});
+    for (int k = 0; k < 2; ++k) run(omletFried1, {Sound("add_water.mp3"), DelayTime::create(1), Sound("add_water.mp3")});
+}
+
+// --- oil (2000, 3000)
+
+void FriedRice::dragOil(Vec2 p) {
+    if (!oil) return;
+    oil->setPosition(p);
+    if (!pan::ProbeHits(dummy1_1, p, {0, 100}, scaleMin, dummy1_1_2)) return;
+    const bool second = stepIndex == 3000;
+    stepIndex = second ? 3001 : 2001;
+    handOff();
+    oil->setPosition(D(667, 417));
+    oil->setRotation(-70);
+    if (dummy1_1) dummy1_1->setPosition(D(1715, 523));
+    TouchEnable(false);
+    forever(burgerOilAni01, {Show::create(), Frames({"burger_oil_ani1.png", "burger_oil_ani2.png", "burger_oil_ani3.png"}, 0.3f)});
+    Sprite* layer = second ? noodlesFryPan1 : pastaPanOil;
+    const float full = second ? 1.0f : 0.4f;
+    const Vec2 burst = second ? D(516, 320) : D(571, 359);
+    run(layer, {Show::create(), Sound("add_water.mp3"), DelayTime::create(1.5f), Sound("add_water.mp3")});
+    run(layer ? static_cast<Node*>(layer) : this,
+        {ScaleTo::create(3, layer ? full : 1), Call([this, burst] { CallPartical(burst, "explosion_0.plist"); }),
+         Call([this] { CompleteedTask(); }), TouchOn()});
+}
+
+// --- water (23)
+
+void FriedRice::dragWater(Vec2 p) {
+    pan::Follow({cup2_0, cup2_1}, p);
+    if (water1) water1->setPosition(p.x - 100, p.y - 130);
+    if (!pan::ProbeHits(dummy1_1, p, {-30, 100}, scaleMin, dummy1_1_2)) return;
+    handOff();
+    for (Node* n : {cup2_0, cup2_1})
+        if (n) n->setPosition(D(613, 535));
+    if (water1) water1->setPosition(D(513, 405));
+    forever(water1, {DelayTime::create(0.1f), Show::create(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)});
+    TouchEnable(false);
+    stepIndex = 24;
+    run(water1 ? static_cast<Node*>(water1) : this, {DelayTime::create(3.1f), Call([this] { StopDhar(); })});
+    const Vec2 away = D(kOffstageX, 520);
+    run(cup2_0, {RotateTo::create(0.1f, -80), DelayTime::create(3), RotateTo::create(0.1f, 0), MoveTo::create(0.8f, away), Hide::create()});
+    run(cup2_1 ? static_cast<Node*>(cup2_1) : this,
+        {RotateTo::create(0.1f, -80), DelayTime::create(3), RotateTo::create(0.1f, 0), MoveTo::create(0.8f, away), TouchOn(), Hide::create()});
+    run(water1, {Sound("add_water.mp3"), DelayTime::create(1.5f), Sound("add_water.mp3")});
+    run(cup2Water, {DelayTime::create(0.15f), Spawn::create({ScaleTo::create(3, 0.8f, 0), MoveTo::create(3, Vec2(70, 39))}), Hide::create()});
+    run(omletFried1 ? static_cast<Node*>(omletFried1) : this,
+        {DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, omletFried1 ? 0.9f : 1), Call([this] { RandomSound(); }),
+         Call([this] { CompleteedTask(); }), Call([this] { CallPartical(D(520, 315), "explosion_0.plist"); })});
+}
+
+// --- boiled rice (25)
+
+void FriedRice::dragBoiledRice(Vec2 p) {
+    pan::Follow({boilRiceBowl, boilRiceBowlFront}, p);
+    if (!pan::ProbeHits(dummy1_1, p, {-80, 60}, scaleMin, dummy1_1_2)) return;
+    stepIndex = 26;
+    for (Node* n : {boilRiceBowl, boilRiceBowlFront}) {
+        if (!n) continue;
+        n->setPosition(D(667, 500));
+        n->setRotation(-55);
+    }
+    handOff();
+    run(boilRice, {Spawn::create({ScaleTo::create(3, 0), MoveTo::create(3, Vec2(0, 178))})});
+    run(this, {Call([this] { CapsicumTukdaAnimation(); }), DelayTime::create(3), Call([this] { CapsicumTukdaAnimation(); }),
+               Call([this] { CompleteedTask(); })});
+    run(bowlRice, {ScaleTo::create(3, 0.9f)});
+}
+
+// --- mixing with the spatula (27, 59, 64)
+
+void FriedRice::dragMixing(Vec2 p) {
+    if (!useTool1) return;
+    useTool1->setPosition(p);
+    if (!pan::ProbeHits(dummy1_1, p, {-90, -70}, scaleMin, dummy1_1_2)) {
+        useTool1->setTexture("Use_tool1.png");
+        return;
+    }
+    handOff();
+    useTool1->setTexture("Use_tool2.png");
+    if (useTool1->getTag() != 1) return;
+    useTool1->setTag(2);
+    const Vec2 smokeAt = D(525, 265);
+    auto smoke = [this, smokeAt](Node* n, float gap) {
+        forever(n, {Call([this, smokeAt] { CallPartical(smokeAt, "smoke1.plist"); }), DelayTime::create(gap)});
+    };
+    auto doneIn = [this](float seconds) { scheduleOnce([this](float) { CompleteedTask(); }, seconds, "mixDone"); };
+    switch (stepIndex) {
+        case 27:
+            smoke(omletFried1, 2);
+            spin({bowlRice, omletFried1, boilRice2}, 2);
+            run(omletFried1, {FadeTo::create(3.5f, 100)});
+            run(bowlRice, {FadeOut::create(5)});
+            if (boilRice2) run(boilRice2, {FadeIn::create(3.5f), Call([this] { CompleteedTask(); })});
+            else doneIn(3.5f);
+            break;
+        case 59:
+            if (boilRice2 && noodlesFryPan1) boilRice2->setPosition(noodlesFryPan1->getPosition());
+            smoke(noodlesFryPan1, 1.8f);
+            spin({noodlesFryPan1, riceOnion, chicken, omlet, carrotPeaCorn_2, choppedCilantroSoup, newNoodlesFryPanSoySouce, boilRice2}, 3);
+            for (Node* n : {noodlesFryPan1, riceOnion, chicken, omlet, carrotPeaCorn_2, choppedCilantroSoup, newNoodlesFryPanSoySouce})
+                run(n, {FadeOut::create(8)});
+            if (boilRice2) {
+                run(boilRice2, {Frames({"mix_1.png", "mix_2.png", "mix_3.png", "mix_4.png", "mix_5.png", "mix_6.png"}, 1)});
+                boilRice2->setOpacity(0);
+                run(boilRice2, {Show::create(), FadeIn::create(5.5f)});
+            }
+            doneIn(7);
+            break;
+        case 64:
+            if (riceOnion && noodlesFryPan1) riceOnion->setPosition(noodlesFryPan1->getPosition());
+            smoke(boilRice2_2, 1.8f);
+            spin({boilRice2_2, riceOnion, boilRice2}, 3);
+            if (riceOnion) {
+                run(riceOnion, {Frames({"mix_7.png", "mix_8.png", "mix_9.png", "mix_10.png", "mix_11.png", "mix_12.png"}, 1)});
+                run(riceOnion, {Show::create(), FadeIn::create(5.5f)});
+            }
+            run(boilRice2, {FadeOut::create(8)});
+            doneIn(7);
+            break;
+        default:
+            break;
+    }
+}
+
+// --- a bowl tipped over the pan (36, 39, 45, 48, 51, 61)
+
+void FriedRice::dragBowlTip(Vec2 p) {
+    using F = FriedRice;
+    struct Tip { int step, next; Sprite* F::*bowl; Sprite* F::*front; Sprite* F::*content; Sprite* F::*layer; float parkX; };
+    static const Tip kTips[] = {
+        {36, 37, &F::meatBowalBowl, &F::meatBowalBowlFront, &F::meatBowal, &F::chicken, 1715},
+        {39, 43, &F::carrotPeaCornBowl, &F::carrotPeaCornBowlFront, &F::carrotPeaCorn, &F::carrotPeaCorn_2, 1715},
+        {45, 46, &F::eggBowal1Bowl, &F::eggBowal1BowlFront, &F::eggBowal1, &F::omlet, 1965},
+        {48, 49, &F::soupBowlOnionBowl, &F::soupBowlOnionBowlFront, &F::soupBowlOnion, &F::riceOnion, 1965},
+        {51, 54, &F::burgerScreen7IconItem3Bowl, &F::burgerScreen7IconItem3BowlFront, &F::burgerScreen7IconItem3, &F::choppedCilantroSoup, 1965},
+        {61, 62, &F::boilRiceBowl, &F::boilRiceBowlFront, &F::boilRice, &F::boilRice2_2, 1965},
+    };
+    for (const Tip& t : kTips) {
+        if (t.step != stepIndex) continue;
+        pan::Follow({this->*t.bowl, this->*t.front}, p);
+        if (!pan::ProbeHits(dummy1_1, p, {-100, -10}, scaleMin, dummy1_1_2)) return;
+        stepIndex = t.next;
+        handOff();
+        BowlTip tip;
+        tip.bowl = this->*t.bowl;
+        tip.front = this->*t.front;
+        tip.content = this->*t.content;
+        tip.piece = choppedCilantroSoup_2;
+        tip.panLayer = this->*t.layer;
+        tip.tipAt = D(695, 505);
+        tip.landAt = D(516, 310);
+        tip.burstAt = D(516, 320);
+        tip.standAt = D(950, 320);
+        tip.awayAt = D(kOffstageX, 320);
+        TipBowlWithPiece(*this, tip, [this] { CompleteedTask(); });
+        if (dummy1_1) dummy1_1->setPosition(D(t.parkX, 523));
+        return;
+    }
+}
+
+// --- soy sauce (56)
+
+void FriedRice::dragSoySauce(Vec2 p) {
+    if (!newNoodlesSoySouce) return;
+    newNoodlesSoySouce->setPosition(p);
+    if (!pan::ProbeHits(dummy1_1, p, {-30, 100}, scaleMin, dummy1_1_2)) return;
+    handOff();
+    stepIndex = 57;
+    newNoodlesSoySouce->setPosition(D(695, 400));
+    newNoodlesSoySouce->setRotation(-60);
+    run(noodlesSoySouce1 ? static_cast<Node*>(noodlesSoySouce1) : this,
+        {Show::create(), DelayTime::create(1.1f), Call([this] { StopDhar(); })});
+    run(newNoodlesFryPanSoySouce, {Show::create(), ScaleTo::create(1.1f, 1),
+                                   Call([this] { CallPartical(D(516, 320), "explosion_0.plist"); })});
+    TouchEnable(false);
+    run(newNoodlesSoySouce, {DelayTime::create(1.1f), RotateBy::create(0.15f, 60), MoveTo::create(0.5f, D(950, 320)),
+                             Call([this] { CompleteedTask(); }), TouchOn(), MoveTo::create(0.75f, D(kOffstageX, 320))});
+    if (dummy1_1) dummy1_1->setPosition(D(1965, 523));
+}
+
+// --- streams and the rice fountain
+
+void FriedRice::StopDhar() {
+    Sprite* stream = stepIndex == 57 ? noodlesSoySouce1 : water1;
+    if (!stream) return;
+    stream->stopAllActions();
+    stream->setVisible(false);
+}
+
+void FriedRice::CapsicumTukdaAnimation() {
+    if (stepIndex != 26 || !riceTukada1) return;
+    using F = FriedRice;
+    struct Piece { Sprite* F::*field; const char* picture; float delay; bool sound; };
+    static const Piece kPieces[] = {
+        {&F::riceTukada1, "Rice_Tukada_1.png", 0, true},      {&F::riceTukada2, "Rice_Tukada_2.png", 0.2f, true},
+        {&F::riceTukada3, "Rice_Tukada_3.png", 0.3f, true},   {&F::riceTukada1_2, "Rice_Tukada_1.png", 0.45f, false},
+        {&F::riceTukada2_2, "Rice_Tukada_2.png", 0.55f, true},
+    };
+    if (riceTukada1->getTag() == 1) {
+        riceTukada1->setTag(2);
+        const Vec2 start = D(611, 447), land = D(515, 315);
+        for (const Piece& pc : kPieces) {
+            Sprite* s = this->*pc.field;
+            if (!s) continue;
+            s->setTexture(pc.picture);
+            s->setPosition(start);
+            s->setVisible(true);
+            forever(s, {DelayTime::create(pc.delay), RotateBy::create(0.8f, 360)});
+            std::vector<Action*> fall{DelayTime::create(pc.delay), Show::create(), JumpTo::create(0.8f, land, 30, 1)};
+            if (pc.sound) fall.push_back(Sound("DropItem.mp3"));
+            fall.insert(fall.end(), {Hide::create(), MoveTo::create(0, start)});
+            forever(s, fall);
+        }
+    } else if (riceTukada1->getTag() == 2) {
+        for (const Piece& pc : kPieces) {
+            Sprite* s = this->*pc.field;
+            if (!s) continue;
+            s->stopAllActions();
+            s->setVisible(false);
+        }
+    }
+}

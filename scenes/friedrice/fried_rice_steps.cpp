@@ -1,0 +1,479 @@
+// FriedRice step flow: CompleteedTask closes each step and brings the next
+// item; the introduction, the stove and its knob close-up, the pan and oil,
+// the loading covers, the pop-up and the tutorial hand.
+#include <vector>
+
+#include "scenes/friedrice/fried_rice.h"
+#include "shell/interface_jni.h"
+
+using namespace wok;
+using namespace recipe::rice_salad;
+
+namespace {
+
+constexpr float kBowlWait = 0.95f, kBowlSlide = 0.75f;  // a bowl pair coming in
+constexpr float kIntroSlide = 2.5f, kIntroClear = 1.5f, kIntroNextWait = 4.8f, kIntroStartAfter = 2.8f;
+constexpr float kCoverSeconds = 4.0f;
+
+void run(Node* n, std::vector<Action*> seq) {
+    if (n) n->runAction(Sequence::create(seq));
+}
+void stop(std::initializer_list<Node*> nodes) {
+    for (Node* n : nodes)
+        if (n) n->stopAllActions();
+}
+void show(Node* n, bool v = true) {
+    if (n) n->setVisible(v);
+}
+void place(Node* n, Vec2 p) {
+    if (n) n->setPosition(p);
+}
+void texture(Sprite* s, const char* f) {
+    if (s) s->setTexture(f);
+}
+int zOf(const Node* n) { return n ? n->getLocalZOrder() : 0; }
+void setZ(Node* n, int z) {
+    if (n) n->setLocalZOrder(z);
+}
+
+}  // namespace
+
+// A bowl pair comes in: from off stage at y 320, each waits and slides to
+// B (950, 320); the front then calls the hand.
+void FriedRice::bringBowlPair(Node* bowl, Node* front) {
+    place(bowl, D(kOffstageX, 320));
+    place(front, D(kOffstageX, 320));
+    run(bowl, {DelayTime::create(kBowlWait), MoveTo::create(kBowlSlide, D(950, 320))});
+    run(front, {DelayTime::create(kBowlWait), MoveTo::create(kBowlSlide, D(950, 320)), Call([this] { HandMoveCall(); })});
+}
+
+void FriedRice::setContent(Sprite* content, const char* picture, float scale, Vec2 at) {
+    if (!content) return;
+    content->stopAllActions();
+    content->setTexture(picture);
+    content->setScale(scale);
+    content->setPosition(at);
+    content->setVisible(true);
+    if (choppedCilantroSoup_2) choppedCilantroSoup_2->setTexture(content->getTexture());
+}
+
+void FriedRice::CompleteedTask() {
+    auto off = [this](float y) { return D(kOffstageX, y); };
+    switch (stepIndex) {
+        case 1:  // the third egg is in: the egg bowl leaves, the whisk comes
+            TouchEnable(false);
+            stepIndex = 2;
+            run(eggBowal1Bowl, {MoveTo::create(1, off(320))});
+            run(eggBowal1BowlFront, {MoveTo::create(1, off(320))});
+            run(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, D(950, 340)), TouchOn(),
+                                    Call([this] { HandMoveCall(); })});
+            break;
+
+        case 3:    // beaten; the salt comes
+        case 11: { // beaten again; the bowl leaves and the stove follows
+            const bool again = stepIndex == 11;
+            stop({eggAnimation0_1, burgerScreen3Stir});
+            texture(burgerScreen3Stir, "burger_screen3_stir.png");
+            if (again && eggAnimation0_1) {
+                eggAnimation0_1->setTexture("Egg_Animation_6.png");
+                eggAnimation0_1->setVisible(true);
+                eggAnimation0_1->setScale(0.92f);
+            }
+            CallPartical(again ? D(520, 320) : D(568, 320), "explosion_0.plist");
+            stepIndex = again ? 12 : 4;
+            TouchEnable(false);
+            std::vector<Action*> out{MoveTo::create(1.5f, off(340)), TouchOn()};
+            if (again) out.push_back(Call([this] { Show_Stove(); }));
+            run(burgerScreen3Stir, out);
+            if (again) {
+                for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2})
+                    run(n, {DelayTime::create(0.5f), MoveTo::create(1, D(-550, 320))});
+            } else {
+                place(salt, off(320));
+                run(salt, {DelayTime::create(0.5f), MoveTo::create(1, D(885, 320)), Call([this] { HandMoveCall(); })});
+            }
+            break;
+        }
+
+        case 6:    // salted; the garam masala comes
+        case 9: {  // spiced; the whisk comes back
+            const bool masala = stepIndex == 9;
+            Sprite* shaker = masala ? pastaBowlChatMasala1 : salt;
+            CallPartical(D(568, 320), "explosion_0.plist");
+            stepIndex = masala ? 10 : 7;
+            TouchEnable(false);
+            place(shaker, D(693, 523));
+            run(shaker, {RotateBy::create(0.1f, 120), MoveTo::create(0.6f, D(885, 320)), MoveTo::create(0.6f, off(320)), TouchOn()});
+            if (masala) {
+                run(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, D(950, 340)), TouchOn(),
+                                        Call([this] { HandMoveCall(); })});
+            } else {
+                place(pastaBowlChatMasala1, off(320));
+                run(pastaBowlChatMasala1, {DelayTime::create(0.5f), MoveTo::create(1, D(885, 320)), Call([this] { HandMoveCall(); })});
+            }
+            break;
+        }
+
+        case 2001:    // oil in; the mixing bowl comes back
+        case 3001: {  // oil in again; the meat comes
+            const bool second = stepIndex == 3001;
+            stepIndex = second ? 35 : 15;
+            if (burgerOilAni01) {
+                burgerOilAni01->stopAllActions();
+                burgerOilAni01->setVisible(false);
+            }
+            run(oil, {RotateBy::create(0.15f, 70), MoveTo::create(0.55f, D(950, 320)), MoveTo::create(0.55f, off(320))});
+            if (second) {
+                if (meatBowal) {
+                    meatBowal->setTexture("chicken.png");
+                    meatBowal->setScale(1.2f);
+                    meatBowal->setVisible(true);
+                    if (choppedCilantroSoup_2) choppedCilantroSoup_2->setTexture(meatBowal->getTexture());
+                }
+                bringBowlPair(meatBowalBowl, meatBowalBowlFront);
+            } else {
+                if (eggAnimation0_1) {
+                    eggAnimation0_1->setTexture("Egg_Animation_6.png");
+                    eggAnimation0_1->setScale(0.92f);
+                    eggAnimation0_1->setVisible(true);
+                }
+                bringBowlPair(manchurianFlourBowl1, manchurianFlourBowl2);
+            }
+            break;
+        }
+
+        case 17:  // the egg mixture is in: the omelette fries
+            TouchEnable(false);
+            stepIndex = 18;
+            for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2})
+                run(n, {RotateBy::create(0.15f, 35), MoveTo::create(0.75f, D(950, 320)), MoveTo::create(0.75f, off(320))});
+            run(pastaPanOil, {FadeOut::create(3), Hide::create()});
+            if (omletFried1) {
+                omletFried1->runAction(RepeatForever::create(Sequence::create(
+                    {Call([this] { CallPartical(D(525, 265), "smoke1.plist"); }), DelayTime::create(2)})));
+                run(omletFried1, {Frames({"omlet_fried_1.png", "omlet_fried_2.png", "omlet_fried_3.png", "omlet_fried_4.png"}, 1),
+                                  Call([this] { CompleteedTask(); })});
+            }
+            break;
+
+        case 18:  // fried: the spatula comes
+            stepIndex = 19;
+            handHintArmed = 1;
+            setZ(useTool1, zOf(manchurianFlourBowl1) + 1);
+            run(useTool1, {MoveTo::create(0.8f, D(715, 395)), TouchOn(), Call([this] { HandMoveCall(); })});
+            break;
+
+        case 21:  // after the cover: the pan holds water now; the cup comes
+            TouchEnable(false);
+            stepIndex = 22;
+            if (omletFried1) {
+                omletFried1->stopAllActions();
+                omletFried1->setTexture("water_1.png");
+                omletFried1->setScale(0);
+                omletFried1->setPosition(298, 214);
+            }
+            if (panTavi) {
+                panTavi->setTexture("pan_1.png");
+                panTavi->setPosition(D(515, 315));
+                panTavi->setRotation(-30);
+            }
+            place(springStove, D(518, 300));
+            for (Node* n : {cup2_0, cup2_1, water1}) setZ(n, zOf(springStove) + 1);
+            place(cup2_0, off(340));
+            place(cup2_1, off(340));
+            run(cup2_0, {MoveTo::create(1, D(1000, 340))});
+            run(cup2_1, {MoveTo::create(1, D(1000, 340)), Call([this] { HandMoveCall(); }), TouchOn()});
+            break;
+
+        case 24:  // water in: the boiled rice comes
+            TouchEnable(false);
+            place(boilRiceBowl, off(340));
+            place(boilRiceBowlFront, off(340));
+            setZ(boilRiceBowl, zOf(springStove) + 1);
+            setZ(boilRiceBowlFront, zOf(springStove) + 1);
+            for (Node* n : {riceTukada1, riceTukada2, riceTukada3, riceTukada1_2, riceTukada2_2}) setZ(n, zOf(boilRiceBowl) + 1);
+            run(boilRiceBowl, {MoveTo::create(1, D(1000, 340))});
+            run(boilRiceBowlFront, {MoveTo::create(1, D(1000, 340)), Call([this] { HandMoveCall(); }), TouchOn()});
+            break;
+
+        case 26:  // rice in: the bowl leaves, the spatula comes
+            TouchEnable(false);
+            for (Node* n : {boilRiceBowl, boilRiceBowlFront})
+                run(n, {RotateBy::create(0.15f, 55), MoveTo::create(0.5f, off(500))});
+            if (useTool1) {
+                useTool1->stopAllActions();
+                useTool1->setLocalZOrder(zOf(boilRiceBowl) + 1);
+                useTool1->setTag(1);
+                useTool1->setFlippedX(false);
+                useTool1->setPosition(off(300));
+            }
+            run(useTool1, {MoveTo::create(0.8f, D(995, 300)), TouchOn(), Call([this] { HandMoveCall(); })});
+            break;
+
+        case 27:  // mixed: the kitchen clears and the board comes in
+            TouchEnable(false);
+            stepIndex = 28;
+            if (cuttingKnif1) cuttingKnif1->setTag(1);
+            stop({bowlRice, omletFried1, boilRice2});
+            texture(useTool1, "Use_tool1.png");
+            run(useTool1, {MoveTo::create(1.1f, off(350))});
+            if (springStove1) {
+                springStove1->stopAllActions();
+                springStove1->setVisible(false);
+            }
+            run(panTavi, {DelayTime::create(0.5f), MoveTo::create(0.8f, D(-500, 330))});
+            run(springStove, {DelayTime::create(0.5f), MoveTo::create(0.8f, D(-500, 300))});
+            run(rollingBord, {DelayTime::create(1), MoveTo::create(0.8f, D(568, 300))});
+            for (int n = 7; n >= 1; --n) run(meatPices[size_t(n)], {DelayTime::create(1), MoveTo::create(0.8f, D(568, 300))});
+            run(cuttingKnif1, {DelayTime::create(1.8f), MoveTo::create(0.8f, D(629, 371)), TouchOn()});
+            break;
+
+        case 29:  // the strips are laid out: the knife goes to them
+            if (cuttingKnif1) cuttingKnif1->setTag(1);
+            run(cuttingKnif1, {MoveTo::create(0.8f, D(585, 431)), TouchOn()});
+            break;
+
+        case 37:  // bowl swaps: the next content, the next bowl
+        case 43:
+        case 46:
+        case 49:
+        case 59: {
+            using F = FriedRice;
+            struct Swap { int from, to; Sprite* F::*content; const char* picture; float scale; Vec2 at; Sprite* F::*bowl; Sprite* F::*front; };
+            static const Swap kSwaps[] = {
+                {37, 38, &F::carrotPeaCorn, "carrot_pea_corn.png", 1.15f, {234, 175}, &F::carrotPeaCornBowl, &F::carrotPeaCornBowlFront},
+                {43, 44, &F::eggBowal1, "omlet_Bowl.png", 1.9f, {234, 145}, &F::eggBowal1Bowl, &F::eggBowal1BowlFront},
+                {46, 47, &F::soupBowlOnion, "Rice_onion_Bowl.png", 1.9f, {234, 145}, &F::soupBowlOnionBowl, &F::soupBowlOnionBowlFront},
+                {49, 50, &F::burgerScreen7IconItem3, "chopped_cilantro.png", 1.9f, {234, 155}, &F::burgerScreen7IconItem3Bowl, &F::burgerScreen7IconItem3BowlFront},
+                {59, 60, &F::boilRice, "boil_rice_3.png", 1.5f, {224, 138}, &F::boilRiceBowl, &F::boilRiceBowlFront},
+            };
+            for (const Swap& sw : kSwaps) {
+                if (sw.from != stepIndex) continue;
+                stepIndex = sw.to;
+                if (sw.from == 43 && eggBowal1Bowl) eggBowal1Bowl->setTag(5);
+                if (sw.from == 59) {
+                    stop({noodlesFryPan1, riceOnion, chicken, omlet, carrotPeaCorn_2, choppedCilantroSoup,
+                          newNoodlesFryPanSoySouce, boilRice2, useTool1});
+                    unschedule("mixDone");
+                    texture(useTool1, "Use_tool1.png");
+                }
+                setContent(this->*sw.content, sw.picture, sw.scale, sw.at);
+                bringBowlPair(this->*sw.bowl, this->*sw.front);
+                if (sw.from == 59) run(useTool1, {MoveTo::create(0.75f, off(320))});
+                break;
+            }
+            break;
+        }
+
+        case 54:    // the soy sauce comes
+        case 57:    // the spatula comes
+        case 62: {  // the spatula comes again
+            Sprite* tool = stepIndex == 54 ? newNoodlesSoySouce : useTool1;
+            const bool wait = stepIndex == 54;
+            stepIndex = stepIndex == 54 ? 55 : stepIndex == 57 ? 58 : 63;
+            if (!tool) break;
+            tool->stopAllActions();
+            tool->setPosition(off(320));
+            std::vector<Action*> seq;
+            if (wait) seq.push_back(DelayTime::create(kBowlWait));
+            seq.insert(seq.end(), {MoveTo::create(0.75f, D(950, 320)), Call([this] { HandMoveCall(); })});
+            run(tool, seq);
+            break;
+        }
+
+        case 64:  // the last mixing is done: the dish is served under the cover
+            if (omletFried1) {
+                omletFried1->setVisible(true);
+                omletFried1->setScale(1);
+                omletFried1->setOpacity(255);
+            }
+            CallPartical(D(550, 300), "explosion_0.plist");
+            CallPartical(D(510, 340), "explosion_0.plist");
+            if (omletFried1 && riceOnion) {
+                omletFried1->setPosition(riceOnion->getPosition());
+                omletFried1->setTexture(riceOnion->getTexture());
+            }
+            stop({riceOnion, boilRice2_2, boilRice2});
+            unschedule("mixDone");
+            show(springStove, false);
+            place(springStove, off(200));
+            place(panTavi, off(200));
+            stepIndex = 65;
+            run(useTool1, {MoveTo::create(0.75f, off(320))});
+            Ads_LoadingCall();
+            break;
+
+        default:
+            break;
+    }
+}
+
+// --- the introduction: present, clear, start
+
+void FriedRice::CallAllItem() {
+    if (!btNextScreen) {  // without the button the recipe would never start
+        stepIndex = 1;
+        return;
+    }
+    const std::vector<IntroItem> items = {
+        {{pastaBowlChatMasala1}, 0, D(120, 445), D(-500, 445), 0},
+        {{eggBowal1Bowl, eggBowal1BowlFront}, 0.7f, D(308, 460), D(-500, 460), 0.3f},
+        {{meatBowalBowl, meatBowalBowlFront}, 0.7f, D(568, 460), D(-500, 460), 0.3f},
+        {{soupBowlOnionBowl, soupBowlOnionBowlFront}, 1.2f, D(828, 460), D(-500, 460), 0.9f},
+        {{oil}, 1.9f, D(1030, 485), D(-500, 485), 1.2f},
+        {{cup2_0, cup2_1}, 0, D(110, 230), D(-500, 230), 0},
+        {{carrotPeaCornBowl, carrotPeaCornBowlFront}, 0.7f, D(308, 260), D(-500, 260), 0.3f},
+        {{salt}, 0.7f, D(435, 165), D(-500, 165), 0.3f},
+        {{boilRiceBowl, boilRiceBowlFront}, 1.2f, D(568, 260), D(-500, 260), 0.7f},
+        {{burgerScreen7IconItem3Bowl, burgerScreen7IconItem3BowlFront}, 1.9f, D(828, 260), D(-500, 260), 1.1f},
+        {{newNoodlesSoySouce}, 2.3f, D(999, 265), D(-500, 265), 1.3f},
+    };
+    switch (btNextScreen->getTag()) {
+        case 1:  // presentation
+            btNextScreen->setTag(2);
+            PresentItems(items, kIntroSlide);
+            PulseInNextButton(*this, btNextScreen, kIntroNextWait, [this] { TouchEnable(true); });
+            TouchEnable(false);
+            break;
+        case 2:  // clearing, then the start
+            btNextScreen->setTag(3);
+            ClearItems(items, kIntroClear);
+            run(this, {DelayTime::create(kIntroStartAfter), TouchOn(), Call([this] { CallAllItem(); })});
+            TouchEnable(false);
+            break;
+        case 3:  // step 1: the mixing bowl and the eggs
+            stepIndex = 1;
+            for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2}) run(n, {MoveTo::create(1, D(568, 320))});
+            place(eggBowal1Bowl, D(kOffstageX, 320));
+            place(eggBowal1BowlFront, D(kOffstageX, 320));
+            run(eggBowal1Bowl, {DelayTime::create(1), MoveTo::create(1, D(900, 320))});
+            run(eggBowal1BowlFront, {DelayTime::create(1), MoveTo::create(1, D(900, 320)), Call([this] { HandMoveCall(); })});
+            break;
+        default:
+            break;
+    }
+}
+
+// --- the stove
+
+void FriedRice::Show_Stove() {
+    stepIndex = 13;
+    if (springStoveBT2) springStoveBT2->setRotation(0);
+    run(springStove, {MoveTo::create(1, D(518, 300)), DelayTime::create(0.5f), Call([this] { HandMoveCall(); })});
+}
+
+void FriedRice::ButtonAnimation2() {
+    if (!springStoveBT1) return;
+    switch (springStoveBT1->getTag()) {
+        case 1:  // open the close-up of the knob
+            if (springStoveBT2_2) springStoveBT2_2->setRotation(0);
+            if (backBg) {
+                backBg->setOpacity(170);
+                backBg->setVisible(true);
+            }
+            springStoveBT1->setTag(2);
+            for (Node* n : {static_cast<Node*>(springStoveBg), static_cast<Node*>(springStoveBT1_2), static_cast<Node*>(springStoveBT2_2)}) {
+                show(n);
+                place(n, D(518, 320));
+            }
+            break;
+        case 2:  // close it: the flame is lit
+            show(springStove1);
+            if (springStove1 && springStove1->getNumberOfRunningActions() == 0)  // stopped when the pan left
+                springStove1->runAction(RepeatForever::create(Frames({"Spring_Stove1.png", "Spring_Stove2.png"}, 0.3f)));
+            for (Node* n : {static_cast<Node*>(springStoveBg), static_cast<Node*>(backBg), static_cast<Node*>(springStoveBT1_2),
+                            static_cast<Node*>(springStoveBT2_2)})
+                show(n, false);
+            CallEggedForFire();
+            break;
+        default:
+            break;
+    }
+}
+
+void FriedRice::CallEggedForFire() {
+    if (oil) {
+        oil->setTag(1);
+        oil->stopAllActions();
+        oil->setRotation(0);
+        oil->setPosition(D(kOffstageX, 320));
+        run(oil, {MoveTo::create(0.75f, D(950, 320)), Call([this] { HandMoveCall(); })});
+    }
+    if (stepIndex == 15 && panTavi) {
+        panTavi->setPosition(D(-500, 220));
+        run(panTavi, {MoveTo::create(0.8f, D(416, 330))});
+    } else if (stepIndex == 34 && panTavi) {
+        panTavi->stopAllActions();
+        panTavi->setTexture("pan_1.png");
+        panTavi->setRotation(-30);
+        show(omletFried1, false);
+        show(bowlRice, false);
+        show(boilRice2, false);
+        panTavi->setPosition(D(-500, 315));
+        run(panTavi, {MoveTo::create(0.8f, D(515, 315))});
+    }
+}
+
+// --- the loading covers
+
+void FriedRice::Ads_LoadingCall() {
+    if (stepIndex != 20 && stepIndex != 65) return;
+    if (loadingShown == 0) {
+        if (stepIndex == 65) InterfaceJNI::IntertialCall();
+        LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
+        if (stepIndex == 65) {
+            place(showmainDish, D(578, 325));
+            show(finalDishRice_2);
+        }
+        return;
+    }
+    LoadingCoverDown(loddigBg, splshTitle);
+    if (stepIndex == 20) {
+        stepIndex = 21;
+        CompleteedTask();
+    } else {
+        InstructionCall();
+    }
+}
+
+void FriedRice::InstructionCall() {
+    if (stepIndex != 65) return;
+    if (backBg) backBg->setOpacity(255);
+    InstructionPopup(backBg, alertTask, alertTaskLabel, "Tap to Eat...", 0, {TouchOn(), Call([this] { CaptureState(); })});
+}
+
+// --- the tutorial hand
+
+void FriedRice::HandMoveCall() {
+    struct Hint { std::initializer_list<int> steps; bool moveMarker; Vec2 marker, from, to; float t; };
+    static const Hint kHints[] = {
+        {{1}, false, {}, {795, 335}, {735, 335}, 0.6f},
+        {{2, 4, 7, 10}, false, {}, {885, 335}, {605, 365}, 1},
+        {{13, 32}, false, {}, {470, 145}, {405, 145}, 0.6f},
+        {{14, 33}, false, {}, {450, 300}, {390, 300}, 0.6f},
+        {{15, 34, 35, 38, 44, 47, 50, 55, 60}, true, {555, 470}, {845, 325}, {590, 445}, 1},
+        {{2000}, true, {555, 470}, {945, 325}, {590, 445}, 1},
+        {{22}, true, {590, 470}, {900, 340}, {535, 465}, 1.1f},
+        {{24}, false, {}, {900, 340}, {535, 465}, 1.1f},
+        {{26}, true, {520, 320}, {930, 345}, {530, 330}, 1.1f},
+        {{58}, false, {}, {845, 325}, {520, 330}, 1},
+    };
+    if (stepIndex == 19) {
+        // The first hint points at the spatula where it arrived, the later ones where it works.
+        if (handHintArmed == 1) {
+            handHintArmed = 0;
+            HandLoop(hand, D(560, 340), D(495, 340), 0.5f);
+        } else {
+            HandLoop(hand, D(255, 400), D(195, 400), 0.5f);
+        }
+        return;
+    }
+    for (const Hint& h : kHints) {
+        for (int s : h.steps) {
+            if (s != stepIndex) continue;
+            if (h.moveMarker) place(dummy1_1_2, D(h.marker.x, h.marker.y));
+            HandLoop(hand, D(h.from.x, h.from.y), D(h.to.x, h.to.y), h.t);
+            return;
+        }
+    }
+}

@@ -1,0 +1,470 @@
+// The fried rice recipe, played by touch as a child would: from the picker's
+// icon through the eggs, the omelette, the rice, the chopping board and the
+// stir-fry to eating the dish and eating it again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "harness/harness.h"
+#include "scenes/friedrice/fried_rice.h"
+#include "shell/level_screen.h"
+#include "shell/main_menu.h"
+#include "shell/scene_manager.h"
+
+using namespace wok;
+using test::Harness;
+
+namespace {
+
+using S = FriedRice;
+
+// Plays one FriedRice and notes every stepIndex value it passes, frame by frame.
+class Play {
+public:
+    Play(Harness& h, S* s) : h_(h), s_(s) { note(); }
+
+    void note() {
+        if (h_.currentLayer() != s_) return;  // the scene has been left (and freed)
+        if (onFrame) onFrame();
+        if (steps_.empty() || steps_.back() != s_->stepIndex) steps_.push_back(s_->stepIndex);
+    }
+    bool touchOn() const { return s_->touchListener && s_->touchListener->isEnabled(); }
+    Harness& harness() const { return h_; }
+    const std::vector<int>& steps() const { return steps_; }
+    const std::vector<int>& stuck() const { return stuck_; }
+    std::function<void()> onFrame;
+
+    void wait(float seconds) {
+        const int frames = int(std::ceil(seconds * 60 - 1e-3));
+        for (int i = 0; i < frames; ++i) {
+            h_.step(1);
+            note();
+        }
+    }
+    // Waits until the scene stands at `step` and invites the player: touch on
+    // and `tool` (when given) at rest. A step reached but never opened is stuck.
+    bool await(int step, const Node* tool, float maxSeconds = 25) {
+        if (!h_.waitUntil([&] { note(); return s_->stepIndex == step; }, maxSeconds)) return false;
+        auto ready = [&] {
+            note();
+            return s_->stepIndex != step ||
+                   (touchOn() && (!tool || (tool->isVisible() && tool->getNumberOfRunningActions() == 0 && onScreen(tool))));
+        };
+        if (!h_.waitUntil(ready, 6) || s_->stepIndex != step) {
+            stuck_.push_back(step);
+            return false;
+        }
+        return true;
+    }
+
+    bool onScreen(const Node* n) const {
+        const Vec2 v = h_.viewPointOf(n);
+        return v.x > 0 && v.y > 0 && v.x < h_.window().width && v.y < h_.window().height;
+    }
+    Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
+    void tapAt(Vec2 v) {
+        h_.down(v);
+        note();
+        h_.up(v);
+        note();
+    }
+    void tap(const Node* n) { tapAt(h_.viewPointOf(n)); }
+
+    // World point of the finger that puts the probe (offset from the finger,
+    // design units times scaleMin) on the centre of the target.
+    Vec2 fingerFor(const Node* target, Vec2 offset) const {
+        const Rect box = target->getBoundingBox();
+        return target->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}) - offset * s_->scaleMin;
+    }
+    // Drags from `tool` to where the probe lies on the drop marker, stopping
+    // once `done` holds; true when it did.
+    bool dragOnto(const Node* tool, Vec2 offset, const std::function<bool()>& done, float seconds = 0.6f) {
+        const Vec2 from = h_.viewPointOf(tool);
+        const Vec2 to = view(fingerFor(s_->dummy1_1_2, offset));
+        h_.down(from);
+        note();
+        const int n = std::max(2, int(seconds * 60));
+        Vec2 last = from;
+        bool ok = done();
+        for (int i = 1; i <= n && !ok; ++i) {
+            last = from + (to - from) * (float(i) / n);
+            h_.move(last);
+            note();
+            ok = done();
+        }
+        h_.up(last);
+        note();
+        return ok;
+    }
+
+    // Plays every row of the script in order until the scene stands ready at `until`.
+    void playUntil(int until);
+    // Bites at the eight markers that finish the dish.
+    void eatAll() {
+        for (int n : {1, 2, 3, 4, 6, 7, 9, 10}) tap(s_->eat[size_t(n)]);
+    }
+
+private:
+    Harness& h_;
+    S* s_;
+    std::vector<int> steps_;
+    std::vector<int> stuck_;
+};
+
+// The player's part of one step, in the order of play.
+struct Row {
+    int step;
+    Sprite* S::*tool;  // what the hand goes for (null: nothing to wait for)
+    std::function<bool(Play&, S*)> act;
+};
+
+auto tapOn(Sprite* S::*f) {
+    return [f](Play& p, S* s) { p.tap(s->*f); return true; };
+}
+auto dragUntilStep(Sprite* S::*f, Vec2 offset, int next) {
+    return [=](Play& p, S* s) { return p.dragOnto(s->*f, offset, [s, next] { return s->stepIndex == next; }); };
+}
+auto dragUntilTag(Sprite* S::*f, Vec2 offset, Sprite* S::*flag) {
+    return [=](Play& p, S* s) { return p.dragOnto(s->*f, offset, [s, flag] { return (s->*flag)->getTag() == 2; }); };
+}
+
+// One knife stroke at `step`, once the knife has a stroke left for it (the
+// strips' count starts when the knife has gone to them).
+constexpr int kStrokesOf(int step) { return step == 28 ? 6 : step == 30 ? 12 : 3; }
+bool knifeStroke(Harness& h, Play& p, S* s, int step) {
+    const bool ready = h.waitUntil([&] {
+        p.note();
+        return s->stepIndex == step && s->cuttingKnif1->getTag() <= kStrokesOf(step) && p.touchOn() &&
+               s->cuttingKnif1->getNumberOfRunningActions() == 0;
+    }, 6);
+    if (ready) p.tap(s->cuttingKnif1);
+    return ready;
+}
+
+const std::vector<Row>& script() {
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> r;
+        for (int egg = 0; egg < 3; ++egg) r.push_back({1, &S::eggBowal1Bowl, tapOn(&S::eggBowal1Bowl)});
+        r.insert(r.end(), {
+            {2, &S::burgerScreen3Stir, tapOn(&S::burgerScreen3Stir)},
+            {3, nullptr, dragUntilTag(&S::burgerScreen3Stir, {-150, -65}, &S::manchurianFlourBowl1)},
+            {4, &S::salt, tapOn(&S::salt)},
+            {5, nullptr, dragUntilStep(&S::salt, {0, 0}, 6)},
+            {7, &S::pastaBowlChatMasala1, tapOn(&S::pastaBowlChatMasala1)},
+            {8, nullptr, dragUntilStep(&S::pastaBowlChatMasala1, {0, 0}, 9)},
+            {10, &S::burgerScreen3Stir, tapOn(&S::burgerScreen3Stir)},
+            {11, nullptr, dragUntilTag(&S::burgerScreen3Stir, {-150, -65}, &S::manchurianFlourBowl1)},
+            {13, &S::springStove, tapOn(&S::springStoveBT1)},
+            {14, nullptr, tapOn(&S::springStoveBT1_2)},
+            {15, &S::oil, tapOn(&S::oil)},
+            {2000, nullptr, dragUntilStep(&S::oil, {0, 100}, 2001)},
+            {15, &S::manchurianFlourBowl2, tapOn(&S::manchurianFlourBowl1)},
+            {16, nullptr, dragUntilStep(&S::manchurianFlourBowl1, {-150, 0}, 17)},
+        });
+        for (int k = 0; k < 3; ++k) r.push_back({19, &S::useTool1, tapOn(&S::useTool1)});
+        r.insert(r.end(), {
+            {22, &S::cup2_1, tapOn(&S::cup2_0)},
+            {23, nullptr, dragUntilStep(&S::cup2_0, {-30, 100}, 24)},
+            {24, &S::boilRiceBowlFront, tapOn(&S::boilRiceBowl)},
+            {25, nullptr, dragUntilStep(&S::boilRiceBowl, {-80, 60}, 26)},
+            {26, &S::useTool1, tapOn(&S::useTool1)},
+            {27, nullptr, dragUntilTag(&S::useTool1, {-90, -70}, &S::useTool1)},
+        });
+        // The board: 6 strokes for the meat, 3 for the strips, 12 for the onion, 3 for the omelette.
+        for (auto [step, strokes] : {std::pair{28, 6}, {29, 3}, {30, 12}, {31, 3}})
+            for (int k = 0; k < strokes; ++k)
+                r.push_back({step, nullptr, [step](Play& p, S* s) { return knifeStroke(p.harness(), p, s, step); }});
+        r.insert(r.end(), {
+            {32, &S::springStove, tapOn(&S::springStoveBT1)},
+            {33, nullptr, tapOn(&S::springStoveBT1_2)},
+            {34, &S::oil, tapOn(&S::oil)},
+            {3000, nullptr, dragUntilStep(&S::oil, {0, 100}, 3001)},
+            {35, &S::meatBowalBowlFront, tapOn(&S::meatBowalBowlFront)},
+            {36, nullptr, dragUntilStep(&S::meatBowalBowl, {-100, -10}, 37)},
+            {38, &S::carrotPeaCornBowlFront, tapOn(&S::carrotPeaCornBowl)},
+            {39, nullptr, dragUntilStep(&S::carrotPeaCornBowl, {-100, -10}, 43)},
+            {44, &S::eggBowal1BowlFront, tapOn(&S::eggBowal1Bowl)},
+            {45, nullptr, dragUntilStep(&S::eggBowal1Bowl, {-100, -10}, 46)},
+            {47, &S::soupBowlOnionBowlFront, tapOn(&S::soupBowlOnionBowl)},
+            {48, nullptr, dragUntilStep(&S::soupBowlOnionBowl, {-100, -10}, 49)},
+            {50, &S::burgerScreen7IconItem3BowlFront, tapOn(&S::burgerScreen7IconItem3Bowl)},
+            {51, nullptr, dragUntilStep(&S::burgerScreen7IconItem3Bowl, {-100, -10}, 54)},
+            {55, &S::newNoodlesSoySouce, tapOn(&S::newNoodlesSoySouce)},
+            {56, nullptr, dragUntilStep(&S::newNoodlesSoySouce, {-30, 100}, 57)},
+            {58, &S::useTool1, tapOn(&S::useTool1)},
+            {59, nullptr, dragUntilTag(&S::useTool1, {-90, -70}, &S::useTool1)},
+            {60, &S::boilRiceBowlFront, tapOn(&S::boilRiceBowl)},
+            {61, nullptr, dragUntilStep(&S::boilRiceBowl, {-100, -10}, 62)},
+            {63, &S::useTool1, tapOn(&S::useTool1)},
+            {64, nullptr, dragUntilTag(&S::useTool1, {-90, -70}, &S::useTool1)},
+            {65, nullptr, nullptr},
+        });
+        return r;
+    }();
+    return rows;
+}
+
+void Play::playUntil(int until) {
+    for (const Row& row : script()) {
+        if (row.step == 65) {
+            ASSERT_TRUE(h_.waitUntil([&] { note(); return s_->stepIndex == 65; }, 25));
+            // The pop-up closes and the dish is captured for eating.
+            ASSERT_TRUE(h_.waitUntil([&] { note(); return s_->captureTexture->isVisible() && touchOn(); }, 12))
+                << ::testing::PrintToString(steps_);
+        } else {
+            ASSERT_TRUE(await(row.step, row.tool ? s_->*row.tool : nullptr))
+                << "never ready at " << row.step << "; went " << ::testing::PrintToString(steps_);
+        }
+        if (row.step == until) return;
+        if (row.act) ASSERT_TRUE(row.act(*this, s_)) << "step " << row.step;
+    }
+}
+
+const std::vector<int> kExpectedSteps = {
+    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 2000, 2001, 15, 16, 17, 18, 19, 20, 22,
+    23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 3000, 3001, 35, 36, 37, 38, 39, 43, 44, 45, 46, 47, 48,
+    49, 50, 51, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 65, 66};
+
+std::string sizeName(const ::testing::TestParamInfo<Size>& info) {
+    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+}
+
+// From launch to the fried rice icon (page 7 of the picker), as a child gets there.
+S* openFromPicker(Harness& h) {
+    NEXT = 0;
+    h.launch();
+    if (!h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 4)) return nullptr;
+    h.tapNode(h.layerAs<MainMenu>()->playButton);
+    if (!h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 3)) return nullptr;
+    auto* picker = h.layerAs<LevelScreen>();
+    while (NEXT < 7) {
+        h.tapNode(picker->nextButton);
+        h.wait(LevelScreen::kSlideSeconds + 0.1f);
+    }
+    h.tapNode(picker->friedRiceIcon);
+    h.step(1);
+    return h.layerAs<S>();
+}
+
+// The first steps of a fresh scene up to the first egg (the introduction).
+void introduce(Harness& h, S* s) {
+    ASSERT_TRUE(h.waitUntil([s] { return s->btNextScreen->isVisible() && s->touchListener->isEnabled(); }, 8));
+    h.tapNode(s->btNextScreen);
+}
+
+// --- the whole recipe
+
+class FriedRiceFullPlay : public ::testing::TestWithParam<Size> {};
+
+TEST_P(FriedRiceFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
+    Harness h(GetParam());
+    S* s = openFromPicker(h);
+    ASSERT_NE(s, nullptr);
+    h.hostCalls().clear();
+    Play play(h, s);
+    introduce(h, s);
+    play.playUntil(65);
+    ASSERT_FALSE(HasFailure());
+    // One interstitial: when the cover before the dish went up.
+    EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
+
+    play.eatAll();
+    ASSERT_EQ(s->stepIndex, 66);
+    EXPECT_FALSE(s->captureTexture->isVisible());
+    ASSERT_TRUE(h.waitUntil([s] { return s->btEatAgain->isVisible() && s->btEatAgain->getNumberOfRunningActions() == 0; }, 3));
+    EXPECT_TRUE(play.touchOn());
+    play.tap(s->btEatAgain);
+    ASSERT_EQ(s->stepIndex, 65);
+    EXPECT_TRUE(s->captureTexture->isVisible());
+    for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1) << "marker " << n;
+    play.eatAll();
+    EXPECT_EQ(s->stepIndex, 66);
+
+    EXPECT_EQ(play.steps(), kExpectedSteps);
+    EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
+    EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});  // none at the first cover, none on eating
+    EXPECT_EQ(h.currentLayerName(), "FriedRice");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceFullPlay, ::testing::Values(Size(1136, 640), Size(2048, 1536)), sizeName);
+
+// --- what a child would notice
+
+TEST(FriedRice, MappingsFollowTheWindow) {
+    struct Case { Size win; Vec2 min, decoration; };
+    const Case cases[] = {
+        {{1136, 640}, {568, 320}, {568, 320}},
+        {{2340, 1080}, {1170, 540}, {1132.7641f, 540}},
+        {{1024, 768}, {512, 384}, {512, 378.4507f}},  // a listed width: lifted by 90
+        {{1280, 800}, {640, 400}, {640, 360.5634f}},
+    };
+    for (const Case& c : cases) {
+        Harness h(c.win);
+        S* s = h.runLayer<S>();
+        ASSERT_NE(s, nullptr);
+        const Vec2 m = s->G(568, 320), d = s->D(568, 320);
+        EXPECT_NEAR(m.x, c.min.x, 1e-3) << c.win.width;
+        EXPECT_NEAR(m.y, c.min.y, 1e-3) << c.win.width;
+        EXPECT_NEAR(d.x, c.decoration.x, 1e-3) << c.win.width;
+        EXPECT_NEAR(d.y, c.decoration.y, 1e-3) << c.win.width;
+        EXPECT_GE(s->praiseIndex, 1);
+        EXPECT_LE(s->praiseIndex, 13);
+    }
+}
+
+// While the ingredients are presented, the egg bowl on the counter cracks no egg.
+TEST(FriedRice, EggBowlOnTheCounterCracksNothingBeforeTheRecipeStarts) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    ASSERT_TRUE(h.waitUntil([s] { return s->btNextScreen->isVisible() && s->touchListener->isEnabled(); }, 8));
+    h.audio().clear();
+    h.tapNode(s->eggBowal1Bowl);
+    h.wait(2);
+    EXPECT_EQ(s->stepIndex, 0);
+    EXPECT_EQ(s->eggBowal1Bowl->getTag(), 1);
+    EXPECT_FALSE(s->eggAnimation0_1->isVisible());
+    // The recipe then starts as usual and the first egg cracks.
+    h.tapNode(s->btNextScreen);
+    Play play(h, s);
+    ASSERT_TRUE(play.await(1, s->eggBowal1BowlFront));
+    play.tap(s->eggBowal1Bowl);
+    EXPECT_EQ(s->eggBowal1Bowl->getTag(), 2);
+}
+
+// A bowl taken while it still slides in stays under the finger.
+TEST(FriedRice, BowlTakenMidSlideStaysUnderTheFinger) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    introduce(h, s);
+    Play play(h, s);
+    play.playUntil(2000);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(play.dragOnto(s->oil, {0, 100}, [s] { return s->stepIndex == 2001; }));
+    // Touch comes back with the burst while the mixing bowl is still on its way.
+    ASSERT_TRUE(h.waitUntil([&] { return s->stepIndex == 15 && play.touchOn(); }, 5));
+    ASSERT_TRUE(h.waitUntil([&] {
+        const Vec2 v = h.viewPointOf(s->manchurianFlourBowl1);
+        return v.x > 0 && v.x < h.window().width && s->manchurianFlourBowl1->getNumberOfRunningActions() > 0;
+    }, 2));
+    const Vec2 grab = h.viewPointOf(s->manchurianFlourBowl1);
+    h.down(grab);
+    ASSERT_EQ(s->stepIndex, 16);
+    const Vec2 hold = grab + Vec2(0, 150 * s->scaleMin);  // down, away from the pan
+    h.move(hold);
+    h.up(hold);
+    h.wait(1.5f);
+    EXPECT_EQ(s->stepIndex, 16);
+    const Vec2 at = s->manchurianFlourBowl1->getPosition();
+    const Vec2 finger = s->convertToNodeSpace(Director::instance().convertToGL(hold));
+    EXPECT_NEAR(at.x, finger.x, 1);
+    EXPECT_NEAR(at.y, finger.y, 1);
+    EXPECT_FALSE(s->hand->isVisible());  // its hint did not come back over the carried bowl
+}
+
+// The board: each row needs its strokes; later taps only sound; cut pieces fall apart.
+TEST(FriedRice, KnifeStrokesPerRowAndTheSlicesDriftApart) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    introduce(h, s);
+    Play play(h, s);
+    play.playUntil(28);
+    ASSERT_FALSE(HasFailure());
+    const float meatStart = s->meatPices[1]->getPositionX();
+    struct Case { int step, strokes; };
+    for (const Case c : {Case{28, 6}, Case{29, 3}, Case{30, 12}, Case{31, 3}}) {
+        for (int k = 0; k < c.strokes; ++k) ASSERT_TRUE(knifeStroke(h, play, s, c.step)) << c.step << " stroke " << k;
+        if (c.step == 28) {
+            // The last piece lifts without a stroke of its own; the slices have drifted apart.
+            h.step(70);
+            ASSERT_EQ(s->stepIndex, 28);
+            EXPECT_NEAR(s->meatPices[1]->getPositionX() - meatStart, 24, 0.01f);
+            EXPECT_NEAR(s->meatPices[6]->getPositionX() - meatStart, 4, 0.01f);
+            EXPECT_EQ(s->meatPices[7]->getLocalZOrder(), 1);
+            // A tap in the second before the strips only sounds.
+            h.audio().clear();
+            play.tap(s->cuttingKnif1);
+            EXPECT_EQ(h.audio().countEffect("10 - tools selcet.mp3"), 1u);
+            EXPECT_EQ(s->cuttingKnif1->getTag(), 8);
+            EXPECT_EQ(s->cuttingKnif1->getNumberOfRunningActions(), 0u);
+        }
+    }
+    ASSERT_TRUE(h.waitUntil([s] { return s->stepIndex == 32; }, 3));
+    EXPECT_FALSE(s->rollingBord->isVisible());
+    EXPECT_TRUE(play.await(32, s->springStove));  // the stove is back, ready to be lit again
+}
+
+// With the settings menu opened just before the dish is served, its touch
+// comes back under the cover; the dish still takes no bite until it is captured.
+TEST(FriedRice, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    introduce(h, s);
+    Play play(h, s);
+    play.playUntil(64);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(play.dragOnto(s->useTool1, {-90, -70}, [s] { return s->useTool1->getTag() == 2; }));
+    h.wait(6.6f);
+    ASSERT_EQ(s->stepIndex, 64);
+    h.tapNode(s->btSetting);
+    ASSERT_TRUE(h.waitUntil([s] { return s->loadingShown == 1; }, 1));
+    ASSERT_TRUE(h.waitUntil([s] { return s->touchListener->isEnabled(); }, 2));
+    ASSERT_EQ(s->loadingShown, 1);
+    h.audio().clear();
+    h.tapNode(s->finalDishRice_2);
+    EXPECT_EQ(s->stepIndex, 65);
+    EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
+    for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1);
+    // The pop-up, then the dish is eaten as usual.
+    ASSERT_TRUE(h.waitUntil([s] { return s->captureTexture->isVisible() && s->touchListener->isEnabled(); }, 10));
+    play.eatAll();
+    EXPECT_EQ(s->stepIndex, 66);
+}
+
+// The settings menu unfolds in 1.2 s and folds back in 1.5 s, touch off meanwhile.
+TEST(FriedRice, SettingsMenuUnfoldsAndFoldsWithTouchOff) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    introduce(h, s);
+    Play play(h, s);
+    ASSERT_TRUE(play.await(1, s->eggBowal1BowlFront));
+    h.tapNode(s->btSetting);
+    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_EQ(s->menuOpen, 1);
+    h.wait(1.25f);
+    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_NEAR(s->btShare->getPositionX(), 55 * s->scaleX, 0.01);
+    EXPECT_NEAR(s->btShare->getPositionY(), 220 * s->scaleY, 0.01);
+    h.tapNode(s->btLike);  // rates, and folds the menu
+    EXPECT_EQ(h.countHostCalls("RateGame"), 1u);
+    EXPECT_EQ(s->menuOpen, 0);
+    h.wait(1.55f);
+    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_NEAR(s->btShare->getPositionY(), 580 * s->scaleY, 0.01);
+    EXPECT_EQ(s->stepIndex, 1);
+}
+
+// Back in the settings menu: an interstitial, then the picker, at any step.
+TEST(FriedRice, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
+    Harness h;
+    S* s = openFromPicker(h);
+    ASSERT_NE(s, nullptr);
+    introduce(h, s);
+    Play play(h, s);
+    ASSERT_TRUE(play.await(1, s->eggBowal1BowlFront));
+    h.tapNode(s->btSetting);
+    h.wait(1.25f);
+    h.hostCalls().clear();
+    h.tapNode(s->btBack);
+    ASSERT_FALSE(h.hostCalls().empty());
+    EXPECT_EQ(h.hostCalls().front(), "IntertialCall");
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
+    h.step(2);
+    EXPECT_EQ(h.currentLayerName(), "LevelScreen");
+    EXPECT_EQ(NEXT, 7);
+}
+
+}  // namespace
