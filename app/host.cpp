@@ -166,7 +166,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     std::unique_ptr<Trace> trace;
     if (o.trace) {
         trace = std::make_unique<Trace>(out, [&director] { return director.getTotalTime(); });
-        trace->install(Settings::instance().getFilePath());
+        trace->install();
     }
     {
         std::unique_ptr<AudioEngine> audio = std::make_unique<SdlAudio>(!o.headless);
@@ -239,7 +239,6 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
         if (!o.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 2;
     }
-    if (trace) trace->afterFrame();
 
     std::vector<std::string> shots;
     bool scriptFailed = false, shotFailed = false;
@@ -270,7 +269,6 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
         for (auto& f : shots) saveShot(f);
         shots.clear();
         if (o.frames >= 0 && frame == o.frames && !o.screenshot.empty()) saveShot(o.screenshot);
-        if (trace) trace->afterFrame();
     };
 
     if (o.headless) {

@@ -1,10 +1,7 @@
 #include "app/script.h"
 
-#include <sys/stat.h>
-
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/director.h"
@@ -175,6 +172,7 @@ Trace::~Trace() {
     wok::Director::instance().onSceneSwitch = nullptr;
     InterfaceJNI::setObserver(nullptr);
     wok::Audio::setEffectObserver(nullptr);
+    wok::Settings::setWriteObserver(nullptr);
 }
 
 void Trace::line(const std::string& what) {
@@ -184,9 +182,8 @@ void Trace::line(const std::string& what) {
     out_.flush();
 }
 
-void Trace::install(const std::string& settingsFile) {
+void Trace::install() {
     installed_ = true;
-    settingsFile_ = settingsFile;
     auto prev = wok::Director::instance().onSceneSwitch;
     wok::Director::instance().onSceneSwitch = [this, prev](const std::string& name) {
         if (prev) prev(name);
@@ -194,28 +191,8 @@ void Trace::install(const std::string& settingsFile) {
     };
     InterfaceJNI::setObserver([this](const std::string& m) { line("host " + m); });
     wok::Audio::setEffectObserver([this](const std::string& f) { line("sound " + f); });
-    struct stat st;
-    if (!settingsFile_.empty() && ::stat(settingsFile_.c_str(), &st) == 0)
-        last_ = {true, st.st_ino, (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
-                 (long long)st.st_size};
-}
-
-void Trace::afterFrame() {
-    if (settingsFile_.empty()) return;
-    struct stat st;
-    Stamp now;
-    if (::stat(settingsFile_.c_str(), &st) == 0)
-        now = {true, st.st_ino, (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
-               (long long)st.st_size};
-    bool changed = now.exists && (!last_.exists || now.ino != last_.ino || now.mtimeNs != last_.mtimeNs ||
-                                  now.size != last_.size);
-    last_ = now;
-    if (!changed) return;
-    // Settings are written whole (temporary file, then rename): a new file is a write.
-    std::ifstream in(settingsFile_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    for (auto& [k, v] : wok::Settings::parse(text.str())) line("setting " + k + "=" + (v ? "true" : "false"));
+    wok::Settings::setWriteObserver(
+        [this](const std::string& key, bool v) { line("setting " + key + "=" + (v ? "true" : "false")); });
 }
 
 void TracingAudio::playBackgroundMusic(const std::string& file, bool loop) {

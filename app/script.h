@@ -19,7 +19,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -82,22 +81,13 @@ public:
     // clock: the simulated time; out: where the lines go.
     Trace(std::ostream& out, std::function<double()> clock);
     ~Trace();
-    // Hooks into scene switches, host requests and effects; settingsFile is
-    // watched for writes (checked by afterFrame()).
-    void install(const std::string& settingsFile);
-    void afterFrame();  // call after every frame (and after launch)
+    // Hooks into scene switches, host requests, effects and stored-setting writes.
+    void install();
     void line(const std::string& what);
 
 private:
     std::ostream& out_;
     std::function<double()> clock_;
-    std::string settingsFile_;
-    struct Stamp {
-        bool exists = false;
-        ino_t ino = 0;
-        long long mtimeNs = 0;
-        long long size = 0;
-    } last_;
     bool installed_ = false;
 };
 

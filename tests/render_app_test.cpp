@@ -10,6 +10,7 @@
 #include "engine/assets/png.h"
 #include "engine/engine.h"
 #include "harness/harness.h"
+#include "scenes/manchurian/manchurian.h"
 
 namespace {
 
@@ -86,6 +87,89 @@ TEST(App, ScriptPlaysTheTitleScreenHeadless) {
     ASSERT_TRUE(wok::decodePng(bytes, img));
     EXPECT_EQ(img.width, 1136);
     EXPECT_EQ(img.height, 640);
+}
+
+TEST(Trace, LaunchWritesTheSettingBeforeTheMusicAndTheFirstScene) {
+    test::Harness h;
+    wok::Settings::instance().setBool("SoundOn", false);  // an earlier run turned the sound off
+    ASSERT_TRUE(wok::Settings::instance().flush());
+    AppRun r = runApp({"--headless", "--assets", test::sourceAssetDir(), "--frames", "1", "--trace"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> launch;
+    for (const std::string& e : events(r.out))
+        if (e.rfind("host ", 0) != 0) launch.push_back(e);  // the loading screen's own banner request aside
+    ASSERT_GE(launch.size(), 3u) << r.out;
+    EXPECT_EQ(std::vector<std::string>(launch.begin(), launch.begin() + 3),
+              (std::vector<std::string>{"setting SoundOn=true", "music MainSound1.mp3 loop", "scene LoadingScreen"}))
+        << r.out;
+    EXPECT_EQ(std::count(launch.begin(), launch.end(), "setting SoundOn=true"), 1) << r.out;
+}
+
+TEST(Trace, TheMusicButtonsWriteStandsAtItsTapInOrder) {
+    test::Harness h;
+    std::ostringstream out;
+    {
+        app::Trace trace(out, [] { return wok::Director::instance().getTotalTime(); });
+        trace.install();
+        wok::Settings::instance().setBool("SoundOn", true);
+        auto* m = h.runLayer<Manchurian>();
+        ASSERT_NE(m, nullptr);
+        auto touchOn = [m] { return m->touchListener && m->touchListener->isEnabled(); };
+        ASSERT_TRUE(h.waitUntil(touchOn, 25));  // past the loading cover and the first pop-up
+        out.str("");
+        h.tapNode(m->settingsButton);
+        ASSERT_TRUE(h.waitUntil(touchOn, 1.5f));
+        const double tapAt = h.now();
+        h.tapNode(m->musicButton);
+        ASSERT_TRUE(h.waitUntil(touchOn, 2));
+        h.tapNode(m->settingsButton);
+        ASSERT_TRUE(h.waitUntil(touchOn, 1.5f));
+        h.tapNode(m->musicButton);
+        ASSERT_TRUE(h.waitUntil(touchOn, 2));
+        EXPECT_FALSE(m->isMenuOpen);
+        std::vector<std::string> ev = events(out.str());
+        // Each press: the write, then the button's click, in the frame of the finger going down.
+        std::vector<std::string> want = {"sound BtnSound.mp3", "setting SoundOn=false", "sound BtnSound.mp3",
+                                         "sound BtnSound.mp3", "setting SoundOn=true", "sound BtnSound.mp3"};
+        EXPECT_EQ(ev, want) << out.str();
+        EXPECT_NEAR(timeOf(out.str(), "setting SoundOn=false"), tapAt, 1.0 / 60 + 1e-6);
+    }
+    // Gone with the trace: later writes reach no one.
+    out.str("");
+    wok::Settings::instance().setBool("SoundOn", false);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(App, TheWindowShowsTheCurrentScreen) {
+    // The real window loop on SDL's offscreen driver: the script's shot is read
+    // from the window's own drawing surface.
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    test::Harness h;
+    std::string shot = ::testing::TempDir() + "/window.png";
+    std::remove(shot.c_str());
+    std::string script = writeFile("window.txt", "wait 0.1\nshot " + shot + "\n");
+    AppRun r = runApp({"--window", "568x320", "--assets", test::sourceAssetDir(), "--script", script, "--frames",
+                       "30", "--trace"});
+    if (r.status == 2) GTEST_SKIP() << "no window here: " << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto ev = events(r.out);
+    EXPECT_NE(std::find(ev.begin(), ev.end(), "scene LoadingScreen"), ev.end()) << r.out;
+    std::ifstream in(shot, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    wok::Image img;
+    ASSERT_TRUE(wok::decodePng(bytes, img)) << r.err;
+    ASSERT_EQ(img.width, 568);
+    ASSERT_EQ(img.height, 320);
+    // The loading screen's background fills the window; its title stands out in the middle.
+    auto diff = [&](int x1, int y1, int x2, int y2) {
+        const uint8_t* a = &img.rgba[(size_t(y1) * 568 + x1) * 4];
+        const uint8_t* b = &img.rgba[(size_t(y2) * 568 + x2) * 4];
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    };
+    const uint8_t* bg = &img.rgba[(size_t(300) * 568 + 20) * 4];
+    EXPECT_GT(bg[0] + bg[1] + bg[2], 60) << "the background is drawn, not the clear colour";
+    EXPECT_EQ(diff(20, 300, 540, 20), 0) << "one background fills the window";
+    EXPECT_GT(diff(20, 300, 180, 130), 30) << "the title should stand out from the background";
 }
 
 TEST(App, ABadLineStopsTheScriptButNotTheGame) {

@@ -2,8 +2,11 @@
 // a system the game can place, run and remove on time.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <numeric>
 
+#include "engine/assets/png.h"
+#include "engine/assets/tiff.h"
 #include "engine/engine.h"
 #include "harness/harness.h"
 
@@ -25,6 +28,7 @@ const FileCase kCases[] = {
     {"missing_keys.plist", true, true, "dot"},
     {"embedded_gzip.plist", true, true, "embedded"},
     {"embedded_zlib.plist", true, true, "embedded"},
+    {"embedded_tiff.plist", true, true, "embedded"},
     {"corrupt_base64.plist", true, true, "dot"},
     {"corrupt_gzip.plist", true, true, "dot"},
     {"absurd_values.plist", true, false, "dot"},
@@ -226,4 +230,144 @@ TEST(Particles, MangledFilesNeverBreakTheLoader) {
         ASSERT_TRUE(ps);
         ps->tick(0.1f);
     }
+}
+
+// --- embedded TIFF pictures (tests/data/particles/tiff/make.sh writes them)
+
+namespace {
+
+std::vector<uint8_t> tiffFile(const std::string& name) {
+    std::ifstream in(kData + "/tiff/" + name, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct Rgba {
+    int r, g, b, a;
+};
+int premul(int c, int a) { return (c * a + 127) / 255; }
+// The 9 x 7 patterns the files were made from, premultiplied as the game keeps pictures.
+Rgba tiffPixel(int x, int y, bool alpha) {
+    int a = alpha ? 255 - 36 * y : 255;
+    return {premul(30 * x, a), premul(40 * y, a), premul(255 - 25 * x, a), a};
+}
+Rgba greyPixel(int x, int y) {
+    int v = 25 * x + 5 * y, a = 255 - 30 * y;
+    return {premul(v, a), premul(v, a), premul(v, a), a};
+}
+
+struct TiffCase {
+    const char* file;
+    char pattern;  // 'a' RGB and alpha, 'c' RGB only, 'g' grey and alpha, 0 refused
+};
+
+}  // namespace
+
+class TiffFiles : public ::testing::TestWithParam<TiffCase> {};
+
+TEST_P(TiffFiles, DecodeToThePatternOrAreRefused) {
+    const TiffCase& c = GetParam();
+    auto bytes = tiffFile(c.file);
+    ASSERT_FALSE(bytes.empty()) << c.file;
+    EXPECT_TRUE(looksLikeTiff(bytes));
+    Image img;
+    bool ok = decodeTiff(bytes, img, c.file);
+    if (!c.pattern) {
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(img.rgba.empty());
+        return;
+    }
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(img.width, 9);
+    ASSERT_EQ(img.height, 7);
+    ASSERT_EQ(img.rgba.size(), 9u * 7 * 4);
+    int worst = 0;
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x) {
+            Rgba want = c.pattern == 'g' ? greyPixel(x, y) : tiffPixel(x, y, c.pattern == 'a');
+            const uint8_t* p = &img.rgba[size_t(y * 9 + x) * 4];
+            for (int d : {p[0] - want.r, p[1] - want.g, p[2] - want.b, p[3] - want.a}) worst = std::max(worst, std::abs(d));
+        }
+    // Associated alpha is rounded once by the writer, straight alpha once by us.
+    EXPECT_LE(worst, 2) << c.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TiffFiles,
+                         ::testing::Values(TiffCase{"rgba_none.tif", 'a'}, TiffCase{"rgba_lzw.tif", 'a'},
+                                           TiffCase{"rgba_lzw_predictor.tif", 'a'}, TiffCase{"rgba_zip.tif", 'a'},
+                                           TiffCase{"rgba_packbits_msb.tif", 'a'},
+                                           TiffCase{"rgba_associated.tif", 'a'}, TiffCase{"rgb_lzw.tif", 'c'},
+                                           TiffCase{"ga_lzw.tif", 'g'}, TiffCase{"rgba16.tif", 0},
+                                           TiffCase{"rgba_tiled.tif", 0}, TiffCase{"palette.tif", 0},
+                                           TiffCase{"cut_lzw.tif", 0}),
+                         [](const auto& info) {
+                             std::string n = info.param.file;
+                             return n.substr(0, n.find('.'));
+                         });
+
+TEST(TiffFiles, EveryCompressionOfALargerPictureGivesTheSamePixels) {
+    // 96 x 64, half noise: LZW's code table fills up and starts over several times.
+    Image plain;
+    ASSERT_TRUE(decodeTiff(tiffFile("big_none.tif"), plain));
+    ASSERT_EQ(plain.width, 96);
+    ASSERT_EQ(plain.height, 64);
+    for (int y = 0; y < 64; y += 7)  // the smooth left part, as drawn
+        for (int x = 0; x <= 40; x += 5) {
+            const uint8_t* p = &plain.rgba[size_t(y * 96 + x) * 4];
+            EXPECT_EQ(p[0], x * 5);
+            EXPECT_EQ(p[1], y * 4);
+            EXPECT_EQ(p[2], (x * y) & 255);
+            EXPECT_EQ(p[3], 255);
+        }
+    for (const char* f : {"big_lzw.tif", "big_lzw_predictor.tif", "big_zip_msb.tif"}) {
+        Image img;
+        ASSERT_TRUE(decodeTiff(tiffFile(f), img)) << f;
+        EXPECT_TRUE(img.rgba == plain.rgba) << f;
+    }
+}
+
+TEST(Particles, AnEmbeddedGzippedTiffIsTheParticlesPicture) {
+    test::Harness h;
+    FileSystem::setAssetRoot(kData);
+    Ptr<ParticleSystem> ps = ParticleSystem::create("embedded_tiff.plist");
+    ASSERT_NE(ps->getTexture(), nullptr);
+    ASSERT_EQ(ps->getTexture()->getPixelsWide(), 9);
+    const auto& px = ps->getTexture()->image().rgba;
+    ASSERT_EQ(px.size(), 9u * 7 * 4);
+    Rgba want = tiffPixel(4, 3, true);
+    const uint8_t* p = &px[size_t(3 * 9 + 4) * 4];
+    EXPECT_NEAR(p[0], want.r, 1);
+    EXPECT_NEAR(p[2], want.b, 1);
+    EXPECT_EQ(p[3], want.a);
+}
+
+TEST(Particles, MangledTiffsAreRefusedOrDecodedWithinBounds) {
+    auto rnd = seededRandom(11);
+    int decoded = 0;
+    for (const char* f : {"rgba_lzw_predictor.tif", "rgba_zip.tif", "rgba_packbits_msb.tif", "rgba_none.tif"}) {
+        const auto good = tiffFile(f);
+        ASSERT_FALSE(good.empty());
+        for (int i = 0; i < 300; ++i) {
+            auto b = good;
+            int edits = 1 + int(rnd() % 4);
+            for (int e = 0; e < edits; ++e) {
+                size_t at = rnd() % b.size();
+                switch (rnd() % 4) {
+                    case 0: b[at] = uint8_t(rnd()); break;
+                    case 1: b[at] ^= uint8_t(1u << (rnd() % 8)); break;
+                    case 2: b.resize(std::max<size_t>(at, 8)); break;
+                    default: b[at] = 0xff; break;  // huge counts and offsets
+                }
+            }
+            Image img;
+            if (decodeTiff(b, img)) {
+                ++decoded;
+                EXPECT_LE(img.width, kMaxPngSide);
+                EXPECT_LE(img.height, kMaxPngSide);
+                EXPECT_EQ(img.rgba.size(), size_t(img.width) * img.height * 4);
+            } else {
+                EXPECT_TRUE(img.rgba.empty());
+            }
+        }
+    }
+    EXPECT_GT(decoded, 0) << "some damage (in the pixels) is harmless and should still decode";
 }

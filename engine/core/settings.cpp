@@ -44,7 +44,16 @@ bool makeDirs(const std::string& dir) {
     struct stat st;
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+std::function<void(const std::string&, bool)>& writeObserver() {
+    static std::function<void(const std::string&, bool)> fn;
+    return fn;
+}
 }  // namespace
+
+void Settings::setWriteObserver(std::function<void(const std::string& key, bool value)> observer) {
+    writeObserver() = std::move(observer);
+}
 
 Settings& Settings::instance() {
     static Settings s;
@@ -109,7 +118,9 @@ bool Settings::getBool(const std::string& key, bool def) const {
 }
 
 void Settings::setBool(const std::string& key, bool value) {
-    if (validKey(key)) values_[key] = value;
+    if (!validKey(key)) return;
+    values_[key] = value;
+    if (auto& fn = writeObserver()) fn(key, value);
 }
 
 bool Settings::flush() {

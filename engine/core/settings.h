@@ -4,6 +4,7 @@
 // written atomically (temporary file, then rename) on flush().
 // A missing or corrupt file reads as empty; a bad line is skipped.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
     static std::string defaultFilePath();
     // Parses file text into the map (exposed for tests and fuzzing).
     static std::map<std::string, bool> parse(const std::string& text);
+    // Told of every stored value as setBool takes it (the desktop trace); null: none.
+    static void setWriteObserver(std::function<void(const std::string& key, bool value)> observer);
 
 private:
     Settings();

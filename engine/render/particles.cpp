@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/assets/png.h"
+#include "engine/assets/tiff.h"
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
 
@@ -172,11 +173,7 @@ bool decodeEmbeddedTexture(const std::string& text, Image& out) {
     } else {
         bytes = std::move(raw);
     }
-    if (bytes.size() >= 4 && (std::memcmp(bytes.data(), "II*\0", 4) == 0 ||
-                              std::memcmp(bytes.data(), "MM\0*", 4) == 0)) {
-        std::fprintf(stderr, "particles: embedded TIFF pictures are not read; using a dot\n");
-        return false;
-    }
+    if (looksLikeTiff(bytes)) return decodeTiff(bytes, out, "textureImageData");
     return decodePng(bytes, out, "textureImageData");
 }
 

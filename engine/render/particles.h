@@ -4,7 +4,8 @@
 // tangential acceleration (+Variance), start/finish particle size and colour
 // (+Variance), rotation start/end (+Variance), sourcePositionVariancex/y,
 // maxRadius/minRadius, rotatePerSecond, blendFuncSource/Destination,
-// positionType, textureFileName, textureImageData = base64 of gzipped PNG).
+// positionType, textureFileName, textureImageData = base64 of a gzipped PNG
+// or TIFF).
 // A missing key takes its default; a missing or corrupt file gives an empty
 // system that still runs, draws nothing and can be removed on time.
 // Particles live in one pool allocated once; a dead particle is replaced by
@@ -45,7 +46,7 @@ ParticleConfig parseParticlePlist(const std::string& xml);
 // Upper bound on maxParticles (a file asking for more gets this many).
 constexpr int kMaxParticles = 5000;
 // The embedded picture of a config (textureImageData: base64, then gzip or
-// zlib or nothing, then PNG). False when absent or corrupt.
+// zlib or nothing, then PNG or TIFF). False when absent or corrupt.
 bool decodeEmbeddedTexture(const std::string& base64Text, Image& out);
 
 class ParticleSystem : public Node {

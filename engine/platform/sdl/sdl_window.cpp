@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace wok {
@@ -114,12 +115,33 @@ bool SdlWindow::pump(const Handlers& h) {
                     call(h.ended, 0, Vec2(float(e.button.x), float(e.button.y)));
                 }
                 break;
-            case SDL_FINGERDOWN:
+            case SDL_FINGERDOWN: {
+                Vec2 p(e.tfinger.x * pts.width, e.tfinger.y * pts.height);
+                Finger* f = finger(e.tfinger.fingerId);
+                if (!f) {
+                    int id = 1;
+                    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& g) { return g.id == id; }))
+                        ++id;
+                    fingers_.push_back({(long long)e.tfinger.fingerId, id, p});
+                    f = &fingers_.back();
+                }
+                f->last = p;
+                call(h.began, f->id, p);
+                break;
+            }
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                int id = int(e.tfinger.fingerId % 1000000) + 1;
+                Finger* f = finger(e.tfinger.fingerId);
+                if (!f) break;  // cancelled with the window, or never seen going down
                 Vec2 p(e.tfinger.x * pts.width, e.tfinger.y * pts.height);
-                call(e.type == SDL_FINGERDOWN ? h.began : e.type == SDL_FINGERUP ? h.ended : h.moved, id, p);
+                f->last = p;
+                if (e.type == SDL_FINGERMOTION) {
+                    call(h.moved, f->id, p);
+                } else {
+                    int id = f->id;
+                    fingers_.erase(fingers_.begin() + (f - fingers_.data()));
+                    call(h.ended, id, p);
+                }
                 break;
             }
             case SDL_WINDOWEVENT:
@@ -127,10 +149,7 @@ bool SdlWindow::pump(const Handlers& h) {
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_HIDDEN:
-                        if (mouseDown_) {  // the finger is lost with the window
-                            mouseDown_ = false;
-                            call(h.cancelled, 0, lastMouse_);
-                        }
+                        cancelAll(h);
                         goAway();
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
@@ -147,6 +166,22 @@ bool SdlWindow::pump(const Handlers& h) {
         }
     }
     return open_;
+}
+
+SdlWindow::Finger* SdlWindow::finger(long long sdlId) {
+    for (Finger& f : fingers_)
+        if (f.sdlId == sdlId) return &f;
+    return nullptr;
+}
+
+// Whatever is down is lost with the window, as on a phone when a call comes in.
+void SdlWindow::cancelAll(const Handlers& h) {
+    std::vector<std::pair<int, Vec2>> lost;
+    if (mouseDown_) lost.emplace_back(0, lastMouse_);
+    for (const Finger& f : fingers_) lost.emplace_back(f.id, f.last);
+    mouseDown_ = false;
+    fingers_.clear();
+    if (!lost.empty() && h.cancelled) h.cancelled(lost);
 }
 
 }  // namespace wok

@@ -2,7 +2,9 @@
 // events turned into the game's terms. Mouse (left button) and touch
 // fingers become touches in view points (origin top left; the mouse is
 // finger 0, touch fingers 1 and up); minimising or losing focus is "going
-// to the background", restoring or regaining focus "coming back".
+// to the background", restoring or regaining focus "coming back". Fingers
+// and the mouse button still down when the window goes away are cancelled;
+// their later moves and lifts are ignored.
 #pragma once
 #include <functional>
 #include <memory>
@@ -44,8 +46,16 @@ private:
     SdlWindow() = default;
     SDL_Window* window_ = nullptr;
     void* gl_ = nullptr;
+    struct Finger {
+        long long sdlId;
+        int id;     // the game's touch id, the smallest free from 1
+        Vec2 last;  // view points
+    };
+    Finger* finger(long long sdlId);
+    void cancelAll(const Handlers& h);
     bool mouseDown_ = false, away_ = false, open_ = true;
     Vec2 lastMouse_;
+    std::vector<Finger> fingers_;
 };
 
 }  // namespace wok

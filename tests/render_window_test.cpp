@@ -1,0 +1,179 @@
+// The desktop window's input: SDL mouse and finger events become the game's
+// touches in view points, and whatever is down when the window loses focus
+// is cancelled. Runs on SDL's offscreen video driver unless another is asked for.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/platform/sdl/sdl_window.h"
+#include "harness/harness.h"
+
+using namespace wok;
+
+namespace {
+
+constexpr int kW = 568, kH = 320;
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);  // no display needed; an explicit choice wins
+        std::string why;
+        win_ = SdlWindow::create("My Game", kW, kH, {}, &why);
+        if (!win_) GTEST_SKIP() << "no SDL window here: " << why;
+        auto note = [this](const char* phase) {
+            return [this, phase](const std::vector<std::pair<int, Vec2>>& t) {
+                for (auto& [id, p] : t)
+                    seen_.push_back(std::string(phase) + " " + std::to_string(id) + " " +
+                                    std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+                auto& d = TouchDispatcher::instance();
+                std::string ph = phase;
+                if (ph == "began") d.touchesBegan(t);
+                else if (ph == "moved") d.touchesMoved(t);
+                else if (ph == "ended") d.touchesEnded(t);
+                else d.touchesCancelled(t);
+            };
+        };
+        h_.began = note("began");
+        h_.moved = note("moved");
+        h_.ended = note("ended");
+        h_.cancelled = note("cancelled");
+        h_.background = [this] { seen_.push_back("background"); };
+        h_.foreground = [this] { seen_.push_back("foreground"); };
+        win_->pump(h_);  // whatever the driver says about a new window
+        seen_.clear();
+    }
+    void TearDown() override { win_.reset(); }
+
+    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    }
+    void mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+    }
+    void windowEvent(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    }
+    std::vector<std::string> pump() {
+        seen_.clear();
+        win_->pump(h_);
+        return seen_;
+    }
+
+    test::Harness harness_;
+    std::unique_ptr<SdlWindow> win_;
+    SdlWindow::Handlers h_;
+    std::vector<std::string> seen_;
+};
+
+using Seen = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(Window, MouseAndFingersBecomeTouchesInViewPoints) {
+    EXPECT_EQ(win_->title(), "My Game");
+    EXPECT_EQ(win_->sizeInPoints(), Size(kW, kH));
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    mouse(SDL_MOUSEMOTION, 30, 40);
+    finger(SDL_FINGERDOWN, 9001, 0.5f, 0.25f);
+    finger(SDL_FINGERDOWN, -4, 0.0f, 1.0f);  // ids are the driver's: any value, negative too
+    finger(SDL_FINGERMOTION, 9001, 0.75f, 0.5f);
+    finger(SDL_FINGERUP, 9001, 0.75f, 0.5f);
+    mouse(SDL_MOUSEBUTTONUP, 30, 40);
+    finger(SDL_FINGERUP, -4, 0.0f, 1.0f);
+    EXPECT_EQ(pump(), (Seen{"began 0 10,20", "moved 0 30,40", "began 1 284,80", "began 2 0,320", "moved 1 426,160",
+                            "ended 1 426,160", "ended 0 30,40", "ended 2 0,320"}));
+    EXPECT_EQ(TouchDispatcher::instance().touchesDown(), 0u);
+    // A lifted finger's number is free again.
+    finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f);
+    finger(SDL_FINGERUP, 77, 0.5f, 0.5f);
+    EXPECT_EQ(pump(), (Seen{"began 1 284,160", "ended 1 284,160"}));
+}
+
+struct AwayCase {
+    const char* name;
+    Uint8 away, back;
+};
+
+class GoingAway : public Window, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(GoingAway, CancelsWhatIsDownAndIgnoresItsLaterMovesAndLifts) {
+    const AwayCase c = GetParam();
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 50);
+    finger(SDL_FINGERDOWN, 11, 0.5f, 0.5f);
+    finger(SDL_FINGERDOWN, 12, 0.25f, 0.25f);
+    finger(SDL_FINGERMOTION, 12, 0.5f, 0.25f);
+    pump();
+    ASSERT_EQ(TouchDispatcher::instance().touchesDown(), 3u);
+
+    windowEvent(c.away);
+    // One cancellation of everything down, at its last place, then the loop stops.
+    EXPECT_EQ(pump(), (Seen{"cancelled 0 100,50", "cancelled 1 284,160", "cancelled 2 284,80", "background"}));
+    EXPECT_EQ(TouchDispatcher::instance().touchesDown(), 0u);
+
+    // The fingers come up later, somewhere else: nothing more reaches the game.
+    finger(SDL_FINGERMOTION, 11, 0.9f, 0.9f);
+    finger(SDL_FINGERUP, 11, 0.9f, 0.9f);
+    finger(SDL_FINGERUP, 12, 0.9f, 0.9f);
+    mouse(SDL_MOUSEMOTION, 5, 5);
+    mouse(SDL_MOUSEBUTTONUP, 5, 5);
+    windowEvent(c.away);  // going away twice stops once
+    EXPECT_EQ(pump(), Seen{});
+
+    windowEvent(c.back);
+    finger(SDL_FINGERDOWN, 11, 0.5f, 0.5f);
+    EXPECT_EQ(pump(), (Seen{"foreground", "began 1 284,160"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, GoingAway,
+                         ::testing::Values(AwayCase{"focus", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                                           AwayCase{"minimise", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                                           AwayCase{"hide", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Window, AGameListenerHearsTheCancellation) {
+    // A recipe's drag in progress when the window goes: its listener is told.
+    auto* scene = Scene::create();
+    auto* layer = Layer::create();
+    scene->addChild(layer);
+    std::vector<std::string> heard;
+    TouchListener* l = TouchListener::create();
+    l->onTouchesBegan = [&](const std::vector<Touch*>& t, Event*) { heard.push_back("began"); };
+    l->onTouchesMoved = [&](const std::vector<Touch*>& t, Event*) { heard.push_back("moved"); };
+    l->onTouchesEnded = [&](const std::vector<Touch*>& t, Event*) { heard.push_back("ended"); };
+    l->onTouchesCancelled = [&](const std::vector<Touch*>& t, Event*) {
+        heard.push_back("cancelled " + std::to_string(t.size()));
+    };
+    TouchDispatcher::instance().addListener(l, layer);
+    harness_.run(scene);
+    finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+    finger(SDL_FINGERMOTION, 5, 0.6f, 0.5f);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    finger(SDL_FINGERUP, 5, 0.6f, 0.5f);
+    pump();
+    EXPECT_EQ(heard, (Seen{"began", "moved", "cancelled 1"}));
+}
