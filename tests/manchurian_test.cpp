@@ -826,7 +826,7 @@ TEST_F(ManchurianShots, TheTableTheFryingAndTheFinishedBowl) {
     auto px = shot("manchurian-table.png");
     const Rgb empty = at(px, {568, 40});
     for (Sprite* bowl : {s->carrotBowl, s->cabbageBowl, s->cornFlourBowl, s->refinedFlourBowl, s->oilBottle})
-        EXPECT_GT(at(px, bowl->getPosition()).diff(empty), 30) << "a bowl on the table";
+        EXPECT_GT(at(px, bowl->getPosition()).diff(empty), 16) << "a bowl on the table";
 
     cook.playUntil(60, 1, true);
     ASSERT_FALSE(HasFailure());

@@ -15,6 +15,7 @@
 #include "harness/harness.h"
 #include "scenes/chowmein/showmain_masalo.h"
 #include "scenes/common/placeholder_scene.h"
+#include "scenes/common/recipe_scene.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
 #include "shell/app_delegate.h"
 #include "shell/level_screen.h"
@@ -632,10 +633,34 @@ TEST_F(Shell, PickerBackReturnsToTheTitleWithoutABanner) {
 }
 
 // A recipe's back control returns to the picker on the page it was started from.
+// Leaves a recipe the way a child does: a placeholder's back control, or a
+// real recipe's settings drop-down and its back button.
+void LeaveRecipe(Harness& h) {
+    if (auto* ph = dynamic_cast<recipe::PlaceholderScene*>(h.currentLayer())) {
+        h.hostCalls().clear();
+        h.tapNode(ph->backControl);
+        return;
+    }
+    auto* r = dynamic_cast<recipe::RecipeScene*>(h.currentLayer());
+    ASSERT_NE(r, nullptr);
+    // Wait out the opening cover and the ingredients' parade, then open the drop-down
+    // and let every button come to rest.
+    h.wait(12);
+    ASSERT_TRUE(h.waitUntil([&] { return r->touchListener && r->touchListener->isEnabled(); }, 20));
+    h.tapNode(r->settingsButton);
+    ASSERT_TRUE(h.waitUntil([&] {
+        return r->isMenuOpen == 1 && r->touchListener->isEnabled() &&
+               r->backButton->getNumberOfRunningActions() == 0 &&
+               r->shareButton->getNumberOfRunningActions() == 0;
+    }, 5));
+    h.hostCalls().clear();
+    h.tapNode(r->backButton);
+}
+
 TEST(ShellPicker, RecipeBackReturnsToThePickerOnItsPage) {
     struct Case { int page; const char* scene; };
-    const Case cases[] = {{1, "SpringRoll"}, {4, "SoupScene"}, {5, "FriedSalad"},
-                          {6, "Showmain"},   {7, "FriedRice"}, {8, "Szechun"}};
+    const Case cases[] = {{1, "SpringRoll"}, {2, "Noodles"}, {3, "Manchurian"}, {4, "SoupScene"},
+                          {5, "FriedSalad"}, {6, "Showmain"}, {7, "FriedRice"}, {8, "Szechun"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         ResetGlobals();
@@ -643,17 +668,17 @@ TEST(ShellPicker, RecipeBackReturnsToThePickerOnItsPage) {
         LevelScreen* p = GoToPage(h, c.page);
         ASSERT_NE(p, nullptr);
         h.tapNode(p->iconOf(c.page));
-        auto* recipe = dynamic_cast<recipe::PlaceholderScene*>(h.currentLayer());
-        ASSERT_NE(recipe, nullptr);
-        EXPECT_EQ(recipe->describe(), c.scene);
-        EXPECT_TRUE(recipe->dishLabel->isVisible());
-        EXPECT_FALSE(recipe->dishName().empty());
-        EXPECT_EQ(recipe->dishLabel->getString(), recipe->dishName());
-        h.hostCalls().clear();
-        h.tapNode(recipe->backControl);
+        ASSERT_EQ(h.currentLayerName(), c.scene);
+        if (auto* ph = dynamic_cast<recipe::PlaceholderScene*>(h.currentLayer())) {
+            EXPECT_TRUE(ph->dishLabel->isVisible());
+            EXPECT_FALSE(ph->dishName().empty());
+            EXPECT_EQ(ph->dishLabel->getString(), ph->dishName());
+        }
+        LeaveRecipe(h);
         EXPECT_EQ(h.currentLayerName(), "LevelScreen");
         EXPECT_EQ(h.hostCalls(), (std::vector<std::string>{"IntertialCall", "BannerHide"}));
         auto* again = h.layerAs<LevelScreen>();
+        ASSERT_NE(again, nullptr);
         EXPECT_EQ(NEXT, c.page);
         EXPECT_TRUE(Near(again->iconOf(c.page)->getPosition(), Design(h, 568, 245)));
         EXPECT_EQ(again->prevButton->getOpacity(), c.page == 1 ? 150 : 255);
@@ -661,9 +686,10 @@ TEST(ShellPicker, RecipeBackReturnsToThePickerOnItsPage) {
     }
 }
 
-TEST(ShellPicker, SecondStagePlaceholdersAlsoLeadBackToThePicker) {
+TEST(ShellPicker, SecondStageScenesAlsoLeadBackToThePicker) {
     struct Case { void (*open)(); const char* scene; };
-    for (Case c : {Case{&SceneManager::OnShowmainMasalo, "ShowmainMasalo"},
+    for (Case c : {Case{&SceneManager::OnNoodlesMasalo, "NoodlesMasalo"},
+                   Case{&SceneManager::OnShowmainMasalo, "ShowmainMasalo"},
                    Case{&SceneManager::OnSzechunChilliChicken, "SzechunChilliChicken"}}) {
         SCOPED_TRACE(c.scene);
         ResetGlobals();
@@ -673,9 +699,7 @@ TEST(ShellPicker, SecondStagePlaceholdersAlsoLeadBackToThePicker) {
         c.open();
         h.step();
         ASSERT_EQ(h.currentLayerName(), c.scene);
-        auto* recipe = dynamic_cast<recipe::PlaceholderScene*>(h.currentLayer());
-        ASSERT_NE(recipe, nullptr);
-        h.tapNode(recipe->backControl);
+        LeaveRecipe(h);
         EXPECT_EQ(h.currentLayerName(), "LevelScreen");
         EXPECT_EQ(NEXT, 3);
     }

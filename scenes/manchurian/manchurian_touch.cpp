@@ -472,10 +472,10 @@ void Manchurian::DragFlourSpoon(Vec2 t) {
     runAction(Seq({Wait(1), Call(puff)}));
     runAction(Seq({Wait(2.3f), Sound("add_powder.mp3")}));
     flour->runAction(Seq({Show(), ScaleIn(4, 0.8f)}));
-    std::vector<Action*> spoonFlour{Show(), Both({ScaleIn(4, 0), MoveIn(4, Vec2(35, 10))}),
-                                    Call([this] { CompleteedTask(); })};
-    if (corn) spoonFlour.push_back(TouchOn());  // after the refined flour touch waits for the salt bowl
-    spoonCornFlour->runAction(wok::Sequence::create(spoonFlour));
+    // Touch stays off here: the next bowl's arrival switches it on, so no flour is
+    // scooped where its bowl has not come yet.
+    spoonCornFlour->runAction(
+        Seq({Show(), Both({ScaleIn(4, 0), MoveIn(4, Vec2(35, 10))}), Call([this] { CompleteedTask(); })}));
 }
 
 void Manchurian::DragSalt(Vec2 t, bool gravy) {
@@ -732,6 +732,7 @@ void Manchurian::DragSauce(Vec2 t) {
 
     pourStream->setPosition(D(row->streamAt.x, row->streamAt.y));
     if (row->step == 108) pourStream->setTexture("Noodles_Soy_Souce1.png");
+    pourStream->setVisible(false);  // it shows once the bowl has tipped, not before
     pourStream->runAction(Forever({Wait(0.1f), Show(), Play(row->stream, 0.3f)}));
     pourStream->runAction(Seq({Wait(kStreamStop), Call([this] { StopDhar(); })}));
     CallSound("add_water.mp3");

@@ -1,0 +1,385 @@
+// Playing the Manchurian recipe by touch, as a child would, for the tests
+// of the scene: a Cook that notes every stepIndex it passes and the host
+// requests, the script of the player's part at each waiting step, and the
+// ways in (the picker's page 3 icon, or the scene run directly).
+//
+//   test::Harness h;
+//   Manchurian* s = manchurian_play::startScene(h);
+//   manchurian_play::Cook cook(h, s);
+//   cook.playUntil(53);             // ready at 53, touch on, the hand pointing
+//   cook.playUntil(60, 1, true);    // ...and play 60 as well
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "harness/harness.h"
+#include "scenes/manchurian/manchurian.h"
+#include "shell/level_screen.h"
+#include "shell/scene_manager.h"
+
+namespace manchurian_play {
+
+using wok::Node;
+using wok::Rect;
+using wok::Size;
+using wok::Sprite;
+using wok::Vec2;
+using test::Harness;
+using M = Manchurian;
+
+inline bool touchOn(const M* s) { return s->touchListener && s->touchListener->isEnabled(); }
+
+// Plays one Manchurian scene and notes every stepIndex value it passes, frame by frame.
+class Cook {
+public:
+    Cook(Harness& h, M* s) : h_(h), s_(s), seenCalls_(h.hostCalls().size()) { note(); }
+
+    M* scene() const { return s_; }
+    const std::vector<int>& steps() const { return steps_; }
+    // Waiting steps that never opened to touch (should stay empty).
+    const std::vector<int>& stuck() const { return stuck_; }
+    // stepIndex at each host request, in order.
+    const std::vector<std::pair<std::string, int>>& hostRequests() const { return requests_; }
+
+    void note() {
+        if (steps_.empty() || steps_.back() != s_->stepIndex) steps_.push_back(s_->stepIndex);
+        auto& calls = h_.hostCalls();
+        while (seenCalls_ < calls.size()) requests_.push_back({calls[seenCalls_++], s_->stepIndex});
+    }
+    void wait(float seconds) {
+        const int frames = int(std::ceil(seconds * 60 - 1e-3));
+        for (int i = 0; i < frames; ++i) {
+            h_.step(1);
+            note();
+        }
+    }
+    bool until(const std::function<bool()>& cond, float maxSeconds) {
+        const bool ok = h_.waitUntil([&] { note(); return cond(); }, maxSeconds);
+        note();
+        return ok;
+    }
+    // Waits for the scene to stand at `step` with touch on; then gives the
+    // tutorial hand a moment to point (as a child looks before acting).
+    bool waitFor(int step, float maxSeconds = 30) {
+        if (!until([&] { return s_->stepIndex == step; }, maxSeconds)) return false;
+        if (!until([&] { return s_->stepIndex != step || touchOn(s_); }, 25) || s_->stepIndex != step) {
+            stuck_.push_back(step);
+            return false;
+        }
+        until([&] { return s_->stepIndex != step || s_->tutorialHand->isVisible(); }, 1.5f);
+        return s_->stepIndex == step;
+    }
+
+    Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
+    Vec2 centreOf(const Node* n) const { return h_.viewPointOf(n); }
+    Vec2 worldCentre(const Node* n) const {
+        const Rect b = n->getBoundingBox();
+        const Vec2 mid(b.getMidX(), b.getMidY());
+        return n->getParent() ? n->getParent()->convertToWorldSpace(mid) : mid;
+    }
+
+    void tapAt(Vec2 v) {
+        h_.down(v);
+        note();
+        h_.up(v);
+        note();
+    }
+    void tap(const Node* n) { tapAt(centreOf(n)); }
+
+    // Finger down on `tool`, then along a line to where the probe (offset from
+    // the finger, design units times scaleMin) lies on the target's centre;
+    // stops moving once `done` holds. True when it did.
+    bool dragOnto(const Node* tool, const Node* target, Vec2 offset, const std::function<bool()>& done,
+                  float seconds = 0.6f) {
+        const Vec2 from = centreOf(tool);
+        const Vec2 to = view(worldCentre(target) - offset * s_->scaleMin);
+        h_.down(from);
+        note();
+        const int n = std::max(2, int(seconds * 60));
+        Vec2 last = from;
+        bool ok = done();
+        for (int i = 1; i <= n && !ok; ++i) {
+            last = from + (to - from) * (float(i) / n);
+            h_.move(last);
+            note();
+            ok = done();
+        }
+        h_.up(last);
+        note();
+        return ok;
+    }
+    // Drag until stepIndex leaves `step` (the common case).
+    bool dragOn(const Node* tool, const Node* target, Vec2 offset) {
+        const int step = s_->stepIndex;
+        return dragOnto(tool, target, offset, [this, step] { return s_->stepIndex != step; });
+    }
+    // Holds the tool over the target and stirs in small circles until `done`.
+    bool stir(const Node* tool, const Node* target, Vec2 offset, const std::function<bool()>& done,
+              float maxSeconds = 20) {
+        const Vec2 centre = worldCentre(target) - offset * s_->scaleMin;
+        const float r = 20 * s_->scaleMin;
+        h_.down(centreOf(tool));
+        note();
+        const int n = int(maxSeconds * 60);
+        bool ok = false;
+        for (int i = 1; i <= n && !ok; ++i) {
+            const float a = float(i) * 0.3f;
+            h_.move(view(centre + Vec2(r * std::cos(a), r * std::sin(a))));
+            note();
+            ok = done();
+        }
+        h_.up(view(centre));
+        note();
+        return ok;
+    }
+
+    // A window point that bites spot k first (the brush's box meets spot k and
+    // no spot before it), inside the served bowl; found by looking around.
+    bool biteSpot(int k) {
+        const Rect bowl = s_->finalBowlFront->getBoundingBox();
+        const Size bs = s_->eatBrush->getContentSize();
+        const float hw = bs.width * s_->eatBrush->getScaleX() / 2, hh = bs.height * s_->eatBrush->getScaleY() / 2;
+        const Rect target = s_->eatSpotN(k)->getBoundingBox();
+        const float stepPx = 3 * s_->scaleMin;
+        for (float dy = 0; dy <= 80 * s_->scaleMin; dy += stepPx) {
+            for (float dx = 0; dx <= 80 * s_->scaleMin; dx += stepPx) {
+                for (Vec2 d : {Vec2(dx, dy), Vec2(-dx, dy), Vec2(dx, -dy), Vec2(-dx, -dy)}) {
+                    const Vec2 p(target.getMidX() + d.x, target.getMidY() + d.y);
+                    if (!bowl.containsPoint(p)) continue;
+                    const Rect brush(p.x - hw, p.y - hh, 2 * hw, 2 * hh);
+                    int first = 0;
+                    for (int j = 1; j <= 8 && !first; ++j)
+                        if (s_->eatSpotN(j)->getBoundingBox().intersectsRect(brush)) first = j;
+                    if (first != k) continue;
+                    tapAt(view(s_->convertToWorldSpace(p)));
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    bool eatAll() {
+        for (int k = 1; k <= 8; ++k)
+            if (!biteSpot(k)) return false;
+        return true;
+    }
+
+    // Plays every row of the script, in order, until the scene stands ready at
+    // `step` (its occurrence-th time); with act, plays that row too.
+    // Later calls go on from where the last one stopped.
+    void playUntil(int step, int occurrence = 1, bool act = false);
+    // The player did the next row's part by hand.
+    void skipRow() { ++row_; }
+
+private:
+    Harness& h_;
+    M* s_;
+    std::vector<int> steps_;
+    std::vector<int> stuck_;
+    size_t seenCalls_ = 0;
+    std::vector<std::pair<std::string, int>> requests_;
+    size_t row_ = 0;  // next row of the script
+};
+
+// The player's part of each waiting step, in the order of play.
+struct Row {
+    int step;
+    std::function<void(Cook&, M*)> act;
+};
+
+inline void expectDrag(bool ok, int step) { EXPECT_TRUE(ok) << "drag at step " << step << " did not complete"; }
+
+// The six dough balls: take, carry to the rolling place, four rolling taps, carry to the tray.
+inline void addBallRows(std::vector<Row>& rows) {
+    for (int k = 1; k <= 6; ++k) {
+        const int base = 23 + 4 * (k - 1);
+        rows.push_back({base, [k](Cook& c, M* s) { c.tap(s->doughBall(k)); }});
+        rows.push_back({base + 1, [k, base](Cook& c, M* s) {
+                            expectDrag(c.dragOn(s->doughBall(k), s->dropTargetSmall, {0, 0}), base + 1);
+                        }});
+        rows.push_back({base + 2, [k, base](Cook& c, M* s) {
+                            for (int tapN = 0; tapN < 4 && s->stepIndex == base + 2; ++tapN) {
+                                ASSERT_TRUE(c.until([s] { return touchOn(s); }, 2));
+                                c.tap(s->doughBall(k));
+                            }
+                        }});
+        rows.push_back({base + 3, [k, base](Cook& c, M* s) {
+                            expectDrag(c.dragOn(s->doughBall(k), s->dropTargetSmall, {0, 0}), base + 3);
+                        }});
+    }
+}
+
+// The tongs for one fried ball: tap, reach the ball, carry it to the dish.
+inline void addTongRows(std::vector<Row>& rows, int tapStep, int ball) {
+    rows.push_back({tapStep, [](Cook& c, M* s) { c.tap(s->foodTong0); }});
+    rows.push_back({tapStep + 1, [ball, tapStep](Cook& c, M* s) {
+                        expectDrag(c.dragOn(s->foodTong0, s->doughBall(ball), {-80, -60}), tapStep + 1);
+                    }});
+    rows.push_back({tapStep + 2, [tapStep](Cook& c, M* s) {
+                        expectDrag(c.dragOn(s->foodTong0, s->dropTargetSmall, {-80, -60}), tapStep + 2);
+                    }});
+}
+
+// A tap on a bowl, then its drag over the pan or the mixing bowl.
+inline void addBowlRows(std::vector<Row>& rows, int tapStep, Sprite* M::*bowl, Vec2 offset) {
+    rows.push_back({tapStep, [bowl](Cook& c, M* s) { c.tap(s->*bowl); }});
+    rows.push_back({tapStep + 1, [bowl, offset, tapStep](Cook& c, M* s) {
+                        expectDrag(c.dragOn(s->*bowl, s->dropTarget, offset), tapStep + 1);
+                    }});
+}
+
+inline const std::vector<Row>& script() {
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> r;
+        const Vec2 bowlOffset{-80, 0}, spoonOffset{-170, -30}, stirOffset{-70, -60};
+        r.push_back({0, [](Cook& c, M* s) { c.tap(s->nextButton); }});
+        // Dough.
+        addBowlRows(r, 2, &M::carrotBowlFront, bowlOffset);
+        addBowlRows(r, 5, &M::cabbageBowl, bowlOffset);
+        r.push_back({8, [=](Cook& c, M* s) { expectDrag(c.dragOn(s->greenChiliBowl, s->dropTarget, bowlOffset), 8); }});
+        addBowlRows(r, 10, &M::onionBowl, bowlOffset);
+        for (int tapStep : {13, 17}) {
+            r.push_back({tapStep, [](Cook& c, M* s) { c.tap(s->spoon); }});
+            r.push_back({tapStep + 1, [=](Cook& c, M* s) {
+                             expectDrag(c.dragOn(s->spoon, s->dropTargetSmall, spoonOffset), tapStep + 1);
+                         }});
+            r.push_back({tapStep + 2, [=](Cook& c, M* s) {
+                             expectDrag(c.dragOn(s->spoon, s->dropTarget, spoonOffset), tapStep + 2);
+                         }});
+        }
+        r.push_back({2001, [](Cook& c, M* s) { c.tap(s->saltBowl); }});
+        r.push_back({2002, [](Cook& c, M* s) { expectDrag(c.dragOn(s->saltBowl, s->dropTarget, {0, 100}), 2002); }});
+        r.push_back({21, [](Cook& c, M* s) { c.tap(s->spoon); }});
+        r.push_back({22, [=](Cook& c, M* s) {
+                         expectDrag(c.stir(s->spoon, s->panTarget, spoonOffset, [s] { return s->stepIndex != 22; }), 22);
+                     }});
+        addBallRows(r);
+        // Frying.
+        r.push_back({49, [](Cook& c, M* s) { c.tap(s->stoveKnob); }});
+        r.push_back({52, [](Cook& c, M* s) { c.tap(s->oilBottle); }});
+        r.push_back({53, [](Cook& c, M* s) { expectDrag(c.dragOn(s->oilBottle, s->dropTarget, {0, 100}), 53); }});
+        const struct { int tapStep; Sprite* M::*ball; } pan[] = {
+            {55, &M::doughBall2}, {57, &M::doughBall1}, {59, &M::doughBall3},
+            {72, &M::doughBall4}, {74, &M::doughBall5}, {76, &M::doughBall6}};
+        for (int batch = 0; batch < 2; ++batch) {
+            for (int i = 0; i < 3; ++i) {
+                const auto p = pan[batch * 3 + i];
+                r.push_back({p.tapStep, [p](Cook& c, M* s) { c.tap(s->*p.ball); }});
+                r.push_back({p.tapStep + 1, [p](Cook& c, M* s) {
+                                 expectDrag(c.dragOn(s->*p.ball, s->dropTargetSmall, {0, 0}), p.tapStep + 1);
+                             }});
+            }
+            for (int i = 0; i < 3; ++i) addTongRows(r, batch == 0 ? 62 + 3 * i : 79 + 3 * i, batch * 3 + i + 1);
+        }
+        // Gravy.
+        r.push_back({89, [](Cook& c, M* s) { c.tap(s->stoveKnob); }});
+        r.push_back({90, [](Cook& c, M* s) { c.tap(s->closeUpKnob); }});
+        r.push_back({92, [](Cook& c, M* s) { c.tap(s->oilBottle); }});
+        r.push_back({93, [](Cook& c, M* s) { expectDrag(c.dragOn(s->oilBottle, s->dropTarget, {0, 100}), 93); }});
+        addBowlRows(r, 96, &M::garlicBowl, bowlOffset);
+        addBowlRows(r, 99, &M::onionBowl, bowlOffset);
+        addBowlRows(r, 102, &M::hariMirchBowl, bowlOffset);
+        r.push_back({105, [=](Cook& c, M* s) { expectDrag(c.dragOn(s->onionBowl, s->dropTarget, bowlOffset), 105); }});
+        addBowlRows(r, 107, &M::soySauceBowl, bowlOffset);
+        addBowlRows(r, 110, &M::schezwanSauceBowl, bowlOffset);
+        addBowlRows(r, 113, &M::schezwanSauceBowl, bowlOffset);
+        r.push_back({116, [](Cook& c, M* s) { c.tap(s->blackPepperBowl); }});
+        // The pepper drop keeps 117: it shows as touch going off for the pour.
+        r.push_back({117, [=](Cook& c, M* s) {
+                         expectDrag(c.dragOnto(s->blackPepperBowl, s->dropTarget, bowlOffset,
+                                               [s] { return !touchOn(s); }),
+                                    117);
+                         EXPECT_TRUE(c.until([s] { return s->stepIndex == 118; }, 6));
+                     }});
+        r.push_back({118, [](Cook& c, M* s) { c.tap(s->saltBowl); }});
+        r.push_back({119, [](Cook& c, M* s) { expectDrag(c.dragOn(s->saltBowl, s->dropTarget, {0, 100}), 119); }});
+        auto stirGravy = [=](Cook& c, M* s) {
+            expectDrag(c.stir(s->spoon, s->dropTargetSmall, stirOffset, [s] { return s->stepIndex != 134; }), 134);
+        };
+        r.push_back({133, [](Cook& c, M* s) { c.tap(s->spoon); }});
+        r.push_back({134, stirGravy});
+        r.push_back({121, [](Cook& c, M* s) { c.tap(s->waterCup); }});
+        r.push_back({122, [](Cook& c, M* s) { expectDrag(c.dragOn(s->waterCup, s->dropTarget, {0, 80}), 122); }});
+        r.push_back({124, [](Cook& c, M* s) { c.tap(s->waterCup); }});
+        r.push_back({125, [](Cook& c, M* s) { expectDrag(c.dragOn(s->waterCup, s->dropTarget, {0, 80}), 125); }});
+        r.push_back({127, [](Cook& c, M* s) { c.tap(s->spoon); }});
+        r.push_back({128, [=](Cook& c, M* s) {
+                         expectDrag(c.stir(s->spoon, s->dropTargetSmall, stirOffset, [s] { return s->stepIndex != 128; }),
+                                    128);
+                     }});
+        r.push_back({130, [](Cook& c, M* s) { c.tap(s->slurryBowl); }});
+        r.push_back({131, [](Cook& c, M* s) { expectDrag(c.dragOn(s->slurryBowl, s->dropTarget, {80, 0}), 131); }});
+        r.push_back({133, [](Cook& c, M* s) { c.tap(s->spoon); }});
+        r.push_back({134, stirGravy});
+        // Serving: the dish of fried balls, then the pan once the hand points at it.
+        r.push_back({135, [](Cook& c, M* s) { c.tap(s->friedBallDish); }});
+        r.push_back({136, [](Cook& c, M* s) {
+                         ASSERT_TRUE(c.until([s] { return s->serveReady && s->tutorialHand->isVisible(); }, 8));
+                         c.tap(s->fryPan);
+                     }});
+        return r;
+    }();
+    return rows;
+}
+
+inline void Cook::playUntil(int step, int occurrence, bool act) {
+    int seen = 0;
+    for (; row_ < script().size(); ++row_) {
+        const Row& row = script()[row_];
+        ASSERT_TRUE(waitFor(row.step)) << "never ready at " << row.step << "; went "
+                                       << ::testing::PrintToString(steps_);
+        const bool last = row.step == step && ++seen == occurrence;
+        if (last && !act) return;
+        row.act(*this, s_);
+        if (last) {
+            ++row_;
+            return;
+        }
+        if (::testing::Test::HasFailure()) return;
+    }
+    // Past the script: the served dish comes up for eating.
+    ASSERT_TRUE(until([this] { return s_->captureTexture->isVisible() && touchOn(s_) && s_->stepIndex == 136; }, 20));
+}
+
+// The stepIndex values in the order of play, as a finger and a clock see
+// them. 47 lasts no time: the sixth ball's drop moves it on to 48 at once.
+inline std::vector<int> expectedSteps() {
+    std::vector<int> v;
+    for (int i = 0; i <= 19; ++i) v.push_back(i);
+    for (int i : {2000, 2001, 2002, 2003}) v.push_back(i);
+    for (int i = 21; i <= 46; ++i) v.push_back(i);
+    for (int i : {48, 49, 50}) v.push_back(i);
+    for (int i = 52; i <= 120; ++i) v.push_back(i);
+    for (int i : {133, 134}) v.push_back(i);
+    for (int i = 121; i <= 128; ++i) v.push_back(i);
+    for (int i = 130; i <= 137; ++i) v.push_back(i);
+    for (int i : {136, 137}) v.push_back(i);
+    return v;
+}
+
+inline std::string sizeName(const ::testing::TestParamInfo<Size>& info) {
+    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+}
+
+// Starts the recipe from the picker's page 3 icon.
+inline M* startFromPicker(Harness& h) {
+    NEXT = 3;
+    SceneManager::OnLevelScreen();
+    h.step(2);
+    auto* picker = h.layerAs<LevelScreen>();
+    if (!picker) return nullptr;
+    h.tapNode(picker->manchurianIcon);
+    h.step(1);
+    return h.layerAs<M>();
+}
+
+// A scene run directly (the focused tests).
+inline M* startScene(Harness& h) { return h.runLayer<M>(); }
+
+}  // namespace manchurian_play
