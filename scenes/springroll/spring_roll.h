@@ -1,12 +1,202 @@
-// SpringRoll: the spring roll recipe. Until it is cooked here it shows the
-// dish's name and a back button to the recipe picker.
+// SpringRoll: the spring roll recipe in one scene. Flour and water become a
+// dough, the dough is rolled out and cooked into a wrapper, vegetables are
+// fried with sauces and seasoning, the filling is spooned out, the wrapper is
+// filled and rolled up, the rolls are fried against a clock and eaten.
+//
+// stepIndex carries the play (0 = busy, an animation runs); sub-steps live in
+// node tags (pan: frying stage, dough: mixing stage, knob: which tap is next).
 #pragma once
-#include "scenes/common/placeholder_scene.h"
+#include <string>
+#include <vector>
 
-class SpringRoll : public recipe::PlaceholderScene {
+#include "scenes/common/recipe_scene.h"
+
+class SpringRoll : public recipe::RecipeScene {
 public:
     static SpringRoll* create() { return createRecipe<SpringRoll>(); }
     static wok::Scene* createScene() { return createSceneFor<SpringRoll>(); }
-    bool init() override { return initPlaceholder("Spring Roll"); }
+    bool init() override;
     std::string describe() const override { return "SpringRoll"; }
+
+    // --- the values of the play
+    int dragItem = 0;
+    int masalaMixPending = 1;
+    int springSpoonResetPending = 1;
+    int timerSeconds = 10, timerMinutes = 0;
+    int& offscreenShift = offscreenShiftX;
+    int& menuOpen = isMenuOpen;
+    int& loadingCoverShown = isLoadingShown;
+    Vec2 touchPointInPan, touchPointInStove;
+    wok::ParticleSystem*& particle = particleEffect;
+    wok::ParticleSystem* panSmoke = nullptr;
+    bool dishCaptured = false;  // bites count only once the dish has been captured
+
+    // --- nodes (created up front by init, in the order of the layout table)
+    using S = wok::Sprite*;
+    S bg1 = nullptr, bg2 = nullptr;
+    S hotDogBowl111_C = nullptr, newSoupBowlCarrot = nullptr, hotDogBowl211_C = nullptr;
+    S hotDogBowl111_G = nullptr, hotDogBowlPaprika = nullptr, hotDogBowl211_G = nullptr;
+    S hotDogBowl111 = nullptr, pastaBowlGaramMasala = nullptr, hotDogBowl211 = nullptr;
+    S hotDogBowl111_D = nullptr, pastaBowlSouce = nullptr, hotDogBowl211_D = nullptr;
+    S hotDogBowl111_B = nullptr, springRollBowlSoySouce = nullptr, hotDogBowl211_B = nullptr;
+    S noodlesSoySouce1 = nullptr, oil = nullptr;
+    S btNextScreen = nullptr, btNextScreen_B = nullptr;
+    S springRollMixFlourBowl = nullptr, flourPan = nullptr, springRollMix1 = nullptr;
+    S springRollMixFlourBowl2 = nullptr, pastaBowlChatMasala = nullptr, useTool1 = nullptr;
+    S cup20 = nullptr, cup2Water = nullptr, cup21 = nullptr, water1 = nullptr;
+    S useTool1_C = nullptr, pastaPanFialPasta1 = nullptr;
+    S springStove = nullptr, springStove1 = nullptr, springStoveBT1 = nullptr, springStoveBT2 = nullptr;
+    S springStoveBg = nullptr, springStoveBT1_B = nullptr, springStoveBT2_B = nullptr;
+    S springPan2 = nullptr, springPan2Oil1 = nullptr, oil_B = nullptr, burgerOilAni01 = nullptr;
+    S verivCabbage1 = nullptr, verivCabbage2 = nullptr, verivCabbage3 = nullptr, verivCabbage4 = nullptr,
+      verivCabbage5 = nullptr;
+    S verivCabbage1_B = nullptr, verivCabbage2_B = nullptr, verivCabbage3_B = nullptr, verivCabbage4_B = nullptr,
+      verivCabbage5_B = nullptr;
+    S verivCabbage1_C = nullptr, verivCabbage2_C = nullptr, verivCabbage3_C = nullptr, verivCabbage4_C = nullptr,
+      verivCabbage5_C = nullptr;
+    S verivCabbage1_D = nullptr, verivCabbage2_D = nullptr, verivCabbage3_D = nullptr, verivCabbage4_D = nullptr,
+      verivCabbage5_D = nullptr;
+    S hotDogBowl111_H = nullptr, newSoupBowlCarrot_B = nullptr, hotDogBowl211_H = nullptr;
+    S newSoupBowlCarrot1 = nullptr;
+    S newSoupBowlCarrot1_B = nullptr, newSoupBowlCarrot1_C = nullptr, newSoupBowlCarrot1_D = nullptr,
+      newSoupBowlCarrot1_E = nullptr, newSoupBowlCarrot1_F = nullptr, newSoupBowlCarrot1_G = nullptr,
+      newSoupBowlCarrot1_H = nullptr, newSoupBowlCarrot1_I = nullptr, newSoupBowlCarrot1_J = nullptr,
+      newSoupBowlCarrot1_K = nullptr, newSoupBowlCarrot1_L = nullptr, newSoupBowlCarrot1_M = nullptr,
+      newSoupBowlCarrot1_N = nullptr, newSoupBowlCarrot1_O = nullptr, newSoupBowlCarrot1_P = nullptr,
+      newSoupBowlCarrot1_Q = nullptr, newSoupBowlCarrot1_R = nullptr, newSoupBowlCarrot1_S = nullptr,
+      newSoupBowlCarrot1_T = nullptr;
+    S hotDogBowl111_E = nullptr, newpastaGreenChili = nullptr, hotDogBowl211_E = nullptr;
+    S verivCapsicum3 = nullptr, verivCapsicum4 = nullptr, verivCapsicum5 = nullptr, verivCapsicum5_B = nullptr,
+      verivCapsicum5_C = nullptr, verivCapsicum3_B = nullptr, verivCapsicum4_B = nullptr,
+      verivCapsicum5_D = nullptr, verivCapsicum5_E = nullptr, verivCapsicum5_F = nullptr;
+    S hotDogBowl111_F = nullptr, pastaBowlOnion = nullptr, hotDogBowl211_F = nullptr;
+    S onion1 = nullptr, onion2 = nullptr, onion3 = nullptr, onion4 = nullptr, onion5 = nullptr, onion5_B = nullptr,
+      onion7 = nullptr, onion6 = nullptr, onion4_B = nullptr, onion7_B = nullptr, onion1_B = nullptr,
+      onion5_C = nullptr, onion2_B = nullptr, onion4_C = nullptr;
+    S carrotFry7 = nullptr, verivCabbage6 = nullptr, onion8 = nullptr, fialMIxMasala1 = nullptr;
+    S spoon1 = nullptr, spoonSpouce1 = nullptr, souceSoyDhar1Chilli = nullptr, panTomatoSauce = nullptr;
+    S panSoyaSauce = nullptr, soupPepper = nullptr, springSpoon = nullptr, springSpoon1 = nullptr;
+    S springOnPan = nullptr, springDish = nullptr, springOnPan_B = nullptr, bubble1 = nullptr;
+    S springTool1 = nullptr, springTool2 = nullptr, springCloth = nullptr, carrotFry32Masala = nullptr;
+    S salt = nullptr, soupSalt = nullptr;
+    S dummy11 = nullptr, rollingBord = nullptr, rorring01 = nullptr, rollingFlour1 = nullptr;
+    S chapatiDish = nullptr, cmpltMasalBowl = nullptr, fialMIxMasala2 = nullptr, useTool1_B = nullptr;
+    S masaloOnChmcho = nullptr;
+    S timer = nullptr;
+    wok::Label* timerLabel = nullptr;
+    S hotdogBread1 = nullptr, dummy11_C = nullptr, dummyChamcho = nullptr, dummy11_B = nullptr;
+    S hotDogOnionCooked2 = nullptr;
+    S hand = nullptr, loddigBg = nullptr, splshTitle = nullptr;
+    wok::Sprite*& eat = eatBrush;
+    S eatSpots[21] = {};  // eat_B ... eat_V: tag 1 uneaten, 2 eaten
+    S btEatAgain = nullptr;
+    wok::Sprite*& btSetting = settingsButton;
+    wok::Sprite*& btBack = backButton;
+    wok::Sprite*& btOnMusic = musicButton;
+    wok::Sprite*& btLike = likeButton;
+    wok::Sprite*& btShare = shareButton;
+    S bgCompleteQuestion = nullptr, alertTask = nullptr;
+    wok::Label* instructionLabel = nullptr;
+
+    // The pieces in the pan, by vegetable, in the order the frying tables give.
+    std::vector<wok::Sprite*> onionPieces, cabbagePieces, carrotPieces, capsicumPieces;
+    std::vector<wok::Sprite*> allPieces() const;
+
+    // --- touch
+    void onTouchesBegan(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
+    void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
+    void onTouchesEnded(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
+    void TouchOnSprite() override;
+    void ButtonAnimation();
+    void ButtonAnimation2();
+    void DharStop();
+
+    // --- the step machine
+    void CallAllItem();
+    void Reset_Chamcho();
+    void Second_Next_Show();
+    void Show_Stove();
+    void Ads_LoadingCall();
+    void Ads_LoadingCall_2(float);
+    void InstructionCall();
+    void InstructionCallAfter();
+    void HandMoveCall();
+    void Show_Rolling_Hand();
+    void Show_Rolling_Hand2(float);
+
+    // dough and wrappers
+    void FlourReset();
+    void Flour_Water_True();
+    void Show_Water_Chamcho();
+    void Cmpl_Flour_Set();
+    void Rolloing_True();
+    void Floor_Chnag();
+    void Stop_Rolling(float);
+    void Show_Chapati_Stove();
+    void Show_Rotli_Pan();
+    void Chang_Rotli(float);
+    void Hide_Rotli_Stove();
+    // vegetables and pan
+    void Show_Pan();
+    void ShowPanOil(float);
+    void HideOilBotto(float);
+    void Cobage_Tool_True();
+    void Carrot_Tool_True();
+    void Mirch_Tool_True();
+    void Onion_Tool_True();
+    void Show_Chamcho();
+    void OnionMove();
+    // sauces and seasoning
+    void Sauce_Tool_True();
+    void Sauce_Hide();
+    void SoyaSauce_Tool_True();
+    void SoyaSauce_Hide();
+    void GaramMasal_tool_True();
+    void Reset_GaramSpoon();
+    void Salt_Tool_True();
+    void SaltReset();
+    void Show_Chamcho_2();
+    void ChamchoReset_2();
+    void Masal_Cmplt();
+    // filling
+    void Masalo_Put_on_Dish(float);
+    void Masalo_Put_on_Dish_2(float);
+    void Masalo_Put_on_Dish_3(float);
+    void Reset_M_Chmcho(float);
+    void Reset_M_Chmcho_2(float);
+    void Reset_M_Chmcho_3(float);
+    // rolling up and finishing
+    void Make_Spring_Roll();
+    void Hide_Rotli_Dish();
+    void Reset_M_Chmcho_4();
+    void Reset_M_Chmcho_5();
+    void Roll_1();
+    void Roll_2();
+    void Roll_3();
+    void Roll_4();
+    void Roll_5();
+    void Roll_6();
+    void Hide_Oil_Stove();
+    void Complt_Center();
+    // frying
+    void Pam_Object();
+    void Show_Roll_Stove();
+    void SpringRoll_Anim();
+    void Show_Bubble_Anim();
+    void Spring_Chan_Anim(float);
+    void StopRollAnim(float);
+    void Show_Sprint_Tool(float);
+    void TimerCall(float);
+
+private:
+    void BuildNodes();
+    void BowlFamily(wok::Sprite* back, wok::Sprite* front, float seconds, bool cookingState, int step);
+    void CookingState();
+    void RollFamily(int step, float handY);
+    void PourVegetables(int item, Vec2 p);
+    void StirRule(int step, Vec2 p);
+    void ShelfAway();
+    void ShelfIn();
+    bool hit(const wok::Node* n, Vec2 p) const;
+    void Later(float seconds, std::function<void()> fn, const std::string& key);
 };

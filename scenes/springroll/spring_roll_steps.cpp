@@ -1,0 +1,349 @@
+// SpringRoll step machine: the shelf, the phase changes, the instruction
+// pop-ups and the tutorial hand. One case per step value, in order of play.
+#include <string>
+
+#include "scenes/springroll/spring_roll.h"
+#include "scenes/springroll/spring_roll_layout.h"
+
+using namespace wok;
+using namespace springroll;
+
+namespace {
+
+void run(Node* n, std::vector<Action*> items) {
+    if (n) n->runAction(Sequence::create(items));
+}
+
+struct ShelfRow {
+    Sprite* SpringRoll::*first;
+    Sprite* SpringRoll::*second;  // the bowl's rim, moved with it (null: a single sprite)
+    float delay, seconds, x, y;
+    bool touchOnArrival;
+};
+// The shelf of the first step: delay, move time and shelf place (layout points).
+const ShelfRow kShelf[] = {
+    {&SpringRoll::pastaBowlChatMasala, nullptr, 0, 1.5f, 150, 400, false},
+    {&SpringRoll::hotDogBowl111_E, &SpringRoll::hotDogBowl211_E, 0.2f, 0.8f, 150, 180, false},
+    {&SpringRoll::hotDogBowl111_F, &SpringRoll::hotDogBowl211_F, 0.7f, 0.7f, 375, 250, false},
+    {&SpringRoll::hotDogBowl111_C, &SpringRoll::hotDogBowl211_C, 0.9f, 0.8f, 375, 460, false},
+    {&SpringRoll::hotDogBowl111_G, &SpringRoll::hotDogBowl211_G, 1.0f, 0.9f, 570, 150, false},
+    {&SpringRoll::hotDogBowl111, &SpringRoll::hotDogBowl211, 1.1f, 0.8f, 570, 360, true},
+    {&SpringRoll::hotDogBowl111_D, &SpringRoll::hotDogBowl211_D, 1.5f, 1.0f, 780, 250, true},
+    {&SpringRoll::hotDogBowl111_B, &SpringRoll::hotDogBowl211_B, 1.7f, 1.2f, 780, 460, true},
+    {&SpringRoll::oil, nullptr, 2.0f, 0.9f, 1020, 400, false},
+};
+constexpr float kShelfAwaySeconds = 0.9f, kShelfAwayX = -250;
+constexpr float kNextButtonDelay = 2.5f, kPulseStep = 0.15f;
+
+// Onion pieces' picture numbers while frying, in onionPieces order (onion2_B
+// fries as number 4, onion4_C as number 2).
+const int kOnionFryNumber[14] = {1, 1, 2, 3, 4, 4, 5, 5, 5, 6, 7, 7, 4, 2};
+const int kCapsicumNumber[10] = {3, 4, 5, 5, 5, 3, 4, 5, 5, 5};
+constexpr int kFriedCarrots = 6;  // newSoupBowlCarrot1 ... _F take the fried pictures
+constexpr float kStageGap = 1.0f;
+
+}  // namespace
+
+// --- the shelf and the stage dispatch
+
+void SpringRoll::CallAllItem() {
+    TouchEnable(true);
+    switch (stepIndex) {
+        case 500: ShelfIn(); break;
+        case 1: ShelfAway(); break;
+        case 49:
+        case 51:
+        case 53:
+        case 55: {
+            Sprite* first = nullptr;
+            Sprite* second = nullptr;
+            std::function<void()> next;
+            if (stepIndex == 49) first = hotDogBowl211_G, second = hotDogBowl111_G, next = [this] { Carrot_Tool_True(); };
+            if (stepIndex == 51) first = hotDogBowl211_H, second = hotDogBowl111_H, next = [this] { Mirch_Tool_True(); };
+            if (stepIndex == 53) first = hotDogBowl211_E, second = hotDogBowl111_E, next = [this] { Onion_Tool_True(); };
+            if (stepIndex == 55) first = hotDogBowl211_F, second = hotDogBowl111_F, next = [this] { Show_Chamcho(); };
+            stepIndex = 0;
+            for (Sprite* s : {first, second}) {
+                std::vector<Action*> seq{RotateBy::create(0.2f, 30), MoveTo::create(0.5f, B(950, 288)),
+                                         MoveTo::create(0.5f, B(kRight2, 288)), Hide::create()};
+                if (s == second) seq.push_back(Call(next));
+                run(s, seq);
+            }
+            break;
+        }
+        case 57: {
+            if (!springPan2Oil1) break;
+            const int tag = springPan2Oil1->getTag();
+            auto pictures = [this](int k) {
+                for (size_t i = 0; i < onionPieces.size(); ++i)
+                    if (onionPieces[i])
+                        onionPieces[i]->setTexture("Onion_" + std::to_string(kOnionFryNumber[i]) + "_" +
+                                                   std::to_string(k) + ".png");
+                for (int i = 0; i < kFriedCarrots; ++i)
+                    if (carrotPieces[i]) carrotPieces[i]->setTexture("New_carrott_Fry_" + std::to_string(k) + ".png");
+                for (size_t i = 0; i < cabbagePieces.size(); ++i)
+                    if (cabbagePieces[i])
+                        cabbagePieces[i]->setTexture("Veriv_cabbage" + std::to_string(i % 5 + 1) + "_" +
+                                                     std::to_string(k) + ".png");
+                if (k <= 3)
+                    for (size_t i = 0; i < capsicumPieces.size(); ++i)
+                        if (capsicumPieces[i])
+                            capsicumPieces[i]->setTexture("Veriv_capsicum" + std::to_string(kCapsicumNumber[i]) + "_" +
+                                                          std::to_string(k) + ".png");
+                if (onion4_C) onion4_C->stopAllActions();
+            };
+            auto again = [this] { run(this, {DelayTime::create(kStageGap), Call([this] { CallAllItem(); })}); };
+            if (tag == 3) {
+                springPan2Oil1->setTag(4);
+                pictures(1);
+                for (size_t i = kFriedCarrots; i < carrotPieces.size(); ++i)
+                    if (carrotPieces[i]) carrotPieces[i]->setVisible(false);
+                again();
+            } else if (tag == 4) {
+                springPan2Oil1->setTag(5);
+                pictures(2);
+                again();
+            } else if (tag == 5) {
+                for (Sprite* p : allPieces())
+                    if (p) p->stopAllActions();
+                springPan2Oil1->setTag(6);
+                pictures(3);
+                again();
+            } else if (tag == 6) {
+                springPan2Oil1->stopAllActions();
+                springPan2Oil1->setScale(scaleMin);
+                springPan2Oil1->setRotation(0);
+                if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
+                springPan2Oil1->setTag(7);
+                pictures(4);
+                if (useTool1_C) useTool1_C->runAction(MoveTo::create(0.9f, B(kRight2, 314)));
+                run(this, {DelayTime::create(0.9f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
+                           Call([this] { Sauce_Tool_True(); })});
+                stepIndex = 58;
+                CallAllItem();  // only switches touch on: 58 has no case
+            }
+            break;
+        }
+        case 112:
+            if (springRollMix1 && springRollMix1->getTag() == 4) {
+                springRollMix1->setTag(5);
+                run(this, {DelayTime::create(2.0f), Call([this] { Reset_Chamcho(); })});
+            }
+            break;
+        default: break;
+    }
+}
+
+void SpringRoll::ShelfIn() {
+    stepIndex = 1;
+    TouchEnable(false);
+    for (const ShelfRow& r : kShelf) {
+        for (Sprite* SpringRoll::*f : {r.first, r.second}) {
+            if (!f || !(this->*f)) continue;
+            std::vector<Action*> seq;
+            if (r.delay > 0) seq.push_back(DelayTime::create(r.delay));
+            seq.push_back(MoveTo::create(r.seconds, G(r.x, r.y)));
+            if (r.touchOnArrival && f == r.first) seq.push_back(TouchOn());
+            run(this->*f, seq);
+        }
+    }
+    if (btNextScreen) {
+        const Vec2 at = btNextScreen->getPosition();
+        run(btNextScreen, {DelayTime::create(kNextButtonDelay), Show::create(),
+                           Call([this, at] { CallPartical(at, kBurst); }), Sound(kStarSound),
+                           ScaleTo::create(kPulseStep, 0.85f * scaleMin), ScaleTo::create(kPulseStep, scaleMin),
+                           ScaleTo::create(kPulseStep, 0.85f * scaleMin), ScaleTo::create(kPulseStep, scaleMin)});
+    }
+}
+
+void SpringRoll::ShelfAway() {
+    stepIndex = 2;
+    TouchEnable(false);
+    for (const ShelfRow& r : kShelf)
+        for (Sprite* SpringRoll::*f : {r.first, r.second})
+            if (f && this->*f) (this->*f)->runAction(MoveTo::create(kShelfAwaySeconds, G(kShelfAwayX, r.y)));
+    run(btNextScreen, {DelayTime::create(kShelfAwaySeconds), Hide::create(), Call([this] { InstructionCall(); })});
+}
+
+// --- end of the dough mixing
+
+void SpringRoll::Reset_Chamcho() {
+    stepIndex = 0;
+    dragItem = 0;
+    if (dummyChamcho) dummyChamcho->setPosition({float(kRightFar), 2000});  // out of reach
+    if (useTool1) {
+        useTool1->setTexture("Use_tool1.png");
+        run(useTool1, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(kRight, 360)), Sound("particle.mp3"),
+                       Call([this] { CallPartical(B(550, 320), kBurst); }), DelayTime::create(1.0f),
+                       Call([this] { RandomSound(); }), DelayTime::create(0.5f),
+                       Call([this] { Second_Next_Show(); })});
+    }
+    if (springRollMix1) {
+        springRollMix1->stopAllActions();
+        springRollMix1->setScale(scaleMin);
+        springRollMix1->setRotation(0);
+        springRollMix1->setTexture("Spring_roll_Mix_8.png");
+    }
+}
+
+void SpringRoll::Second_Next_Show() {
+    stepIndex = 113;
+    if (!btNextScreen_B) return;
+    const Vec2 at = btNextScreen ? btNextScreen->getPosition() : btNextScreen_B->getPosition();
+    run(btNextScreen_B, {Show::create(), Call([this, at] { CallPartical(at, kBurst); }), Sound(kStarSound),
+                         ScaleTo::create(kPulseStep, 0.85f * scaleMin), ScaleTo::create(kPulseStep, scaleMin),
+                         ScaleTo::create(kPulseStep, 0.85f * scaleMin), ScaleTo::create(kPulseStep, scaleMin)});
+}
+
+void SpringRoll::Show_Stove() {
+    stepIndex = 45;
+    if (springStove) springStove->setPosition(B(-300, 355));
+    if (springStoveBT2) springStoveBT2->setRotation(0);
+    if (springStove)
+        run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.2f, B(568, 355)), TouchOn(),
+                          Call([this] { HandMoveCall(); })});
+    else
+        HandMoveCall();
+}
+
+// --- phase changes
+
+void SpringRoll::Ads_LoadingCall() {
+    if (loadingCoverShown == 0) {
+        LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
+        run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(kLeft, 355))});
+        if (springPan2) springPan2->setTexture("Spring_Pan.png");
+        run(springPan2, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(kLeft, 359))});
+        return;
+    }
+    LoadingCoverDown(loddigBg, splshTitle);
+    loadingCoverShown = 1;  // stays up until Roll_6 clears it
+    Make_Spring_Roll();
+}
+
+void SpringRoll::Ads_LoadingCall_2(float) {
+    for (Sprite* s : {springOnPan_B, springCloth})
+        run(s, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(kRightFar, 355))});
+    if (springPan2Oil1) {
+        springPan2Oil1->stopAllActions();
+        springPan2Oil1->setVisible(true);
+        springPan2Oil1->setTexture("Pasta_Pan_oil.png");
+        springPan2Oil1->setOpacity(255);
+        springPan2Oil1->setRotation(0);
+        springPan2Oil1->setScale(1.1f * scaleMin);
+        springPan2Oil1->setPosition(B(kLeft, 361));
+        run(springPan2Oil1, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(514, 361))});
+    }
+    if (springStoveBT2) springStoveBT2->setRotation(0);
+    run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(518, 355))});
+    if (springPan2) {
+        springPan2->setTexture("Spring_Pan_2.png");
+        run(springPan2, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(514, 359)),
+                         Call([this] { Show_Roll_Stove(); })});
+    } else {
+        Show_Roll_Stove();
+    }
+}
+
+// --- instruction pop-ups
+
+void SpringRoll::InstructionCall() {
+    const char* text = nullptr;
+    float lead = 0.8f, after = 0;
+    if (stepIndex == 2) text = "Add Flour and Water \ninto Bowl and\nMix it well..", after = 3.0f;
+    if (stepIndex == 123) text = "Add oil into pan and \nfry all vegetables..", after = 2.0f;
+    if (stepIndex == 29) text = "Tap to Eat...", lead = 0;
+    if (!text) return;
+
+    // The backdrop has its own timing here: 3.4 s after a 0.8 s lead, or 5 s at once for eating.
+    if (bgCompleteQuestion) {
+        if (stepIndex == 29)
+            run(bgCompleteQuestion, {Show::create(), DelayTime::create(5.0f), Hide::create()});
+        else
+            run(bgCompleteQuestion, {DelayTime::create(0.8f), Show::create(), DelayTime::create(3.4f), Hide::create()});
+    }
+    std::vector<Action*> closing{TouchOn()};
+    if (stepIndex == 29) closing.push_back(Call([this] { CaptureState(); }));
+    InstructionPopup(nullptr, alertTask, instructionLabel, text, lead, closing);
+    if (after > 0)
+        run(alertTask ? static_cast<Node*>(alertTask) : this,
+            {DelayTime::create(after), Call([this] { InstructionCallAfter(); })});
+}
+
+void SpringRoll::InstructionCallAfter() {
+    if (stepIndex == 2) {
+        TouchEnable(false);
+        run(springRollMixFlourBowl2, {Show::create(), MoveTo::create(0.7f, B(550, 300))});
+        run(springRollMixFlourBowl, {Show::create(), MoveTo::create(0.7f, B(550, 300)),
+                                     Call([this] { HandMoveCall(); }), TouchOn()});
+    } else if (stepIndex == 123) {
+        stepIndex = 0;
+        if (flourPan) flourPan->setVisible(false);
+        if (btNextScreen_B) btNextScreen_B->setVisible(false);
+        TouchEnable(false);
+        run(btNextScreen_B ? static_cast<Node*>(btNextScreen_B) : this,
+            {Hide::create(), Call([this] { Show_Stove(); }), TouchOn()});
+    }
+}
+
+// --- the tutorial hand
+
+void SpringRoll::HandMoveCall() {
+    if (!hand) return;
+    struct Loop { float ax, ay, bx, by, t; bool showNow; };
+    Loop l{};
+    switch (stepIndex) {
+        case 2: {
+            stepIndex = 111;
+            if (pastaBowlChatMasala) {
+                pastaBowlChatMasala->setPosition(G(kRight, 360));
+                pastaBowlChatMasala->runAction(MoveTo::create(0.7f, G(950, 360)));
+            }
+            const Vec2 a = G(580, 530), b = G(930, 335);
+            hand->stopAllActions();
+            hand->setPosition(a);
+            hand->runAction(RepeatForever::create(
+                Sequence::create({MoveTo::create(1.1f, b), Show::create(), MoveTo::create(1.1f, a)})));
+            return;
+        }
+        case 45: case 118: l = {520, 170, 460, 170, 0.6f, true}; break;
+        case 46: case 119: l = {450, 300, 390, 300, 0.6f, true}; break;
+        case 47: case 48: case 50: case 52: case 54: case 56: case 58: case 60: case 62:
+            l = {980, 220, 610, 475, 1.2f, true};
+            break;
+        case 63: l = {930, 235, 580, 430, 1.1f, false}; break;
+        case 75: l = {925, 300, 562, 433, 1.1f, false}; break;
+        case 76: l = {168, 180, 536, 327, 1.1f, false}; break;
+        case 77:
+            TouchEnable(true);
+            l = {536, 327, 993, 300, 1.1f, false};
+            break;
+        case 114: l = {970, 450, 590, 220, 1.1f, false}; break;
+        case 117: l = {577, 244, 1005, 420, 1.1f, false}; break;
+        case 120: l = {1010, 443, 534, 325, 1.1f, false}; break;
+        case 121: l = {534, 325, 1010, 443, 1.1f, false}; break;
+        case 125: case 127: case 129: l = {980, 206, 585, 357, 1.1f, false}; break;
+        case 126: case 128: case 130: l = {585, 357, 980, 206, 1.1f, false}; break;
+        case 132: l = {1000, 460, 512, 323, 1.1f, false}; break;
+        case 133:
+            stepIndex = 134;
+            l = {1000, 250, 510, 320, 1.1f, false};
+            break;
+        case 135:
+            stepIndex = 136;
+            l = {1000, 250, 510, 320, 1.1f, false};
+            break;
+        default: return;  // an earlier loop goes on
+    }
+    HandLoop(hand, B(l.ax, l.ay), B(l.bx, l.by), l.t, l.showNow);
+}
+
+void SpringRoll::Show_Rolling_Hand() {
+    stepIndex = 115;
+    HandLoop(hand, G(170, 250), G(567, 162), 0.7f, false);
+}
+
+void SpringRoll::Show_Rolling_Hand2(float) {
+    stepIndex = 116;
+    HandLoop(hand, G(567, 180), G(567, 320), 0.7f, false);
+}

@@ -1,0 +1,503 @@
+// The spring roll recipe, played by touch as a child would: from the picker's
+// icon through the dough, the wrapper, the vegetable pan, sauces, filling,
+// rolling up and frying, to eating, eating again and back to the picker.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "harness/harness.h"
+#include "scenes/springroll/spring_roll.h"
+#include "shell/level_screen.h"
+#include "shell/main_menu.h"
+#include "shell/scene_manager.h"
+
+using namespace wok;
+using test::Harness;
+
+namespace {
+
+// Probe offsets of the drags (design units, times scaleMin).
+constexpr Vec2 kNone{0, 0}, kFlour{0, 40}, kKnead{-40, -100}, kOil{0, 50}, kBowl{-50, 35};
+constexpr Vec2 kStir{-100, -90}, kSauce{0, 75}, kSoy{0, 80}, kSpice{-200, -60};
+
+// Steps at which the scene waits without a tutorial hand.
+bool Handless(int step) {
+    return step == 1 || step == 113 || step == 222 || step == 57 || step == 64 || step == 29 || step == 30;
+}
+
+class Play {
+public:
+    Play(Harness& h, SpringRoll* s) : h_(h), s_(s) { note(); }
+    SpringRoll* s() const { return s_; }
+
+    void note() {
+        if (h_.currentLayer() != s_) return;  // left (and freed)
+        if (steps_.empty() || steps_.back() != s_->stepIndex) steps_.push_back(s_->stepIndex);
+    }
+    const std::vector<int>& steps() const { return steps_; }
+    const std::vector<int>& stuck() const { return stuck_; }
+    bool touchOn() const { return s_->touchListener && s_->touchListener->isEnabled(); }
+
+    void wait(float seconds) {
+        const int frames = int(std::ceil(seconds * 60 - 1e-3));
+        for (int i = 0; i < frames; ++i) h_.step(1), note();
+    }
+    // Waits for the step, then for the scene to invite the player (touch on and,
+    // where the step has one, the hand shown); never invited counts as stuck.
+    bool waitFor(int step, float maxSeconds = 25) {
+        const bool ok = h_.waitUntil([&] { note(); return s_->stepIndex == step; }, maxSeconds);
+        if (!ok) return false;
+        const bool ready = h_.waitUntil(
+            [&] {
+                note();
+                return s_->stepIndex != step || (touchOn() && (Handless(step) || s_->hand->isVisible()));
+            },
+            5);
+        // Let any arrival move finish before the finger goes down.
+        if (ready && s_->stepIndex == step) wait(0.3f);
+        if (!ready || s_->stepIndex != step) stuck_.push_back(step);
+        return s_->stepIndex == step;
+    }
+
+    Vec2 centre(const Node* n) const { return h_.viewPointOf(n); }
+    Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
+    void tapAt(Vec2 v) {
+        h_.down(v);
+        note();
+        h_.up(v);
+        note();
+    }
+    void tap(const Node* n) { tapAt(centre(n)); }
+
+    // Finger (view) that puts the probe on the target's centre.
+    Vec2 fingerFor(const Node* target, Vec2 offset) const {
+        const Rect box = target->getBoundingBox();
+        const Vec2 world = target->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
+        return h_.viewPointOfWorld(world - offset * s_->scaleMin);
+    }
+    // Finger down on `from`, then moves toward the point that brings the probe
+    // onto `target` (read after the touch began, which may move the target),
+    // stopping once `done` holds; the finger is lifted when `lift`.
+    bool drag(const Node* from, const Node* target, Vec2 offset, const std::function<bool()>& done,
+              bool lift = true, float seconds = 0.6f) {
+        const Vec2 a = centre(from);
+        h_.down(a);
+        note();
+        const Vec2 b = fingerFor(target, offset);
+        const int n = std::max(2, int(seconds * 60));
+        Vec2 last = a;
+        bool ok = false;
+        for (int i = 1; i <= n && !ok; ++i) {
+            last = a + (b - a) * (float(i) / n);
+            h_.move(last);
+            note();
+            ok = done();
+        }
+        if (lift) h_.up(last), note();
+        return ok;
+    }
+    // The usual drop: until the step changes.
+    bool dropOnto(const Node* from, const Node* target, Vec2 offset) {
+        const int step = s_->stepIndex;
+        return drag(from, target, offset, [this, step] { return s_->stepIndex != step; });
+    }
+
+private:
+    Harness& h_;
+    SpringRoll* s_;
+    std::vector<int> steps_;
+    std::vector<int> stuck_;
+};
+
+SpringRoll* OpenFromPicker(Harness& h) {
+    h.launch();
+    if (!h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 3)) return nullptr;
+    h.tapNode(h.layerAs<MainMenu>()->playButton);
+    if (!h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 2)) return nullptr;
+    LevelScreen* picker = h.layerAs<LevelScreen>();
+    int guard = 0;
+    while (NEXT < 1 && guard++ < 8) {  // the spring roll is the first page
+        h.tapNode(picker->nextButton);
+        h.wait(LevelScreen::kSlideSeconds);
+    }
+    h.wait(LevelScreen::kSlideSeconds);
+    h.tapNode(picker->iconOf(NEXT < 1 ? 1 : NEXT));
+    return h.layerAs<SpringRoll>();
+}
+
+// Runs a fresh scene directly (focused tests).
+SpringRoll* Open(Harness& h) {
+    SceneManager::OnSpringRoll();
+    h.step(1);
+    return h.layerAs<SpringRoll>();
+}
+
+// Eats the dish: a bite at every spot (inside the dish, where a finger lands on it).
+void EatAll(Play& p) {
+    SpringRoll* s = p.s();
+    const Rect dish = s->springOnPan_B->getBoundingBox();
+    for (Sprite* spot : s->eatSpots) {
+        if (s->stepIndex != 29) break;
+        Vec2 at = spot->getPosition();
+        at.x = std::clamp(at.x, dish.getMinX() + 2, dish.getMaxX() - 2);
+        at.y = std::clamp(at.y, dish.getMinY() + 2, dish.getMaxY() - 2);
+        p.tapAt(p.view(at));
+    }
+}
+
+// Plays from the first step up to (not including) the step `until`; false when a step failed.
+bool PlayUntil(Play& p, int until) {
+    SpringRoll* s = p.s();
+    // At `until` the play stops there (false), waiting for the player.
+    auto at = [&](int step) {
+        if (step == until) {
+            p.waitFor(step);
+            return false;
+        }
+        return p.waitFor(step);
+    };
+    if (!at(1)) return false;
+    while (!s->btNextScreen->isVisible() && s->stepIndex == 1) p.wait(0.1f);  // tapped once it is seen
+    p.wait(0.7f);
+    p.tap(s->btNextScreen);
+    if (!at(111) || !p.dropOnto(s->pastaBowlChatMasala, s->hotdogBread1, kFlour)) return false;
+    if (!at(3)) return false;
+    p.tap(s->cup20);
+    if (!at(112) || !p.drag(s->useTool1, s->dummyChamcho, kKnead, [s] { return s->springRollMix1->getTag() >= 4; }))
+        return false;
+    if (!at(113)) return false;
+    p.wait(0.7f);
+    p.tap(s->btNextScreen_B);
+    if (!at(114) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!at(115)) return false;
+    p.drag(s->rorring01, s->dummyChamcho, kNone, [] { return false; });
+    if (!at(116) || !p.drag(s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }))
+        return false;
+    if (!at(117) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!at(118)) return false;
+    p.tap(s->springStoveBT1);
+    if (!at(119)) return false;
+    p.tap(s->springStoveBT1_B);
+    if (!at(120) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!at(121) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!at(45)) return false;
+    p.tap(s->springStoveBT1);
+    if (!at(46)) return false;
+    p.tap(s->springStoveBT1_B);
+    if (!at(47) || !p.dropOnto(s->oil_B, s->hotdogBread1, kOil)) return false;
+    if (!at(48) || !p.dropOnto(s->hotDogBowl111_G, s->hotdogBread1, kBowl)) return false;
+    if (!at(50) || !p.dropOnto(s->hotDogBowl111_H, s->hotdogBread1, kBowl)) return false;
+    if (!at(52) || !p.dropOnto(s->hotDogBowl111_E, s->hotdogBread1, kBowl)) return false;
+    if (!at(54) || !p.dropOnto(s->hotDogBowl111_F, s->hotdogBread1, kBowl)) return false;
+    if (!at(56)) return false;
+    p.tap(s->useTool1_C);
+    if (!at(57) || !p.drag(s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->springPan2Oil1->getTag() >= 3; }))
+        return false;
+    if (!at(58) || !p.dropOnto(s->hotDogBowl111_D, s->hotdogBread1, kSauce)) return false;
+    if (!at(60) || !p.dropOnto(s->hotDogBowl111_B, s->hotdogBread1, kSoy)) return false;
+    if (!at(62) || !p.dropOnto(s->spoon1, s->hotdogBread1, kSpice)) return false;
+    if (!at(222) || !p.dropOnto(s->salt, s->hotdogBread1, kNone)) return false;
+    if (!at(63)) return false;
+    p.tap(s->useTool1_C);
+    if (!at(64) || !p.drag(s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->dummy11_B->getTag() == 4; }))
+        return false;
+    for (int fill : {125, 127, 129}) {
+        if (!at(fill) || !p.dropOnto(s->useTool1_B, s->dummyChamcho, kStir)) return false;
+        if (!at(fill + 1) || !p.dropOnto(s->useTool1_B, s->dummyChamcho, kStir)) return false;
+    }
+    if (!at(132) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!at(134) || !p.dropOnto(s->useTool1_B, s->dummyChamcho, kStir)) return false;
+    if (!at(136) || !p.dropOnto(s->useTool1_B, s->dummyChamcho, kStir)) return false;
+    for (int roll = 67; roll <= 71; ++roll) {
+        if (!at(roll)) return false;
+        p.tap(s->springOnPan_B);
+    }
+    // Taking the rolls already makes the scene busy; the drop ends the carry.
+    if (!at(75) || !p.drag(s->springOnPan_B, s->springPan2Oil1, kNone, [s] { return s->dragItem == 0; }))
+        return false;
+    if (!at(76) || !p.dropOnto(s->springTool1, s->springOnPan_B, kNone)) return false;
+    if (!at(77)) return false;
+    p.tap(s->springTool1);
+    if (!at(29)) return false;
+    return true;
+}
+
+// Every value the play passes, frame by frame (a busy 0 that lasts no frame is not seen).
+const std::vector<int> kOrder = {
+    1,   2,   111, 0,   3,   0,   112, 0,   113, 114, 115, 0,  116, 117, 118, 119, 0,   120, 0,   121, 123,
+    45,  46,  0,   47,  0,   48,  49,  0,   50,  51,  0,   52, 53,  0,   54,  55,  0,   56,  57,  58,  0,
+    60,  0,   62,  0,   222, 0,   63,  64,  0,   125, 126, 0,  127, 128, 0,   129, 130, 0,   131, 132, 133,
+    134, 0,   135, 136, 0,   137, 67,  68,  69,  70,  71,  72, 75,  0,   76,  77,  0,   29,  30,  29,  30};
+
+class SpringRollFullPlay : public ::testing::TestWithParam<Size> {};
+
+TEST_P(SpringRollFullPlay, FromThePickerToEatingAgainByTouch) {
+    Harness h(GetParam());
+    SpringRoll* s = OpenFromPicker(h);
+    ASSERT_NE(s, nullptr);
+    h.hostCalls().clear();
+    Play p(h, s);
+    const bool played = PlayUntil(p, -1);
+    std::string seen;
+    for (int v : p.steps()) seen += std::to_string(v) + " ";
+    ASSERT_TRUE(played) << "stopped at step " << s->stepIndex << "; passed " << seen << " touch " << p.touchOn();
+    // No phase change asks the host for anything: the only interstitial is the back button's.
+    EXPECT_TRUE(h.hostCalls().empty());
+
+    // The pop-up ends by capturing the dish; then every bite spot is eaten.
+    ASSERT_TRUE(h.waitUntil([&] { return s->captureTexture->isVisible() && p.touchOn(); }, 6));
+    EatAll(p);
+    ASSERT_TRUE(p.waitFor(30));
+    EXPECT_TRUE(h.waitUntil([&] { return s->btEatAgain->isVisible() && p.touchOn(); }, 3));
+    h.wait(1.5f);  // the button slides up
+    p.tap(s->btEatAgain);
+    EXPECT_EQ(s->stepIndex, 29);
+    EXPECT_TRUE(s->captureTexture->isVisible());
+    EXPECT_EQ(s->menuOpen, 1);
+    for (Sprite* spot : s->eatSpots) EXPECT_EQ(spot->getTag(), 1);
+    h.wait(1.3f);  // the menu opens
+    ASSERT_TRUE(p.touchOn());
+    EatAll(p);
+    EXPECT_EQ(s->stepIndex, 30);
+    h.wait(2);
+
+    const std::vector<int> expected(kOrder.begin(), kOrder.end());
+    EXPECT_EQ(p.steps(), expected) << [&] { std::string t; for (int v : p.steps()) t += std::to_string(v) + ", "; return t; }();
+    EXPECT_TRUE(p.stuck().empty()) << "touch off at step " << (p.stuck().empty() ? 0 : p.stuck().front());
+    EXPECT_TRUE(h.hostCalls().empty());
+
+    // Leave through the drop-down's back button (already spread out).
+    p.tap(s->btBack);
+    EXPECT_EQ(h.currentLayerName(), "LevelScreen");
+    ASSERT_FALSE(h.hostCalls().empty());
+    EXPECT_EQ(h.hostCalls().front(), "IntertialCall");
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SpringRollFullPlay,
+                         ::testing::Values(Size{1136, 640}, Size{2048, 1536}),
+                         [](const auto& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
+
+
+// Reaches the step by playing, for the focused tests.
+struct AtStep {
+    Harness h;
+    SpringRoll* s = nullptr;
+    std::unique_ptr<Play> p;
+    explicit AtStep(int step, Size window = {1136, 640}) : h(window) {
+        s = Open(h);
+        if (!s) return;
+        p = std::make_unique<Play>(h, s);
+        PlayUntil(*p, step);
+    }
+};
+
+TEST(SpringRollStart, ShelfComesInAndTouchWaitsForIt) {
+    Harness h;
+    SpringRoll* s = Open(h);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Replay_Index, 143);
+    EXPECT_EQ(s->stepIndex, 1);
+    EXPECT_GE(s->praiseIndex, 1);
+    EXPECT_LE(s->praiseIndex, 11);
+    for (Sprite* b : {s->btBack, s->btOnMusic, s->btLike, s->btShare})
+        EXPECT_EQ(b->getPosition(), s->btSetting->getPosition());
+    Play p(h, s);
+    p.wait(1.7f);
+    EXPECT_FALSE(p.touchOn());  // the garam masala bowl is still on its way
+    p.wait(0.4f);
+    EXPECT_TRUE(p.touchOn());
+    EXPECT_FALSE(s->btNextScreen->isVisible());
+    // A tap on the hidden next button does nothing.
+    p.tap(s->btNextScreen);
+    EXPECT_EQ(s->stepIndex, 1);
+    p.wait(0.6f);
+    EXPECT_TRUE(s->btNextScreen->isVisible());
+    EXPECT_EQ(h.audio().countEffect("all star .mp3"), 1u);
+}
+
+// Tapping the whisk again once the kneading has begun neither restarts it nor
+// ends the mixing twice (which would bring the next button back after the bowl left).
+TEST(SpringRollDough, KneadingCannotBeRestarted) {
+    AtStep a(112);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 112);
+    Play& p = *a.p;
+    ASSERT_TRUE(p.drag(s->useTool1, s->dummyChamcho, kKnead, [s] { return s->springRollMix1->getTag() >= 4; }));
+    p.wait(1.0f);  // mixing stage 5 now, Reset_Chamcho pending
+    ASSERT_EQ(s->stepIndex, 112);
+    p.drag(s->useTool1, s->dummyChamcho, kKnead, [] { return false; });
+    ASSERT_TRUE(p.waitFor(113));
+    p.wait(0.7f);
+    p.tap(s->btNextScreen_B);
+    ASSERT_TRUE(p.waitFor(114));
+    p.wait(5);
+    EXPECT_EQ(s->stepIndex, 114);
+    EXPECT_FALSE(s->btNextScreen_B->isVisible());
+    EXPECT_EQ(a.h.audio().countEffect("all star .mp3"), 2u);  // the shelf's and the mixing's, once each
+    EXPECT_EQ(std::count(p.steps().begin(), p.steps().end(), 113), 1);
+}
+
+TEST(SpringRollDough, LiftingDuringTheFirstStrokeStartsTheSecond) {
+    AtStep a(115);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 115);
+    // The pin is taken and let go without reaching the board.
+    a.h.down(a.p->centre(s->rorring01));
+    a.h.move(a.p->centre(s->rorring01) + Vec2(5, 5));
+    a.h.up(a.p->centre(s->rorring01) + Vec2(5, 5));
+    a.p->wait(0.2f);
+    EXPECT_EQ(s->stepIndex, 116);
+    EXPECT_EQ(s->dragItem, 0);
+    EXPECT_TRUE(s->hand->isVisible());
+}
+
+TEST(SpringRollPan, OilPourPlaysItsSoundThreeTimes) {
+    AtStep a(47);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 47);
+    const size_t before = a.h.audio().countEffect("add_water.mp3");
+    ASSERT_TRUE(a.p->dropOnto(s->oil_B, s->hotdogBread1, kOil));
+    a.p->wait(3.5f);
+    EXPECT_EQ(a.h.audio().countEffect("add_water.mp3") - before, 3u);
+    ASSERT_TRUE(a.p->waitFor(48));
+}
+
+// The four frying stages come one second apart after the first stir; stirring on changes nothing.
+TEST(SpringRollPan, StirringTwiceDoesNotRunTheStagesAgain) {
+    AtStep a(57);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 57);
+    ASSERT_TRUE(a.p->drag(s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->springPan2Oil1->getTag() >= 3; }, false));
+    a.h.move(a.p->centre(s->useTool1_C) + Vec2(300, -200));  // out of the pan
+    a.h.up(a.p->centre(s->useTool1_C));
+    a.p->drag(s->useTool1_C, s->hotDogOnionCooked2, kStir, [] { return false; });
+    ASSERT_TRUE(a.p->waitFor(58));
+    EXPECT_EQ(s->springPan2Oil1->getTag(), 7);
+    EXPECT_EQ(s->onion2_B->getFileName(), "Onion_4_4.png");
+    EXPECT_EQ(s->onion4_C->getFileName(), "Onion_2_4.png");
+    a.p->wait(4);
+    EXPECT_EQ(s->stepIndex, 58);
+}
+
+TEST(SpringRollFilling, ThreeSpoonfulsFillTheBowlToNineTenths) {
+    AtStep a(132);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 132);
+    EXPECT_EQ(s->masalaMixPending, 0);
+    EXPECT_NEAR(s->fialMIxMasala2->getScaleX(), 0.9f * s->scaleMin, 1e-4);
+    EXPECT_FALSE(s->loddigBg->isVisible());
+    EXPECT_TRUE(a.p->touchOn());
+    EXPECT_EQ(std::count(a.p->steps().begin(), a.p->steps().end(), 125), 1);  // the last stir ended once
+}
+
+TEST(SpringRollFrying, ClockCountsDownFromNineAndTheToolCanBeTaken) {
+    AtStep a(75);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 75);
+    ASSERT_TRUE(a.p->drag(s->springOnPan_B, s->springPan2Oil1, kNone, [s] { return s->dragItem == 0; }));
+    a.p->wait(1.05f);
+    EXPECT_TRUE(s->timer->isVisible());
+    EXPECT_EQ(s->timerLabel->getString(), "00:09");
+    a.p->wait(9.0f);
+    EXPECT_EQ(s->timerLabel->getString(), "00:00");
+    EXPECT_EQ(a.h.audio().countEffect("ClockSound.mp3"), 10u);
+    a.p->wait(1.0f);
+    EXPECT_FALSE(s->timer->isVisible());
+    // Touch is given back when the frying tool arrives.
+    ASSERT_TRUE(a.p->waitFor(76));
+    EXPECT_TRUE(a.p->touchOn());
+    EXPECT_TRUE(a.p->stuck().empty());
+    a.p->wait(3);
+    EXPECT_EQ(a.h.audio().countEffect("ClockSound.mp3"), 10u);
+}
+
+// A tap on the dish while it slides to the centre, before it is captured, bites nothing.
+TEST(SpringRollEating, NoBiteBeforeTheDishIsCaptured) {
+    AtStep a(77);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 77);
+    a.p->tap(s->springTool1);
+    ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == 29; }, 10));
+    for (int i = 0; i < 80 && !s->captureTexture->isVisible(); ++i) {
+        if (a.p->touchOn()) a.p->tap(s->springOnPan_B);
+        a.p->wait(0.1f);
+    }
+    for (Sprite* spot : s->eatSpots) EXPECT_EQ(spot->getTag(), 1);
+    EXPECT_FALSE(s->springOnPan_B->isVisible());  // now only in the captured picture
+    ASSERT_TRUE(a.h.waitUntil([&] { return a.p->touchOn(); }, 3));
+    a.p->tap(s->springOnPan_B);
+    int eaten = 0;
+    for (Sprite* spot : s->eatSpots) eaten += spot->getTag() == 2;
+    EXPECT_EQ(eaten, 1);
+    EXPECT_EQ(a.h.audio().countEffect("eat 2.mp3"), 1u);
+}
+
+TEST(SpringRollEating, TapBesideTheEatAgainButtonGoesBackToEating) {
+    AtStep a(29);
+    SpringRoll* s = a.s;
+    ASSERT_TRUE(a.h.waitUntil([&] { return s->captureTexture->isVisible() && a.p->touchOn(); }, 6));
+    EatAll(*a.p);
+    ASSERT_EQ(s->stepIndex, 30);
+    a.p->wait(2);
+    a.p->tapAt({5, 5});  // the top left corner, away from every button
+    EXPECT_EQ(s->stepIndex, 29);
+    // With every spot eaten a further bite brings the button in again.
+    a.p->tap(s->springOnPan_B);
+    EXPECT_EQ(s->stepIndex, 30);
+}
+
+TEST(SpringRollMenu, OpensInOneAndAHalfSecondsWithTouchOff) {
+    Harness h;
+    SpringRoll* s = Open(h);
+    ASSERT_NE(s, nullptr);
+    Play p(h, s);
+    p.wait(3);
+    p.tap(s->btSetting);
+    EXPECT_EQ(s->menuOpen, 1);
+    EXPECT_FALSE(p.touchOn());
+    p.tap(s->btSetting);  // ignored while it moves
+    EXPECT_EQ(s->menuOpen, 1);
+    p.wait(1.25f);
+    EXPECT_TRUE(p.touchOn());
+    const float sx = s->scaleX, sy = s->scaleY;
+    EXPECT_NEAR(s->btShare->getPositionY(), 220 * sy, 0.5f);
+    EXPECT_NEAR(s->btBack->getPositionX(), 55 * sx, 0.5f);
+    p.tap(s->btShare);
+    EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"Share"});
+    p.wait(1.55f);
+    EXPECT_EQ(s->menuOpen, 0);
+    EXPECT_NEAR(s->btShare->getPositionY(), 580 * sy, 0.5f);
+    EXPECT_EQ(s->stepIndex, 1);
+}
+
+// The cabbage bowl taken while it still slides in is carried by the finger alone:
+// dropped on the pan it stays where it tips, and no hand loops over it.
+TEST(SpringRollPan, BowlTakenMidSlideStopsSliding) {
+    AtStep a(47);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 47);
+    ASSERT_TRUE(a.p->dropOnto(s->oil_B, s->hotdogBread1, kOil));
+    ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == 48 && a.p->touchOn(); }, 8));
+    a.p->wait(0.3f);  // halfway in
+    ASSERT_GT(s->hotDogBowl111_G->getNumberOfRunningActions(), 0u);
+    ASSERT_TRUE(a.p->dropOnto(s->hotDogBowl111_G, s->hotdogBread1, kBowl));
+    EXPECT_EQ(s->stepIndex, 49);
+    a.p->wait(0.8f);
+    for (Sprite* b : {s->hotDogBowl111_G, s->hotDogBowl211_G}) {
+        EXPECT_NEAR(b->getPositionX(), s->GetPositionMinBowl({700, 535}).x, 0.5f);
+        EXPECT_NEAR(b->getPositionY(), s->GetPositionMinBowl({700, 535}).y, 0.5f);
+    }
+    EXPECT_FALSE(s->hand->isVisible());
+    EXPECT_TRUE(a.p->waitFor(50));
+}
+
+}  // namespace
