@@ -262,6 +262,7 @@ TEST_P(SoupFullPlay, FromThePickerIconThroughEveryStepToDrinkingAgainAndBack) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"BannerShow_Footer"});
     h.hostCalls().clear();
+    h.audio().clear();
 
     Play play(h, s);
     play.playUntil(S::kDrinking);
@@ -280,6 +281,17 @@ TEST_P(SoupFullPlay, FromThePickerIconThroughEveryStepToDrinkingAgainAndBack) {
     EXPECT_EQ(s->Drink_Count, 2);
 
     EXPECT_EQ(play.busyFolded(), kExpectedSteps);
+    // A praise clip after each finished step: the lit stove, the oil, six vegetables,
+    // the frying, the salt, the water in the cornflour, the mix and the water in the pan.
+    static const std::vector<std::string> kPraise = {
+        "Excellent.mp3", "thatsGreat.mp3", "awesome1.mp3", "excellent_01.mp3", "fantastic.mp3",
+        "good_job_01.mp3", "nice.mp3", "Awesome.mp3", "perfect-04.mp3", "Superb.mp3", "well_done_01.mp3",
+        "woow_01.mp3"};
+    size_t praised = 0;
+    for (const auto& e : h.audio().effects)
+        praised += std::find(kPraise.begin(), kPraise.end(), e.file) != kPraise.end();
+    EXPECT_EQ(praised, 13u);
+    EXPECT_EQ(h.audio().countEffect("drinkGlass.mp3"), 8u);  // six sips, the refill, one more sip
     EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
     // The soup asks the host for nothing on its way: no phase change has an interstitial.
     EXPECT_TRUE(play.requests.empty()) << ::testing::PrintToString(play.requests);
@@ -481,6 +493,207 @@ TEST(SoupMenu, MusicButtonTogglesTheSoundAndItsPicture) {
     Sprite* on = Sprite::create("bt_music_on.png");
     ASSERT_NE(on, nullptr);
     EXPECT_EQ(f.s->musicButton->getTexture(), on->getTexture());
+}
+
+bool showsPicture(const Sprite* s, const char* file) {
+    Sprite* probe = Sprite::create(file);
+    return s && probe && s->getTexture() == probe->getTexture();
+}
+
+// The knob of the stove still sliding in already counts; each knob counts only at its own step.
+TEST(SoupStove, TheKnobCountsMidSlideAndEachKnobOnlyAtItsStep) {
+    Fresh f;
+    S* s = f.s;
+    ASSERT_TRUE(f.play.until([&] { return s->Next_Button->isVisible(); }, 4));
+    f.play.tap(s->Next_Button);
+    ASSERT_TRUE(f.play.until([&] { return at(s, S::kStoveKnob); }, 8));
+    f.play.wait(0.4f);
+    ASSERT_GT(s->Stove->getNumberOfRunningActions(), 0u);  // still on its way in
+    ASSERT_TRUE(f.play.touchOn());
+    f.play.tap(s->Stove_Zoom_Knob);  // the close-up is not open yet
+    EXPECT_EQ(s->stepIndex, S::kStoveKnob);
+    f.play.tap(s->Stove_Knob);
+    EXPECT_EQ(s->stepIndex, S::kZoomKnob);
+    EXPECT_TRUE(s->Stove_Zoom_Bg->isVisible());
+    EXPECT_TRUE(s->Stove_Zoom_Knob->isVisible());
+    EXPECT_TRUE(s->Instruction_Bg->isVisible());
+    EXPECT_EQ(s->Instruction_Bg->getLocalZOrder(), 19);
+    EXPECT_TRUE(s->Hand->isVisible());
+    // Over the zoomed knob: between bowl (450, 300) and (390, 300).
+    EXPECT_NEAR(s->Hand->getPositionY(), s->B(450, 300).y, 0.5f);
+    EXPECT_LE(s->Hand->getPositionX(), s->B(450, 300).x + 0.5f);
+    EXPECT_GE(s->Hand->getPositionX(), s->B(390, 300).x - 0.5f);
+    f.play.wait(1.0f);  // the stove has arrived; its hint is the zoomed knob's
+    EXPECT_NEAR(s->Hand->getPositionY(), s->B(450, 300).y, 0.5f);
+    // The small knob again, outside the zoomed one: nothing.
+    const Vec2 small = centreIn(s->Stove_Knob);
+    if (!s->Stove_Zoom_Knob->getBoundingBox().containsPoint(s->convertToNodeSpace(small))) {
+        f.play.tap(s->Stove_Knob);
+        EXPECT_EQ(s->stepIndex, S::kZoomKnob);
+    }
+    f.h.audio().clear();
+    f.play.tap(s->Stove_Zoom_Knob);
+    EXPECT_EQ(s->stepIndex, S::kBusy);
+    EXPECT_FALSE(f.play.touchOn());
+    EXPECT_FALSE(s->Hand->isVisible());
+    EXPECT_EQ(f.h.audio().countEffect("10 - tools selcet.mp3"), 1u);
+    ASSERT_TRUE(f.play.until([&] { return at(s, S::kOil); }, 3));
+    EXPECT_TRUE(s->Stove_Flame->isVisible());
+    EXPECT_FALSE(s->Stove_Zoom_Bg->isVisible());
+    EXPECT_FALSE(s->Instruction_Bg->isVisible());
+    EXPECT_TRUE(f.play.waitFor(S::kOil, true));
+}
+
+// Off the pan the turning stops at once; the frying goes on to its last stage,
+// where the chilli (capsicum) stays at its third picture.
+TEST(SoupStirring, LeavingThePanStopsTheTurningAndTheVegetablesStillFry) {
+    Fresh f;
+    S* s = f.s;
+    f.play.playUntil(S::kSpoonPick);
+    ASSERT_FALSE(HasFailure());
+    f.h.down(f.play.view(centreIn(s->Stir_Chamcho)));
+    ASSERT_EQ(s->stepIndex, S::kFrying);
+    EXPECT_FALSE(s->Hand->isVisible());
+    const Vec2 in = f.play.fingerFor(s->Onion_Cooked_Target, {-100, -90});
+    f.h.move(f.play.view(in));
+    EXPECT_EQ(s->Dummy_Target_2->getTag(), 4);
+    EXPECT_EQ(s->Pan_Oil->getTag(), 3);
+    EXPECT_TRUE(showsPicture(s->Stir_Chamcho, "Use_tool2.png"));
+    for (int i = 0; i < 30; ++i) f.h.move(f.play.view(in + Vec2(float(i % 2), 0)));
+    EXPECT_NE(s->Pan_Oil->getRotation(), 0.f);  // the pan turns under the spoon
+    f.h.move(f.play.view(in + Vec2(0, 400) * s->scaleMin));  // off the pan
+    EXPECT_EQ(s->Pan_Oil->getRotation(), 0.f);
+    EXPECT_FLOAT_EQ(s->Pan_Oil->getScale(), s->scaleMin);
+    EXPECT_EQ(s->Dummy_Target_2->getTag(), 3);
+    EXPECT_TRUE(showsPicture(s->Stir_Chamcho, "Use_tool1.png"));
+    f.h.up(f.play.view(in + Vec2(0, 400) * s->scaleMin));
+    // No more stirring: the stages still run, 6 s from the first touch of the pan.
+    ASSERT_TRUE(f.play.until([&] { return at(s, S::kChilliSauce); }, 7));
+    EXPECT_EQ(s->Pan_Oil->getTag(), 7);
+    EXPECT_TRUE(showsPicture(s->Pan_Onion, "Soup_Onion_4.png"));
+    EXPECT_TRUE(showsPicture(s->Pan_Mushroom, "mushroom_5.png"));
+    EXPECT_TRUE(showsPicture(s->Cabbage_Piece[1], "Veriv_cabbage1_4.png"));
+    EXPECT_TRUE(showsPicture(s->Carrot_Piece[1], "New_carrott_Fry_4.png"));
+    EXPECT_TRUE(showsPicture(s->Capsicum_Piece[1], "Veriv_capsicum3_3.png"));
+    EXPECT_FALSE(s->Carrot_Piece[7]->isVisible());
+    EXPECT_EQ(s->Onion_Piece[1]->getOpacity(), 0);
+    EXPECT_TRUE(f.play.waitFor(S::kChilliSauce, true));
+}
+
+// One stroke over the soup is enough: it turns into the finished soup and the stove goes.
+TEST(SoupStirring, OneStrokeOverTheSoupFinishesItFourAndAHalfSecondsLater) {
+    Fresh f;
+    S* s = f.s;
+    f.play.playUntil(S::kSpoonPick2);
+    ASSERT_FALSE(HasFailure());
+    f.h.down(f.play.view(centreIn(s->Stir_Chamcho)));
+    ASSERT_EQ(s->stepIndex, S::kFinalStir);
+    const Vec2 in = f.play.fingerFor(s->Onion_Cooked_Target, {-100, -90});
+    f.h.move(f.play.view(in));
+    const double first = f.h.now();
+    const Vec2 away = in + Vec2(0, 400) * s->scaleMin;
+    f.h.move(f.play.view(away));
+    f.h.up(f.play.view(away));
+    f.play.wait(2.1f);
+    EXPECT_EQ(s->Pan_Final_Soup->getOpacity(), 255);
+    EXPECT_EQ(s->stepIndex, S::kFinalStir);
+    ASSERT_TRUE(f.play.until([&] { return at(s, S::kBusy); }, 3));
+    EXPECT_NEAR(f.h.now() - first, 4.5, 0.05);
+    EXPECT_EQ(s->Pan_Pepper->getOpacity(), 0);
+    EXPECT_FALSE(s->Pan_Vinegar->isVisible());
+    ASSERT_TRUE(f.play.until([&] { return at(s, S::kServing); }, 4));
+    EXPECT_LT(s->convertToWorldSpace(s->Stove->getPosition()).x, 0);  // the stove has gone left
+    EXPECT_TRUE(f.play.waitFor(S::kDrinking, false));
+}
+
+// The cornflour pop-up keeps touch off until its box has closed, then the hand shows the cup.
+TEST(SoupSteps, TheCornflourPopUpHoldsTouchThenTheHandShowsTheCup) {
+    Fresh f;
+    S* s = f.s;
+    f.play.playUntil(S::kSalt);
+    ASSERT_FALSE(HasFailure());
+    f.play.dragOnto(s->Salt_Box, s->Drop_Target, {0, 0}, [&] { return past(s, S::kSalt); });
+    ASSERT_TRUE(f.play.until([&] { return at(s, S::kWaterCup); }, 6));
+    const double t0 = f.h.now();
+    EXPECT_EQ(s->Instruction_Label->getString(), "Now mix Water and \ncorn flour");
+    EXPECT_FALSE(f.play.touchOn());
+    ASSERT_TRUE(f.play.until([&] { return f.play.touchOn(); }, 5));
+    EXPECT_NEAR(f.h.now() - t0, 4.2, 0.05);
+    EXPECT_TRUE(s->Hand->isVisible());
+    EXPECT_NEAR(s->Hand->getPositionX(), s->B(915, 365).x, 1);
+    EXPECT_FALSE(s->Instruction_Bg->isVisible() && f.h.now() - t0 > 5.3);
+    EXPECT_TRUE(s->Water_Cup->isVisible());
+    EXPECT_EQ(s->Water_Cup->getPosition(), s->B(930, 355));
+}
+
+// Onion, garlic and mushroom fall as slices for 3 s; then the slices wait hidden, ready for the next bowl.
+TEST(SoupPan, TheSlicesFallForThreeSecondsAndTheNextBowlReusesThem) {
+    Fresh f;
+    S* s = f.s;
+    f.play.playUntil(S::kOnion);
+    ASSERT_FALSE(HasFailure());
+    f.play.dragOnto(s->Onion_Bowl, s->Drop_Target, {-50, 35}, [&] { return past(s, S::kOnion); });
+    ASSERT_EQ(s->stepIndex, S::kOnionIn);
+    EXPECT_EQ(s->Onion_Bowl->getPosition(), s->B(710, 545));
+    EXPECT_FLOAT_EQ(s->Onion_Bowl->getRotation(), -30);
+    for (int n = 1; n <= 5; ++n) EXPECT_TRUE(s->Onion_Slice[n]->isVisible()) << n;
+    EXPECT_TRUE(showsPicture(s->Onion_Slice[3], "Onion1_3.png"));
+    f.play.wait(3.05f);
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_FALSE(s->Onion_Slice[n]->isVisible()) << n;
+        EXPECT_EQ(s->Onion_Slice[n]->getPosition(), s->B(615, 510)) << n;
+    }
+    EXPECT_NEAR(s->Pan_Onion->getScale(), 0.9f, 1e-3);
+    ASSERT_TRUE(f.play.waitFor(S::kGarlic, true));
+    f.play.dragOnto(s->Garlic_Bowl, s->Drop_Target, {-50, 35}, [&] { return past(s, S::kGarlic); });
+    ASSERT_EQ(s->stepIndex, S::kGarlicIn);
+    EXPECT_TRUE(showsPicture(s->Onion_Slice[1], "Garlic_part_1.png"));
+    EXPECT_TRUE(showsPicture(s->Onion_Slice[3], "Garlic_part_3.png"));
+    EXPECT_TRUE(s->Onion_Slice[1]->isVisible());
+}
+
+// The oil bottle pours from a little lower on the 768, 1024 and 1536 wide windows.
+TEST(SoupLayout, TheOilBottlePoursWhereTheWindowWidthSays) {
+    struct Case { Size window; Vec2 design; };
+    const Case cases[] = {
+        {{1136, 640}, {690, 480}},
+        {{2048, 1536}, {690, 480}},
+        {{1024, 768}, {690, 460}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.window.width));
+        Fresh f(c.window);
+        f.play.playUntil(S::kOil);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(f.play.dragOnto(f.s->Oil_Bottle, f.s->Drop_Target, {0, 50}, [&] { return past(f.s, S::kOil); }));
+        const Vec2 want = f.s->B(c.design.x, c.design.y);
+        EXPECT_NEAR(f.s->Oil_Bottle->getPositionX(), want.x, 0.5f);
+        EXPECT_NEAR(f.s->Oil_Bottle->getPositionY(), want.y, 0.5f);
+        EXPECT_TRUE(f.play.waitFor(S::kCabbage, true));
+    }
+}
+
+// Like and share ask the host and fold the menu up again; back is in the full play.
+TEST(SoupMenu, LikeAndShareAskTheHostAndCloseTheMenu) {
+    struct Case { Sprite* recipe::RecipeScene::*button; const char* call; };
+    const Case cases[] = {{&recipe::RecipeScene::likeButton, "RateGame"},
+                          {&recipe::RecipeScene::shareButton, "Share"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        Fresh f;
+        f.play.wait(2.5f);
+        ASSERT_TRUE(f.play.touchOn());
+        f.play.tap(f.s->settingsButton);
+        ASSERT_TRUE(f.play.until([&] { return f.play.touchOn(); }, 2));
+        ASSERT_EQ(f.s->isMenuOpen, 1);
+        f.h.hostCalls().clear();
+        f.play.tap(f.s->*c.button);
+        EXPECT_EQ(f.h.countHostCalls(c.call), 1u);
+        EXPECT_EQ(f.s->stepIndex, S::kParade);
+        ASSERT_TRUE(f.play.until([&] { return f.play.touchOn(); }, 2));
+        EXPECT_EQ(f.s->isMenuOpen, 0);
+        EXPECT_EQ((f.s->*c.button)->getPosition(), f.s->settingsButton->getPosition());
+    }
 }
 
 }  // namespace
