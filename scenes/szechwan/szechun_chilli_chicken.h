@@ -1,12 +1,228 @@
-// SzechunChilliChicken: the second Szechwan chilli chicken scene. Until it is cooked here it shows the
-// dish's name and a back button to the recipe picker.
+// SzechunChilliChicken: the second Szechwan chilli chicken scene. The stove is
+// lit, oil poured, the seasoned chicken tipped into the pan and stirred, then
+// garlic, soy sauce, chilli sauce, salt, chilli powder, spring onion, onion and
+// water go in; the masala is stirred and ladled onto the dish; under a second
+// cover the dish is served with a chosen soup and spoon and eaten.
+//
+// Files: szechun_chilli_chicken.cpp (set-up from the layout table, capture),
+// szechun_chilli_chicken_steps.cpp (covers, stages, ingredients, pan and
+// masala), szechun_chilli_chicken_touch.cpp (taps and drags).
 #pragma once
-#include "scenes/common/placeholder_scene.h"
+#include <array>
 
-class SzechunChilliChicken : public recipe::PlaceholderScene {
+#include "scenes/common/recipe_scene.h"
+
+class SzechunChilliChicken : public recipe::RecipeScene {
 public:
     static SzechunChilliChicken* create() { return createRecipe<SzechunChilliChicken>(); }
     static wok::Scene* createScene() { return createSceneFor<SzechunChilliChicken>(); }
-    bool init() override { return initPlaceholder("Szechwan Chilli Chicken: Cooking"); }
+    bool init() override;
     std::string describe() const override { return "SzechunChilliChicken"; }
+
+    // --- step values (order of play is not numeric)
+    enum Step : int {
+        kBusy = 0,
+        kSetUp = 500,
+        kStoveKnob = 45,
+        kCloseUpKnob = 46,
+        kOil = 47,
+        kMeat = 200,
+        kMeatTipped = 201,
+        kMeatSpoon = 202,
+        kMeatStirring = 203,
+        kMeatStirred = 204,
+        kGarlic = 205,
+        kSoySauce = 206,
+        kChilliSauce = 207,
+        kSalt = 208,
+        kPaprikaSpoon = 209,
+        kPaprikaBowl = 210,
+        kPaprikaPour = 211,
+        kPaprikaPoured = 212,
+        kPaprikaDone = 213,
+        kSpringOnion = 214,
+        kOnion = 54,
+        kOnionTipped = 55,
+        kWater = 220,
+        kSpatula = 63,
+        kMasalaStirring = 64,
+        kLadle1 = 125,
+        kLadle3Pour = 130,
+        kCleared = 131,
+        kServing = 300,
+        kEating = 29,
+        kSipping = 30,
+        kEaten = 31,
+    };
+    static constexpr int kSpinRest = 3, kSpinOn = 4;  // dummy11_B's tag
+    static constexpr int kEatSpots = 21;
+
+    // --- counters and flags
+    int dragItem = 0;
+    int dropStage = 0;
+    int masalaMixPending = 1;
+    int spoonHintOn = 0;
+    int soupChosen = 0, spoonChosen = 0, sipCount = 0;
+    wok::Vec2 touchPointInStove;
+    wok::ParticleSystem* panSmoke = nullptr;
+
+    // --- objects (creation order)
+    wok::Sprite* bg1 = nullptr;
+    wok::Sprite* bg2 = nullptr;
+    wok::Sprite* btNextScreen = nullptr;
+    wok::Sprite* btNextScreen_B = nullptr;
+    wok::Sprite* useTool1_C = nullptr;
+    wok::Sprite* springStove = nullptr;
+    wok::Sprite* springStove1 = nullptr;
+    wok::Sprite* springStoveBT1 = nullptr;
+    wok::Sprite* springStoveBT2 = nullptr;
+    wok::Sprite* springStoveBg = nullptr;
+    wok::Sprite* springStoveBT1_B = nullptr;
+    wok::Sprite* springStoveBT2_B = nullptr;
+    wok::Sprite* springPan2 = nullptr;
+    wok::Sprite* szechunBigBolwOil = nullptr;
+    wok::Sprite* oil_B = nullptr;
+    wok::Sprite* burgerOilAni01 = nullptr;
+    wok::Sprite* szechunDeish = nullptr;
+    wok::Sprite* szechunPanMix1 = nullptr;
+    wok::Sprite* garlic1 = nullptr;
+    wok::Sprite* szechunBowlSoup1_E = nullptr;
+    wok::Sprite* soupBowlGarlic = nullptr;
+    wok::Sprite* szechunBowlSoup2_E = nullptr;
+    wok::Sprite* panSoyaSauce = nullptr;
+    wok::Sprite* szechunBowlSoup1 = nullptr;
+    wok::Sprite* soupBowlBlackSoyasouce = nullptr;
+    wok::Sprite* szechunBowlSoup2 = nullptr;
+    wok::Sprite* soyaSauce1 = nullptr;
+    wok::Sprite* manchurianPanSchezwanSauce = nullptr;
+    wok::Sprite* szechunBowlSoup1_B = nullptr;
+    wok::Sprite* springRollBowlChiliSouce = nullptr;
+    wok::Sprite* szechunBowlSoup2_B = nullptr;
+    wok::Sprite* sauce1 = nullptr;
+    wok::Sprite* salt_B = nullptr;
+    wok::Sprite* soupSalt_B = nullptr;
+    wok::Sprite* noodlesFryPanChili = nullptr;
+    wok::Sprite* szechunBowlSoup1_C = nullptr;
+    wok::Sprite* bowlPaprika = nullptr;
+    wok::Sprite* szechunBowlSoup2_C = nullptr;
+    wok::Sprite* hotDogOilSpoon1 = nullptr;
+    wok::Sprite* spoonPaprika = nullptr;
+    wok::Sprite* szOnion1 = nullptr;
+    wok::Sprite* szechunBowlSoup1_D = nullptr;
+    wok::Sprite* soupBowlOnion = nullptr;
+    wok::Sprite* szechunBowlSoup2_D = nullptr;
+    wok::Sprite* szechunBowlSoup1_F = nullptr;
+    wok::Sprite* pastaBowlOnion = nullptr;
+    wok::Sprite* szechunBowlSoup2_F = nullptr;
+    wok::Sprite* onion8 = nullptr;
+    wok::Sprite* cup20 = nullptr;
+    wok::Sprite* cup2Water = nullptr;
+    wok::Sprite* cup21 = nullptr;
+    wok::Sprite* water1 = nullptr;
+    wok::Sprite* noodlesBolwWater1 = nullptr;
+    wok::Sprite* szechunPanMix6_B = nullptr;
+    wok::Sprite* cmpltMasalBowl = nullptr;
+    wok::Sprite* szechunPanMix6 = nullptr;
+    wok::Sprite* useTool1_B = nullptr;
+    wok::Sprite* szMasaloOnChmcho = nullptr;
+    wok::Sprite* hotdogBread1 = nullptr;
+    wok::Sprite* dummy11_C = nullptr;
+    wok::Sprite* dummyChamcho = nullptr;
+    wok::Sprite* dummy11_B = nullptr;
+    wok::Sprite* hotDogOnionCooked2 = nullptr;
+    wok::Sprite* hand = nullptr;
+    wok::Sprite* loddigBg = nullptr;
+    wok::Sprite* splshTitle = nullptr;
+    wok::Sprite* hand_B = nullptr;
+    std::array<wok::Sprite*, kEatSpots> eatSpot{};  // eat_B .. eat_V
+    wok::Sprite* btEatAgain = nullptr;
+    wok::Sprite* bgCompleteQuestion = nullptr;
+    wok::Sprite* alertTask = nullptr;
+    wok::Label* taskLabel = nullptr;
+    wok::Sprite* szechunDish1 = nullptr;
+    wok::Sprite* szechunDish11 = nullptr;
+    wok::Sprite* szechunBowlSoup1_G = nullptr;
+    wok::Sprite* szechunSoup1 = nullptr;
+    wok::Sprite* szechunBowlSoup2_G = nullptr;
+    wok::Sprite* szechunSoupSpoon1 = nullptr;
+    wok::Sprite* soupPanel = nullptr;
+    wok::Sprite* soupICon = nullptr;
+    wok::Sprite* spoonICon = nullptr;
+    wok::Sprite* btNextMain = nullptr;
+    wok::Sprite* btNextMain_B = nullptr;
+    std::array<wok::Sprite*, 5> iconSpoon{};   // iconSpoon1 .. 5
+    std::array<wok::Sprite*, 10> iconSoup{};   // iconSoup1 .. 10
+    wok::Sprite* btNextScreen_C = nullptr;
+
+    // --- phase changes and serving
+    void Ads_LoadingCall_First();
+    void Ads_LoadingCall();
+    void Show_Stove();
+    void ShowSoupIcon();
+    void ShowSpoonIcon();
+    void GoEating();
+    // --- the step machine
+    void CallAllItem();
+    void InstructionCall();
+    void HandMoveCall();
+    // --- meat and seasoning
+    void MeatFry_True();
+    void MeatChamcho_True();
+    void Garlic_True();
+    void SoyaSouce_True();
+    void ChilliSouce_True();
+    void MeatSalt_True();
+    void ChilliPowder_True();
+    void SpringOnion_True();
+    void Water_True();
+    void Garlic_Bowl_Reset();
+    void SoyaSouce_Reset();
+    void ChilliSouce_Reset();
+    void MeatSalt_Reset();
+    void SpringOnion_Reset();
+    void OnionMove_2();
+    void OnionMove() {}
+    // --- pan, onion, masala
+    void Show_Pan();
+    void ShowPanOil(float);
+    void HideOilBotto(float);
+    void Onion_Tool_True();
+    void Show_Chamcho_2();
+    void ChamchoReset_2();
+    void Masal_Cmplt();
+    void Masalo_Put_on_Dish(float);
+    void Masalo_Put_on_Dish_2(float);
+    void Masalo_Put_on_Dish_3(float);
+    void Reset_M_Chmcho(float);
+    void Reset_M_Chmcho_2(float);
+    void Reset_M_Chmcho_3(float);
+    // --- taps
+    void TouchOnSprite() override;
+    void ButtonAnimation();
+    void DharStop();
+    void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
+
+    // Serving: show a page of soups (1 or 2) after an arrow tap.
+    void ShowSoupPage(int page, wok::Sprite* arrow);
+
+    std::vector<wok::Sprite*> stirredSprites() const;  // what the masala stir turns
+
+private:
+    wok::Vec2 B2(float x, float y) const { return GetPositionMinBowl({x, y}); }
+    void bringIn(std::initializer_list<wok::Sprite*> sprites, int step, float wait);
+    void sendAway(std::initializer_list<wok::Sprite*> sprites, std::function<void()> next);
+    void ServingTap();
+    void EatTap();
+    void SipTap();
+    void EatAgainTap();
+    bool PickRule();
+    void PourBowl(wok::Vec2 p);
+    void DragDish(wok::Vec2 p);
+    void DragOil(wok::Vec2 p);
+    void DragSalt(wok::Vec2 p);
+    void StirMeat(wok::Vec2 p);
+    void StirMasala(wok::Vec2 p);
+    void DragPaprika(wok::Vec2 p);
+    void DragLadle(wok::Vec2 p);
+    void stirOutside();
 };

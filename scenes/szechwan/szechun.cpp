@@ -1,0 +1,442 @@
+// The seasoning bowl: set-up from the layout table, the loading cover, the five
+// ingredient drops, the stirring stages and the hand-over to the chilli chicken.
+#include "scenes/szechwan/szechun.h"
+
+#include "shell/interface_jni.h"
+#include "shell/scene_manager.h"
+
+using namespace wok;
+using recipe::RecipeStyle;
+
+namespace {
+
+constexpr float kSlideIn = 1.0f;         // every ingredient and the bowl come in in 1 s
+constexpr float kArrivalWait = 0.5f;     // before the hand points at a new ingredient
+constexpr float kHandMove = 1.0f;
+constexpr float kStageGap = 2.0f;        // between the stirring stages
+constexpr float kSpinTurn = 3.0f;        // one turn of the spinning bowl
+constexpr float kStreamFrame = 0.2f;
+constexpr int kFadeTag = 0x737a6661;     // the stirring fades, restarted on each stir move
+constexpr const char* kToolSound = "10 - tools selcet.mp3";
+constexpr const char* kPowderSound = "add_powder.mp3";
+const Vec2 kWaitingAt{1970, 300};        // ingredients wait right of the screen
+const Vec2 kStandAt{970, 300};           // and stand here while waiting for the finger
+const Vec2 kBowlAt{568, 355};
+const Vec2 kBowlAway{1568, 355};
+const Vec2 kProbePark{2000, 2000};
+const Vec2 kSpoonProbePark{1532, 452};
+const Vec2 kStirOffset{-100, -90};
+
+RecipeStyle szechunStyle() {
+    RecipeStyle s;
+    s.praiseSeed = RecipeStyle::PraiseSeed::Mod11Plus1;
+    s.particleLifetime = 3.0f;
+    s.shortParticleSteps = {4, 6};
+    s.shortParticleLifetime = 1.0f;
+    s.starMapping = RecipeStyle::StarMapping::None;
+    return s;
+}
+
+void runSeq(Node* n, std::vector<Action*> items) {
+    if (n) n->runAction(Sequence::create(items));
+}
+
+}  // namespace
+
+const Szechun::Ingredient Szechun::kIngredients[5] = {
+    {kGarlic, &Szechun::szechunBowlSoup1, &Szechun::szechunBowlSoup2, {-50, 35}, true, -30, {700, 535}, 7},
+    {kSalt, &Szechun::salt, nullptr, {0, 0}, false, -120, {685, 560}, 10},
+    {kVinegar, &Szechun::szechunBowlSoup1_B, &Szechun::szechunBowlSoup2_B, {-50, 35}, true, -30, {690, 545}, 7},
+    {kSoySauce, &Szechun::szechunBowlSoup1_C, &Szechun::szechunBowlSoup2_C, {-50, 35}, true, -30, {690, 545}, 7},
+    {kCornFlour, &Szechun::szechunFlour, nullptr, {0, 0}, false, -45, {740, 490}, 10},
+};
+
+const Szechun::Ingredient* Szechun::ingredientFor(int step) const {
+    for (const Ingredient& in : kIngredients)
+        if (in.step == step) return &in;
+    return nullptr;
+}
+
+bool Szechun::init() {
+    if (!initRecipe(szechunStyle())) return false;
+    dragItem = 0;
+    const float m = scaleMin;
+
+    struct Row {
+        Sprite* Szechun::*field;
+        const char* picture;
+        Sprite* Szechun::*parent;  // null: the scene
+        int z;
+        enum { Compass, Layout, Local, Centre } place;
+        Vec2 at;
+        float sx, sy;              // absolute scales
+        int opacity;               // -1: 255
+        bool visible;
+    };
+    const Row rows[] = {
+        {&Szechun::bg1, "BG_1.png", nullptr, 0, Row::Centre, {}, scaleX, scaleY, -1, true},
+        {&Szechun::bg2, "BG_2.png", nullptr, 0, Row::Layout, {568, 1000}, scaleX, scaleY, -1, false},
+        {&Szechun::szchunBigBolw, "Szchun_Big_Bolw.png", nullptr, 0, Row::Compass, {1568, 355}, m, m, -1, true},
+        {&Szechun::szchunBigBolw_B, "Szchun_Big_Bolw.png", nullptr, 0, Row::Compass, {1568, 355}, m, m, 0, true},
+        {&Szechun::szechunBigBolwMet1, "Szechun_Big_Bolw_Met1.png", &Szechun::szchunBigBolw_B, 0, Row::Local, {230, 230}, 1, 1, -1, true},
+        {&Szechun::garlic1, "Garlic_1.png", &Szechun::szchunBigBolw_B, 0, Row::Local, {230, 230}, 0, 0, -1, true},
+        {&Szechun::soupSalt, "Soup_salt.png", &Szechun::szchunBigBolw_B, 0, Row::Local, {230, 230}, 0, 0, -1, true},
+        {&Szechun::manchurianPanVineger, "Manchurian_Pan_Vineger.png", &Szechun::szchunBigBolw_B, 0, Row::Local, {230, 230}, 0, 0, 125, true},
+        {&Szechun::panSoyaSauce, "Pan_Soya_sauce.png", &Szechun::szchunBigBolw_B, 0, Row::Local, {230, 230}, 0, 0, 125, true},
+        {&Szechun::soupBowlFlour, "Soup_Bowl_Flour.png", &Szechun::szchunBigBolw_B, 0, Row::Local, {230, 230}, 0, 0, 170, true},
+        {&Szechun::szechunBowlSoup1, "Szechun_Bowl_Soup1.png", nullptr, 0, Row::Compass, {1970, 300}, m, m, -1, true},
+        {&Szechun::soupBowlGarlic, "Soup_Bowl_Garlic.png", &Szechun::szechunBowlSoup1, 0, Row::Local, {5, 85}, 1, 1, -1, true},
+        {&Szechun::szechunBowlSoup2, "Szechun_Bowl_Soup2.png", nullptr, 0, Row::Compass, {1970, 300}, m, m, -1, true},
+        {&Szechun::salt, "Salt.png", nullptr, 0, Row::Compass, {1970, 300}, m, m, -1, true},
+        {&Szechun::szechunBowlSoup1_B, "Szechun_Bowl_Soup1.png", nullptr, 0, Row::Compass, {1970, 300}, m, m, -1, true},
+        {&Szechun::manchurianBowlSouceFlourWater, "Manchurian_Bowl_Souce_Flour_Water.png", &Szechun::szechunBowlSoup1_B, 0, Row::Local, {20, 100}, 1.1f, 1.1f, -1, true},
+        {&Szechun::szechunBowlSoup2_B, "Szechun_Bowl_Soup2.png", nullptr, 0, Row::Compass, {1970, 300}, m, m, -1, true},
+        {&Szechun::venegarSauce1, "Venegar_sauce1.png", &Szechun::szechunBowlSoup2_B, 1200, Row::Local, {-36, 45}, 0.8f, 0.8f, -1, false},
+        {&Szechun::szechunBowlSoup1_C, "Szechun_Bowl_Soup1.png", nullptr, 0, Row::Compass, {1970, 300}, m, m, -1, true},
+        {&Szechun::soupBowlBlackSoyasouce, "Soup_Bowl_Black_Soyasouce.png", &Szechun::szechunBowlSoup1_C, 0, Row::Local, {-20, 100}, 1.1f, 1.1f, -1, true},
+        {&Szechun::szechunBowlSoup2_C, "Szechun_Bowl_Soup2.png", nullptr, 0, Row::Compass, {1970, 300}, m, m, -1, true},
+        {&Szechun::soyaSauce1, "Soya_sauce1.png", &Szechun::szechunBowlSoup2_C, 1200, Row::Local, {-26, 40}, 0.8f, 0.8f, -1, false},
+        {&Szechun::szechunFlour, "Szechun_Flour.png", nullptr, 0, Row::Compass, {1970, 400}, m, m, -1, true},
+        {&Szechun::useTool1, "Use_tool1.png", nullptr, 20, Row::Compass, {1500, 314}, 0.75f * m, 0.75f * m, -1, true},
+        {&Szechun::hotDogOnionCooked2, "HotDog_onion_cooked_2.png", nullptr, 200, Row::Compass, {2000, 2000}, 1.3f * m, 1.3f * m, 150, false},
+        {&Szechun::dummy11_B, "Dummy_1_1.png", nullptr, 200, Row::Compass, {568, 355}, m, m, 150, false},
+        {&Szechun::hotdogBread1, "Hotdog_bread_1.png", nullptr, 200, Row::Compass, {590, 540}, 0.65f * m, 0.5f * m, 0, true},
+        {&Szechun::dummy11, "Dummy_1_1.png", nullptr, 200, Row::Layout, {2000, 2000}, m, m, 0, true},
+        {&Szechun::hand, "Hand.png", nullptr, 50000000, Row::Compass, {800, 235}, m, m, -1, false},
+        {&Szechun::loddigBg, "Loddig_bg.png", nullptr, 9999999, Row::Layout, {568, 320}, scaleX, scaleY, -1, false},
+        {&Szechun::splshTitle, "Splsh_Title.png", nullptr, 9999999, Row::Layout, {568, 320}, m, m, -1, false},
+    };
+    for (const Row& r : rows) {
+        Vec2 at = r.at;
+        switch (r.place) {
+            case Row::Compass: at = P(r.at.x, r.at.y); break;
+            case Row::Layout: at = G(r.at.x, r.at.y); break;
+            case Row::Centre: at = C(); break;
+            case Row::Local: break;
+        }
+        Node* parent = r.parent ? static_cast<Node*>(this->*r.parent) : nullptr;
+        if (r.parent && !parent) continue;  // its parent's picture is missing
+        Sprite* s = AddSprite(r.picture, at, r.sx, r.sy, r.z, parent);
+        this->*r.field = s;
+        if (!s) continue;
+        if (r.opacity >= 0) s->setOpacity(uint8_t(r.opacity));
+        s->setVisible(r.visible);
+    }
+    // The small bowls' contents hang from their left edge; the streams are tilted.
+    for (Sprite* s : {soupBowlGarlic, manchurianBowlSouceFlourWater, soupBowlBlackSoyasouce})
+        if (s) s->setAnchorPoint({0, 0.5f});
+    for (Sprite* s : {venegarSauce1, soyaSauce1})
+        if (s) s->setRotation(30);
+    if (useTool1) useTool1->setTag(1);
+
+    menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
+    CreateMenu();
+
+    bgCompleteQuestion = AddSprite("BG_CompleteQuestion.png", C(), scaleX, scaleY, 20);
+    if (bgCompleteQuestion) {
+        bgCompleteQuestion->setOpacity(190);
+        bgCompleteQuestion->setVisible(false);
+    }
+    alertTask = AddSprite("Alert_Task.png", G(568, 320), 0, 21);
+    taskLabel = Label::createWithTTF("Add Ingredient into Pam and Mix it..", "ARLRDBD_0.TTF", 35, Size(0, 0),
+                                     TextHAlign::Center);
+    if (taskLabel) {
+        taskLabel->setPosition({229, 146});
+        if (alertTask) alertTask->addChild(taskLabel, 22);
+        else addChild(taskLabel, 22);
+    }
+
+    isLoadingShown = 0;
+    Ads_LoadingCall();
+    return true;
+}
+
+// --- covers and stages
+
+void Szechun::Ads_LoadingCall() {
+    if (isLoadingShown == 0) {
+        LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
+        InterfaceJNI::IntertialCall();
+        return;
+    }
+    LoadingCoverDown(loddigBg, splshTitle);
+    stepIndex = kBowlIn;
+    CallAllItem();
+}
+
+void Szechun::CallAllItem() {
+    const float m = scaleMin;
+    switch (stepIndex) {
+        case kBowlIn:
+            if (szchunBigBolw) szchunBigBolw->runAction(MoveTo::create(kSlideIn, P(kBowlAt.x, kBowlAt.y)));
+            runSeq(szchunBigBolw_B, {MoveTo::create(kSlideIn, P(kBowlAt.x, kBowlAt.y)), Call([this] { Garlic_True(); })});
+            return;
+        case kStirring: {
+            if (!szchunBigBolw_B) return;
+            const int stage = szchunBigBolw_B->getTag();
+            auto next = [this] { runSeq(this, {DelayTime::create(kStageGap), Call([this] { CallAllItem(); })}); };
+            auto show = [](Sprite* s, const char* pic) { if (s) s->setTexture(pic); };
+            if (stage == 3) {
+                szchunBigBolw_B->setTag(4);
+                show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met.png");
+                show(garlic1, "Garlic_1.png");
+                next();
+            } else if (stage == 4) {
+                for (Sprite* s : {garlic1, soupSalt, manchurianPanVineger, panSoyaSauce, soupBowlFlour})
+                    if (s) s->runAction(FadeTo::create(1, 0));
+                szchunBigBolw_B->setTag(5);
+                show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met.png");
+                show(garlic1, "Garlic_2.png");
+                next();
+            } else if (stage == 5) {
+                szchunBigBolw_B->setTag(6);
+                show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met1.png");
+                show(garlic1, "Garlic_3.png");
+                next();
+            } else if (stage == 6) {
+                for (Sprite* s : {garlic1, soupSalt, manchurianPanVineger, panSoyaSauce, soupBowlFlour})
+                    if (s) s->setOpacity(0);
+                for (Node* n : {static_cast<Node*>(szechunBigBolwMet1), static_cast<Node*>(garlic1),
+                                static_cast<Node*>(szchunBigBolw_B)})
+                    if (n) n->stopAllActions();
+                szchunBigBolw_B->setScale(m);
+                szchunBigBolw_B->setRotation(0);
+                show(useTool1, "Use_tool1.png");
+                szchunBigBolw_B->setTag(7);
+                show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met1.png");
+                show(garlic1, "Garlic_4.png");
+                runSeq(useTool1, {Show::create(), MoveTo::create(1, P(1450, 314))});
+                stepIndex = kLeaving;
+                runSeq(this, {DelayTime::create(1), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
+                              Call([this] { CallAllItem(); })});
+            }
+            return;
+        }
+        case kLeaving:
+            TouchEnable(false);
+            if (szchunBigBolw) szchunBigBolw->runAction(MoveTo::create(kSlideIn, P(kBowlAway.x, kBowlAway.y)));
+            if (szchunBigBolw_B) szchunBigBolw_B->runAction(MoveTo::create(kSlideIn, P(kBowlAway.x, kBowlAway.y)));
+            runSeq(this, {DelayTime::create(1), Call([this] { Salad_Fry(); })});
+            return;
+        default:
+            return;
+    }
+}
+
+void Szechun::Salad_Fry() { SceneManager::OnSzechunChilliChicken(); }
+
+// --- the ingredient family
+
+void Szechun::bringIn(const Ingredient& in, bool) {
+    stepIndex = in.step;
+    Sprite* back = this->*in.back;
+    Sprite* front = in.front ? this->*in.front : nullptr;
+    Sprite* last = front ? front : back;
+    if (front && back) back->runAction(MoveTo::create(kSlideIn, P(kStandAt.x, kStandAt.y)));
+    runSeq(last, {MoveTo::create(kSlideIn, P(kStandAt.x, kStandAt.y)), DelayTime::create(kArrivalWait),
+                  Call([this] { HandMoveCall(); }), TouchOn()});
+}
+
+void Szechun::sendAway(const Ingredient& in, std::function<void()> next) {
+    Sprite* back = this->*in.back;
+    Sprite* front = in.front ? this->*in.front : nullptr;
+    Sprite* last = front ? front : back;
+    auto leg = [this]() -> std::vector<Action*> {
+        return {RotateTo::create(0.2f, 0), MoveTo::create(0.4f, P(kStandAt.x, kStandAt.y)), DelayTime::create(0.2f),
+                MoveTo::create(0.4f, P(kWaitingAt.x, kWaitingAt.y))};
+    };
+    if (front && back) runSeq(back, leg());
+    std::vector<Action*> seq = leg();
+    seq.push_back(DelayTime::create(1));
+    seq.push_back(Call(std::move(next)));
+    runSeq(last, seq);
+}
+
+void Szechun::Garlic_True() { bringIn(kIngredients[0]); }
+void Szechun::Salt_True() { bringIn(kIngredients[1]); }
+void Szechun::Vinegar_True() { bringIn(kIngredients[2]); }
+void Szechun::SoyaSouce_True() { bringIn(kIngredients[3]); }
+void Szechun::CornFlower_True() { bringIn(kIngredients[4]); }
+
+void Szechun::Garlic_Bowl_Reset() { sendAway(kIngredients[0], [this] { Salt_True(); }); }
+void Szechun::Salt_Reset() { sendAway(kIngredients[1], [this] { Vinegar_True(); }); }
+void Szechun::Vinegar_Reset() {
+    HandOff(venegarSauce1);
+    sendAway(kIngredients[2], [this] { SoyaSouce_True(); });
+}
+void Szechun::SoyaSouce_Reset() {
+    HandOff(soyaSauce1);
+    sendAway(kIngredients[3], [this] { CornFlower_True(); });
+}
+void Szechun::FlourReset() { sendAway(kIngredients[4], [this] { ShowChamcho(); }); }
+
+void Szechun::ShowChamcho() {
+    stepIndex = kSpoon;
+    runSeq(useTool1, {MoveTo::create(kSlideIn, P(950, 225)), Call([this] { HandMoveCall(); }), TouchOn()});
+}
+
+void Szechun::OnionMove() {
+    if (szechunBigBolwMet1) szechunBigBolwMet1->runAction(RotateBy::create(1.5f, 360));
+    if (garlic1) garlic1->runAction(RotateBy::create(1.5f, 160));
+}
+
+void Szechun::HandMoveCall() {
+    if (stepIndex < kGarlic || stepIndex > kCornFlour) return;
+    HandLoop(hand, P(930, 235), P(580, 460), kHandMove);
+}
+
+// --- touch
+
+void Szechun::TouchOnSprite() {
+    if (HandleMenuTap(touchPoint)) return;
+    auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
+    if (const Ingredient* in = ingredientFor(stepIndex)) {
+        Sprite* back = this->*in->back;
+        Sprite* front = in->front ? this->*in->front : nullptr;
+        // An ingredient still sliding in is not picked up: the slide would carry it off the finger.
+        const bool atRest = back && back->getNumberOfRunningActions() == 0 &&
+                            (!front || front->getNumberOfRunningActions() == 0);
+        if (!hit(back) || !atRest) return;
+        back->setLocalZOrder(in->pickZ);
+        if (front) front->setLocalZOrder(in->pickZ);
+        HandOff(hand);
+        CallSound(kToolSound);
+        dragItem = in->step;
+        return;
+    }
+    if (stepIndex == kSpoon && hit(useTool1) && useTool1->getNumberOfRunningActions() == 0) {
+        if (dummy11) dummy11->setPosition(P(kSpoonProbePark.x, kSpoonProbePark.y));
+        if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(P(kBowlAt.x, kBowlAt.y));
+        HandOff(hand);
+        stepIndex = kStirring;
+        if (szchunBigBolw_B) szchunBigBolw_B->setTag(2);
+        if (dummy11_B) dummy11_B->setTag(kSpinRest);
+        CallSound(kToolSound);
+    }
+}
+
+void Szechun::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
+    if (touches.empty() || !touches.front()) return;
+    const Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView()));
+    if (const Ingredient* in = ingredientFor(dragItem)) {
+        Sprite* back = this->*in->back;
+        Sprite* front = in->front ? this->*in->front : nullptr;
+        for (Sprite* s : {back, front})
+            if (s) s->setPosition(p);
+        if (!dummy11 || !hotdogBread1) return;
+        dummy11->setPosition(p + in->probeOffset * scaleMin);
+        if (dummy11->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) dropIngredient(*in);
+        return;
+    }
+    if (stepIndex == kStirring) stir(p);
+}
+
+void Szechun::dropIngredient(const Ingredient& in) {
+    Sprite* back = this->*in.back;
+    Sprite* front = in.front ? this->*in.front : nullptr;
+    if (in.step != kCornFlour) dummy11->setPosition(P(kProbePark.x, kProbePark.y));
+    stepIndex = kBusy;
+    dragItem = 0;
+    for (Sprite* s : {back, front}) {
+        if (!s) continue;
+        if (in.bowl) s->setRotation(in.dropRotation);
+        else s->runAction(RotateTo::create(0.5f, in.dropRotation));
+        s->setLocalZOrder(3);
+        s->setPosition(P(in.dropAt.x, in.dropAt.y));
+    }
+
+    auto stream = [](Sprite* s, const char* a, const char* b, const char* c) {
+        if (!s) return;
+        s->setVisible(true);
+        s->runAction(RepeatForever::create(RecipeScene::Frames({a, b, c}, kStreamFrame)));
+    };
+    auto powder = [this, back](Vec2 burst) {
+        runSeq(back, {DelayTime::create(0.5f), Call([this, burst] { CallPartical(P(burst.x, burst.y), "flour.plist"); }),
+                      Sound(kPowderSound)});
+        runSeq(back, {DelayTime::create(1.5f), Sound(kPowderSound)});
+    };
+    Sprite* layer = nullptr;
+    std::vector<Action*> fill;
+    std::function<void()> reset;
+    switch (in.step) {
+        case kGarlic:
+            if (soupBowlGarlic) soupBowlGarlic->runAction(ScaleTo::create(1, 0.4f));
+            layer = garlic1;
+            fill = {DelayTime::create(0), ScaleTo::create(1, 1)};
+            reset = [this] { Garlic_Bowl_Reset(); };
+            break;
+        case kSalt:
+            powder({640, 510});
+            layer = soupSalt;
+            fill = {DelayTime::create(0.5f), Show::create(), ScaleTo::create(3, 1)};
+            reset = [this] { Salt_Reset(); };
+            break;
+        case kVinegar:
+            stream(venegarSauce1, "Venegar_sauce1.png", "Venegar_sauce2.png", "Venegar_sauce3.png");
+            if (manchurianBowlSouceFlourWater) manchurianBowlSouceFlourWater->runAction(ScaleTo::create(1, 0.9f));
+            layer = manchurianPanVineger;
+            fill = {DelayTime::create(0), ScaleTo::create(1, 1)};
+            reset = [this] { Vinegar_Reset(); };
+            break;
+        case kSoySauce:
+            stream(soyaSauce1, "Soya_sauce1.png", "Soya_sauce2.png", "Soya_sauce3.png");
+            if (soupBowlBlackSoyasouce) soupBowlBlackSoyasouce->runAction(ScaleTo::create(1, 0.9f));
+            layer = panSoyaSauce;
+            fill = {DelayTime::create(0), ScaleTo::create(1, 1)};
+            reset = [this] { SoyaSouce_Reset(); };
+            break;
+        case kCornFlour:
+            powder({660, 513});
+            layer = soupBowlFlour;
+            fill = {DelayTime::create(0.6f), Show::create(), ScaleTo::create(3, scaleMin)};
+            reset = [this] { FlourReset(); };
+            break;
+        default:
+            return;
+    }
+    fill.push_back(Call(reset));
+    fill.push_back(Call([this] { CallPartical(P(567, 350), "explosion_0.plist"); }));
+    fill.push_back(DelayTime::create(1));
+    fill.push_back(Call([this] { RandomSound(); }));
+    if (layer) runSeq(layer, fill);
+    else runSeq(this, fill);  // without its picture the recipe still goes on
+}
+
+void Szechun::stir(Vec2 p) {
+    if (!useTool1 || !dummy11 || !hotDogOnionCooked2) return;
+    useTool1->setPosition(p);
+    dummy11->setPosition(p + kStirOffset * scaleMin);
+    const std::vector<Sprite*> layers{garlic1, soupSalt, manchurianPanVineger, panSoyaSauce, soupBowlFlour};
+    if (dummy11->getBoundingBox().intersectsRect(hotDogOnionCooked2->getBoundingBox())) {
+        dummy11->setPosition(P(kSpoonProbePark.x, kSpoonProbePark.y));
+        useTool1->setTexture("Use_tool2.png");
+        for (Sprite* s : layers) {
+            if (!s) continue;
+            s->stopActionByTag(kFadeTag);
+            Action* a = FadeTo::create(s == panSoyaSauce ? 1.0f : 3.0f, 0);
+            a->setTag(kFadeTag);
+            s->runAction(a);
+        }
+        if (szchunBigBolw_B && szchunBigBolw_B->getTag() == 2) {
+            szchunBigBolw_B->setTag(3);
+            runSeq(dummy11, {DelayTime::create(kStageGap), Call([this] { CallAllItem(); })});
+        }
+        if (dummy11_B && dummy11_B->getTag() == kSpinRest) {
+            runSeq(dummy11, {DelayTime::create(0.6f), Call([this] { OnionMove(); })});
+            dummy11_B->setTag(kSpinOn);
+            if (szchunBigBolw_B) szchunBigBolw_B->runAction(RepeatForever::create(RotateBy::create(kSpinTurn, 360)));
+        }
+        return;
+    }
+    for (Sprite* s : layers)
+        if (s) s->stopAllActions();
+    for (Sprite* s : {szechunBigBolwMet1, garlic1})
+        if (s) s->stopAllActions();
+    if (dummy11_B) dummy11_B->setTag(kSpinRest);
+    if (szchunBigBolw_B) {
+        szchunBigBolw_B->stopAllActions();
+        szchunBigBolw_B->setScale(scaleMin);
+        szchunBigBolw_B->setRotation(0);
+    }
+    useTool1->setTexture("Use_tool1.png");
+}

@@ -1,0 +1,412 @@
+// The chilli chicken's step machine: the covers, the timed stages, the
+// ingredients coming in and going out, the pan, the onion and the masala.
+#include "scenes/szechwan/szechun_chilli_chicken.h"
+
+#include "shell/scene_manager.h"
+
+using namespace wok;
+
+namespace {
+constexpr float kIngredientIn = 1.0f;
+constexpr float kArrivalWait = 0.5f;
+const Vec2 kStandAt{970, 300};
+const Vec2 kWaitingAt{1970, 300};
+
+void runSeq(Node* n, std::vector<Action*> items) {
+    if (n) n->runAction(Sequence::create(items));
+}
+}  // namespace
+
+// --- covers and serving
+
+void SzechunChilliChicken::Ads_LoadingCall_First() {
+    if (isLoadingShown == 0) {
+        LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall_First(); });
+        return;
+    }
+    LoadingCoverDown(loddigBg, splshTitle);
+    Show_Stove();
+}
+
+void SzechunChilliChicken::Ads_LoadingCall() {
+    if (isLoadingShown == 0) {
+        LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
+        runSeq(springStove, {DelayTime::create(0.5f), MoveTo::create(1, B2(-1000, 355))});
+        if (springPan2) springPan2->setTexture("Spring_Pan.png");
+        runSeq(springPan2, {DelayTime::create(0.5f), MoveTo::create(1, B2(-1000, 359))});
+        return;
+    }
+    stepIndex = kServing;
+    TouchEnable(true);
+    if (splshTitle) {
+        splshTitle->stopAllActions();
+        splshTitle->setVisible(false);
+    }
+    if (loddigBg) loddigBg->setVisible(false);
+    for (Sprite* s : {bg2, szechunDish1, szechunDish11, szechunBowlSoup1_G, szechunSoup1, szechunBowlSoup2_G,
+                      szechunSoupSpoon1, soupPanel, soupICon, spoonICon})
+        if (s) s->setVisible(true);
+    ShowSoupIcon();
+    if (soupICon) soupICon->runAction(Pulse(0.85f * scaleMin, scaleMin, 0.3f));
+    HandMoveCall();
+}
+
+void SzechunChilliChicken::Show_Stove() {
+    stepIndex = kStoveKnob;
+    if (!springStove) return;
+    springStove->setPosition(B2(-300, 355));
+    if (springStoveBT2) springStoveBT2->setRotation(0);
+    runSeq(springStove, {DelayTime::create(0), MoveTo::create(1, B2(568, 355)), TouchOn(),
+                         Call([this] { HandMoveCall(); })});
+}
+
+void SzechunChilliChicken::ShowSoupPage(int page, Sprite* arrow) {
+    Audio::get().stopAllEffects();
+    if (arrow) runSeq(arrow, {ScaleTo::create(0.2f, 0.8f * scaleMin), ScaleTo::create(0.2f, 0.9f * scaleMin)});
+    TouchEnable(false);
+    const int shownFrom = page == 1 ? 0 : 5, hiddenFrom = page == 1 ? 5 : 0;
+    for (int i = 0; i < 5; ++i) {
+        std::vector<Action*> in{Show::create(), ScaleTo::create(0.5f, 0.7f * scaleMin)};
+        if (i == 4) in.insert(in.end(), {DelayTime::create(0.2f), TouchOn()});
+        runSeq(iconSoup[shownFrom + i], in);
+        runSeq(iconSoup[hiddenFrom + i], {ScaleTo::create(0.5f, 0), Hide::create()});
+    }
+    if (btNextMain) btNextMain->setOpacity(page == 1 ? 255 : 150);
+    if (btNextMain_B) btNextMain_B->setOpacity(page == 1 ? 150 : 255);
+}
+
+void SzechunChilliChicken::ShowSoupIcon() {
+    for (Sprite* s : iconSpoon) if (s) s->setVisible(false);
+    for (Sprite* s : {btNextMain, btNextMain_B}) if (s) s->setVisible(true);
+    if (SoupNext != 1 && SoupNext != 2) return;
+    TouchEnable(false);
+    const int shownFrom = SoupNext == 1 ? 0 : 5, hiddenFrom = SoupNext == 1 ? 5 : 0;
+    for (int i = 0; i < 5; ++i) {
+        runSeq(iconSoup[shownFrom + i], {Show::create(), ScaleTo::create(0.5f, 0.7f * scaleMin)});
+        std::vector<Action*> out{ScaleTo::create(0.5f, 0), Hide::create()};
+        if (i == 4) out.insert(out.end(), {DelayTime::create(0.2f), TouchOn()});
+        runSeq(iconSoup[hiddenFrom + i], out);
+    }
+    if (btNextMain) btNextMain->setOpacity(SoupNext == 1 ? 255 : 150);
+    if (btNextMain_B) btNextMain_B->setOpacity(SoupNext == 1 ? 150 : 255);
+}
+
+void SzechunChilliChicken::ShowSpoonIcon() {
+    for (Sprite* s : iconSoup) if (s) s->setVisible(false);
+    for (Sprite* s : {btNextMain, btNextMain_B}) if (s) s->setVisible(false);
+    for (Sprite* s : iconSpoon) if (s) s->setVisible(true);
+}
+
+void SzechunChilliChicken::GoEating() {
+    if (spoonChosen != 1 || soupChosen != 1 || !btNextScreen_C) return;
+    btNextScreen_C->setVisible(true);
+    // One pulse only: pulses stacked by later choices would fight and make the button jitter.
+    btNextScreen_C->stopAllActions();
+    btNextScreen_C->runAction(Pulse(0.9f * scaleMin, scaleMin, 0.3f));
+}
+
+// --- the step machine
+
+void SzechunChilliChicken::CallAllItem() {
+    TouchEnable(true);
+    switch (stepIndex) {
+        case kMeatTipped:
+            TouchEnable(false);
+            stepIndex = kMeatSpoon;
+            runSeq(szechunDeish, {MoveTo::create(0.5f, B2(950, 250)), MoveTo::create(1, B2(1500, 250)),
+                                  Call([this] { MeatChamcho_True(); })});
+            return;
+        case kMeatStirring: {
+            if (!szechunBigBolwOil || !szechunPanMix1) return;
+            const int stage = szechunBigBolwOil->getTag();
+            auto next = [this](float gap) { runSeq(this, {DelayTime::create(gap), Call([this] { CallAllItem(); })}); };
+            if (stage == 3) {
+                szechunBigBolwOil->setTag(4);
+                szechunPanMix1->setTexture("Szechun_Pan_mix1.png");
+                next(2);
+            } else if (stage == 4) {
+                szechunBigBolwOil->setTag(5);
+                szechunPanMix1->setTexture("Szechun_Pan_mix2.png");
+                next(3);
+            } else if (stage == 5) {
+                szechunBigBolwOil->setTag(6);
+                szechunPanMix1->setTexture("Szechun_Pan_mix3.png");
+                next(3);
+            } else if (stage == 6) {
+                szechunPanMix1->stopAllActions();
+                szechunBigBolwOil->stopAllActions();
+                // Back to the oil's own size (scale 1 would shrink it on larger windows).
+                szechunBigBolwOil->setScale(scaleMin);
+                szechunBigBolwOil->setRotation(0);
+                if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
+                szechunBigBolwOil->setTag(7);
+                szechunPanMix1->setTexture("Szechun_Pan_mix4.png");
+                stepIndex = kMeatStirred;
+                runSeq(useTool1_C, {Show::create(), MoveTo::create(1.5f, B2(1450, 314))});
+                runSeq(this, {DelayTime::create(1.5f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
+                              Call([this] { Garlic_True(); })});
+            }
+            return;
+        }
+        case kPaprikaPoured: {
+            HandOff(hand);
+            const int tag = noodlesFryPanChili ? noodlesFryPanChili->getTag() : 2;
+            if (tag == 1) {
+                if (szechunBigBolwOil) szechunBigBolwOil->setTag(1);
+                stepIndex = 18;
+                if (noodlesFryPanChili) noodlesFryPanChili->setTag(2);
+                HandMoveCall();
+            } else if (tag == 2) {
+                stepIndex = kPaprikaDone;
+                if (noodlesFryPanChili) noodlesFryPanChili->setTag(3);
+                for (Sprite* s : {hotDogOilSpoon1, szechunBowlSoup1_C}) if (s) s->runAction(MoveTo::create(1, B2(1970, 300)));
+                runSeq(szechunBowlSoup2_C, {MoveTo::create(1, B2(1970, 300)), DelayTime::create(1),
+                                            Call([this] { SpringOnion_True(); })});
+            }
+            return;
+        }
+        case kOnionTipped:
+            stepIndex = kBusy;
+            for (Sprite* s : {szechunBowlSoup2_F, szechunBowlSoup1_F}) {
+                std::vector<Action*> seq{RotateBy::create(0.2f, 30), DelayTime::create(0.3f),
+                                         MoveTo::create(0.5f, B2(970, 300)), DelayTime::create(0.3f),
+                                         MoveTo::create(0.5f, B2(1970, 300)), Hide::create()};
+                if (s == szechunBowlSoup1_F) seq.insert(seq.end(), {DelayTime::create(0.5f), Call([this] { Water_True(); })});
+                runSeq(s, seq);
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void SzechunChilliChicken::InstructionCall() {
+    if (stepIndex != kEating) return;
+    if (taskLabel) taskLabel->setString("Tap to Eat...");
+    runSeq(bgCompleteQuestion, {Show::create(), DelayTime::create(5), Hide::create()});
+    runSeq(alertTask, {TouchOff(), Sound("pop_up_open.mp3"), Show::create(), ScaleTo::create(0.7f, scaleMin),
+                       DelayTime::create(3), Sound("pop_up_close.mp3"), ScaleTo::create(0.7f, 0), TouchOn(),
+                       Call([this] { CaptureState(); })});
+}
+
+void SzechunChilliChicken::HandMoveCall() {
+    // No pointing while something is in the finger: the hand would loop over a carried tool.
+    if (dragItem != 0) return;
+    struct Loop { Vec2 from, to; float t; };
+    Loop l;
+    switch (stepIndex) {
+        case kStoveKnob: l = {{520, 170}, {460, 170}, 0.6f}; break;
+        case kCloseUpKnob: l = {{450, 300}, {390, 300}, 0.6f}; break;
+        case kOil: case kMeatSpoon: case kGarlic: case kSoySauce: case kChilliSauce: case kSalt:
+        case kPaprikaSpoon: case kSpringOnion: case kWater: case kOnion:
+            l = {{980, 220}, {610, 475}, 1.2f}; break;
+        case kSpatula: l = {{930, 235}, {580, 430}, 1.1f}; break;
+        case 125: case 127: case 129: case kMeat: case kMeatTipped: l = {{980, 206}, {585, 357}, 1.1f}; break;
+        case 126: case 128: case 130: l = {{585, 357}, {980, 206}, 1.1f}; break;
+        case kServing: l = {{350, 668}, {290, 668}, 0.6f}; break;
+        default: return;
+    }
+    if (!hand) return;
+    hand->stopAllActions();
+    hand->setVisible(true);
+    hand->setPosition(B2(l.from.x, l.from.y));
+    hand->runAction(RepeatForever::create(Sequence::create(
+        {Show::create(), MoveTo::create(l.t, B2(l.to.x, l.to.y)), MoveTo::create(l.t, B2(l.from.x, l.from.y))})));
+}
+
+// --- meat and seasoning
+
+void SzechunChilliChicken::bringIn(std::initializer_list<Sprite*> sprites, int step, float wait) {
+    if (step != 0) stepIndex = step;
+    std::vector<Sprite*> list(sprites);
+    for (size_t i = 0; i + 1 < list.size(); ++i)
+        if (list[i]) list[i]->runAction(MoveTo::create(kIngredientIn, B2(kStandAt.x, kStandAt.y)));
+    std::vector<Action*> seq{MoveTo::create(kIngredientIn, B2(kStandAt.x, kStandAt.y))};
+    if (wait > 0) seq.push_back(DelayTime::create(wait));
+    seq.insert(seq.end(), {Call([this] { HandMoveCall(); }), TouchOn()});
+    runSeq(list.back(), seq);
+}
+
+void SzechunChilliChicken::sendAway(std::initializer_list<Sprite*> sprites, std::function<void()> next) {
+    std::vector<Sprite*> list(sprites);
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::vector<Action*> seq{RotateTo::create(0.2f, 0), MoveTo::create(0.4f, B2(kStandAt.x, kStandAt.y)),
+                                 DelayTime::create(0.2f), MoveTo::create(0.4f, B2(kWaitingAt.x, kWaitingAt.y))};
+        if (i + 1 == list.size()) seq.insert(seq.end(), {DelayTime::create(1), Call(next)});
+        runSeq(list[i], seq);
+    }
+}
+
+void SzechunChilliChicken::MeatFry_True() {
+    stepIndex = kMeat;
+    if (szechunDeish) szechunDeish->runAction(MoveTo::create(1, B2(950, 250)));
+    runSeq(szechunPanMix1, {MoveTo::create(1, B2(950, 250)), Call([this] { HandMoveCall(); }), TouchOn()});
+}
+
+void SzechunChilliChicken::MeatChamcho_True() {
+    if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
+    runSeq(useTool1_C, {DelayTime::create(0), MoveTo::create(1, B2(950, 225)), Call([this] { HandMoveCall(); }),
+                        TouchOn()});
+}
+
+void SzechunChilliChicken::Garlic_True() { bringIn({szechunBowlSoup1_E, szechunBowlSoup2_E}, kGarlic, kArrivalWait); }
+void SzechunChilliChicken::SoyaSouce_True() { bringIn({szechunBowlSoup1, szechunBowlSoup2}, kSoySauce, kArrivalWait); }
+void SzechunChilliChicken::ChilliSouce_True() { bringIn({szechunBowlSoup1_B, szechunBowlSoup2_B}, kChilliSauce, kArrivalWait); }
+void SzechunChilliChicken::MeatSalt_True() { bringIn({salt_B}, kSalt, kArrivalWait); }
+void SzechunChilliChicken::ChilliPowder_True() {
+    bringIn({szechunBowlSoup1_C, szechunBowlSoup2_C, hotDogOilSpoon1}, kPaprikaSpoon, kArrivalWait);
+}
+void SzechunChilliChicken::SpringOnion_True() { bringIn({szechunBowlSoup1_D, szechunBowlSoup2_D}, kSpringOnion, kArrivalWait); }
+
+void SzechunChilliChicken::Water_True() {
+    stepIndex = kWater;
+    runSeq(cup20, {DelayTime::create(0.5f), MoveTo::create(1, G(930, 255))});
+    runSeq(cup21, {DelayTime::create(0.5f), MoveTo::create(1, G(930, 255)), Call([this] { HandMoveCall(); }), TouchOn()});
+}
+
+void SzechunChilliChicken::Garlic_Bowl_Reset() {
+    sendAway({szechunBowlSoup1_E, szechunBowlSoup2_E}, [this] { SoyaSouce_True(); });
+}
+void SzechunChilliChicken::SoyaSouce_Reset() {
+    HandOff(soyaSauce1);
+    sendAway({szechunBowlSoup1, szechunBowlSoup2}, [this] { ChilliSouce_True(); });
+}
+void SzechunChilliChicken::ChilliSouce_Reset() {
+    HandOff(sauce1);
+    sendAway({szechunBowlSoup1_B, szechunBowlSoup2_B}, [this] { MeatSalt_True(); });
+}
+void SzechunChilliChicken::MeatSalt_Reset() { sendAway({salt_B}, [this] { ChilliPowder_True(); }); }
+void SzechunChilliChicken::SpringOnion_Reset() {
+    sendAway({szechunBowlSoup1_D, szechunBowlSoup2_D}, [this] { Onion_Tool_True(); });
+}
+
+void SzechunChilliChicken::OnionMove_2() {
+    if (szechunPanMix1) szechunPanMix1->runAction(RotateBy::create(1.5f, 360));
+}
+
+// --- pan, onion and masala
+
+void SzechunChilliChicken::Show_Pan() {
+    stepIndex = kOil;
+    if (springPan2) {
+        springPan2->setTexture("Spring_Pan_2.png");
+        springPan2->runAction(MoveTo::create(1, B2(564, 359)));
+    }
+    if (hotdogBread1) hotdogBread1->setPosition(B2(567, 550));
+    if (!oil_B) return;
+    oil_B->setPosition(B2(1400, 278));
+    runSeq(oil_B, {DelayTime::create(1), MoveTo::create(1, B2(987, 278)), Call([this] { HandMoveCall(); })});
+}
+
+void SzechunChilliChicken::ShowPanOil(float) {
+    runSeq(oil_B, {Sound("add_water.mp3")});
+    if (szechunBigBolwOil) szechunBigBolwOil->runAction(ScaleTo::create(4, scaleMin));
+    if (burgerOilAni01) {
+        burgerOilAni01->stopAllActions();
+        burgerOilAni01->setVisible(true);
+        burgerOilAni01->runAction(RepeatForever::create(Sequence::create(
+            {Show::create(), Frames({"burger_oil_ani_01.png", "burger_oil_ani_02.png", "burger_oil_ani_03.png"}, 0.2f)})));
+    }
+    runSeq(oil_B, {Sound("add_water.mp3"), DelayTime::create(1), Sound("add_water.mp3"), DelayTime::create(1),
+                   Sound("add_water.mp3")});
+    scheduleOnce([this](float dt) { HideOilBotto(dt); }, 4.1f, "HideOilBotto");
+}
+
+void SzechunChilliChicken::HideOilBotto(float) {
+    HandOff(burgerOilAni01);
+    runSeq(szechunBigBolwOil, {DelayTime::create(0), Call([this] {
+                                   CallPartical(szechunBigBolwOil->getPosition(), "explosion_0.plist");
+                               }),
+                               Call([this] { RandomSound(); })});
+    runSeq(oil_B, {DelayTime::create(0.3f), RotateTo::create(0.3f, 0), MoveTo::create(0.3f, B2(987, 278)),
+                   DelayTime::create(0.3f), MoveTo::create(0.3f, B2(1400, 278)), DelayTime::create(0.3f),
+                   Call([this] { MeatFry_True(); })});
+}
+
+void SzechunChilliChicken::Onion_Tool_True() {
+    stepIndex = kOnion;
+    for (Sprite* s : {szechunBowlSoup1_F, szechunBowlSoup2_F}) {
+        if (!s) continue;
+        s->setPosition(B2(1970, 300));
+        std::vector<Action*> seq{DelayTime::create(1), MoveTo::create(1.5f, B2(970, 300))};
+        if (s == szechunBowlSoup2_F) seq.insert(seq.end(), {Call([this] { HandMoveCall(); }), TouchOn()});
+        runSeq(s, seq);
+    }
+}
+
+void SzechunChilliChicken::Show_Chamcho_2() {
+    stepIndex = kSpatula;
+    if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
+    runSeq(useTool1_C, {DelayTime::create(0.5f), MoveTo::create(1, B2(950, 225)), Call([this] { HandMoveCall(); })});
+}
+
+void SzechunChilliChicken::ChamchoReset_2() {
+    if (masalaMixPending != 1) return;
+    stepIndex = kBusy;
+    masalaMixPending = 0;
+    for (Sprite* s : stirredSprites()) {
+        if (!s) continue;
+        s->setOpacity(0);
+        s->stopAllActions();
+    }
+    if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
+    if (dummy11_B) dummy11_B->setTag(kSpinRest);
+    if (szechunBigBolwOil) {
+        szechunBigBolwOil->stopAllActions();
+        szechunBigBolwOil->setScale(scaleMin);
+        szechunBigBolwOil->setRotation(0);
+    }
+    if (useTool1_C) {
+        useTool1_C->stopAllActions();
+        runSeq(useTool1_C, {MoveTo::create(1, B2(1400, 314)), Call([this] { Masal_Cmplt(); })});
+    } else {
+        Masal_Cmplt();
+    }
+}
+
+void SzechunChilliChicken::Masal_Cmplt() {
+    stepIndex = kLadle1;
+    if (dummyChamcho) dummyChamcho->setPosition(B2(550, 390));
+    if (useTool1_B) useTool1_B->runAction(MoveTo::create(1, B2(1000, 360)));
+    if (szechunPanMix6) szechunPanMix6->runAction(MoveTo::create(1, B2(990, 260)));
+    runSeq(cmpltMasalBowl, {MoveTo::create(1, B2(990, 260)), Call([this] { HandMoveCall(); })});
+}
+
+namespace {
+struct Spoonful { float fill; const char* next; };
+}
+
+void SzechunChilliChicken::Masalo_Put_on_Dish(float) {
+    if (szMasaloOnChmcho) szMasaloOnChmcho->runAction(ScaleTo::create(0.5f, 0));
+    if (szechunPanMix6) szechunPanMix6->runAction(ScaleTo::create(0.5f, 0.5f * scaleMin));
+    scheduleOnce([this](float dt) { Reset_M_Chmcho(dt); }, 0.6f, "Reset_M_Chmcho");
+}
+void SzechunChilliChicken::Masalo_Put_on_Dish_2(float) {
+    if (szMasaloOnChmcho) szMasaloOnChmcho->runAction(ScaleTo::create(0.5f, 0));
+    if (szechunPanMix6) szechunPanMix6->runAction(ScaleTo::create(0.5f, 0.7f * scaleMin));
+    scheduleOnce([this](float dt) { Reset_M_Chmcho_2(dt); }, 0.6f, "Reset_M_Chmcho_2");
+}
+void SzechunChilliChicken::Masalo_Put_on_Dish_3(float) {
+    if (szMasaloOnChmcho) szMasaloOnChmcho->runAction(ScaleTo::create(0.5f, 0));
+    if (szechunPanMix6) szechunPanMix6->runAction(ScaleTo::create(0.5f, 0.8f * scaleMin));
+    scheduleOnce([this](float dt) { Reset_M_Chmcho_3(dt); }, 0.6f, "Reset_M_Chmcho_3");
+}
+
+void SzechunChilliChicken::Reset_M_Chmcho(float) {
+    stepIndex = 127;
+    runSeq(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), Call([this] { HandMoveCall(); })});
+}
+void SzechunChilliChicken::Reset_M_Chmcho_2(float) {
+    stepIndex = 129;
+    runSeq(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), Call([this] { HandMoveCall(); })});
+}
+void SzechunChilliChicken::Reset_M_Chmcho_3(float) {
+    stepIndex = kCleared;
+    HandOff(hand);
+    runSeq(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), MoveTo::create(1, B2(1500, 360))});
+    for (Sprite* s : {szechunPanMix6, cmpltMasalBowl})
+        runSeq(s, {DelayTime::create(2), MoveTo::create(1.5f, B2(2000, 260))});
+    runSeq(panSmoke, {DelayTime::create(2.5f), MoveTo::create(1.5f, B2(-1000, 320))});
+    runSeq(springStove, {DelayTime::create(2.5f), MoveTo::create(1.5f, B2(-1000, 355))});
+    runSeq(springPan2, {DelayTime::create(2.5f), MoveTo::create(1.5f, B2(-1000, 379)), Call([this] { Ads_LoadingCall(); })});
+}

@@ -1,0 +1,594 @@
+// The chilli chicken's taps (menu, knobs, picks, water, serving, eating) and
+// its drag rules (pours, oil, salt, stirring, paprika spoon, ladle).
+#include "scenes/szechwan/szechun_chilli_chicken.h"
+
+#include "shell/scene_manager.h"
+
+using namespace wok;
+using recipe::RecipeScene;
+
+namespace {
+constexpr const char* kToolSound = "10 - tools selcet.mp3";
+constexpr const char* kEatSound = "eat 2.mp3";
+const Vec2 kBowlProbe{-50, 35};
+const Vec2 kStirProbe{-100, -90};
+const Vec2 kPaprikaHold{-70, -45};
+const Vec2 kPaprikaProbe{-120, -70};
+
+void runSeq(Node* n, std::vector<Action*> items) {
+    if (n) n->runAction(Sequence::create(items));
+}
+bool atRest(const Node* n) { return n && n->getNumberOfRunningActions() == 0; }
+}  // namespace
+
+void SzechunChilliChicken::TouchOnSprite() {
+    if (HandleMenuTap(touchPoint)) return;
+    auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
+    if (btNextScreen && btNextScreen->isVisible() && hit(btNextScreen)) {
+        CallSound("next.mp3");
+        if (stepIndex == 1) CallAllItem();
+        return;
+    }
+    if (stepIndex == kStoveKnob && springStoveBT1 && springStoveBT1->getBoundingBox().containsPoint(touchPointInStove)) {
+        CallSound("next.mp3");
+        stepIndex = kCloseUpKnob;
+        ButtonAnimation();
+        HandMoveCall();
+        return;
+    }
+    if (stepIndex == kCloseUpKnob && hit(springStoveBT1_B)) {
+        CallSound(kToolSound);
+        stepIndex = kBusy;
+        HandOff(hand);
+        TouchEnable(false);
+        if (springStoveBT2_B) springStoveBT2_B->runAction(RotateBy::create(1.5f, 180));
+        runSeq(springStoveBT2, {RotateBy::create(1.5f, 180), TouchOn(), DelayTime::create(0.5f),
+                                Call([this] { RandomSound(); }), Call([this] { ButtonAnimation(); })});
+        return;
+    }
+    switch (stepIndex) {
+        case kMeat: case kGarlic: case kSoySauce: case kChilliSauce: case kSalt: case kOil:
+            PickRule();
+            return;
+        case kMeatSpoon: case kSpatula:
+            if (hit(useTool1_C) && atRest(useTool1_C)) {
+                if (dummy11_C) dummy11_C->setPosition(B2(1532, 452));
+                if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(B2(450, 300));
+                HandOff(hand);
+                stepIndex += 1;
+                if (szechunBigBolwOil) szechunBigBolwOil->setTag(2);
+                if (dummy11_B) dummy11_B->setTag(kSpinRest);
+                CallSound(kToolSound);
+            }
+            return;
+        default:
+            break;
+    }
+    if (stepIndex == kPaprikaSpoon && hotDogOilSpoon1 && hotDogOilSpoon1->isVisible() && hit(hotDogOilSpoon1) &&
+        atRest(hotDogOilSpoon1)) {
+        hotDogOilSpoon1->setLocalZOrder(10);
+        if (dummy11_C) dummy11_C->setPosition(G(1532, 452));
+        if (dummy11_B) dummy11_B->setPosition(G(970, 302));
+        HandOff(hand);
+        stepIndex = kPaprikaBowl;
+        CallSound(kToolSound);
+        return;
+    }
+    if (stepIndex == kSpringOnion || stepIndex == kOnion || (stepIndex >= 125 && stepIndex <= 130)) {
+        PickRule();
+        return;
+    }
+    if (stepIndex == kWater && hit(cup20) && atRest(cup20) && atRest(cup21)) {
+        if (cup20) cup20->setLocalZOrder(10);
+        if (cup21) cup21->setLocalZOrder(11);
+        HandOff(hand);
+        if (water1) {
+            water1->stopAllActions();
+            water1->runAction(RepeatForever::create(Frames({"water1.png", "water2.png", "water3.png"}, 0.2f)));
+        }
+        stepIndex = kBusy;
+        TouchEnable(false);
+        for (Sprite* s : {cup20, cup21})
+            runSeq(s, {MoveTo::create(1.5f, B2(657, 535)), RotateTo::create(0.1f, -80)});
+        runSeq(cup2Water, {DelayTime::create(1.5f), DelayTime::create(0.15f),
+                           Spawn::create({ScaleTo::create(4, 0.8f, 0), MoveTo::create(3, Vec2(70, 39))}), Hide::create()});
+        runSeq(water1, {DelayTime::create(1.1f), Sound("add_water.mp3"), DelayTime::create(1.5f), Sound("add_water.mp3"),
+                        DelayTime::create(1.5f), Sound("add_water.mp3")});
+        runSeq(noodlesBolwWater1, {DelayTime::create(1.5f), Show::create(), ScaleTo::create(4, 1)});
+        runSeq(water1, {DelayTime::create(1.55f), Show::create(), DelayTime::create(4.2f), Hide::create(),
+                        Call([this] { DharStop(); })});
+        runSeq(cup20, {DelayTime::create(5.7f), RotateTo::create(0.1f, 0), MoveTo::create(1.5f, G(900, 320)),
+                       RotateTo::create(0.1f, 0), DelayTime::create(0.5f), MoveTo::create(1.5f, G(1400, 320))});
+        runSeq(cup21, {DelayTime::create(5.7f), Sound("particle.mp3"),
+                       Call([this] { CallPartical(G(550, 320), "explosion_0.plist"); }), RotateTo::create(0.1f, 0),
+                       MoveTo::create(1.5f, G(900, 320)), RotateTo::create(0.1f, 0), DelayTime::create(0.5f),
+                       MoveTo::create(1.5f, G(1400, 320)), Call([this] { RandomSound(); }),
+                       Call([this] { Show_Chamcho_2(); }), TouchOn()});
+        return;
+    }
+    switch (stepIndex) {
+        case kServing: ServingTap(); return;
+        case kEating: EatTap(); return;
+        case kSipping: SipTap(); return;
+        case kEaten: EatAgainTap(); return;
+        default: return;
+    }
+}
+
+bool SzechunChilliChicken::PickRule() {
+    auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
+    struct Pick { int step; Sprite* a; Sprite* b; int z; bool placeZone; };
+    const Pick picks[] = {
+        {kMeat, szechunDeish, szechunPanMix1, 7, true},
+        {kOnion, szechunBowlSoup1_F, szechunBowlSoup2_F, 5, true},
+        {kGarlic, szechunBowlSoup1_E, szechunBowlSoup2_E, 7, false},
+        {kSoySauce, szechunBowlSoup1, szechunBowlSoup2, 7, false},
+        {kChilliSauce, szechunBowlSoup1_B, szechunBowlSoup2_B, 7, false},
+        {kSalt, salt_B, nullptr, 10, false},
+        {kSpringOnion, szechunBowlSoup1_D, szechunBowlSoup2_D, 7, false},
+        {kOil, oil_B, nullptr, -1, false},
+    };
+    if (stepIndex >= 125 && stepIndex <= 130) {
+        if (!hit(useTool1_B) || !atRest(useTool1_B)) return false;
+        HandOff(hand);
+        CallSound(kToolSound);
+        dragItem = stepIndex;
+        if (dummyChamcho) dummyChamcho->setPosition(stepIndex % 2 == 1 ? B2(550, 390) : B2(990, 260));
+        return true;
+    }
+    for (const Pick& p : picks) {
+        if (p.step != stepIndex) continue;
+        // A tool still sliding in stays where it goes: caught mid-slide, the slide would pull it off the finger.
+        if (!hit(p.a) || !atRest(p.a) || (p.b && !atRest(p.b))) return false;
+        if (p.z >= 0) {
+            p.a->setLocalZOrder(p.z);
+            if (p.b) p.b->setLocalZOrder(p.z);
+        }
+        HandOff(hand);
+        CallSound(kToolSound);
+        dragItem = p.step;
+        if (p.placeZone && dummy11_B) dummy11_B->setPosition(B2(568, 335));
+        return true;
+    }
+    return false;
+}
+
+void SzechunChilliChicken::ButtonAnimation() {
+    if (!springStoveBT1) return;
+    if (springStoveBT1->getTag() == 1) {
+        if (springStoveBT2_B) springStoveBT2_B->setRotation(0);
+        springStoveBT1->setTag(2);
+        for (Sprite* s : {springStoveBg, bgCompleteQuestion, springStoveBT1_B, springStoveBT2_B})
+            if (s) s->setVisible(true);
+        for (Sprite* s : {springStoveBg, springStoveBT1_B, springStoveBT2_B})
+            if (s) s->setPosition(B2(568, 320));
+    } else if (springStoveBT1->getTag() == 2) {
+        if (springStove1) springStove1->setVisible(true);
+        for (Sprite* s : {springStoveBg, bgCompleteQuestion, springStoveBT1_B, springStoveBT2_B})
+            if (s) s->setVisible(false);
+        Show_Pan();
+    }
+}
+
+void SzechunChilliChicken::DharStop() { HandOff(water1); }
+
+// --- serving and eating
+
+void SzechunChilliChicken::ServingTap() {
+    auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
+    auto hitShown = [&](const Node* n) { return n && n->isVisible() && hit(n); };
+    auto press = [this](Node* n, float a, float b) {
+        runSeq(n, {ScaleTo::create(0.2f, a * scaleMin), ScaleTo::create(0.2f, b * scaleMin)});
+    };
+    AudioEngine& audio = Audio::get();
+    if (hit(soupICon)) {
+        soupICon->stopAllActions();
+        soupICon->setScale(scaleMin);
+        audio.stopAllEffects();
+        CallSound(kToolSound);
+        press(soupICon, 0.8f, 0.9f);
+        ShowSoupIcon();
+        soupChosen = 1;
+        GoEating();
+        HandMoveCall();
+        return;
+    }
+    if (hit(spoonICon)) {
+        spoonICon->stopAllActions();
+        spoonICon->setScale(scaleMin);
+        audio.stopAllEffects();
+        CallSound(kToolSound);
+        press(spoonICon, 0.8f, 0.9f);
+        ShowSpoonIcon();
+        HandMoveCall();
+        return;
+    }
+    if (hitShown(btNextMain)) {
+        const int p = SoupNext;
+        SoupNext = p + 1;
+        if (p == 1) ShowSoupPage(2, btNextMain);
+        else if (p == 0) ShowSoupPage(1, btNextMain);
+        else SoupNext = 2;
+        return;
+    }
+    if (hitShown(btNextMain_B)) {
+        SoupNext -= 1;
+        if (SoupNext == 1) ShowSoupPage(1, btNextMain_B);
+        else SoupNext = 1;
+        return;
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (!hitShown(iconSpoon[i])) continue;
+        HandOff(hand);
+        audio.stopAllEffects();
+        CallSound(kToolSound);
+        if (i < 3) press(iconSpoon[i], 0.7f, 0.8f);
+        else press(iconSpoon[i], 0.65f, 0.75f);
+        if (szechunSoupSpoon1) szechunSoupSpoon1->setTexture("Szechun_Soup_Spoon" + std::to_string(i + 1) + ".png");
+        spoonChosen = 1;
+        GoEating();
+        return;
+    }
+    for (int i = 0; i < 10; ++i) {
+        if (!hitShown(iconSoup[i])) continue;
+        if (spoonHintOn == 0 && spoonICon) {
+            spoonHintOn = 1;
+            spoonICon->stopAllActions();
+            spoonICon->runAction(Pulse(0.85f * scaleMin, scaleMin, 0.3f));
+        }
+        HandOff(hand);
+        audio.stopAllEffects();
+        CallSound(kToolSound);
+        press(iconSoup[i], 0.6f, 0.7f);
+        if (szechunSoup1) szechunSoup1->setTexture("Szechun_Soup" + std::to_string(i + 1) + ".png");
+        soupChosen = 1;
+        GoEating();
+        return;
+    }
+    if (hitShown(btNextScreen_C)) {
+        audio.stopAllEffects();
+        CallSound(kToolSound);
+        for (Sprite* s : {btNextScreen_C, bg2, soupPanel, soupICon, spoonICon, btNextMain, btNextMain_B})
+            if (s) s->setVisible(false);
+        for (Sprite* s : iconSpoon) if (s) s->setVisible(false);
+        for (Sprite* s : iconSoup) if (s) s->setVisible(false);
+        // The hand may still point at the panel that has just gone.
+        HandOff(hand);
+        stepIndex = kEating;
+        runSeq(this, {DelayTime::create(0), Call([this] { InstructionCall(); })});
+    }
+}
+
+void SzechunChilliChicken::EatTap() {
+    if (!szechunDish11 || !szechunDish11->getBoundingBox().containsPoint(touchPoint)) return;
+    // Bites only once the dish has been captured; before that they would vanish with the next capture.
+    if (!captureTexture || !captureTexture->isVisible()) return;
+    CallSound(kEatSound);
+    Bite(touchPoint);
+    const Rect brush = eatBrush ? eatBrush->getBoundingBox() : Rect(touchPoint.x, touchPoint.y, 1, 1);
+    for (Sprite* s : eatSpot) {
+        if (s && s->getTag() == 1 && s->getBoundingBox().intersectsRect(brush)) {
+            s->setTag(2);
+            break;
+        }
+    }
+    for (Sprite* s : eatSpot)
+        if (s && s->getTag() != 2) return;
+    if (hand_B) {
+        hand_B->stopAllActions();
+        hand_B->setVisible(true);
+        hand_B->runAction(RepeatForever::create(
+            Sequence::create({MoveTo::create(0.5f, B2(434, 383)), MoveTo::create(0.5f, B2(424, 373))})));
+    }
+    captureTexture->setVisible(false);
+    stepIndex = kSipping;
+}
+
+void SzechunChilliChicken::SipTap() {
+    if (!szechunBowlSoup1_G || !szechunBowlSoup1_G->getBoundingBox().containsPoint(touchPoint)) return;
+    if (sipCount < 1 || sipCount > 4) return;
+    CallSound(kEatSound);
+    TouchEnable(false);
+    switch (sipCount) {
+        case 1:
+            runSeq(szechunSoup1, {ScaleTo::create(0.2f, 0.8f), TouchOn()});
+            sipCount = 2;
+            break;
+        case 2:
+            runSeq(szechunSoup1, {ScaleTo::create(0.2f, 0.6f), TouchOn()});
+            if (szechunSoup1) szechunSoup1->runAction(MoveTo::create(0.2f, Vec2(125, 90)));
+            sipCount = 3;
+            break;
+        case 3:
+            runSeq(szechunSoup1, {ScaleTo::create(0.2f, 0.4f), TouchOn()});
+            if (szechunSoup1) szechunSoup1->runAction(MoveTo::create(0.2f, Vec2(125, 80)));
+            sipCount = 4;
+            break;
+        case 4:
+            HandOff(hand_B);
+            if (szechunSoup1) {
+                szechunSoup1->runAction(ScaleTo::create(0.2f, 0));
+                szechunSoup1->runAction(MoveTo::create(0.2f, Vec2(125, 70)));
+            }
+            runSeq(btEatAgain, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, G(700, 370)),
+                                DelayTime::create(1), TouchOn()});
+            sipCount = 111;
+            stepIndex = kEaten;
+            break;
+    }
+}
+
+void SzechunChilliChicken::EatAgainTap() {
+    // Only the button starts the meal again: a stray tap that set step 29 alone would leave
+    // the dish eaten and the soup empty, with no way back to eating.
+    if (!btEatAgain || !btEatAgain->getBoundingBox().containsPoint(touchPoint)) return;
+    stepIndex = kEating;
+    CallSound(kToolSound);
+    runSeq(btEatAgain, {MoveTo::create(0, G(700, 750)), Hide::create()});
+    if (captureTexture) captureTexture->setVisible(false);
+    for (Sprite* s : eatSpot) if (s) s->setTag(1);
+    if (szechunSoup1) {
+        szechunSoup1->setScale(1);
+        szechunSoup1->setPosition({125, 95});
+    }
+    if (szechunDish11) szechunDish11->setVisible(true);
+    CaptureState();
+}
+
+// --- drags
+
+void SzechunChilliChicken::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
+    if (touches.empty() || !touches.front()) return;
+    const Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView()));
+    // Group one.
+    if (dragItem == kMeat) DragDish(p);
+    else if (dragItem == kOil) DragOil(p);
+    else if (stepIndex == kMeatStirring) StirMeat(p);
+    // Group two.
+    if (dragItem == kGarlic || dragItem == kSoySauce || dragItem == kChilliSauce) PourBowl(p);
+    else if (dragItem == kSalt) DragSalt(p);
+    else if (stepIndex == kPaprikaPour || stepIndex == kPaprikaBowl) DragPaprika(p);
+    // Group three.
+    if (dragItem == kOnion || dragItem == kSpringOnion) PourBowl(p);
+    else if (stepIndex == kMasalaStirring) StirMasala(p);
+    else if (dragItem >= 125 && dragItem <= 130) DragLadle(p);
+}
+
+void SzechunChilliChicken::PourBowl(Vec2 p) {
+    struct Pour { int item; Sprite* front; Sprite* back; Vec2 at; int after; Sprite* content; float contentTo;
+                  float contentT; Sprite* pan; float panTo; void (SzechunChilliChicken::*next)(); };
+    const Pour pours[] = {
+        {kGarlic, szechunBowlSoup2_E, szechunBowlSoup1_E, {700, 535}, kBusy, soupBowlGarlic, 0.65f, 1, garlic1, 0.85f, &SzechunChilliChicken::Garlic_Bowl_Reset},
+        {kSoySauce, szechunBowlSoup2, szechunBowlSoup1, {690, 545}, kBusy, soupBowlBlackSoyasouce, 0.9f, 1, panSoyaSauce, 1, &SzechunChilliChicken::SoyaSouce_Reset},
+        {kChilliSauce, szechunBowlSoup2_B, szechunBowlSoup1_B, {690, 545}, kBusy, springRollBowlChiliSouce, 0.9f, 1, manchurianPanSchezwanSauce, 1, &SzechunChilliChicken::ChilliSouce_Reset},
+        {kOnion, szechunBowlSoup2_F, szechunBowlSoup1_F, {700, 535}, kOnionTipped, pastaBowlOnion, 0.6f, 1.5f, onion8, 1.5f, &SzechunChilliChicken::CallAllItem},
+        {kSpringOnion, szechunBowlSoup2_D, szechunBowlSoup1_D, {700, 535}, kBusy, soupBowlOnion, 0.7f, 1, szOnion1, 0.85f, &SzechunChilliChicken::SpringOnion_Reset},
+    };
+    for (const Pour& r : pours) {
+        if (r.item != dragItem) continue;
+        for (Sprite* s : {r.front, r.back}) if (s) s->setPosition(p);
+        if (!dummy11_C || !hotdogBread1) return;
+        dummy11_C->setPosition(p + kBowlProbe * scaleMin);
+        if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
+        dummy11_C->setPosition(B2(2000, 2000));
+        stepIndex = r.after;
+        dragItem = 0;
+        TouchEnable(false);
+        for (Sprite* s : {r.front, r.back}) {
+            if (!s) continue;
+            s->setRotation(-30);
+            s->setLocalZOrder(5);
+            s->setPosition(B2(r.at.x, r.at.y));
+        }
+        if (r.content) r.content->runAction(ScaleTo::create(r.contentT, r.contentTo));
+        if (r.item == kSoySauce && soyaSauce1) {
+            soyaSauce1->setVisible(true);
+            soyaSauce1->runAction(RepeatForever::create(Frames({"Soya_sauce1.png", "Soya_sauce2.png", "Soya_sauce3.png"}, 0.2f)));
+        }
+        if (r.item == kChilliSauce && sauce1) {
+            sauce1->setVisible(true);
+            sauce1->runAction(RepeatForever::create(Frames({"sauce1.png", "sauce2.png", "sauce3.png"}, 0.2f)));
+        }
+        auto next = r.next;
+        runSeq(r.pan ? static_cast<Node*>(r.pan) : static_cast<Node*>(this),
+               {DelayTime::create(0), ScaleTo::create(1, r.pan ? r.panTo : 1), Call([this, next] { (this->*next)(); }),
+                Call([this] { CallPartical(B2(567, 350), "explosion_0.plist"); }), DelayTime::create(1),
+                Call([this] { RandomSound(); })});
+        return;
+    }
+}
+
+void SzechunChilliChicken::DragDish(Vec2 p) {
+    for (Sprite* s : {szechunDeish, szechunPanMix1}) if (s) s->setPosition(p);
+    if (!dummy11_C || !hotdogBread1) return;
+    dummy11_C->setPosition(p + kBowlProbe * scaleMin);
+    if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
+    dummy11_C->setPosition(B2(1532, 452));
+    stepIndex = kMeatTipped;
+    dragItem = 0;
+    TouchEnable(false);
+    for (Sprite* s : {szechunDeish, szechunPanMix1}) {
+        if (!s) continue;
+        s->setRotation(-30);
+        s->setLocalZOrder(5);
+        s->setPosition(B2(700, 535));
+    }
+    panSmoke = ParticleSystem::create("smoke1.plist");
+    if (panSmoke) {
+        panSmoke->setPosition(G(568, 320));
+        panSmoke->setScale(scaleY);
+        addChild(panSmoke, 100);
+    }
+    if (!szechunPanMix1) { CallAllItem(); return; }
+    runSeq(szechunPanMix1, {DelayTime::create(0), Show::create(),
+                            Spawn::create({JumpTo::create(0.8f, B2(568, 365), 100, 1), ScaleTo::create(0.8f, 0.7f * scaleMin)}),
+                            DelayTime::create(1), Call([this] { CallAllItem(); }),
+                            Call([this] { CallPartical(B2(567, 353), "explosion_0.plist"); }), DelayTime::create(1),
+                            Call([this] { RandomSound(); })});
+}
+
+void SzechunChilliChicken::DragOil(Vec2 p) {
+    if (!oil_B || !dummy11_C || !hotdogBread1) return;
+    oil_B->setPosition(p);
+    dummy11_C->setPosition(p);
+    if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
+    stepIndex = kBusy;
+    dragItem = 0;
+    oil_B->runAction(RotateTo::create(0.5f, -80));
+    const bool lower = windowWidth == 1536 || windowWidth == 1024 || windowWidth == 768;
+    oil_B->setPosition(B2(690, lower ? 460 : 480));
+    TouchEnable(false);
+    runSeq(oil_B, {Show::create(), ScaleTo::create(0.35f, scaleMin), TouchOn()});
+    scheduleOnce([this](float dt) { ShowPanOil(dt); }, 0.5f, "ShowPanOil");
+}
+
+void SzechunChilliChicken::DragSalt(Vec2 p) {
+    if (!salt_B || !dummy11_C || !hotdogBread1) return;
+    salt_B->setPosition(p);
+    dummy11_C->setPosition(p);
+    if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
+    dummy11_C->setPosition(B2(2000, 2000));
+    stepIndex = kBusy;
+    dragItem = 0;
+    TouchEnable(false);
+    salt_B->runAction(RotateTo::create(0.5f, -120));
+    salt_B->setPosition(B2(685, 560));
+    runSeq(salt_B, {DelayTime::create(0.5f), Call([this] { CallPartical(B2(640, 510), "flour.plist"); }),
+                    Sound("add_powder.mp3")});
+    runSeq(salt_B, {DelayTime::create(1.5f), Sound("add_powder.mp3")});
+    runSeq(soupSalt_B ? static_cast<Node*>(soupSalt_B) : static_cast<Node*>(this),
+           {DelayTime::create(0.5f), Show::create(), ScaleTo::create(3, soupSalt_B ? 1.0f : 1.0f),
+            Call([this] { MeatSalt_Reset(); }), Call([this] { CallPartical(B2(567, 350), "explosion_0.plist"); }),
+            DelayTime::create(1), Call([this] { RandomSound(); })});
+}
+
+void SzechunChilliChicken::stirOutside() {
+    if (dummy11_B) dummy11_B->setTag(kSpinRest);
+    if (szechunBigBolwOil) {
+        szechunBigBolwOil->stopAllActions();
+        szechunBigBolwOil->setScale(scaleMin);
+        szechunBigBolwOil->setRotation(0);
+    }
+    if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
+}
+
+void SzechunChilliChicken::StirMeat(Vec2 p) {
+    if (!useTool1_C || !dummy11_C || !hotDogOnionCooked2) return;
+    useTool1_C->setPosition(p);
+    dummy11_C->setPosition(p + kStirProbe * scaleMin);
+    if (!dummy11_C->getBoundingBox().intersectsRect(hotDogOnionCooked2->getBoundingBox())) {
+        if (szechunPanMix1) szechunPanMix1->stopAllActions();
+        stirOutside();
+        return;
+    }
+    dummy11_C->setPosition(B2(1532, 452));
+    useTool1_C->setTexture("Use_tool2.png");
+    if (szechunBigBolwOil && szechunBigBolwOil->getTag() == 2) {
+        szechunBigBolwOil->setTag(3);
+        runSeq(dummy11_C, {DelayTime::create(3), Call([this] { CallAllItem(); })});
+    }
+    if (dummy11_B && dummy11_B->getTag() == kSpinRest) {
+        runSeq(dummy11_C, {DelayTime::create(0.6f), Call([this] { OnionMove_2(); })});
+        dummy11_B->setTag(kSpinOn);
+        for (Sprite* s : {szechunPanMix1, szechunBigBolwOil})
+            if (s) s->runAction(RepeatForever::create(RotateBy::create(3, 360)));
+    }
+}
+
+void SzechunChilliChicken::StirMasala(Vec2 p) {
+    if (!useTool1_C || !dummy11_C || !hotDogOnionCooked2) return;
+    useTool1_C->setPosition(p);
+    dummy11_C->setPosition(p + kStirProbe * scaleMin);
+    const std::vector<Sprite*> stirred = stirredSprites();
+    if (!dummy11_C->getBoundingBox().intersectsRect(hotDogOnionCooked2->getBoundingBox())) {
+        for (Sprite* s : stirred) if (s) s->stopAllActions();
+        stirOutside();
+        return;
+    }
+    dummy11_C->setPosition(B2(1532, 452));
+    useTool1_C->setTexture("Use_tool2.png");
+    // The fades start on entering the pan and run on while the spoon stays in; leaving stops them.
+    if (dummy11_B && dummy11_B->getTag() == kSpinRest) {
+        for (Sprite* s : stirred)
+            if (s && s != soupSalt_B) s->runAction(FadeOut::create(4));
+        if (szechunBigBolwOil) szechunBigBolwOil->runAction(FadeOut::create(2));
+        if (szechunPanMix6_B) szechunPanMix6_B->runAction(FadeIn::create(2));
+        runSeq(soupSalt_B ? static_cast<Node*>(soupSalt_B) : static_cast<Node*>(this),
+               {FadeOut::create(6), Hide::create(), Call([this] { ChamchoReset_2(); })});
+        runSeq(szechunBigBolwOil, {DelayTime::create(0.6f), Call([this] { OnionMove(); })});
+        dummy11_B->setTag(kSpinOn);
+        for (Sprite* s : stirred) if (s) s->runAction(RepeatForever::create(RotateBy::create(3, 360)));
+        if (szechunBigBolwOil) szechunBigBolwOil->runAction(RepeatForever::create(RotateBy::create(3, 360)));
+    }
+}
+
+void SzechunChilliChicken::DragPaprika(Vec2 p) {
+    if (!hotDogOilSpoon1 || !dummy11_C) return;
+    hotDogOilSpoon1->setPosition(p + kPaprikaHold * scaleMin);
+    dummy11_C->setPosition(p + kPaprikaProbe * scaleMin);
+    if (stepIndex == kPaprikaPour) {
+        if (dropStage != 1 || !hotdogBread1) return;
+        if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
+        HandOff(hand);
+        dropStage = 2;
+        dummy11_C->setPosition(B2(1532, 452));
+        stepIndex = kPaprikaPoured;
+        TouchEnable(false);
+        hotDogOilSpoon1->setPosition(B2(675, 550));
+        if (spoonPaprika) {
+            spoonPaprika->setPosition({40, 47});
+            runSeq(spoonPaprika, {Call([this] { CallPartical(B2(595, 530), "marchu.plist"); }), Sound("add_powder.mp3")});
+            runSeq(spoonPaprika, {Show::create(), Spawn::create({ScaleTo::create(1.8f, 0), MoveTo::create(1.8f, Vec2(20, 27))})});
+        }
+        if (noodlesFryPanChili) noodlesFryPanChili->setTag(2);
+        runSeq(noodlesFryPanChili ? static_cast<Node*>(noodlesFryPanChili) : static_cast<Node*>(this),
+               {Show::create(), ScaleTo::create(1.8f, noodlesFryPanChili ? 0.75f : 1.0f), DelayTime::create(0.5f),
+                Call([this] { CallAllItem(); })});
+        return;
+    }
+    if (!dummy11_B || !dummy11_C->getBoundingBox().intersectsRect(dummy11_B->getBoundingBox())) return;
+    stepIndex = kPaprikaPour;
+    HandOff(hand);
+    dropStage = 1;
+    dummy11_C->setPosition(G(1532, 452));
+    if (spoonPaprika) spoonPaprika->setPosition({41, 46});
+    if (bowlPaprika) {
+        bowlPaprika->runAction(ScaleTo::create(0.3f, 1.15f));
+        if (szechunBigBolwOil && szechunBigBolwOil->getTag() == 1) {
+            bowlPaprika->setPosition({103, 62});
+            runSeq(bowlPaprika, {Show::create(), Spawn::create({MoveTo::create(0.35f, Vec2(103, 52)), ScaleTo::create(0.35f, 0.85f)}),
+                                 Call([this] { HandMoveCall(); })});
+        } else {
+            // Any stage the stirring left (it ends at 7): the paprika is taken as at stage 2.
+            runSeq(bowlPaprika, {Show::create(), Spawn::create({MoveTo::create(0.35f, Vec2(103, 42)), ScaleTo::create(0.35f, 0.65f)})});
+        }
+    }
+    TouchEnable(false);
+    if (spoonPaprika) runSeq(spoonPaprika, {Show::create(), ScaleTo::create(0.35f, 1), TouchOn()});
+    else TouchEnable(true);
+}
+
+void SzechunChilliChicken::DragLadle(Vec2 p) {
+    if (!useTool1_B || !dummy11_C || !dummyChamcho) return;
+    useTool1_B->setPosition(p);
+    dummy11_C->setPosition(p + kStirProbe * scaleMin);
+    if (!dummy11_C->getBoundingBox().intersectsRect(dummyChamcho->getBoundingBox())) return;
+    const int item = dragItem;
+    if (item % 2 == 1) {
+        dragItem = 0;
+        stepIndex = item + 1;
+        useTool1_B->setPosition(B2(645, 420));
+        if (szMasaloOnChmcho) szMasaloOnChmcho->runAction(ScaleTo::create(0.5f, 1));
+        const float left = item == 125 ? 0.8f : item == 127 ? 0.6f : 0.0f;
+        runSeq(szechunBigBolwOil ? static_cast<Node*>(szechunBigBolwOil) : static_cast<Node*>(this),
+               {ScaleTo::create(0.5f, left), DelayTime::create(1), Call([this] { HandMoveCall(); })});
+        return;
+    }
+    stepIndex = kBusy;
+    dragItem = 0;
+    useTool1_B->setPosition(B2(1000, 360));
+    useTool1_B->runAction(RotateTo::create(0.5f, -40));
+    if (item == 126) scheduleOnce([this](float dt) { Masalo_Put_on_Dish(dt); }, 0.5f, "Masalo_Put_on_Dish");
+    else if (item == 128) scheduleOnce([this](float dt) { Masalo_Put_on_Dish_2(dt); }, 0.6f, "Masalo_Put_on_Dish_2");
+    else scheduleOnce([this](float dt) { Masalo_Put_on_Dish_3(dt); }, 0.6f, "Masalo_Put_on_Dish_3");
+}
