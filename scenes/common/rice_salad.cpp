@@ -21,6 +21,7 @@ Vec2 PointOf(const RecipeScene& s, At at, float x, float y) {
         case At::B: return s.GetPositionMinBurgetDecoration({x, y});
         case At::M: return s.GetPositionMin({x, y});
         case At::C: return s.C();
+        case At::BC: return s.GetPositionMinBurgetCutting({x, y});
         case At::L:
         case At::Raw: break;
     }

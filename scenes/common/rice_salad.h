@@ -19,8 +19,9 @@
 namespace recipe::rice_salad {
 
 // Where a row's point is: B the decoration mapping, M GetPositionMin, L the
-// parent sprite's own space, C the window centre, Raw an unmapped layer point.
-enum class At { B, M, L, C, Raw };
+// parent sprite's own space, C the window centre, Raw an unmapped layer point,
+// BC the cutting mapping (GetPositionMinBurgetCutting).
+enum class At { B, M, L, C, Raw, BC };
 // How its scale is read: Min times scaleMin, Abs as written, Stretched (scaleX, scaleY).
 enum class Sc { Min, Abs, Stretched };
 

@@ -1,0 +1,382 @@
+// FriedSalad drags: the armed container or tool follows the finger, an
+// invisible probe beside it is tested against the target over the pan (or the
+// bowl, for a spoonful), and a hit starts the step's pour, tip, shake, stirring
+// or mixing. Also the spoon's and the bottle's streams and the mandarin fountain.
+#include <vector>
+
+#include "scenes/common/pan_tools.h"
+#include "scenes/salad/fried_salad.h"
+
+using namespace wok;
+using namespace recipe::rice_salad;
+namespace pan_ = recipe::pan;
+
+namespace {
+
+constexpr float kSpoonPour = 2.0f;  // a spoonful drains in 2 s
+constexpr float kFountain = 3.0f;   // the mandarin pieces jump for 3 s
+
+void run(Node* n, std::vector<Action*> seq) {
+    if (n) n->runAction(Sequence::create(seq));
+}
+void forever(Node* n, std::vector<Action*> seq) {
+    if (n) n->runAction(RepeatForever::create(Sequence::create(seq)));
+}
+void spin(std::initializer_list<Node*> nodes, float seconds) {
+    for (Node* n : nodes)
+        if (n) n->runAction(RepeatForever::create(RotateBy::create(seconds, 360)));
+}
+bool overlaps(const Node* a, const Node* b) { return a && b && a->getBoundingBox().intersectsRect(b->getBoundingBox()); }
+// A spoonful or the chilli pour counts: 1 -> 2, 2 -> 3, anything else stays.
+void countSpoonful(Node* spoon) {
+    if (!spoon) return;
+    if (spoon->getTag() == 1) spoon->setTag(2);
+    else if (spoon->getTag() == 2) spoon->setTag(3);
+}
+
+}  // namespace
+
+void FriedSalad::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
+    if (touches.empty() || !touches.front()) return;  // only the first finger drags
+    handleDrag(convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView())));
+}
+
+void FriedSalad::handleDrag(Vec2 p) {
+    switch (stepIndex) {
+        case 2: dragContainerPour(p); break;
+        case 5: case 8: case 11: dragSpoonDip(p); break;
+        case 6: case 9: case 12: dragSpoonPour(p); break;
+        case 14: case 41: dragMandarinTip(p); break;
+        case 16: dragSoySauce(p); break;
+        case 18: case 38: dragShaker(p); break;
+        case 20: case 26: case 29: case 32: case 35: case 43: case 46: dragBowlTip(p); break;
+        case 22: dragStirring(p); break;
+        case 49: dragMixing(p); break;
+        default: break;
+    }
+}
+
+// --- chilli oil (2)
+
+void FriedSalad::dragContainerPour(Vec2 p) {
+    if (!chuiliOilBowl) return;
+    chuiliOilBowl->setPosition(p);
+    if (!pan_::ProbeHits(dummy1_1_2, p, {0, 140}, scaleMin, dummy1_1_3)) return;
+    countSpoonful(spoon1);
+    stepIndex = 4;
+    handOff();
+    TouchEnable(false);  // until the spoon is back
+    chuiliOilBowl->setPosition(BC(747, 400));
+    chuiliOilBowl->setRotation(-70);
+    run(souceSoyDhar1Chilli, {Show::create()});
+    run(chuiliOilSoup ? static_cast<Node*>(chuiliOilSoup) : this,
+        {DelayTime::create(0.1f), ScaleTo::create(2, 1), Call([this] { CompleteedTask(); })});
+    run(chuiliOilSoup, {Sound("add_water.mp3"), DelayTime::create(0.6f), Sound("add_water.mp3")});
+}
+
+// --- the spoon: a spoonful from the bowl (5, 8, 11) ...
+
+void FriedSalad::dragSpoonDip(Vec2 p) {
+    if (!spoon1) return;
+    spoon1->setPosition(p);
+    if (!pan_::ProbeHits(dummy1_1_2, p, {-80, -30}, scaleMin, dummy1_1)) return;
+    countSpoonful(spoon1);
+    const char* picture = stepIndex == 5 ? "rice_vinegar.png" : stepIndex == 8 ? "sesame_oil.png" : "toasted_sesame_seeds.png";
+    stepIndex += 1;
+    handOff();
+    TouchEnable(false);
+    spoon1->setPosition(BC(985, 370));
+    run(spoon1, {RotateBy::create(0.15f, -10), DelayTime::create(0.4f), RotateBy::create(0.15f, 10)});
+    std::vector<Action*> fill{DelayTime::create(0.15f)};
+    if (chuiliOil_2) {
+        chuiliOil_2->stopAllActions();
+        chuiliOil_2->setTexture(picture);
+        chuiliOil_2->setScale(0);
+        chuiliOil_2->setPosition(65, 30);
+        fill.push_back(Spawn::create({Show::create(), ScaleTo::create(0.4f, 0.65f, 0.95f)}));
+    } else {
+        fill.push_back(DelayTime::create(0.4f));
+    }
+    fill.insert(fill.end(), {TouchOn(), Call([this] { HandMoveCall(); })});
+    run(chuiliOil_2 ? static_cast<Node*>(chuiliOil_2) : this, fill);
+}
+
+// --- ... poured into the pan (6, 9, 12); the first of two sends it back to the bowl
+
+void FriedSalad::dragSpoonPour(Vec2 p) {
+    if (!spoon1) return;
+    spoon1->setPosition(p);
+    if (!pan_::ProbeHits(dummy1_1_2, p, {-120, -30}, scaleMin, dummy1_1_3)) return;
+    struct Pour { int step; Sprite* FriedSalad::*layer; const char* sound; };
+    static const Pour kPours[] = {
+        {6, &FriedSalad::riceVinegarSoup, "add_water.mp3"},
+        {9, &FriedSalad::sesameOilSoup, "add_water.mp3"},
+        {12, &FriedSalad::toastedSesameSeedsSoup, "add_powder.mp3"},
+    };
+    const Pour* pour = nullptr;
+    for (const Pour& k : kPours)
+        if (k.step == stepIndex) pour = &k;
+    if (!pour) return;
+    stepIndex = pour->step + 1;
+    handOff();
+    TouchEnable(false);
+    spoon1->setPosition(BC(677, 453));
+    run(chuiliOil_2, {DelayTime::create(0.1f),
+                      Spawn::create({Show::create(), ScaleTo::create(kSpoonPour, 0), MoveTo::create(kSpoonPour, Vec2(35, 10))})});
+    run(this, {DelayTime::create(0.1f), Call([this] { Spoon_DharCall(); }), DelayTime::create(kSpoonPour),
+               Call([this] { Spoon_DharCall_Stop(); })});
+    run(chuiliOil_2 ? static_cast<Node*>(chuiliOil_2) : this,
+        {DelayTime::create(0.1f), DelayTime::create(kSpoonPour), Hide::create(), TouchOn()});
+    Sprite* layer = this->*pour->layer;
+    Node* runner = layer ? static_cast<Node*>(layer) : this;
+    if (spoon1->getTag() == 2) {  // the first spoonful: back to the bowl for the second
+        stepIndex = pour->step - 1;
+        run(runner, {DelayTime::create(0.1f), Show::create(), ScaleTo::create(kSpoonPour, layer ? 0.5f : 1),
+                     Call([this] { HandMoveCall(); })});
+    } else {
+        run(runner, {DelayTime::create(0.1f), Show::create(), ScaleTo::create(kSpoonPour, layer ? 0.9f : 1),
+                     Call([this] { CompleteedTask(); }), TouchOn()});
+    }
+    const char* sound = pour->sound;
+    run(layer, {Sound(sound), DelayTime::create(0.6f), Sound(sound)});
+}
+
+// --- the mandarin tipped over the pan (14, 41)
+
+void FriedSalad::dragMandarinTip(Vec2 p) {
+    pan_::Follow({mandarinOrangeBowl, mandarinOrangeBowlFront}, p);
+    if (!pan_::ProbeHits(dummy1_1_2, p, {-80, 60}, scaleMin, dummy1_1_3)) return;
+    const bool salad = stepIndex == 41;
+    stepIndex = salad ? 42 : 15;
+    // Touch stays off until the next container is in: a tap in the meantime
+    // would move the step on past the pour and leave the bowl over the pan.
+    TouchEnable(false);
+    for (Node* n : {mandarinOrangeBowl, mandarinOrangeBowlFront}) {
+        if (!n) continue;
+        n->setPosition(BC(667, 500));
+        n->setRotation(-55);
+    }
+    handOff();
+    if (salad && riceTukada1) riceTukada1->setTag(1);
+    run(mandarinOrange, {Spawn::create({ScaleTo::create(kFountain, 0), MoveTo::create(kFountain, Vec2(48, 161))})});
+    run(this, {Call([this] { CapsicumTukdaAnimation(); }), DelayTime::create(kFountain),
+               Call([this] { CapsicumTukdaAnimation(); }), Call([this] { CompleteedTask(); })});
+    Sprite* layer = salad ? choppedPan_2 : choppedPan;
+    if (layer) {
+        if (salad) layer->setScale(0);
+        layer->runAction(Spawn::create({Show::create(), ScaleTo::create(kFountain, 1)}));
+    }
+}
+
+// --- soy sauce (16)
+
+void FriedSalad::dragSoySauce(Vec2 p) {
+    if (!newNoodlesSoySouce) return;
+    newNoodlesSoySouce->setPosition(p);
+    if (!pan_::ProbeHits(dummy1_1_2, p, {-30, 100}, scaleMin, dummy1_1_3)) return;
+    handOff();
+    stepIndex = 17;
+    newNoodlesSoySouce->setPosition(BC(715, 391));
+    newNoodlesSoySouce->setRotation(-60);
+    run(noodlesSoySouce1 ? static_cast<Node*>(noodlesSoySouce1) : this,
+        {Show::create(), DelayTime::create(1.1f), Call([this] { StopDhar(); })});
+    if (soySouceSoup) soySouceSoup->runAction(Spawn::create({Show::create(), ScaleTo::create(1.1f, 0.85f)}));
+    TouchEnable(false);
+    run(newNoodlesSoySouce, {DelayTime::create(1.1f), RotateBy::create(0.15f, 60), MoveTo::create(0.5f, BC(950, 320)),
+                             Call([this] { CompleteedTask(); }), TouchOn(), MoveTo::create(0.75f, BC(kOffstageX, 320))});
+    if (dummy1_1_2) dummy1_1_2->setPosition(BC(float(offstageShift) + 1715, 523));
+}
+
+// --- the shakers: sugar (18) and the spice (38)
+
+void FriedSalad::dragShaker(Vec2 p) {
+    const bool spice = stepIndex == 38;
+    Sprite* shaker = spice ? pastaBowlChatMasala1 : bottleSuger;
+    if (!shaker) return;
+    shaker->setPosition(p);
+    if (!overlaps(shaker, dummy1_1_3)) return;  // the shaker's own box, not the probe
+    handOff();
+    if (spice) TouchEnable(false);
+    stepIndex = spice ? 39 : 19;
+    shaker->runAction(RotateTo::create(0.5f, -120));
+    shaker->setPosition(BC(693, 523));
+    const char* particles = spice ? "garamMasala.plist" : "flour.plist";
+    run(shaker, {DelayTime::create(0.5f), Call([this, particles] { CallPartical(BC(645, 480), particles); }),
+                 Sound("add_powder.mp3")});
+    run(shaker, {DelayTime::create(1.5f), Sound("add_powder.mp3")});
+    if (spice)
+        run(shaker, {DelayTime::create(2.5f), RotateBy::create(0.15f, 120), MoveTo::create(1, BC(kOffstageX, 523))});
+    Sprite* layer = spice ? soupPepper : whiteSoup;
+    run(layer ? static_cast<Node*>(layer) : this,
+        {DelayTime::create(spice ? 0.5f : 0.65f), Show::create(), ScaleTo::create(2.2f, layer ? (spice ? 1.0f : 1.15f) : 1),
+         Call([this] { CompleteedTask(); })});
+}
+
+// --- a bowl tipped over the pan, one piece jumping in (20, 26, 29, 32, 35, 43, 46)
+
+void FriedSalad::dragBowlTip(Vec2 p) {
+    using F = FriedSalad;
+    struct Tip { int step; Sprite* F::*bowl; Sprite* F::*front; Sprite* F::*content; const char* piece; Sprite* F::*layer; };
+    static const Tip kTips[] = {
+        {20, &F::choppedCilantroBowl, &F::choppedCilantroBowlFront, &F::choppedCilantro, nullptr, &F::choppedCilantroSoup},
+        {26, &F::cabbageCuttingBowl, &F::cabbageCuttingBowlFront, &F::cabbageCutting, "cabbage_pan.png", &F::cabbagePan},
+        {29, &F::carrotBowl, &F::carrotBowlFront, &F::carrot, "carrot_pan.png", &F::carrotPan},
+        {32, &F::saladOnionBowl, &F::saladOnionBowlFront, &F::saladOnion, "onion_pan.png", &F::onionPan},
+        {35, &F::redCabbegeBowl, &F::redCabbegeBowlFront, &F::redCabbege, "red_cabbege_pan.png", &F::redCabbegePan},
+        {43, &F::choppedCilantroBowl, &F::choppedCilantroBowlFront, &F::choppedCilantro, "chopped_cilantro_soup.png", &F::choppedCilantroSoup_2},
+        {46, &F::riceVinegarBowl, &F::riceVinegarBowlFront, &F::riceVinegar, "Salad_5.png", &F::salad5},
+    };
+    for (const Tip& t : kTips) {
+        if (t.step != stepIndex) continue;
+        pan_::Follow({this->*t.bowl, this->*t.front}, p);
+        if (!pan_::ProbeHits(dummy1_1_2, p, {-100, -10}, scaleMin, dummy1_1_3)) return;
+        stepIndex = t.step + 1;
+        handOff();
+        if (t.piece && choppedCilantroSoup_3) choppedCilantroSoup_3->setTexture(t.piece);
+        BowlTip tip;
+        tip.bowl = this->*t.bowl;
+        tip.front = this->*t.front;
+        tip.content = this->*t.content;
+        tip.piece = choppedCilantroSoup_3;
+        tip.panLayer = this->*t.layer;
+        tip.tipAt = BC(695, 505);
+        tip.landAt = BC(522, 310);
+        tip.burstAt = BC(516, 320);
+        tip.standAt = BC(950, 320);
+        tip.awayAt = BC(kOffstageX, 320);
+        TipBowlWithPiece(*this, tip, [this] { CompleteedTask(); });
+        if (dummy1_1_2) dummy1_1_2->setPosition(BC(float(offstageShift) + 1715, 523));
+        return;
+    }
+}
+
+// --- stirring the dressing (22): in the pan the stirrer wobbles; the first
+// contact starts the dressing turning into one, and the step ends 7.5 s later.
+
+void FriedSalad::dragStirring(Vec2 p) {
+    const float s = scaleMin;
+    if (!burgerScreen3Stir) return;
+    burgerScreen3Stir->setPosition(p.x - 80 * s, p.y);
+    if (!pan_::ProbeHits(dummy1_1_2, p, {-150, -65}, s, dummy1_1_3)) {
+        burgerScreen3Stir->setTag(1);
+        burgerScreen3Stir->stopAllActions();
+        burgerScreen3Stir->setTexture("burger_screen3_stir.png");
+        return;
+    }
+    burgerScreen3Stir->setTexture("burger_screen3_stir1.png");
+    handOff();
+    if (burgerScreen3Stir->getTag() == 1) {
+        forever(burgerScreen3Stir, {RotateBy::create(0.1f, 1), RotateBy::create(0.1f, -1)});
+        burgerScreen3Stir->setTag(2);
+    }
+    if (!pan || pan->getTag() != 1) return;
+    pan->setTag(2);
+    spin({chuiliOilSoup, riceVinegarSoup, sesameOilSoup, choppedPan, soySouceSoup, whiteSoup, choppedCilantroSoup}, 3);
+    for (Node* n : {riceVinegarSoup, sesameOilSoup, toastedSesameSeedsSoup, choppedPan, soySouceSoup, whiteSoup, choppedCilantroSoup})
+        run(n, {FadeOut::create(7)});
+    if (chuiliOilSoup) {
+        chuiliOilSoup->setOpacity(0);
+        chuiliOilSoup->runAction(FadeIn::create(5));
+        run(chuiliOilSoup, {Frames({"Salad_1.png", "Salad_2.png", "Salad_3.png", "Salad_4.png", "Salad_5.png"}, 1.5f),
+                            Call([this] { CompleteedTask(); })});
+    } else {
+        scheduleOnce([this](float) { CompleteedTask(); }, 7.5f, "stirDone");
+    }
+}
+
+// --- mixing the salad (49): the final salad fades in; the step ends 11 s after the first contact
+
+void FriedSalad::dragMixing(Vec2 p) {
+    if (!useTool1) return;
+    useTool1->setPosition(p);
+    if (!pan_::ProbeHits(dummy1_1_2, p, {-90, -70}, scaleMin, dummy1_1_3)) {
+        useTool1->setTexture("Use_tool1.png");
+        return;
+    }
+    handOff();
+    useTool1->setTexture("Use_tool2.png");
+    if (useTool1->getTag() != 1) return;
+    useTool1->setTag(2);
+    if (cabbagePan) {
+        cabbagePan->stopAllActions();
+        cabbagePan->setTexture("Final_Salad.png");
+        cabbagePan->setScale(1);
+        cabbagePan->setOpacity(0);
+        run(cabbagePan, {Show::create(), FadeIn::create(4.5f)});
+    }
+    spin({carrotPan, onionPan, redCabbegePan, soupPepper, choppedPan_2, choppedCilantroSoup_2, salad5, cabbagePan}, 3);
+    for (Node* n : {carrotPan, onionPan, redCabbegePan, soupPepper, choppedPan_2, choppedCilantroSoup_2, salad5})
+        run(n, {FadeOut::create(8)});
+    scheduleOnce([this](float) { CompleteedTask(); }, 11, "mixDone");
+}
+
+// --- streams and the mandarin fountain
+
+void FriedSalad::Spoon_DharCall() {
+    const char* const* frames = nullptr;
+    static const char* const kVinegar[] = {"milk0.png", "milk1.png", "milk2.png"};
+    static const char* const kSesameOil[] = {"burger_oil_ani_01.png", "burger_oil_ani_02.png", "burger_oil_ani_03.png"};
+    switch (stepIndex) {
+        case 5: case 7: frames = kVinegar; break;
+        case 8: case 10: frames = kSesameOil; break;
+        case 11: case 13: CallPartical(BC(570, 405), "toasted.plist"); return;
+        default: return;
+    }
+    if (!souceSoyDhar1Chilli_2) return;
+    souceSoyDhar1Chilli_2->stopAllActions();
+    souceSoyDhar1Chilli_2->setVisible(true);
+    forever(souceSoyDhar1Chilli_2, {Show::create(), Frames({frames[0], frames[1], frames[2]}, 0.3f)});
+}
+
+void FriedSalad::Spoon_DharCall_Stop() {
+    if (!souceSoyDhar1Chilli_2) return;
+    souceSoyDhar1Chilli_2->stopAllActions();
+    souceSoyDhar1Chilli_2->setVisible(false);
+}
+
+void FriedSalad::StopDhar() {
+    if (stepIndex != 17 || !noodlesSoySouce1) return;
+    noodlesSoySouce1->stopAllActions();
+    noodlesSoySouce1->setVisible(false);
+}
+
+void FriedSalad::CapsicumTukdaAnimation() {
+    if ((stepIndex != 15 && stepIndex != 42) || !riceTukada1) return;
+    using F = FriedSalad;
+    struct Piece { Sprite* F::*field; const char* picture; float delay; bool sound; };
+    static const Piece kPieces[] = {
+        {&F::riceTukada1, "choppe_1.png", 0, true},      {&F::riceTukada2, "choppe_2.png", 0.2f, true},
+        {&F::riceTukada3, "choppe_1.png", 0.3f, true},   {&F::riceTukada1_2, "choppe_2.png", 0.45f, false},
+        {&F::riceTukada2_2, "choppe_1.png", 0.55f, true},
+    };
+    if (riceTukada1->getTag() == 1) {
+        for (const Piece& pc : kPieces)
+            if (Sprite* s = this->*pc.field) s->setTexture(pc.picture);
+        riceTukada1->setTag(2);
+        const Vec2 start = BC(611, 447), land = BC(515, 315);
+        for (const Piece& pc : kPieces) {
+            Sprite* s = this->*pc.field;
+            if (!s) continue;
+            s->setPosition(start);
+            s->setVisible(true);
+            std::vector<Action*> turn, hop;
+            if (pc.delay > 0) {
+                turn.push_back(DelayTime::create(pc.delay));
+                hop.push_back(DelayTime::create(pc.delay));
+            }
+            turn.push_back(RotateBy::create(0.8f, 360));
+            hop.insert(hop.end(), {Show::create(), JumpTo::create(0.8f, land, 30, 1)});
+            if (pc.sound) hop.push_back(Sound("DropItem.mp3"));
+            hop.insert(hop.end(), {Hide::create(), MoveTo::create(0, start)});
+            forever(s, turn);
+            forever(s, hop);
+        }
+    } else if (riceTukada1->getTag() == 2) {
+        for (const Piece& pc : kPieces) {
+            if (Sprite* s = this->*pc.field) {
+                s->stopAllActions();
+                s->setVisible(false);
+            }
+        }
+    }
+}

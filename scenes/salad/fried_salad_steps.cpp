@@ -1,0 +1,370 @@
+// FriedSalad step flow: CompleteedTask closes each step and brings the next
+// container; the introduction, the loading covers, the pop-up, the tutorial
+// hand and the knob close-up.
+#include <vector>
+
+#include "scenes/salad/fried_salad.h"
+#include "shell/interface_jni.h"
+
+using namespace wok;
+using namespace recipe::rice_salad;
+
+namespace {
+
+constexpr float kIntroSlide = 2.5f, kIntroNextWait = 4.8f, kIntroStartAfter = 2.8f;
+constexpr float kSwapOut = 1, kSwapInWait = 1, kSwapIn = 1;          // the spoon's bowls
+constexpr float kSpoonBackWait = 1.3f, kSpoonBack = 1;
+constexpr float kBowlSlide = 0.75f;                                   // phase-two bowls
+constexpr float kSpoonOffY = 202;
+
+void run(Node* n, std::vector<Action*> seq) {
+    if (n) n->runAction(Sequence::create(seq));
+}
+void stop(std::initializer_list<Node*> nodes) {
+    for (Node* n : nodes)
+        if (n) n->stopAllActions();
+}
+void show(Node* n, bool v = true) {
+    if (n) n->setVisible(v);
+}
+void place(Node* n, Vec2 p) {
+    if (n) n->setPosition(p);
+}
+
+}  // namespace
+
+// The used container leaves, the next one comes in beside the pan; the spoon
+// goes out with the old one and, but for the last swap, comes back for the next.
+void FriedSalad::spoonSwap(Node* out, Node* outFront, Node* in, Node* inFront, bool spoonBack) {
+    const Vec2 away = BC(kOffstageX, 320), spoonAway = BC(kOffstageX, kSpoonOffY);
+    TouchEnable(false);
+    run(out, {MoveTo::create(kSwapOut, away)});
+    run(outFront, {MoveTo::create(kSwapOut, away)});
+    run(spoon1, {MoveTo::create(kSwapOut, spoonAway)});
+    place(in, away);
+    place(inFront, away);
+    run(in, {DelayTime::create(kSwapInWait), MoveTo::create(kSwapIn, BC(900, 320))});
+    std::vector<Action*> front{DelayTime::create(kSwapInWait), MoveTo::create(kSwapIn, BC(900, 320))};
+    if (spoonBack) {
+        run(spoon1, {DelayTime::create(kSpoonBackWait), MoveTo::create(kSpoonBack, BC(975, 202)), TouchOn(),
+                     Call([this] { HandMoveCall(); })});
+    } else {
+        front.insert(front.end(), {TouchOn(), Call([this] { HandMoveCall(); })});
+    }
+    run(inFront, front);
+}
+
+// A phase-two bowl pair comes in from off stage to (950, 320); the front then
+// calls the hand (and switches touch on where the step switched it off).
+void FriedSalad::bringBowlPair(Node* bowl, Node* front, float wait, bool touchOnAfter) {
+    place(bowl, BC(kOffstageX, 320));
+    place(front, BC(kOffstageX, 320));
+    run(bowl, {DelayTime::create(wait), MoveTo::create(kBowlSlide, BC(950, 320))});
+    std::vector<Action*> seq{DelayTime::create(wait), MoveTo::create(kBowlSlide, BC(950, 320)),
+                             Call([this] { HandMoveCall(); })};
+    if (touchOnAfter) seq.push_back(TouchOn());
+    run(front, seq);
+}
+
+void FriedSalad::CompleteedTask() {
+    auto off = [this](float y) { return BC(kOffstageX, y); };
+    switch (stepIndex) {
+        // --- the dressing
+        case 4:  // chilli oil in: its container tips away; rice vinegar and the spoon
+            if (souceSoyDhar1Chilli) souceSoyDhar1Chilli->setVisible(false);
+            TouchEnable(false);
+            run(chuiliOilBowl, {RotateBy::create(0.1f, 70), MoveTo::create(kSwapOut, off(320))});
+            spoonSwap(nullptr, nullptr, riceVinegarBowl, riceVinegarBowlFront, true);
+            break;
+        case 7:  // rice vinegar in: sesame oil
+            spoonSwap(riceVinegarBowl, riceVinegarBowlFront, sesameOilBowl, sesameOilBowlFront, true);
+            break;
+        case 10:  // sesame oil in: the seeds
+            spoonSwap(sesameOilBowl, sesameOilBowlFront, toastedSesameSeedsBowl, toastedSesameSeedsBowlFront, true);
+            break;
+        case 13:  // the seeds are in: the spoon is done; the mandarin
+            spoonSwap(toastedSesameSeedsBowl, toastedSesameSeedsBowlFront, mandarinOrangeBowl, mandarinOrangeBowlFront, false);
+            break;
+
+        case 15:  // mandarin in: the soy sauce
+            TouchEnable(false);
+            for (Node* n : {mandarinOrangeBowl, mandarinOrangeBowlFront})
+                run(n, {RotateBy::create(0.15f, 55), MoveTo::create(0.5f, off(500))});
+            place(newNoodlesSoySouce, off(320));
+            run(newNoodlesSoySouce, {DelayTime::create(0.95f), MoveTo::create(0.75f, BC(950, 320)),
+                                     Call([this] { HandMoveCall(); }), TouchOn()});
+            break;
+
+        case 17:  // soy sauce in: the sugar (the bottle leaves in its own pour)
+            place(bottleSuger, off(320));
+            TouchEnable(false);
+            run(bottleSuger, {MoveTo::create(1, BC(900, 320)), TouchOn(), Call([this] { HandMoveCall(); })});
+            break;
+
+        case 19:  // sugar in: the cilantro
+            TouchEnable(false);
+            run(bottleSuger, {RotateBy::create(0.15f, 120), MoveTo::create(1, off(320))});
+            place(choppedCilantroBowl, off(320));
+            place(choppedCilantroBowlFront, off(320));
+            run(choppedCilantroBowl, {DelayTime::create(1), MoveTo::create(1, BC(900, 320))});
+            run(choppedCilantroBowlFront, {DelayTime::create(1), MoveTo::create(1, BC(900, 320)), TouchOn(),
+                                           Call([this] { HandMoveCall(); })});
+            break;
+
+        case 21:  // cilantro in: the stirrer
+            TouchEnable(false);
+            if (burgerScreen3Stir) burgerScreen3Stir->stopAllActions();
+            place(burgerScreen3Stir, off(320));
+            run(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, BC(950, 340)), TouchOn(),
+                                    Call([this] { HandMoveCall(); })});
+            break;
+
+        case 22:  // stirred: the first cover
+            stepIndex = 23;
+            stop({riceVinegarSoup, sesameOilSoup, toastedSesameSeedsSoup, choppedPan, soySouceSoup, whiteSoup,
+                  choppedCilantroSoup, chuiliOilSoup});
+            Ads_LoadingCall();
+            break;
+
+        // --- the salad
+        case 24:  // the pan is empty again: the cabbage
+            place(dummy1_1_3, BC(555, 470));
+            place(pan, BC(568, 320));
+            stepIndex = 25;
+            bringBowlPair(cabbageCuttingBowl, cabbageCuttingBowlFront, 0.55f, false);
+            break;
+        case 27:
+            stepIndex = 28;
+            bringBowlPair(carrotBowl, carrotBowlFront, 0.55f, false);
+            break;
+        case 30:
+            stepIndex = 31;
+            bringBowlPair(saladOnionBowl, saladOnionBowlFront, 0.95f, false);
+            break;
+        case 33:
+            TouchEnable(false);
+            stepIndex = 34;
+            bringBowlPair(redCabbegeBowl, redCabbegeBowlFront, 0.95f, true);
+            break;
+
+        case 36:  // red cabbage in: the spice
+            TouchEnable(false);
+            stepIndex = 37;
+            place(pastaBowlChatMasala1, off(320));
+            run(pastaBowlChatMasala1, {DelayTime::create(0.5f), MoveTo::create(1, BC(885, 320)),
+                                       Call([this] { HandMoveCall(); }), TouchOn()});
+            break;
+
+        case 39:  // spice in: the mandarin again, refilled
+            TouchEnable(false);
+            stepIndex = 40;
+            for (Node* n : {mandarinOrangeBowl, mandarinOrangeBowlFront}) {
+                if (!n) continue;
+                n->stopAllActions();
+                n->setPosition(off(320));
+            }
+            if (mandarinOrange) {
+                mandarinOrange->stopAllActions();
+                mandarinOrange->setScale(1.85f);
+                mandarinOrange->setPosition(228, 131);
+            }
+            run(mandarinOrangeBowl, {MoveTo::create(kBowlSlide, BC(950, 320))});
+            run(mandarinOrangeBowlFront, {MoveTo::create(kBowlSlide, BC(950, 320)), Call([this] { HandMoveCall(); }), TouchOn()});
+            break;
+
+        case 42:  // mandarin in: the cilantro again, refilled
+            TouchEnable(false);
+            for (Node* n : {mandarinOrangeBowl, mandarinOrangeBowlFront})
+                run(n, {RotateBy::create(0.15f, 55), MoveTo::create(0.5f, off(500))});
+            for (Node* n : {choppedCilantroBowl, choppedCilantroBowlFront}) {
+                if (!n) continue;
+                n->stopAllActions();
+                n->setPosition(off(320));
+            }
+            if (choppedCilantro) {
+                choppedCilantro->stopAllActions();
+                choppedCilantro->setTexture("chopped_cilantro.png");
+                choppedCilantro->setScale(2);
+                choppedCilantro->setVisible(true);
+            }
+            run(choppedCilantroBowl, {DelayTime::create(0.7f), MoveTo::create(kBowlSlide, BC(950, 320)),
+                                      Call([this] { HandMoveCall(); }), TouchOn()});
+            run(choppedCilantroBowlFront, {DelayTime::create(0.7f), MoveTo::create(kBowlSlide, BC(950, 320))});
+            break;
+
+        case 44:  // cilantro in: the dressing, in the rice vinegar bowl
+            TouchEnable(false);
+            stepIndex = 45;
+            if (riceVinegar) {
+                riceVinegar->setTexture("Salad_MixMasalo.png");
+                riceVinegar->setVisible(true);
+            }
+            for (Node* n : {riceVinegarBowl, riceVinegarBowlFront}) {
+                if (!n) continue;
+                n->stopAllActions();
+                n->setPosition(off(320));
+            }
+            run(riceVinegarBowl, {DelayTime::create(1), MoveTo::create(1, BC(900, 320))});
+            run(riceVinegarBowlFront, {DelayTime::create(1), MoveTo::create(1, BC(900, 320)), TouchOn(),
+                                       Call([this] { HandMoveCall(); })});
+            break;
+
+        case 47:  // dressing in: the mixing tool
+            TouchEnable(false);
+            stepIndex = 48;
+            if (useTool1) useTool1->stopAllActions();
+            place(useTool1, off(320));
+            run(useTool1, {MoveTo::create(0.8f, BC(915, 395)), TouchOn(), Call([this] { HandMoveCall(); })});
+            break;
+
+        case 49:  // mixed: the second cover, with the dish under it
+            stop({cabbagePan, carrotPan, onionPan, redCabbegePan, soupPepper, choppedCilantroSoup_2, choppedPan_2, salad5});
+            unschedule("mixDone");
+            if (cabbagePan) cabbagePan->setOpacity(255);
+            if (useTool1) useTool1->stopAllActions();
+            // The tool's call falls due with the cover's own; whichever comes first takes it down.
+            run(useTool1 ? static_cast<Node*>(useTool1) : this,
+                {MoveTo::create(1, off(395)), TouchOn(), DelayTime::create(3), Call([this] {
+                     if (loadingShown) Ads_LoadingCall();
+                 }),
+                 Call([this] { CallPartical(BC(645, 480), "explosion_0.plist"); })});
+            stepIndex = 50;
+            Ads_LoadingCall();
+            break;
+
+        default:
+            break;
+    }
+}
+
+// --- the introduction: present, clear, start
+
+void FriedSalad::CallAllItem() {
+    if (!btNextScreen) {  // without the button the recipe would never start
+        stepIndex = 1;
+        return;
+    }
+    const std::vector<IntroItem> items = {
+        {{cabbageCuttingBowl, cabbageCuttingBowlFront}, 0.7f, BC(308, 520), BC(-500, 520), 0.3f},
+        {{carrotBowl, carrotBowlFront}, 0.7f, BC(568, 520), BC(-500, 520), 0.3f},
+        {{saladOnionBowl, saladOnionBowlFront}, 1.2f, BC(828, 520), BC(-500, 520), 0.9f},
+        {{oil}, 1.9f, BC(1030, 485), BC(-500, 485), 1.2f},
+        {{redCabbegeBowl, redCabbegeBowlFront}, 0.7f, BC(308, 360), BC(-500, 260), 0.3f},
+        {{mandarinOrangeBowl, mandarinOrangeBowlFront}, 1.2f, BC(568, 360), BC(-500, 260), 0.7f},
+        {{choppedCilantroBowl, choppedCilantroBowlFront}, 1.9f, BC(828, 360), BC(-500, 260), 1.1f},
+    };
+    const std::vector<IntroItem> slow = {  // the bottom shelf leaves more slowly
+        {{riceVinegarBowl, riceVinegarBowlFront}, 1.2f, BC(308, 200), BC(-500, 200), 1.2f},
+        {{chuiliOilBowl, chuiliOilBowlFront}, 1.2f, BC(568, 200), BC(-500, 200), 1.2f},
+        {{sesameOilBowl, sesameOilBowlFront}, 1.2f, BC(828, 200), BC(-500, 200), 1.2f},
+    };
+    switch (btNextScreen->getTag()) {
+        case 1:  // presentation
+            btNextScreen->setTag(2);
+            PresentItems(items, kIntroSlide);
+            PresentItems(slow, kIntroSlide);
+            PulseInNextButton(*this, btNextScreen, kIntroNextWait, [this] { TouchEnable(true); });
+            TouchEnable(false);
+            break;
+        case 2:  // clearing, then the start
+            btNextScreen->setTag(3);
+            ClearItems(items, 1.5f);
+            ClearItems(slow, 2.5f);
+            run(this, {DelayTime::create(kIntroStartAfter), TouchOn(), Call([this] { CallAllItem(); })});
+            TouchEnable(false);
+            break;
+        case 3:  // step 1: the pan and the chilli oil
+            stepIndex = 1;
+            run(pan, {MoveTo::create(1, BC(568, 320))});
+            place(dummy1_1_3, BC(609, 479));
+            place(spoon1, BC(kOffstageX, kSpoonOffY));
+            show(chuiliOil, false);
+            if (chuiliOilBowl) {
+                chuiliOilBowl->setScale(scaleMin);
+                chuiliOilBowl->setTexture("ketchup1.png");
+            }
+            place(chuiliOilBowl, BC(float(offstageShift) + 1600, 320));
+            place(chuiliOilBowlFront, BC(float(offstageShift) + 1600, 320));
+            run(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, BC(950, 320)), Call([this] { HandMoveCall(); })});
+            break;
+        default:
+            break;
+    }
+}
+
+// --- the loading covers
+
+void FriedSalad::Ads_LoadingCall() {
+    if (stepIndex != 23 && stepIndex != 50) return;
+    if (loadingShown == 0) {
+        LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
+        if (stepIndex == 50) {
+            InterfaceJNI::IntertialCall();
+            place(showmainDish, BC(578, 325));
+            place(pan, BC(50000, 325));
+            show(finalSaladDish_2);
+        }
+        return;
+    }
+    LoadingCoverDown(loddigBg, splshTitle);
+    if (stepIndex == 23) {
+        stepIndex = 24;
+        if (burgerScreen3Stir) {
+            burgerScreen3Stir->stopAllActions();
+            burgerScreen3Stir->setPosition(10000, 10000);
+        }
+        for (Node* n : {riceVinegarSoup, sesameOilSoup, toastedSesameSeedsSoup, choppedPan, soySouceSoup, whiteSoup,
+                        choppedCilantroSoup, chuiliOilSoup})
+            show(n, false);
+        CompleteedTask();
+    } else {
+        InstructionCall();
+    }
+}
+
+void FriedSalad::InstructionCall() {
+    if (stepIndex != 50) return;
+    if (backBg) backBg->setOpacity(100);
+    InstructionPopup(backBg, alertTask, alertTaskLabel, "Tap to Eat...", 0, {TouchOn(), Call([this] { CaptureState(); })});
+}
+
+// --- the tutorial hand
+
+void FriedSalad::HandMoveCall() {
+    struct Hint { std::initializer_list<int> steps; bool moveTarget; Vec2 target, from, to; float t; };
+    static const Hint kHints[] = {
+        {{1, 2, 5, 6, 8, 9, 11, 12, 13, 15, 17, 19, 25, 28, 31, 34, 37, 40, 42, 45, 48}, true, {555, 470}, {845, 325}, {590, 445}, 1},
+        {{4, 7, 10}, false, {}, {881, 205}, {890, 340}, 0.4f},
+        {{21}, false, {}, {885, 335}, {605, 365}, 1},
+        {{22}, true, {590, 470}, {900, 340}, {535, 465}, 1.1f},
+        {{24}, false, {}, {900, 340}, {535, 465}, 1.1f},
+        {{26}, true, {520, 320}, {930, 345}, {530, 330}, 1.1f},
+        {{32}, false, {}, {470, 145}, {405, 145}, 0.6f},
+        {{33}, false, {}, {450, 300}, {390, 300}, 0.6f},
+    };
+    for (const Hint& h : kHints) {
+        for (int s : h.steps) {
+            if (s != stepIndex) continue;
+            if (h.moveTarget) place(dummy1_1_3, BC(h.target.x, h.target.y));
+            HandLoop(hand, BC(h.from.x, h.from.y), BC(h.to.x, h.to.y), h.t);
+            return;
+        }
+    }
+}
+
+// --- the knob close-up
+
+void FriedSalad::ButtonAnimation2() {
+    if (!springStoveBT1 || springStoveBT1->getTag() != 1) return;
+    if (springStoveBT2_2) springStoveBT2_2->setRotation(0);
+    if (backBg) {
+        backBg->setOpacity(170);
+        backBg->setVisible(true);
+    }
+    springStoveBT1->setTag(2);
+    for (Node* n : {static_cast<Node*>(springStoveBg), static_cast<Node*>(springStoveBT1_2),
+                    static_cast<Node*>(springStoveBT2_2)}) {
+        show(n);
+        place(n, BC(518, 320));
+    }
+}

@@ -1,0 +1,153 @@
+// FriedSalad taps: the ordered tap chain (menu, next button, the container or
+// tool the step waits for, the pan, eat again, the dish) and eating.
+#include <vector>
+
+#include "scenes/salad/fried_salad.h"
+
+using namespace wok;
+using namespace recipe::rice_salad;
+
+namespace {
+
+constexpr const char* kToolSound = "10 - tools selcet.mp3";
+constexpr const char* kButtonSound = "BtnSound.mp3";
+
+bool hit(const Node* n, Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
+bool visible(const Node* n) { return n && n->isVisible(); }
+void setZ(Node* n, int z) {
+    if (n) n->setLocalZOrder(z);
+}
+void run(Node* n, std::vector<Action*> seq) {
+    if (n) n->runAction(Sequence::create(seq));
+}
+
+}  // namespace
+
+void FriedSalad::handOff() { HandOff(hand); }
+
+// A container or tool taken in the hand: its arrival stops, so a slide that
+// has not ended does not carry it away from the finger (nor call the hand back over it).
+void FriedSalad::pickUp(std::initializer_list<Node*> carried) {
+    for (Node* n : carried)
+        if (n) n->stopAllActions();
+}
+
+void FriedSalad::TouchOnSprite() {
+    const Vec2 p = touchLocation;
+    if (HandleMenuTap(p)) return;  // settings, like, share, back, music: at every step
+    if (loadingShown) return;      // nothing under the cover answers
+    auto& audio = Audio::get();
+    const int step = stepIndex;
+    auto pick = [&](int next, std::initializer_list<Node*> carried, const char* sound) {
+        audio.stopAllEffects();
+        CallSound(sound);
+        stepIndex = next;
+        pickUp(carried);
+    };
+
+    if (visible(btNextScreen) && hit(btNextScreen, p)) {
+        btNextScreen->setVisible(false);
+        audio.stopAllEffects();
+        CallSound(kButtonSound);
+        CallAllItem();
+        return;
+    }
+    if (step == 1 && visible(chuiliOilBowl) && hit(chuiliOilBowl, p)) {
+        if (spoon1) spoon1->setTag(1);
+        return pick(2, {chuiliOilBowl}, kButtonSound);
+    }
+    if ((step == 4 || step == 7 || step == 10) && visible(chuiliOilBowl) && hit(spoon1, p)) {
+        spoon1->setTag(1);
+        return pick(step + 1, {spoon1}, kButtonSound);
+    }
+    if (step == 13 && visible(mandarinOrangeBowl) && hit(mandarinOrangeBowl, p))
+        return pick(14, {mandarinOrangeBowl, mandarinOrangeBowlFront}, kButtonSound);
+    if (step == 15 && visible(newNoodlesSoySouce) && hit(newNoodlesSoySouce, p))
+        return pick(16, {newNoodlesSoySouce}, kButtonSound);
+    if (step == 17 && visible(bottleSuger) && hit(bottleSuger, p)) return pick(18, {bottleSuger}, kToolSound);
+    if (step == 19 && hit(choppedCilantroBowl, p)) {
+        setZ(choppedCilantroBowl, 1);
+        setZ(choppedCilantroBowlFront, 1);
+        setZ(choppedCilantroSoup_3, 5);
+        stepIndex = 20;
+        pickUp({choppedCilantroBowl, choppedCilantroBowlFront});
+        CallSound(kToolSound);
+        return;
+    }
+    if (step == 21 && visible(burgerScreen3Stir) && hit(burgerScreen3Stir, p)) {
+        if (pan) pan->setTag(1);
+        burgerScreen3Stir->setTag(1);
+        if (dummy1_1_3) dummy1_1_3->setPosition(BC(520, 320));
+        return pick(22, {burgerScreen3Stir}, kToolSound);
+    }
+
+    // The salad's bowls, each in its step.
+    using F = FriedSalad;
+    struct BowlPick { int step; Sprite* F::*bowl; Sprite* F::*front; };
+    static const BowlPick kBowls[] = {
+        {25, &F::cabbageCuttingBowl, &F::cabbageCuttingBowlFront}, {28, &F::carrotBowl, &F::carrotBowlFront},
+        {31, &F::saladOnionBowl, &F::saladOnionBowlFront},         {34, &F::redCabbegeBowl, &F::redCabbegeBowlFront},
+        {37, &F::pastaBowlChatMasala1, nullptr},                   {40, &F::mandarinOrangeBowl, &F::mandarinOrangeBowlFront},
+        {42, &F::choppedCilantroBowl, &F::choppedCilantroBowlFront}, {45, &F::riceVinegarBowl, &F::riceVinegarBowlFront},
+    };
+    for (const BowlPick& b : kBowls) {
+        if (step != b.step || !visible(this->*b.bowl) || !hit(this->*b.bowl, p)) continue;
+        handOff();
+        pick(step + 1, {this->*b.bowl, b.front ? this->*b.front : nullptr}, kButtonSound);
+        return;
+    }
+    if (step == 48 && hit(useTool1, p)) {
+        if (dummy1_1_3) dummy1_1_3->setPosition(BC(530, 320));
+        useTool1->setTag(1);
+        stepIndex = 49;
+        pickUp({useTool1});
+        CallSound(kToolSound);
+        return;
+    }
+    // The knob close-up answers only while it is on screen: hidden over the
+    // middle of the pan it would take the mandarin's touches.
+    if (step == 14 && visible(springStoveBT1_2) && hit(springStoveBT1_2, p)) {
+        CallSound(kToolSound);
+        stepIndex = 15;
+        handOff();
+        TouchEnable(false);
+        if (springStoveBT2_2) springStoveBT2_2->runAction(RotateBy::create(1.5f, 180));
+        run(springStoveBT2 ? static_cast<Node*>(springStoveBT2) : this,
+            {RotateBy::create(1.5f, 180), TouchOn(), DelayTime::create(0.5f), Call([this] { RandomSound(); }),
+             Call([this] { ButtonAnimation2(); })});
+        return;
+    }
+    if (step == 15 && hit(pan, p)) {
+        CallSound(kToolSound);
+        stepIndex = 16;
+        pickUp({newNoodlesSoySouce});
+        setZ(pan, 1);
+        setZ(manchurianFlourBowl2, 1);
+        return;
+    }
+    if (step == 51 && hit(btEatAgain, p)) return eatAgain();
+    if (step == 50 && hit(finalSaladDish_2, p)) return eatingBite();
+}
+
+// --- eating
+
+void FriedSalad::eatingBite() {
+    // No bite before the dish has been captured for eating.
+    if (!captureTexture || !captureTexture->isVisible()) return;
+    if (!BiteAndCount(*this, touchLocation, eat, {1, 2, 3, 4, 5, 6, 7, 9, 10})) return;
+    stepIndex = 51;
+    captureTexture->setVisible(false);
+    SlideInEatAgain(btEatAgain, G(568, 350));
+}
+
+void FriedSalad::eatAgain() {
+    stepIndex = 50;
+    if (captureTexture) captureTexture->setVisible(false);
+    if (btEatAgain) {
+        btEatAgain->stopAllActions();
+        btEatAgain->setVisible(false);
+        btEatAgain->setPosition(G(568, 750));
+    }
+    ResetBiteMarkers(eat);
+    CaptureState();
+}

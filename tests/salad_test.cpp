@@ -1,0 +1,498 @@
+// The Chinese salad recipe, played by touch as a child would: from the
+// picker's icon through the dressing (chilli oil, three ingredients by the
+// spoonful, mandarin, soy sauce, sugar, cilantro, stirring), the cover, the
+// salad (six bowls, a spice, the dressing, mixing) to eating and eating again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "harness/harness.h"
+#include "scenes/salad/fried_salad.h"
+#include "shell/level_screen.h"
+#include "shell/main_menu.h"
+#include "shell/scene_manager.h"
+
+using namespace wok;
+using test::Harness;
+
+namespace {
+
+using S = FriedSalad;
+
+// Plays one FriedSalad and notes every stepIndex value it passes, frame by frame.
+class Play {
+public:
+    Play(Harness& h, S* s) : h_(h), s_(s) { note(); }
+
+    void note() {
+        if (h_.currentLayer() != s_) return;  // the scene has been left (and freed)
+        if (steps_.empty() || steps_.back() != s_->stepIndex) steps_.push_back(s_->stepIndex);
+    }
+    bool touchOn() const { return s_->touchListener && s_->touchListener->isEnabled(); }
+    const std::vector<int>& steps() const { return steps_; }
+    const std::vector<int>& stuck() const { return stuck_; }
+
+    // Waits until the scene stands at `step` and invites the player: touch on
+    // and `tool` (when given) at rest on screen. A step reached but never opened is stuck.
+    bool await(int step, const Node* tool, float maxSeconds = 25) {
+        if (!h_.waitUntil([&] { note(); return s_->stepIndex == step; }, maxSeconds)) return false;
+        auto ready = [&] {
+            note();
+            return s_->stepIndex != step ||
+                   (touchOn() && (!tool || (tool->isVisible() && tool->getNumberOfRunningActions() == 0 && onScreen(tool))));
+        };
+        if (!h_.waitUntil(ready, 6) || s_->stepIndex != step) {
+            stuck_.push_back(step);
+            return false;
+        }
+        return true;
+    }
+    bool onScreen(const Node* n) const {
+        const Vec2 v = h_.viewPointOf(n);
+        return v.x > 0 && v.y > 0 && v.x < h_.window().width && v.y < h_.window().height;
+    }
+    void tapAt(Vec2 v) {
+        h_.down(v);
+        note();
+        h_.up(v);
+        note();
+    }
+    void tap(const Node* n) { tapAt(h_.viewPointOf(n)); }
+
+    // World point of the finger that puts the probe (offset from the finger,
+    // design units times scaleMin) on the centre of the target.
+    Vec2 fingerFor(const Node* target, Vec2 offset) const {
+        const Rect box = target->getBoundingBox();
+        return target->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}) - offset * s_->scaleMin;
+    }
+    // Drags `tool` towards where its probe lies on `target`, stopping once
+    // `done` holds; true when it did.
+    bool dragOnto(const Node* tool, const Node* target, Vec2 offset, const std::function<bool()>& done,
+                  float seconds = 0.6f) {
+        const Vec2 from = h_.viewPointOf(tool);
+        const Vec2 to = h_.viewPointOfWorld(fingerFor(target, offset));
+        h_.down(from);
+        note();
+        const int n = std::max(2, int(seconds * 60));
+        Vec2 last = from;
+        bool ok = done();
+        for (int i = 1; i <= n && !ok; ++i) {
+            last = from + (to - from) * (float(i) / n);
+            h_.move(last);
+            note();
+            ok = done();
+        }
+        h_.up(last);
+        note();
+        return ok;
+    }
+
+    // Plays every row of the script in order until the scene stands ready at `until`.
+    void playUntil(int until);
+    // Moves the script on to its next row for `step`, past rows played by hand.
+    void skipTo(int step);
+    void eatAll() {
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 9, 10}) tap(s_->eat[size_t(n)]);
+    }
+
+private:
+    Harness& h_;
+    S* s_;
+    std::vector<int> steps_;
+    std::vector<int> stuck_;
+    size_t next_ = 0;  // the script's next row
+};
+
+// The player's part of one step, in the order of play.
+struct Row {
+    int step;
+    Sprite* S::*tool;  // what the hand goes for (null: nothing to wait for)
+    std::function<bool(Play&, S*)> act;
+};
+
+auto tapOn(Sprite* S::*f) {
+    return [f](Play& p, S* s) { p.tap(s->*f); return true; };
+}
+// Drag onto the pan (or, for a spoonful, onto the bowl's spot) until the step changes to `next`.
+auto dragTo(Sprite* S::*f, Vec2 offset, int next, Sprite* S::*target = &S::dummy1_1_3) {
+    return [=](Play& p, S* s) { return p.dragOnto(s->*f, s->*target, offset, [s, next] { return s->stepIndex == next; }); };
+}
+auto dragUntilTag(Sprite* S::*f, Vec2 offset, Sprite* S::*flag) {
+    return [=](Play& p, S* s) {
+        return p.dragOnto(s->*f, s->dummy1_1_3, offset, [s, flag] { return (s->*flag)->getTag() == 2; });
+    };
+}
+
+constexpr Vec2 kDip{-80, -30}, kPour{-120, -30}, kTip{-100, -10}, kMandarin{-80, 60};
+
+const std::vector<Row>& script() {
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> r = {
+            {1, &S::chuiliOilBowl, tapOn(&S::chuiliOilBowl)},
+            {2, nullptr, dragTo(&S::chuiliOilBowl, {0, 140}, 4)},
+        };
+        // Rice vinegar, sesame oil, seeds: the spoon, then two dips and two pours each.
+        for (int first : {4, 7, 10}) {
+            r.push_back({first, &S::spoon1, tapOn(&S::spoon1)});
+            for (int k = 0; k < 2; ++k) {
+                r.push_back({first + 1, &S::spoon1, dragTo(&S::spoon1, kDip, first + 2, &S::dummy1_1)});
+                r.push_back({first + 2, nullptr, dragTo(&S::spoon1, kPour, k == 0 ? first + 1 : first + 3)});
+            }
+        }
+        r.insert(r.end(), {
+            {13, &S::mandarinOrangeBowlFront, tapOn(&S::mandarinOrangeBowl)},
+            {14, nullptr, dragTo(&S::mandarinOrangeBowl, kMandarin, 15)},
+            {15, &S::newNoodlesSoySouce, tapOn(&S::newNoodlesSoySouce)},
+            {16, nullptr, dragTo(&S::newNoodlesSoySouce, {-30, 100}, 17)},
+            {17, &S::bottleSuger, tapOn(&S::bottleSuger)},
+            {18, nullptr, dragTo(&S::bottleSuger, {0, 0}, 19)},
+            {19, &S::choppedCilantroBowlFront, tapOn(&S::choppedCilantroBowl)},
+            {20, nullptr, dragTo(&S::choppedCilantroBowl, kTip, 21)},
+            {21, &S::burgerScreen3Stir, tapOn(&S::burgerScreen3Stir)},
+            {22, nullptr, dragUntilTag(&S::burgerScreen3Stir, {-150, -65}, &S::pan)},
+            {25, &S::cabbageCuttingBowlFront, tapOn(&S::cabbageCuttingBowl)},
+            {26, nullptr, dragTo(&S::cabbageCuttingBowl, kTip, 27)},
+            {28, &S::carrotBowlFront, tapOn(&S::carrotBowl)},
+            {29, nullptr, dragTo(&S::carrotBowl, kTip, 30)},
+            {31, &S::saladOnionBowlFront, tapOn(&S::saladOnionBowl)},
+            {32, nullptr, dragTo(&S::saladOnionBowl, kTip, 33)},
+            {34, &S::redCabbegeBowlFront, tapOn(&S::redCabbegeBowl)},
+            {35, nullptr, dragTo(&S::redCabbegeBowl, kTip, 36)},
+            {37, &S::pastaBowlChatMasala1, tapOn(&S::pastaBowlChatMasala1)},
+            {38, nullptr, dragTo(&S::pastaBowlChatMasala1, {0, 0}, 39)},
+            {40, &S::mandarinOrangeBowlFront, tapOn(&S::mandarinOrangeBowl)},
+            {41, nullptr, dragTo(&S::mandarinOrangeBowl, kMandarin, 42)},
+            {42, &S::choppedCilantroBowlFront, tapOn(&S::choppedCilantroBowl)},
+            {43, nullptr, dragTo(&S::choppedCilantroBowl, kTip, 44)},
+            {45, &S::riceVinegarBowlFront, tapOn(&S::riceVinegarBowl)},
+            {46, nullptr, dragTo(&S::riceVinegarBowl, kTip, 47)},
+            {48, &S::useTool1, tapOn(&S::useTool1)},
+            {49, nullptr, dragUntilTag(&S::useTool1, {-90, -70}, &S::useTool1)},
+            {50, nullptr, nullptr},
+        });
+        return r;
+    }();
+    return rows;
+}
+
+void Play::skipTo(int step) {
+    while (next_ < script().size() && script()[next_].step != step) ++next_;
+}
+
+void Play::playUntil(int until) {
+    for (; next_ < script().size(); ++next_) {
+        const Row& row = script()[next_];
+        if (row.step == 50) {
+            ASSERT_TRUE(h_.waitUntil([&] { note(); return s_->stepIndex == 50; }, 25));
+            // The pop-up closes and the dish is captured for eating.
+            ASSERT_TRUE(h_.waitUntil([&] { note(); return s_->captureTexture->isVisible() && touchOn(); }, 12))
+                << ::testing::PrintToString(steps_);
+        } else {
+            ASSERT_TRUE(await(row.step, row.tool ? s_->*row.tool : nullptr))
+                << "never ready at " << row.step << "; went " << ::testing::PrintToString(steps_);
+        }
+        if (row.step == until) return;  // the row is played by the next call
+        if (row.act) {
+            ASSERT_TRUE(row.act(*this, s_)) << "step " << row.step;
+        }
+    }
+}
+
+// 3 is never set; 24 is left in the same call that sets it.
+const std::vector<int> kExpectedSteps = {
+    0,  1,  2,  4,  5,  6,  5,  6,  7,  8,  9,  8,  9,  10, 11, 12, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+    21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
+    48, 49, 50, 51, 50, 51};
+
+std::string sizeName(const ::testing::TestParamInfo<Size>& info) {
+    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+}
+
+// From launch to the salad icon (page 5 of the picker), as a child gets there.
+S* openFromPicker(Harness& h) {
+    NEXT = 0;
+    h.launch();
+    if (!h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 4)) return nullptr;
+    h.tapNode(h.layerAs<MainMenu>()->playButton);
+    if (!h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 3)) return nullptr;
+    auto* picker = h.layerAs<LevelScreen>();
+    while (NEXT < 5) {
+        h.tapNode(picker->nextButton);
+        h.wait(LevelScreen::kSlideSeconds + 0.1f);
+    }
+    h.tapNode(picker->saladIcon);
+    h.step(1);
+    return h.layerAs<S>();
+}
+
+// The introduction: the ingredients are presented, then the next button.
+void introduce(Harness& h, S* s) {
+    ASSERT_TRUE(h.waitUntil([s] { return s->btNextScreen->isVisible() && s->touchListener->isEnabled(); }, 8));
+    h.tapNode(s->btNextScreen);
+}
+
+// --- the whole recipe
+
+class FriedSaladFullPlay : public ::testing::TestWithParam<Size> {};
+
+TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
+    Harness h(GetParam());
+    S* s = openFromPicker(h);
+    ASSERT_NE(s, nullptr);
+    h.hostCalls().clear();
+    Play play(h, s);
+    introduce(h, s);
+    play.playUntil(25);
+    ASSERT_FALSE(HasFailure());
+    // The cover between the dressing and the salad asks the host for nothing.
+    EXPECT_TRUE(h.hostCalls().empty()) << ::testing::PrintToString(h.hostCalls());
+    play.playUntil(50);
+    ASSERT_FALSE(HasFailure());
+    // One interstitial: when the cover before the dish went up.
+    EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
+    EXPECT_EQ(s->alertTaskLabel->getString(), "Tap to Eat...");
+
+    play.eatAll();
+    ASSERT_EQ(s->stepIndex, 51);
+    EXPECT_FALSE(s->captureTexture->isVisible());
+    ASSERT_TRUE(h.waitUntil([s] { return s->btEatAgain->isVisible() && s->btEatAgain->getNumberOfRunningActions() == 0; }, 3));
+    EXPECT_TRUE(play.touchOn());
+    play.tap(s->btEatAgain);
+    ASSERT_EQ(s->stepIndex, 50);
+    EXPECT_TRUE(s->captureTexture->isVisible());
+    for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1) << "marker " << n;
+    play.eatAll();
+    EXPECT_EQ(s->stepIndex, 51);
+
+    EXPECT_EQ(play.steps(), kExpectedSteps);
+    EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
+    EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});  // none on eating
+    EXPECT_EQ(h.currentLayerName(), "FriedSalad");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladFullPlay, ::testing::Values(Size(1136, 640), Size(2048, 1536)), sizeName);
+
+// --- what a child would notice
+
+TEST(FriedSalad, MappingsFollowTheWindow) {
+    struct Case { Size win; Vec2 cutting, decoration, stav; };
+    const Case cases[] = {
+        {{1136, 640}, {568, 320}, {568, 320}, {568, 320}},
+        {{1420, 640}, {710, 320}, {685, 320}, {710, 320}},  // centred: 142 points in (decoration 117)
+        {{1024, 768}, {512, 388.4507f}, {512, 378.4507f}, {512, 288.4507f}},  // lifted by 100 and 90
+        {{768, 1024}, {384, 316.3380f}, {384, 306.3380f}, {384, 216.3380f}},
+        {{1366, 1024}, {683, 384.7887f}, {683, 384.7887f}, {683, 384.7887f}},  // neither lift
+    };
+    for (const Case& c : cases) {
+        Harness h(c.win);
+        S* s = h.runLayer<S>();
+        ASSERT_NE(s, nullptr);
+        const Vec2 bc = s->BC(568, 320), d = s->GetPositionMinBurgetDecoration({568, 320}),
+                   st = s->GetPositionMinStav({568, 320});
+        EXPECT_NEAR(bc.x, c.cutting.x, 1e-2) << c.win.width << "x" << c.win.height;
+        EXPECT_NEAR(bc.y, c.cutting.y, 1e-2) << c.win.width << "x" << c.win.height;
+        EXPECT_NEAR(d.x, c.decoration.x, 1e-2) << c.win.width << "x" << c.win.height;
+        EXPECT_NEAR(d.y, c.decoration.y, 1e-2) << c.win.width << "x" << c.win.height;
+        EXPECT_NEAR(st.y, c.stav.y, 1e-2) << c.win.width << "x" << c.win.height;
+        EXPECT_GE(s->praiseIndex, 1);
+        EXPECT_LE(s->praiseIndex, 13);
+    }
+    Harness wide({1420, 640});
+    S* s = wide.runLayer<S>();
+    EXPECT_NEAR(s->pan->getPositionX(), 142 - 500, 1e-2);  // parked left, the design area centred
+}
+
+// Rice vinegar takes two dips and two pours: half a layer after the first, a
+// stream from the spoon while it pours; the seeds pour without a stream.
+TEST(FriedSalad, EachSpoonIngredientTakesTwoSpoonfuls) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    introduce(h, s);
+    Play play(h, s);
+    play.playUntil(6);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex != 6; }));
+    EXPECT_EQ(s->stepIndex, 5);  // back to the bowl
+    h.wait(0.5f);
+    EXPECT_TRUE(s->souceSoyDhar1Chilli_2->isVisible());
+    h.wait(2);
+    EXPECT_FALSE(s->souceSoyDhar1Chilli_2->isVisible());
+    EXPECT_NEAR(s->riceVinegarSoup->getScaleX(), 0.5f, 1e-3);
+    ASSERT_TRUE(play.await(5, s->spoon1));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s] { return s->stepIndex == 6; }));
+    ASSERT_TRUE(play.await(6, nullptr));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex == 7; }));
+    h.wait(2.2f);
+    EXPECT_NEAR(s->riceVinegarSoup->getScaleX(), 0.9f, 1e-3);
+
+    play.skipTo(7);
+    play.playUntil(12);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex != 12; }));
+    h.wait(0.5f);
+    EXPECT_FALSE(s->souceSoyDhar1Chilli_2->isVisible());
+    EXPECT_GE(h.audio().countEffect("add_powder.mp3"), 1u);
+}
+
+// At the mandarin a touch in the middle of the pan carries the bowl on (the
+// knob close-up hidden there turns nothing); while the pieces jump no tap
+// moves the recipe on, and the bowl leaves before the soy sauce comes.
+TEST(FriedSalad, MandarinPourIsNeitherCutShortNorSkipped) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    introduce(h, s);
+    Play play(h, s);
+    play.playUntil(14);
+    ASSERT_FALSE(HasFailure());
+    const Vec2 middle = h.viewPointOfWorld(s->convertToWorldSpace(s->springStoveBT1_2->getPosition()));
+    h.down(middle);
+    EXPECT_EQ(s->stepIndex, 14);
+    h.up(middle);
+    EXPECT_FALSE(s->springStoveBg->isVisible());
+    ASSERT_TRUE(play.dragOnto(s->mandarinOrangeBowl, s->dummy1_1_3, kMandarin, [s] { return s->stepIndex == 15; }));
+    h.wait(0.5f);
+    EXPECT_TRUE(s->riceTukada1->isVisible());  // the pieces jump
+    // Taps on the pan and the bowl meanwhile do nothing.
+    play.tap(s->pan);
+    play.tap(s->mandarinOrangeBowl);
+    EXPECT_EQ(s->stepIndex, 15);
+    EXPECT_FALSE(s->springStoveBg->isVisible());
+    ASSERT_TRUE(play.await(15, s->newNoodlesSoySouce));
+    EXPECT_FALSE(s->riceTukada1->isVisible());
+    EXPECT_FALSE(play.onScreen(s->mandarinOrangeBowl));
+    EXPECT_NEAR(s->choppedPan->getScaleX(), 1, 1e-3);
+    EXPECT_TRUE(s->hand->isVisible());  // pointing at the bottle
+}
+
+// A bowl taken while it still slides in stays under the finger, and no hint
+// comes back over it.
+TEST(FriedSalad, BowlTakenMidSlideStaysUnderTheFinger) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    introduce(h, s);
+    Play play(h, s);
+    play.playUntil(26);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(play.dragOnto(s->cabbageCuttingBowl, s->dummy1_1_3, kTip, [s] { return s->stepIndex == 27; }));
+    ASSERT_TRUE(h.waitUntil([&] {
+        return s->stepIndex == 28 && play.touchOn() && play.onScreen(s->carrotBowl) &&
+               s->carrotBowl->getNumberOfRunningActions() > 0;
+    }, 5));
+    const Vec2 grab = h.viewPointOf(s->carrotBowl);
+    h.down(grab);
+    ASSERT_EQ(s->stepIndex, 29);
+    const Vec2 hold = grab + Vec2(0, 150 * s->scaleMin);  // down, away from the pan
+    h.move(hold);
+    h.up(hold);
+    h.wait(1.5f);
+    EXPECT_EQ(s->stepIndex, 29);
+    const Vec2 finger = s->convertToNodeSpace(Director::instance().convertToGL(hold));
+    for (const Node* n : {static_cast<const Node*>(s->carrotBowl), static_cast<const Node*>(s->carrotBowlFront)}) {
+        EXPECT_NEAR(n->getPositionX(), finger.x, 1);
+        EXPECT_NEAR(n->getPositionY(), finger.y, 1);
+    }
+    EXPECT_FALSE(s->hand->isVisible());
+    // The drag goes on from there.
+    ASSERT_TRUE(play.dragOnto(s->carrotBowl, s->dummy1_1_3, kTip, [s] { return s->stepIndex == 30; }));
+}
+
+// Stirring: out of the pan the stirrer stops wobbling, back in it wobbles
+// again; the dressing turns once and the cover comes once.
+TEST(FriedSalad, StirringInAndOutOfThePan) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    introduce(h, s);
+    Play play(h, s);
+    play.playUntil(22);
+    ASSERT_FALSE(HasFailure());
+    const Vec2 in = h.viewPointOfWorld(play.fingerFor(s->dummy1_1_3, {-150, -65}));
+    const Vec2 out = in + Vec2(0, 400 * s->scaleMin);
+    h.down(in);
+    h.move(in);
+    EXPECT_EQ(s->pan->getTag(), 2);
+    EXPECT_EQ(s->burgerScreen3Stir->getTag(), 2);
+    h.move(out);
+    EXPECT_EQ(s->burgerScreen3Stir->getTag(), 1);
+    EXPECT_EQ(s->burgerScreen3Stir->getNumberOfRunningActions(), 0u);
+    h.move(in);
+    EXPECT_EQ(s->burgerScreen3Stir->getTag(), 2);
+    EXPECT_EQ(s->burgerScreen3Stir->getNumberOfRunningActions(), 1u);
+    h.up(in);
+    EXPECT_EQ(s->stepIndex, 22);
+    ASSERT_TRUE(play.await(25, s->cabbageCuttingBowlFront));
+    EXPECT_EQ(std::count(play.steps().begin(), play.steps().end(), 23), 1);
+    EXPECT_FALSE(s->chuiliOilSoup->isVisible());
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), 0u);
+}
+
+// Under the second cover touch comes back early (the mixing tool's call), yet
+// the dish takes no bite until it is captured; each bite lands under the finger.
+TEST(FriedSalad, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    introduce(h, s);
+    Play play(h, s);
+    play.playUntil(49);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(play.dragOnto(s->useTool1, s->dummy1_1_3, {-90, -70}, [s] { return s->useTool1->getTag() == 2; }));
+    ASSERT_TRUE(h.waitUntil([s] { return s->stepIndex == 50; }, 12));
+    ASSERT_TRUE(h.waitUntil([s] { return s->touchListener->isEnabled(); }, 2));
+    ASSERT_EQ(s->loadingShown, 1);
+    h.audio().clear();
+    play.tap(s->finalSaladDish_2);
+    EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
+    for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1);
+    // The cover comes down once and the pop-up opens once.
+    ASSERT_TRUE(h.waitUntil([s] { return s->loadingShown == 0; }, 4));
+    h.wait(1);
+    EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
+    play.tap(s->finalSaladDish_2);  // the pop-up is up: no bite yet
+    EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
+    ASSERT_TRUE(h.waitUntil([s] { return s->captureTexture->isVisible() && s->touchListener->isEnabled(); }, 5));
+    EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
+
+    // A bite off every marker counts nothing but still bites where the finger is.
+    const Rect dish = s->finalSaladDish_2->getBoundingBox();
+    const Vec2 corner(dish.getMaxX() - 2, dish.getMaxY() - 2);
+    play.tapAt(h.viewPointOfWorld(s->convertToWorldSpace(corner)));
+    EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 1u);
+    EXPECT_NEAR(s->brush->getPositionX(), corner.x, 1);
+    EXPECT_NEAR(s->brush->getPositionY(), corner.y, 1);
+    play.tap(s->eat[1]);
+    EXPECT_EQ(s->eat[1]->getTag(), 2);
+    EXPECT_NEAR(s->brush->getPositionX(), s->eat[1]->getPositionX(), 1);
+    play.eatAll();
+    EXPECT_EQ(s->stepIndex, 51);
+    play.tap(s->finalSaladDish_2);  // eaten: bites do nothing
+    EXPECT_EQ(s->stepIndex, 51);
+}
+
+// Back in the settings menu: an interstitial, then the picker on the salad's page.
+TEST(FriedSalad, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
+    Harness h;
+    S* s = openFromPicker(h);
+    ASSERT_NE(s, nullptr);
+    introduce(h, s);
+    Play play(h, s);
+    ASSERT_TRUE(play.await(1, s->chuiliOilBowl));
+    h.tapNode(s->btSetting);
+    EXPECT_FALSE(s->touchListener->isEnabled());
+    h.wait(1.25f);
+    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_NEAR(s->btShare->getPositionY(), 220 * s->scaleY, 0.01);
+    h.hostCalls().clear();
+    h.tapNode(s->btBack);
+    ASSERT_FALSE(h.hostCalls().empty());
+    EXPECT_EQ(h.hostCalls().front(), "IntertialCall");
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
+    h.step(2);
+    EXPECT_EQ(h.currentLayerName(), "LevelScreen");
+    EXPECT_EQ(NEXT, 5);
+}
+
+}  // namespace
