@@ -500,4 +500,183 @@ TEST(SpringRollPan, BowlTakenMidSlideStopsSliding) {
     EXPECT_TRUE(a.p->waitFor(50));
 }
 
+
+// The dough pop-up: text, when it opens and closes, and touch back once the mixing bowl is in.
+TEST(SpringRollPopUps, DoughPopUpOpensLateAndGivesTouchBackWithTheBowl) {
+    Harness h;
+    SpringRoll* s = Open(h);
+    ASSERT_NE(s, nullptr);
+    Play p(h, s);
+    ASSERT_TRUE(h.waitUntil([&] { return s->btNextScreen->isVisible() && p.touchOn(); }, 4));
+    p.wait(0.7f);
+    p.tap(s->btNextScreen);
+    const std::string text = "Add Flour and Water \ninto Bowl and\nMix it well..";
+    ASSERT_TRUE(h.waitUntil([&] { return s->instructionLabel->getString() == text; }, 2));
+    EXPECT_EQ(s->instructionLabel->getHorizontalAlignment(), TextHAlign::Center);
+    EXPECT_EQ(s->instructionLabel->getFontFile(), "ARLRDBD_0.TTF");
+    EXPECT_EQ(s->instructionLabel->getFontSize(), 35);
+    EXPECT_FALSE(p.touchOn());
+    p.wait(0.7f);
+    EXPECT_EQ(s->alertTask->getScaleX(), 0);
+    EXPECT_FALSE(s->bgCompleteQuestion->isVisible());
+    EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 0u);
+    p.wait(0.2f);  // 0.9 s
+    EXPECT_GT(s->alertTask->getScaleX(), 0);
+    EXPECT_TRUE(s->bgCompleteQuestion->isVisible());
+    EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
+    p.wait(2.65f);  // 3.55 s: the bowl is still on its way
+    EXPECT_EQ(s->stepIndex, 2);
+    EXPECT_FALSE(p.touchOn());
+    p.wait(0.25f);  // 3.8 s
+    EXPECT_EQ(s->stepIndex, 111);
+    EXPECT_TRUE(p.touchOn());
+    EXPECT_GT(s->alertTask->getScaleX(), 0);  // the board shrinks only from 3.5 s to 4.2 s
+    p.wait(0.5f);   // 4.3 s
+    EXPECT_EQ(s->alertTask->getScaleX(), 0);
+    EXPECT_FALSE(s->bgCompleteQuestion->isVisible());
+    EXPECT_EQ(h.audio().countEffect("pop_up_close.mp3"), 1u);
+}
+
+// The oil pop-up brings the stove in while it is still open; its knob is taken
+// then, and the enlarged knob shows again as it did for the griddle.
+TEST(SpringRollPopUps, StoveKnobIsTakenWhileTheOilPopUpIsOpen) {
+    AtStep a(121);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 121);
+    ASSERT_TRUE(a.p->dropOnto(s->rollingFlour1, s->dummyChamcho, kNone));
+    const std::string text = "Add oil into pan and \nfry all vegetables..";
+    ASSERT_TRUE(a.h.waitUntil([&] { return s->instructionLabel->getString() == text; }, 3));
+    const double start = a.h.now();
+    ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == 45 && a.p->touchOn(); }, 3));
+    EXPECT_NEAR(a.h.now() - start, 2.0, 0.05);
+    a.p->wait(1.8f);  // the stove has arrived; the board closes at 4.2 s
+    ASSERT_GT(s->alertTask->getScaleX(), 0);
+    a.p->tapAt(a.h.viewPointOfWorld(s->springStove->convertToWorldSpace(s->springStoveBT1->getPosition())));
+    EXPECT_EQ(s->stepIndex, 46);
+    EXPECT_TRUE(s->springStoveBT1_B->isVisible());
+    EXPECT_NEAR(s->springStoveBT1_B->getPositionX(), s->GetPositionMinBowl({568, 320}).x, 0.5f);
+    EXPECT_EQ(s->springStoveBT1->getTag(), 2);
+}
+
+// The wrapper changes picture once a second after the second stroke, then can be taken.
+TEST(SpringRollDough, WrapperIsRolledOutPictureByPicture) {
+    AtStep a(116);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 116);
+    ASSERT_TRUE(a.p->drag(s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }));
+    EXPECT_EQ(s->rollingFlour1->getFileName(), "Rolling_Flour1.png");
+    struct Stage { float at; const char* picture; int tag; };
+    const Stage kStages[] = {{1.05f, "Rolling_Flour2.png", 5}, {2.05f, "Rolling_Flour3.png", 6},
+                             {3.05f, "Rolling_Flour4.png", 7}};
+    float waited = 0;
+    for (const Stage& st : kStages) {
+        a.p->wait(st.at - waited);
+        waited = st.at;
+        EXPECT_EQ(s->rollingFlour1->getFileName(), st.picture) << st.at;
+        EXPECT_EQ(s->rollingFlour1->getTag(), st.tag) << st.at;
+        EXPECT_EQ(s->stepIndex, 116) << st.at;
+    }
+    ASSERT_TRUE(a.p->waitFor(117));
+    EXPECT_EQ(s->rollingFlour1->getFileName(), "Rolling_Flour4.png");
+    a.p->wait(1.0f);  // the pin has left to the left, the plate has come for the wrapper
+    EXPECT_NEAR(s->rorring01->getPositionX(), s->GetPositionMinBowl({-1000, 300}).x, 0.5f);
+    EXPECT_NEAR(s->chapatiDish->getPositionX(), s->GetPositionMinBowl({990, 490}).x, 0.5f);
+}
+
+// Five taps roll the filled wrapper up, one picture each; the roll then goes to the pan.
+TEST(SpringRollRollingUp, EachTapRollsTheWrapperFurther) {
+    AtStep a(67);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 67);
+    EXPECT_EQ(s->springOnPan_B->getFileName(), "Spring_roll_1.png");
+    EXPECT_TRUE(s->carrotFry32Masala->isVisible());
+    const char* const kPictures[] = {"Spring_roll_2.png", "Spring_roll_3.png", "Spring_roll_4.png",
+                                     "Spring_roll_5.png"};
+    // Each tap shows the next picture at once and hands over to the next roll (the last to the pan).
+    for (int roll = 67; roll <= 70; ++roll) {
+        ASSERT_TRUE(a.p->waitFor(roll));
+        EXPECT_TRUE(s->hand->isVisible()) << roll;
+        a.p->tap(s->springOnPan_B);
+        EXPECT_EQ(s->springOnPan_B->getFileName(), kPictures[roll - 67]) << roll;
+        EXPECT_EQ(s->stepIndex, roll + 1);
+        if (roll == 67) EXPECT_FALSE(s->carrotFry32Masala->isVisible());
+    }
+    ASSERT_TRUE(a.p->waitFor(71));
+    a.p->tap(s->springOnPan_B);
+    a.p->wait(0.1f);
+    EXPECT_EQ(s->stepIndex, 72);
+    EXPECT_EQ(s->springOnPan_B->getFileName(), "Spring_roll_7.png");
+    EXPECT_FALSE(s->hand->isVisible());
+    EXPECT_EQ(s->loadingCoverShown, 0);
+    ASSERT_TRUE(a.p->waitFor(75));
+    EXPECT_TRUE(a.h.hostCalls().empty());  // the change to frying asks for no advertisement
+    EXPECT_TRUE(a.p->stuck().empty());
+}
+
+// The loading cover after the third spoonful keeps every tap out for its five seconds.
+TEST(SpringRollFilling, LoadingCoverKeepsTouchOffForFiveSeconds) {
+    AtStep a(130);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 130);
+    ASSERT_TRUE(a.p->dropOnto(s->useTool1_B, s->dummyChamcho, kStir));
+    ASSERT_TRUE(a.h.waitUntil([&] { return s->loddigBg->isVisible(); }, 5));
+    EXPECT_EQ(s->stepIndex, 131);
+    EXPECT_EQ(s->loadingCoverShown, 1);
+    EXPECT_FALSE(a.p->touchOn());
+    a.p->wait(4.9f);
+    EXPECT_TRUE(a.h.layerAs<SpringRoll>() == s && s->loddigBg->isVisible());
+    EXPECT_FALSE(a.p->touchOn());
+    a.p->wait(0.2f);
+    EXPECT_FALSE(s->loddigBg->isVisible());
+    EXPECT_FALSE(s->splshTitle->isVisible());
+    EXPECT_TRUE(a.p->touchOn());
+    EXPECT_EQ(s->stepIndex, 132);
+    EXPECT_TRUE(a.h.hostCalls().empty());
+}
+
+// The eating pop-up opens at once; the dish is captured when the board has gone,
+// and the backdrop stays up until 5 s.
+TEST(SpringRollEating, EatingPopUpCapturesTheDishWhenItCloses) {
+    AtStep a(77);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 77);
+    a.p->tap(s->springTool1);
+    ASSERT_TRUE(a.h.waitUntil([&] { return s->instructionLabel->getString() == "Tap to Eat..."; }, 10));
+    EXPECT_EQ(s->stepIndex, 29);
+    a.p->wait(0.1f);
+    EXPECT_GT(s->alertTask->getScaleX(), 0);
+    EXPECT_TRUE(s->bgCompleteQuestion->isVisible());
+    a.p->wait(3.2f);  // 3.3 s
+    EXPECT_FALSE(s->captureTexture->isVisible());
+    EXPECT_FALSE(a.p->touchOn());
+    a.p->wait(0.2f);  // 3.5 s
+    EXPECT_TRUE(s->captureTexture->isVisible());
+    EXPECT_TRUE(a.p->touchOn());
+    EXPECT_TRUE(s->bgCompleteQuestion->isVisible());
+    a.p->wait(1.6f);  // 5.1 s
+    EXPECT_FALSE(s->bgCompleteQuestion->isVisible());
+}
+
+
+// The stirring spoon taken while it still slides in stays under the finger.
+TEST(SpringRollPan, StirringSpoonTakenMidSlideFollowsTheFinger) {
+    AtStep a(54);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 54);
+    ASSERT_TRUE(a.p->dropOnto(s->hotDogBowl111_F, s->hotdogBread1, kBowl));
+    ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == 56; }, 8));
+    a.p->wait(0.3f);  // a third of the way in
+    ASSERT_TRUE(a.p->touchOn());
+    ASSERT_GT(s->useTool1_C->getNumberOfRunningActions(), 0u);
+    const Vec2 at = a.p->centre(s->useTool1_C);
+    a.h.down(at);
+    ASSERT_EQ(s->stepIndex, 57);
+    const Vec2 finger = at + Vec2(-40, 10);
+    a.h.move(finger);
+    a.p->wait(0.8f);  // longer than the rest of the slide
+    EXPECT_EQ(a.p->centre(s->useTool1_C), finger);
+    a.h.up(finger);
+    EXPECT_FALSE(s->hand->isVisible());
+}
+
 }  // namespace

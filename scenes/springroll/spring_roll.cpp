@@ -254,7 +254,7 @@ void SpringRoll::BuildNodes() {
     if (springStove1)
         springStove1->runAction(RepeatForever::create(Frames({"Spring_Stove1.png", "Spring_Stove2.png"}, 0.3f)));
 
-    timerLabel = Label::createWithTTF("00:00", kFont, kFontSize);
+    timerLabel = Label::createWithTTF("00:00", kFont, kFontSize, Size(0, 0), TextHAlign::Center);
     if (timerLabel && timer) {
         timerLabel->setPosition({65, 30});
         timerLabel->setVisible(false);
@@ -284,7 +284,8 @@ void SpringRoll::BuildNodes() {
         bgCompleteQuestion->setVisible(false);
     }
     alertTask = AddSprite("Alert_Task.png", G(568, 320), 0, 21);
-    instructionLabel = Label::createWithTTF("Add Ingredient into Pam and Mix it..", kFont, kFontSize);
+    instructionLabel = Label::createWithTTF("Add Ingredient into Pam and Mix it..", kFont, kFontSize, Size(0, 0),
+                                           TextHAlign::Center);
     if (instructionLabel && alertTask) {
         instructionLabel->setPosition({229, 146});
         alertTask->addChild(instructionLabel, 22);

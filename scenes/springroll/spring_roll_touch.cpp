@@ -227,6 +227,7 @@ void SpringRoll::TouchOnSprite() {
         case 56:
         case 63:
             if (hit(useTool1_C, p)) {  // the stirring set-up: the spoon follows any finger from now on
+                if (useTool1_C) useTool1_C->stopAllActions();  // taken mid-slide, the slide no longer pulls it away
                 if (dummy11_C) dummy11_C->setPosition(B(kProbeParkX, kProbeParkY));
                 if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(B(450, 300));
                 HandOff(hand);
