@@ -121,6 +121,18 @@ void StopAll(const std::vector<Node*>& nodes) {
         if (n) n->stopAllActions();
 }
 
+void PieceJump(Node* piece, float wait, Vec2 to, bool first, std::vector<Action*> tail, float hopSeconds,
+               float turnSeconds) {
+    if (!piece) return;
+    std::vector<Action*> seq;
+    if (wait > 0) seq.push_back(DelayTime::create(wait));
+    seq.push_back(Show::create());
+    if (first) seq.push_back(RotateBy::create(turnSeconds, 360));
+    seq.push_back(Spawn::create({JumpTo::create(hopSeconds, to, 100, 1), RotateBy::create(turnSeconds, 360)}));
+    seq.insert(seq.end(), tail.begin(), tail.end());
+    piece->runAction(Sequence::create(seq));
+}
+
 bool StirMove(const Stir& s, Vec2 finger, float scaleMin, const std::function<void()>& inside,
               const std::function<void()>& entry) {
     if (s.tool) s.tool->setPosition(finger);

@@ -95,6 +95,11 @@ void SendBowlPairAway(wok::Node* back, wok::Node* front, const BowlAway& a,
 void TumblePieces(const std::vector<wok::Node*>& pieces, const std::vector<float>& angles,
                   float seconds = 1.5f);
 void StopAll(const std::vector<wok::Node*>& nodes);
+// One piece hopping from a tipped bowl into the pan: wait, show, (the first
+// piece spins once on the rim), then a hop of `hopSeconds` with a full turn
+// of `turnSeconds`; `tail` runs after.
+void PieceJump(wok::Node* piece, float wait, Vec2 to, bool first, std::vector<wok::Action*> tail = {},
+               float hopSeconds = 0.8f, float turnSeconds = 0.75f);
 
 // --- stirring
 struct Stir {

@@ -23,7 +23,7 @@ constexpr float kPressScale = 0.85f;
 constexpr int kMenuMoveTag = 0x6d656e75;  // the drop-down's moves, so a new toggle replaces them
 constexpr float kStarGrow = 0.7f;
 constexpr float kStarWaveGap = 1.0f;
-constexpr float kPopupOpen = 0.7f, kPopupStay = 2.0f, kPopupDimFor = 4.4f;
+constexpr float kPopupOpen = 0.7f, kPopupDimFor = 4.4f;
 constexpr float kTitleGrow = 1.0f, kTitlePulse = 0.7f;
 constexpr const char* kButtonSound = "BtnSound.mp3";
 constexpr const char* kMenuMusic = "MainSound1.mp3";
@@ -465,10 +465,10 @@ void RecipeScene::InstructionPopup(Node* dim, Node* panel, Label* label, const s
     if (lead > 0) seq.push_back(DelayTime::create(lead));
     if (panel) {
         seq.insert(seq.end(), {Sound("pop_up_open.mp3"), Show::create(), ScaleTo::create(kPopupOpen, scaleMin),
-                               DelayTime::create(kPopupStay), Sound("pop_up_close.mp3"),
+                               DelayTime::create(style_.popupStaySeconds), Sound("pop_up_close.mp3"),
                                ScaleTo::create(kPopupOpen, 0)});
     } else {
-        seq.push_back(DelayTime::create(2 * kPopupOpen + kPopupStay));
+        seq.push_back(DelayTime::create(2 * kPopupOpen + style_.popupStaySeconds));
     }
     seq.insert(seq.end(), closing.begin(), closing.end());
     run(panel ? panel : static_cast<Node*>(this), seq);

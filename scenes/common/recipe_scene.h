@@ -53,6 +53,8 @@ struct RecipeStyle {
     enum class StarMapping { Decoration, Cutting, None } starMapping = StarMapping::Decoration;
     // The settings button's own press animation on its tap (MenuAnimation bounces it anyway).
     bool settingsPress = true;
+    // How long InstructionPopup's panel stays open between its two 0.7 s scalings.
+    float popupStaySeconds = 2.0f;
 };
 
 class RecipeScene : public wok::Layer {

@@ -1,0 +1,394 @@
+// ShowmainMasalo step flow: the loading covers, the tutorial hand, the stove
+// close-up, the operations that bring each tool in and take it away, the
+// onion bowl's refills, serving and the eating pop-up.
+#include "scenes/chowmein/showmain_masalo.h"
+#include "scenes/chowmein/showmain_masalo_layout.h"
+#include "scenes/common/pan_tools.h"
+#include "shell/interface_jni.h"
+
+using namespace wok;
+using namespace showmain_masalo;
+namespace pan = recipe::pan;
+
+namespace {
+constexpr float kHandToolTime = 1.2f;
+constexpr float kHandKnobTime = 0.6f;
+constexpr float kHandLateTime = 1.1f;
+constexpr float kRefillAway = 1.1f;  // a refilled onion bowl is back in the window after this
+
+void run(Node* n, std::vector<Action*> seq) {
+    if (n) n->runAction(Sequence::create(std::move(seq)));
+}
+void show(std::initializer_list<Sprite*> sprites, bool on) {
+    for (Sprite* s : sprites)
+        if (s) s->setVisible(on);
+}
+}  // namespace
+
+// --- covers, hand, close-up
+
+void ShowmainMasalo::Ads_LoadingCall() {
+    if (stepIndex == kSecondCover) {
+        if (isLoadingShown != 0) {
+            LoadingCoverDown(Loading_Bg, Loading_Title);
+            return;
+        }
+        LoadingCoverUp(Loading_Bg, Loading_Title, [this] { Ads_LoadingCall(); });
+        run(this, {DelayTime::create(kEatPopupAfterCover), Call([this] { InstructionCall(); })});
+        return;
+    }
+    if (isLoadingShown != 0) {
+        LoadingCoverDown(Loading_Bg, Loading_Title);
+        Show_Stove();
+        return;
+    }
+    LoadingCoverUp(Loading_Bg, Loading_Title, [this] { Ads_LoadingCall(); });
+    InterfaceJNI::IntertialCall();
+    run(Stove, {DelayTime::create(0.5f), MoveTo::create(1, B(kFarLeftX, kStoveY))});
+    run(Pan, {DelayTime::create(0.5f), MoveTo::create(1, B(kFarLeftX, kPanY))});
+}
+
+void ShowmainMasalo::HandMoveCall() {
+    switch (stepIndex) {
+        case kStoveKnob:
+            HandLoop(Hand, B(520, 170), B(460, 170), kHandKnobTime);
+            break;
+        case kCloseUpKnob:
+            HandLoop(Hand, B(450, 300), B(390, 300), kHandKnobTime);
+            break;
+        case kOil: case kPaprika: case kChilli: case kOnion:
+        case kChilliSauce: case kSoySauce: case kSpice:
+            // A tool caught while it still slid in is already in the finger: no hand over its stand.
+            if (Drag_Index == stepIndex) break;
+            HandLoop(Hand, B(980, 220), B(610, 475), kHandToolTime);
+            break;
+        case kStirSpoon:
+            HandLoop(Hand, B(930, 235), B(580, 430), kHandLateTime);
+            break;
+        case kNoodlesIn:
+            stepIndex = kNoodlesTap;
+            HandLoop(Hand, B(185, 230), B(580, 430), kHandLateTime);
+            break;
+        default:
+            break;
+    }
+}
+
+void ShowmainMasalo::ButtonAnimation() {
+    if (!Stove_Knob) return;
+    if (Stove_Knob->getTag() == 1) {
+        Stove_Knob->setTag(2);
+        show({Stove_Zoom_Bg, Instruction_Bg, Stove_Zoom_Knob, Stove_Zoom_Knob_2}, true);
+    } else if (Stove_Knob->getTag() == 2) {
+        show({Stove_Flame}, true);
+        show({Stove_Zoom_Bg, Instruction_Bg, Stove_Zoom_Knob, Stove_Zoom_Knob_2}, false);
+        Show_Pan();
+    }
+}
+
+void ShowmainMasalo::InstructionCall() {
+    if (stepIndex != kSecondCover) return;
+    stepIndex = kEating;
+    InstructionPopup(Instruction_Bg, Instruction_Box, Instruction_Label, "Tap to Eat...", 0,
+                     {TouchOn(), Call([this] { CaptureState(); })});
+}
+
+// --- the recipe between the player's actions
+
+void ShowmainMasalo::CallAllItem() {
+    TouchEnable(true);
+    pan::BowlAway away{.turnBy = 30, .turnSeconds = 0.2f, .via = B(kStandX, 288), .viaSeconds = 0.5f,
+                       .to = B(kParkMidX, 288), .toSeconds = 0.5f, .tailDelay = 0};
+    switch (stepIndex) {
+        case kPaprikaIn:
+            stepIndex = kBusy;
+            pan::SendBowlPairAway(Paprika_Bowl, Paprika_Bowl_Front, away, [this] { Carrot_Tool_True(); });
+            break;
+        case kChilliIn:
+            stepIndex = kBusy;
+            pan::SendBowlPairAway(Chilli_Bowl, Chilli_Bowl_Front, away, [this] { Onion_Tool_True(); });
+            break;
+        case kOnionIn:
+            stepIndex = kOnionBowlOut;
+            away.tailDelay = 0.5f;
+            pan::SendBowlPairAway(Onion_Bowl, Onion_Bowl_Front, away, [this] { CompleteedTask(); });
+            break;
+        default:
+            break;
+    }
+}
+
+void ShowmainMasalo::CompleteedTask() {
+    // The onion bowl straightens up and leaves to the right; the front's sequence ends in `tail`.
+    auto onionBowlLeaves = [this](std::vector<Action*> tail) {
+        auto leave = [this] {
+            return std::vector<Action*>{RotateBy::create(0.1f, 30), MoveTo::create(0.5f, B(kStandX, kStandY)),
+                                        MoveTo::create(0.5f, B(kParkFarX, kStandY))};
+        };
+        run(Onion_Bowl, leave());
+        auto seq = leave();
+        seq.insert(seq.end(), tail.begin(), tail.end());
+        run(Onion_Bowl_Front, seq);
+    };
+    switch (stepIndex) {
+        case kOnionBowlOut:
+            pan::StopAll({Onion_Bowl_Front, Onion_Bowl});
+            for (Sprite* b : {Onion_Bowl, Onion_Bowl_Front})
+                if (b) b->setLocalZOrder(5), b->setVisible(true);
+            stepIndex = kOnionTap;
+            if (Onion_Bowl_Fill) {
+                Onion_Bowl_Fill->setTexture("G_Onion.png");
+                Onion_Bowl_Fill->setScale(0.8f);
+                Onion_Bowl_Fill->setPosition(0, 65);
+            }
+            pan::BringBowlPair(Onion_Bowl, Onion_Bowl_Front, B(kParkMidX, kStandY), B(kStandX, kStandY), 1,
+                               [this] { HandMoveCall(); });
+            break;
+        case kOnionPoured:
+        case kGarlicPoured: {
+            const bool garlic = stepIndex == kOnionPoured;
+            pan::StopAll({Onion_Bowl_Front, Onion_Bowl});
+            for (Sprite* b : {Onion_Bowl, Onion_Bowl_Front})
+                if (b) b->setLocalZOrder(5);
+            onionBowlLeaves({Call([this] { HandMoveCall(); }), TouchOn()});
+            stepIndex = garlic ? kGarlicPour : kCarrotTap;
+            if (Onion_Bowl_Fill) {
+                Onion_Bowl_Fill->setPosition(garlic ? -5 : 0, 65);
+                run(Onion_Bowl_Fill, {DelayTime::create(kRefillAway), ScaleTo::create(0.001f, 0.9f),
+                                      Animate::create(Animation::create({garlic ? "Garlic.png" : "carrot.png"}, 0.001f))});
+            }
+            run(Onion_Bowl, {DelayTime::create(kRefillAway), MoveTo::create(1, B(kStandX, kStandY))});
+            run(Onion_Bowl_Front, {DelayTime::create(kRefillAway), MoveTo::create(1, B(kStandX, kStandY)),
+                                   Call([this] { HandMoveCall(); }), TouchOn()});
+            break;
+        }
+        case kCarrotPoured:
+            stepIndex = kNoodlesTipped;
+            onionBowlLeaves({TouchOn(), Call([this] { Spring_Pan(); })});
+            break;
+        case kNoodlesTipped:
+            run(this, {DelayTime::create(1.2f), Call([this] { RandomSound(); }), Call([this] { Sauce_Tool_True(); })});
+            break;
+        case kStirred:
+            run(Showmain_Dish, {DelayTime::create(1.1f), MoveTo::create(1.1f, B(568, 320))});
+            run(Showmain_Dish_Finale, {DelayTime::create(2.2f), Hide::create(), FadeOut::create(0.001f),
+                                       ScaleTo::create(0.001f, 0)});
+            run(Showmain_Dish_Finale_2, {DelayTime::create(2.2f), Show::create()});
+            show({Chopstick_1, Chopstick_2}, true);
+            stepIndex = kSecondCover;
+            Ads_LoadingCall();
+            if (Smoke_Particle) {
+                // The smoke leaves and is removed; forget it so nothing touches it afterwards.
+                pan::SendAway(Smoke_Particle, 0.5f, 1, B(kFarLeftX, 320), true, [this] { Smoke_Particle = nullptr; });
+            }
+            run(Stove, {DelayTime::create(0.3f), MoveTo::create(1.1f, B(-300, kStoveY))});
+            if (Pan) Pan->runAction(MoveTo::create(1, B(kLeftX, kPanY)));
+            if (Pan_Oil) Pan_Oil->runAction(MoveTo::create(1, B(kLeftX, kPanOilY)));
+            break;
+        default:
+            break;
+    }
+}
+
+// --- stove, pan, oil, vegetables
+
+void ShowmainMasalo::Show_Stove() {
+    stepIndex = kStoveKnob;
+    if (!Stove) return;
+    Stove->setPosition(B(kLeftX, kStoveY));
+    run(Stove, {DelayTime::create(0.5f), MoveTo::create(1.2f, B(kStoveX, kStoveY)), TouchOn(),
+                Call([this] { HandMoveCall(); })});
+}
+
+void ShowmainMasalo::Show_Pan() {
+    stepIndex = kOil;
+    pan::BringPan({.pan = Pan, .panAt = B(kPanX, kPanY), .panSeconds = 1, .dropTarget = Dummy_Target_2,
+                   .dropAt = B(kDropZone.x, kDropZone.y), .bottle = Oil_Bottle, .bottleFrom = B(kParkX, kOilY),
+                   .bottleAt = B(kOilStandX, kOilY), .bottleDelay = 1, .bottleSeconds = 1},
+                  [this] { HandMoveCall(); });
+}
+
+namespace {
+pan::OilPour oilPourOf(ShowmainMasalo& s) {
+    return {.bottle = s.Oil_Bottle, .stream = s.Oil_Stream, .oilLayer = s.Pan_Oil, .oilScale = s.scaleMin,
+            .growSeconds = 4,
+            .streamFrames = {"burger_oil_ani_01.png", "burger_oil_ani_02.png", "burger_oil_ani_03.png"},
+            .frameDelay = 0.2f, .sound = kPour, .soundsInRow = 3, .soundGap = 1, .hideAfter = 4.1f};
+}
+}  // namespace
+
+void ShowmainMasalo::ShowPanOil(float) {
+    pan::PourOil(*this, oilPourOf(*this), [this] { HideOilBotto(0); });
+}
+
+void ShowmainMasalo::HideOilBotto(float) {
+    pan::EndOilPour(*this, oilPourOf(*this));
+    run(Oil_Bottle, {DelayTime::create(0.3f), RotateTo::create(0.3f, 0), MoveTo::create(0.5f, B(kOilStandX, kOilY)),
+                     MoveTo::create(0.3f, B(kParkX, kOilY)), DelayTime::create(0.3f),
+                     Call([this] { Cobage_Tool_True(); })});
+}
+
+void ShowmainMasalo::Spring_Pan() {
+    stepIndex = kNoodlesIn;
+    TouchEnable(true);
+    run(Noodles_Dish, {MoveTo::create(0.6f, B(185, 202)), Call([this] { HandMoveCall(); })});
+}
+
+void ShowmainMasalo::stoveSetUp() {
+    pan::RestoreCookingSet({.stove = Stove, .flame = Stove_Flame, .pan = Pan, .oilLayer = Pan_Oil,
+                            .stoveAt = B(kStoveX, kStoveY), .panAt = B(kPanX, kPanY), .oilScale = scaleMin});
+}
+
+void ShowmainMasalo::Cobage_Tool_True() {
+    stepIndex = kPaprika;
+    stoveSetUp();
+    pan::BringBowlPair(Paprika_Bowl, Paprika_Bowl_Front, B(kParkX, kStandY), B(kStandX, kStandY), 1,
+                       [this] { HandMoveCall(); });
+}
+
+void ShowmainMasalo::Carrot_Tool_True() {
+    stepIndex = kChilli;
+    stoveSetUp();
+    if (Sprite* c = Cabbage_Piece[1]) {
+        c->setTexture("Mix_Bowl_Cabbage.png");
+        c->setPosition(130, 145);
+        c->setVisible(true);
+    }
+    for (Sprite* b : {Chilli_Bowl, Chilli_Bowl_Front})
+        if (b) b->setVisible(true);
+    // The front moves alone; the back's slide ends with the hint.
+    pan::BringBowlPair(Chilli_Bowl_Front, Chilli_Bowl, B(kParkX, kStandY), B(kStandX, kStandY), 0.7f,
+                       [this] { HandMoveCall(); });
+}
+
+void ShowmainMasalo::Onion_Tool_True() {
+    stepIndex = kOnion;
+    pan::BringBowlPair(Onion_Bowl, Onion_Bowl_Front, B(kParkX, kStandY), B(kStandX, kStandY), 0.8f,
+                       [this] { HandMoveCall(); });
+}
+
+void ShowmainMasalo::OnionMove() {
+    static const std::vector<float> kOnion{360, 160, 260, 60, 100, 120, 300, 60, 180, 200, 230, 200, 260, 320};
+    static const std::vector<float> kCabbage{30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
+    static const std::vector<float> kCapsicum{330, 360, 280, 250, 220};
+    pan::TumblePieces({Onion_Piece.begin() + 1, Onion_Piece.begin() + 15}, kOnion);
+    pan::TumblePieces({Cabbage_Piece.begin() + 1, Cabbage_Piece.begin() + 21}, kCabbage);
+    pan::TumblePieces({Capsicum_Piece.begin() + 1, Capsicum_Piece.begin() + 11}, kCapsicum);
+}
+
+// --- sauces, spice, salt, stirring
+
+void ShowmainMasalo::Sauce_Tool_True() {
+    stepIndex = kChilliSauce;
+    if (Spoon_Fill) {
+        Spoon_Fill->setVisible(false);
+        Spoon_Fill->setScale(1);
+    }
+    Smoke_Particle = pan::StartSmoke(*this, "smoke1.plist", B(568, 320), scaleY, 100);
+    pan::Follow({Chilli_Sauce_Bottle, Chilli_Sauce_Bottle_Front}, B(kParkX, kStandY));
+    run(Chilli_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, B(kStandX, kSauceStandY)),
+                              Call([this] { HandMoveCall(); }), TouchOn()});
+}
+
+void ShowmainMasalo::SoyaSauce_Tool_True() {
+    stepIndex = kSoySauce;
+    pan::Follow({Soy_Sauce_Bottle, Soy_Sauce_Bottle_Front}, B(kParkX, kStandY));
+    run(Soy_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, B(kStandX, kSauceStandY)),
+                           Call([this] { HandMoveCall(); })});
+}
+
+void ShowmainMasalo::GaramMasal_tool_True() {
+    stepIndex = kSpice;
+    if (Spoon_Fill) {
+        Spoon_Fill->setTexture("Spoon_Spouce3.png");
+        Spoon_Fill->setVisible(false);
+        Spoon_Fill->setScale(1);
+    }
+    run(Spoon, {DelayTime::create(0), MoveTo::create(1, B(kSpoonStandX, kSpoonY))});
+    pan::BringBowlPair(Flour_Water_Bowl, Flour_Water_Bowl_Front, B(kParkX, kStandY), B(kStandX, kStandY), 1,
+                       [this] { HandMoveCall(); });
+}
+
+void ShowmainMasalo::Sauce_Hide() {
+    if (Chilli_Sauce_Bottle) {
+        Chilli_Sauce_Bottle->setPosition(B(kSaucePour.x, kSaucePour.y));
+        Chilli_Sauce_Bottle->setRotation(-70);
+    }
+    if (Spoon_Fill) Spoon_Fill->setVisible(false);
+    run(Chilli_Sauce_Bottle, {RotateBy::create(0.1f, 70), MoveTo::create(1, B(kParkX, kStandY))});
+    run(Spoon, {MoveTo::create(0.8f, B(kParkX, kSpoonY)), Call([this] { SoyaSauce_Tool_True(); })});
+}
+
+void ShowmainMasalo::SoyaSauce_Hide() {
+    if (Spoon_Fill) {
+        Spoon_Fill->setVisible(false);
+        Spoon_Fill->setScale(1);
+    }
+    run(Soy_Sauce_Bottle, {RotateBy::create(0.1f, 60), MoveTo::create(1, B(kParkX, kStandY))});
+    run(Spoon, {DelayTime::create(1), MoveTo::create(0.8f, B(kParkX, kSpoonY)),
+                Call([this] { GaramMasal_tool_True(); })});
+}
+
+void ShowmainMasalo::Reset_GaramSpoon() {
+    if (Spoon_Fill) {
+        Spoon_Fill->setVisible(false);
+        Spoon_Fill->setScale(1);
+    }
+    pan::ResetSpoon({.spoon = Spoon, .restAt = B(kSpoonStandX, kSpoonY), .restSeconds = 1,
+                     .parkAt = B(kParkX, kSpoonY), .parkDelay = 1, .parkSeconds = 0.8f,
+                     .bowls = {Flour_Water_Bowl, Flour_Water_Bowl_Front}, .bowlParkAt = B(kParkX, kStandY),
+                     .bowlDelay = 1, .bowlSeconds = 1},
+                    [this] { Show_Salt(); });
+}
+
+void ShowmainMasalo::Show_Salt() {
+    stepIndex = kSalt;
+    if (!Salt_Bowl) return;
+    Salt_Bowl->setPosition(B(kParkMidX, kStandY));
+    run(Salt_Bowl, {Show::create(), MoveTo::create(1, B(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
+}
+
+void ShowmainMasalo::Show_Chamcho_2() {
+    stepIndex = kStirSpoon;
+    if (!Stir_Chamcho) return;
+    Stir_Chamcho->setTexture("Use_tool1.png");
+    run(Stir_Chamcho, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1, B(kStandX, kStandY)),
+                       Call([this] { HandMoveCall(); })});
+}
+
+void ShowmainMasalo::ChamchoReset_2() {
+    if (!pan::TakeOnce(Chamcho_Reset_Pending)) return;
+    stepIndex = kBusy;
+    for (Sprite* s : {Pan_Vinegar, Pan_Tomato_Sauce, Pan_Soya_Sauce}) {
+        if (!s) continue;
+        s->setOpacity(0);
+        s->stopAllActions();
+    }
+    if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool1.png");
+    if (Dummy_Target_3) Dummy_Target_3->setTag(3);
+    if (Pan_Oil) {
+        Pan_Oil->stopAllActions();
+        Pan_Oil->setScale(scaleMin);
+        Pan_Oil->setRotation(0);
+    }
+    if (Stir_Chamcho) {
+        Stir_Chamcho->stopAllActions();
+        run(Stir_Chamcho, {MoveTo::create(1, B(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })});
+    }
+}
+
+void ShowmainMasalo::Hide_Maslal_Stove() {
+    if (Pan_Final_Masala) Pan_Final_Masala->setOpacity(0);
+    if (Pan_Noodles_Mix) {
+        Pan_Noodles_Mix->setOpacity(255);
+        Pan_Noodles_Mix->setTexture("Noodels_Mix_5.png");
+    }
+    if (Pan_Noodles) Pan_Noodles->setOpacity(0);
+    stepIndex = kStirred;
+    if (Stir_Chamcho) {
+        Stir_Chamcho->stopAllActions();
+        run(Stir_Chamcho, {Show::create(), MoveTo::create(1.5f, B(kParkMidX, 314)), Call([this] { CompleteedTask(); })});
+    }
+    RandomSound();
+    CallPartical(B(525, 363), kBurstPlist);
+}

@@ -1,0 +1,80 @@
+// Layout tables: a scene's objects as rows (field, picture, parent, z, place
+// and its mapping, scale, first look), created in row order by PlaceRow().
+//
+//   const recipe::layout::Row<MyScene> kRows[] = {
+//       {&MyScene::Stove, "Stove1.png", nullptr, 0, At::Decoration, -500, 200, Sc::Min, 1},
+//   };
+//   for (const auto& r : kRows) recipe::layout::PlaceRow(*this, r);
+//
+// Places: Axis (GetPositionMin), Bowl, Decoration, Local (the parent's own
+// space, unmapped), Centre (the window centre). Scales: Min (times scaleMin),
+// Abs (as written), Stretched (scaleX by scaleY). sy < 0 means the same as sx.
+#pragma once
+#include <cstdint>
+
+#include "scenes/common/recipe_scene.h"
+
+namespace recipe::layout {
+
+enum class At { Axis, Bowl, Decoration, Local, Centre };
+enum class Sc { Min, Abs, Stretched };
+
+struct Look {
+    bool hidden = false;
+    int opacity = 255;
+    int tag = -1;  // -1: no tag
+    float rotation = 0;
+    wok::Vec2 anchor{0.5f, 0.5f};
+};
+
+constexpr float kSame = -1;
+constexpr Look kHidden{.hidden = true};
+constexpr Look kClear{.opacity = 0};
+
+template <class S>
+struct Row {
+    wok::Sprite* S::*field;
+    const char* picture;
+    wok::Sprite* S::*parent;  // null: the scene's layer
+    int z;
+    At at;
+    float x, y;
+    Sc sc;
+    float sx, sy = kSame;
+    Look look = {};
+};
+
+inline wok::Vec2 PlaceOf(const RecipeScene& s, At at, float x, float y) {
+    switch (at) {
+        case At::Axis: return s.G(x, y);
+        case At::Bowl: return s.GetPositionMinBowl({x, y});
+        case At::Decoration: return s.GetPositionMinBurgetDecoration({x, y});
+        case At::Local: return {x, y};
+        case At::Centre: return s.C();
+    }
+    return {x, y};
+}
+
+// Creates the row's sprite, adds it to its parent, gives it its look and stores it.
+template <class S>
+wok::Sprite* PlaceRow(S& scene, const Row<S>& r) {
+    wok::Node* parent = r.parent ? static_cast<wok::Node*>(scene.*r.parent) : nullptr;
+    if (r.parent && !parent) {  // the parent's picture failed: the child has nowhere to go
+        scene.*r.field = nullptr;
+        return nullptr;
+    }
+    float fx = r.sx, fy = r.sy < 0 ? r.sx : r.sy;
+    if (r.sc == Sc::Min) fx *= scene.scaleMin, fy *= scene.scaleMin;
+    if (r.sc == Sc::Stretched) fx = scene.scaleX, fy = scene.scaleY;
+    wok::Sprite* s = scene.AddSprite(r.picture, PlaceOf(scene, r.at, r.x, r.y), fx, fy, r.z, parent);
+    scene.*r.field = s;
+    if (!s) return nullptr;
+    s->setAnchorPoint(r.look.anchor);
+    s->setRotation(r.look.rotation);
+    s->setOpacity(uint8_t(r.look.opacity));
+    if (r.look.tag != -1) s->setTag(r.look.tag);
+    if (r.look.hidden) s->setVisible(false);
+    return s;
+}
+
+}  // namespace recipe::layout
