@@ -1,0 +1,1204 @@
+// The Manchurian recipe's flow as a child sees it: the table laid at the
+// start, the loading covers and the instruction pop-ups with their clocks,
+// where every step's things arrive and when touch comes back, the pointing
+// hand at each waiting step, the frying pan's arrival and the tipping of the
+// fried balls into the gravy.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/png.h"
+#include "engine/assets/sdl/ttf_fonts.h"
+#include "engine/render/gl/egl_context.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "play/manchurian_play.h"
+
+using namespace manchurian_play;
+using wok::Size;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kParkX = 1700;  // the design x just right of the screen
+
+int effects(Harness& h, const std::string& f) { return int(h.audio().countEffect(f)); }
+
+// The window point of a design point, worked out here from the window size
+// alone: scaled by the smaller scale, shifted right on wide windows, lifted 55
+// on the four tablet widths.
+Vec2 designToWindow(Size w, float x, float y) {
+    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
+    const float dx = sx > m ? 468 * (sx - m) : 0;
+    const bool lift = w.width == 2048 || w.width == 1024 || w.width == 768 || w.width == 1536;
+    return {x * m + dx, y * m + (lift ? 55.0f : 0.0f)};
+}
+
+// D, G, or L (the parent's own space, unscaled).
+Vec2 mapped(const M* s, char map, Vec2 p) {
+    switch (map) {
+        case 'G': return s->G(p.x, p.y);
+        case 'L': return p;
+        default: return s->D(p.x, p.y);
+    }
+}
+
+#define EXPECT_AT(node, point, tol)                                                        \
+    do {                                                                                   \
+        const Vec2 at_ = (node)->getPosition(), want_ = (point);                          \
+        EXPECT_NEAR(at_.x, want_.x, (tol)) << #node;                                       \
+        EXPECT_NEAR(at_.y, want_.y, (tol)) << #node;                                       \
+    } while (0)
+
+// Plays the script row by row; atReady runs at each waiting step, once the
+// scene is ready for the child there (touch on, the hand pointing).
+void walkScript(Cook& cook, const std::function<void(int step, int occurrence)>& atReady) {
+    std::map<int, int> seen;
+    for (const Row& r : script()) {
+        cook.playUntil(r.step);
+        if (::testing::Test::HasFailure()) return;
+        atReady(r.step, ++seen[r.step]);
+    }
+}
+
+// Seconds until cond holds (frame by frame), or a negative number after max.
+double secondsUntil(Cook& cook, Harness& h, const std::function<bool()>& cond, float max) {
+    const double t0 = h.now();
+    return cook.until(cond, max) ? h.now() - t0 : -1;
+}
+
+// ---------------------------------------------------------------- the table at creation
+
+struct LayoutRow {
+    const char* name;
+    Sprite* M::*field;
+    const char* picture;
+    char map;  // D, G, C (window centre) or L
+    float x, y;
+    char scale;  // 'm': s times scaleMin; 's': stretched; 'a': s as it stands; '-': growing, not checked
+    float s;
+    float sy;  // y factor when it differs, else NAN
+    int z;
+    bool visible;
+    int opacity;
+    int tag;
+};
+
+const LayoutRow kLayout[] = {
+    {"background1", &M::background1, "BG_1.png", 'C', 0, 0, 's', 1, NAN, 0, true, 255, -1},
+    {"background2", &M::background2, "BG_2.png", 'G', 568, 855, 's', 1, NAN, 0, true, 255, -1},
+    {"nextButton", &M::nextButton, "BT_Next_Screen.png", 'D', 1095, 360, 'm', 1, NAN, 0, false, 255, -1},
+    {"tutorialHand", &M::tutorialHand, "Hand.png", 'D', 800, 235, 'm', 1, NAN, 9999998, false, 255, -1},
+    {"settingsButton", &M::settingsButton, "BT_setting.png", 'G', 55, 580, 'm', 1, NAN, 1001, true, 255, -1},
+    {"backButton", &M::backButton, "BT_Back.png", 'G', 55, 580, 'm', 1, NAN, 1000, true, 255, -1},
+    {"likeButton", &M::likeButton, "BT_like.png", 'G', 55, 580, 'm', 1, NAN, 1000, true, 255, -1},
+    {"shareButton", &M::shareButton, "BT_Share.png", 'G', 55, 580, 'm', 1, NAN, 1000, true, 255, -1},
+    {"popupDim", &M::popupDim, "BG_CompleteQuestion.png", 'C', 0, 0, 's', 1, NAN, 50000001, false, 190, -1},
+    {"popupPanel", &M::popupPanel, "Alert_Task.png", 'D', 568, 320, 'a', 0, NAN, 50000001, true, 255, -1},
+    {"eatAgainButton", &M::eatAgainButton, "BT_Eat Again.png", 'G', 568, 750, 'm', 1, NAN, 50000000, true, 255, -1},
+    // The cover is up from the first frame; the title grows from nothing.
+    {"loadingBackground", &M::loadingBackground, "Loddig_bg.png", 'G', 568, 320, 's', 1, NAN, 9999999, true, 255, -1},
+    {"loadingTitle", &M::loadingTitle, "Splsh_Title.png", 'G', 568, 320, '-', 0, NAN, 9999999, true, 255, -1},
+    {"saltBowl", &M::saltBowl, "Pasta_Bowl_salt.png", 'D', 997, 310, 'm', 1, NAN, 0, false, 255, -1},
+    {"waterCup", &M::waterCup, "cup2_0.png", 'D', 1750, 255, 'm', 1, NAN, 5, true, 255, 1},
+    {"waterCupFront", &M::waterCupFront, "cup2_1.png", 'D', 1750, 255, 'm', 1, NAN, 5, true, 255, -1},
+    {"waterStream", &M::waterStream, "water1.png", 'D', 488, 409, 'm', 1, NAN, 0, false, 255, -1},
+    {"slurryBowl", &M::slurryBowl, "Manchurian_Bowl_Souce1.png", 'D', -510, 300, 'm', 1, NAN, 0, true, 255, -1},
+    {"slurryBowlFront", &M::slurryBowlFront, "Manchurian_Bowl_Souce2.png", 'D', -510, 300, 'm', 1, NAN, 0, true, 255, -1},
+    {"mixBowl", &M::mixBowl, "Mix_Bowl.png", 'D', 468, 355, 'm', 1, NAN, 0, false, 255, -1},
+    {"mixBowlFront", &M::mixBowlFront, "DummyMix_Bowl.png", 'D', 468, 395, 'm', 1, NAN, 5000, true, 255, 1},
+    {"mixedDough", &M::mixedDough, "New_Manchurian_Mix1.png", 'D', 569, 377, 'm', 0.85f, NAN, 0, false, 255, -1},
+    {"capsicum4", &M::capsicum4, "Veriv_capsicum5.png", 'D', 556, 471, 'm', 0.8f, NAN, 12, false, 255, -1},
+    {"spoon", &M::spoon, "Spoon.png", 'D', 1700, 175, 'm', 0.7f, NAN, 20, false, 255, 1},
+    {"trayBoard", &M::trayBoard, "burger_screen4_2.png", 'D', 1718, 355, 'm', 1, NAN, 0, true, 255, -1},
+    {"ballDish", &M::ballDish, "burger_screen5_dish.png", 'D', 1718, 355, 'm', 1, NAN, 0, true, 255, -1},
+    {"doughBall4", &M::doughBall4, "Make_Golla1.png", 'D', 220, 355, 'm', 0.65f, NAN, 0, true, 0, 1},
+    {"stove", &M::stove, "Spring_Stove.png", 'D', -500, 270, 'm', 1, NAN, 0, true, 255, -1},
+    {"stoveCloseUp", &M::stoveCloseUp, "Spring_Stove_Bg.png", 'D', 568, 320, 'm', 1, NAN, 21, false, 255, -1},
+    {"closeUpKnob", &M::closeUpKnob, "Spring_Stove_BT1.png", 'D', 568, 320, 'm', 1, NAN, 21, false, 255, 1},
+    {"fryPan", &M::fryPan, "New_Frechfries_Pan.png", 'D', -500, 359, 'm', 1, NAN, 0, true, 255, -1},
+    {"fryPanFront", &M::fryPanFront, "New_Frechfries_Pan1.png", 'D', -500, 359, 'm', 1, NAN, 0, true, 255, -1},
+    {"pourStream", &M::pourStream, "burger_screen5_dish.png", 'D', -500, 315, 'm', 1, NAN, 0, true, 255, -1},
+    {"friedBallDish", &M::friedBallDish, "burger_screen5_dish.png", 'D', -500, 315, 'm', 0.75f, NAN, 0, true, 255, -1},
+    {"finalBowl", &M::finalBowl, "Manchurian_Bowl_1.png", 'D', 568, 340, 'm', 1, NAN, 0, false, 255, -1},
+    {"finalBowlFood", &M::finalBowlFood, "Manchurian_Bowl_final1.png", 'D', 568, 350, 'm', 1, NAN, 0, false, 255, -1},
+    {"foodTong1", &M::foodTong1, "food-tong1.png", 'D', 1700, 320, 'm', 0.85f, NAN, 3, true, 255, -1},
+    {"foodTong0", &M::foodTong0, "food-tong0.png", 'D', 1700, 320, 'm', 0.85f, NAN, 3, true, 255, -1},
+    {"dropTarget", &M::dropTarget, "Hotdog_bread_1.png", 'D', 468, 545, 'm', 1, 0.7f, 200, true, 0, -1},
+    {"touchProbe", &M::touchProbe, "Dummy_1_1.png", 'D', 720, 390, 'm', 1.5f, NAN, 200, true, 0, -1},
+    {"panTarget", &M::panTarget, "Dummy_Pam_Images.png", 'D', 470, 360, 'm', 1, NAN, 200, true, 0, 1},
+    // Children, in their parents' own space.
+    {"waterInCup", &M::waterInCup, "cup2_water.png", 'L', 70, 109, 'a', 1, NAN, 0, true, 255, -1},
+    {"slurryFlour", &M::slurryFlour, "Mix_Bowl_Corflour.png", 'L', 117, 65, 'a', 0.3f, NAN, 0, true, 255, -1},
+    {"slurryWater", &M::slurryWater, "Spring_roll_Mix_Water1.png", 'L', 117, 85, 'a', 0, NAN, 0, true, 255, -1},
+    {"mixOnion", &M::mixOnion, "Onion_8.png", 'L', 300, 280, 'a', 0.4f, NAN, 0, false, 255, -1},
+    {"mixSalt", &M::mixSalt, "Soup_salt.png", 'L', 210, 190, 'a', 0, NAN, 0, true, 255, 1},
+    {"mixVinegar", &M::mixVinegar, "Manchurian_Pan_Vineger.png", 'L', 180, 180, 'a', 0, NAN, 0, false, 255, 1},
+    {"spoonCornFlour", &M::spoonCornFlour, "Spoon_CornFloar.png", 'L', 80, 80, 'a', 0, NAN, 20, true, 255, -1},
+    {"stoveKnob", &M::stoveKnob, "Spring_Stove_BT1_Emty.png", 'L', 169, 40, 'a', 0.35f, NAN, 0, true, 255, 1},
+    {"stoveKnobOn", &M::stoveKnobOn, "Spring_Stove_BT2.png", 'L', 169, 40, 'a', 0.35f, NAN, 0, false, 255, -1},
+    {"stoveFlame", &M::stoveFlame, nullptr, 'L', 162, 175, 'a', 1, NAN, 0, false, 255, -1},
+    {"panOil", &M::panOil, "New_pan_oil.png", 'L', 239, 138, 'a', 0, NAN, 0, true, 100, -1},
+    {"oilStream", &M::oilStream, "Noodles_Oil1.png", 'L', -70, 215, 'a', 1, NAN, 0, false, 255, -1},
+    {"friedBall1", &M::friedBall1, "Fry_Golla4.png", 'L', 151, 122, 'a', 1.3f, NAN, 5000000, false, 255, -1},
+    {"friedBall2", &M::friedBall2, "Fry_Golla4.png", 'L', 324, 109, 'a', 1.3f, NAN, 5000000, false, 255, -1},
+    {"friedBall3", &M::friedBall3, "Fry_Golla4.png", 'L', 236, 199, 'a', 1.3f, NAN, 5000000, false, 255, -1},
+    {"friedBall4", &M::friedBall4, "Fry_Golla4.png", 'L', 153, 226, 'a', 1.3f, NAN, 5000000, false, 255, -1},
+    {"friedBall6", &M::friedBall6, "Fry_Golla4.png", 'L', 327, 226, 'a', 1.3f, NAN, 5000000, false, 255, -1},
+};
+
+struct BowlHome {
+    const char* name;
+    Sprite* M::*back;
+    Sprite* M::*front;
+    Vec2 M::*home;
+    float x, y;
+    float parkedScale;
+};
+
+const BowlHome kHomes[] = {
+    {"carrot", &M::carrotBowl, &M::carrotBowlFront, &M::carrotBowlHome, 220, 550, 0.78f},
+    {"cabbage", &M::cabbageBowl, &M::cabbageBowlFront, &M::cabbageBowlHome, 485, 555, 0.78f},
+    {"green chili", &M::greenChiliBowl, &M::greenChiliBowlFront, &M::greenChiliBowlHome, 750, 540, 0.78f},
+    {"black pepper", &M::blackPepperBowl, &M::blackPepperBowlFront, &M::blackPepperBowlHome, 1000, 550, 0.78f},
+    {"hari mirch", &M::hariMirchBowl, &M::hariMirchBowlFront, &M::hariMirchBowlHome, 130, 400, 0.78f},
+    {"onion", &M::onionBowl, &M::onionBowlFront, &M::onionBowlHome, 390, 405, 0.78f},
+    {"garlic", &M::garlicBowl, &M::garlicBowlFront, &M::garlicBowlHome, 640, 395, 0.78f},
+    {"schezwan", &M::schezwanSauceBowl, &M::schezwanSauceBowlFront, &M::schezwanSauceBowlHome, 930, 405, 0.78f},
+    {"corn flour", &M::cornFlourBowl, &M::cornFlourBowlFront, &M::cornFlourBowlHome, 135, 245, 0.75f},
+    {"soy sauce", &M::soySauceBowl, &M::soySauceBowlFront, &M::soySauceBowlHome, 355, 225, 0.78f},
+    {"flour water", &M::flourWaterBowl, &M::flourWaterBowlFront, &M::flourWaterBowlHome, 570, 245, 0.78f},
+    {"refined flour", &M::refinedFlourBowl, &M::refinedFlourBowlFront, &M::refinedFlourBowlHome, 797, 210, 0.75f},
+};
+
+class ManchurianLayout : public ::testing::TestWithParam<Size> {};
+
+TEST_P(ManchurianLayout, TheTableIsLaidAsDesignedBeforeTheCoverComesDown) {
+    const Size w = GetParam();
+    Harness h(w);
+    M* s = startScene(h);
+    ASSERT_NE(s, nullptr);
+    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
+    EXPECT_FLOAT_EQ(s->scaleMin, m);
+    auto d = [&](float x, float y) { return designToWindow(w, x, y); };
+    EXPECT_EQ(s->stepIndex, 0);
+    EXPECT_GE(s->praiseIndex, 1);
+    EXPECT_LE(s->praiseIndex, 13);
+
+    for (const LayoutRow& r : kLayout) {
+        SCOPED_TRACE(r.name);
+        const Sprite* sp = s->*(r.field);
+        ASSERT_NE(sp, nullptr);
+        if (r.picture) {
+            EXPECT_EQ(sp->getFileName(), r.picture);
+        }
+        Vec2 want;
+        switch (r.map) {
+            case 'D': want = d(r.x, r.y); break;
+            case 'G': want = {r.x * sx, r.y * sy}; break;
+            case 'C': want = {w.width / 2, w.height / 2}; break;
+            default: want = {r.x, r.y}; break;
+        }
+        EXPECT_NEAR(sp->getPositionX(), want.x, 0.01f);
+        EXPECT_NEAR(sp->getPositionY(), want.y, 0.01f);
+        float wx = r.s, wy = std::isnan(r.sy) ? r.s : r.sy;
+        if (r.scale == 'm') wx *= m, wy *= m;
+        if (r.scale == 's') wx = sx, wy = sy;
+        if (r.scale != '-') {
+            EXPECT_NEAR(sp->getScaleX(), wx, 1e-4f);
+            EXPECT_NEAR(sp->getScaleY(), wy, 1e-4f);
+        }
+        EXPECT_EQ(sp->getLocalZOrder(), r.z);
+        EXPECT_EQ(sp->isVisible(), r.visible);
+        EXPECT_EQ(int(sp->getOpacity()), r.opacity);
+        if (r.tag >= 0) {
+            EXPECT_EQ(sp->getTag(), r.tag);
+        }
+    }
+    EXPECT_NEAR(s->spoon->getRotation(), 30, 1e-4f);
+    EXPECT_NEAR(s->oilStream->getRotation(), 30, 1e-4f);
+    EXPECT_EQ(s->oilStream->getParent(), s->oilBottle);
+    EXPECT_EQ(s->stoveKnob->getParent(), s->stove);
+    EXPECT_EQ(s->friedBall5->getParent(), s->friedBallDish);
+    EXPECT_EQ(s->spoonCornFlour->getParent(), s->spoon);
+    EXPECT_EQ(s->mixGaramMasala->getParent(), s->mixBowlFront);
+
+    // The pop-up's line waits in its panel; the captured dish waits hidden over the table.
+    ASSERT_NE(s->popupLabel, nullptr);
+    EXPECT_EQ(s->popupLabel->getParent(), s->popupPanel);
+    EXPECT_EQ(s->popupLabel->getString(), "Add Ingredient into Pam and Mix it..");
+    EXPECT_EQ(s->popupLabel->getFontFile(), "ARLRDBD_0.TTF");
+    EXPECT_EQ(s->popupLabel->getFontSize(), 35);
+    EXPECT_EQ(s->popupLabel->getPosition(), Vec2(229, 146));
+    ASSERT_NE(s->captureTexture, nullptr);
+    EXPECT_FALSE(s->captureTexture->isVisible());
+    EXPECT_EQ(s->captureTexture->getLocalZOrder(), 15);
+    EXPECT_EQ(s->captureTexture->getPosition(), Vec2(w.width / 2, w.height / 2));
+    EXPECT_EQ(s->captureTexture->getPixelsWide(), int(w.width));
+    EXPECT_EQ(s->eatBrush->getLocalZOrder(), -1);
+    EXPECT_NEAR(s->eatBrush->getScaleX(), 0.8f * m, 1e-4f);
+
+    // Sixteen bite spots, two sets of eight on the same points; 7 and 8 lie lower.
+    const Vec2 spots[8] = {{430, 369}, {488, 403}, {569, 415}, {655, 395},
+                           {689, 353}, {613, 337}, {550, 359}, {492, 327}};
+    for (int k = 1; k <= 16; ++k) {
+        SCOPED_TRACE("eatSpot" + std::to_string(k));
+        const Sprite* spot = s->eatSpotN(k);
+        const Vec2 p = spots[(k - 1) % 8];
+        EXPECT_EQ(spot->getFileName(), "Eat.png");
+        EXPECT_NEAR(spot->getPositionX(), d(p.x, p.y).x, 0.01f);
+        EXPECT_NEAR(spot->getPositionY(), d(p.x, p.y).y, 0.01f);
+        EXPECT_NEAR(spot->getScaleX(), 0.85f * m, 1e-4f);
+        const int n = (k - 1) % 8 + 1;
+        EXPECT_EQ(spot->getLocalZOrder(), n == 7 || n == 8 ? 10000 : 500000);
+        EXPECT_EQ(spot->getOpacity(), 0);
+        EXPECT_EQ(spot->getTag(), 1);
+    }
+
+    // Every bowl waits right of the screen; its home keeps its place on the table.
+    const Vec2 parked = d(kParkX, 550);
+    for (const BowlHome& b : kHomes) {
+        SCOPED_TRACE(b.name);
+        for (Sprite* M::*f : {b.back, b.front}) {
+            EXPECT_NEAR((s->*f)->getPositionX(), parked.x, 0.01f);
+            EXPECT_NEAR((s->*f)->getPositionY(), parked.y, 0.01f);
+            EXPECT_NEAR((s->*f)->getScaleX(), b.parkedScale * m, 1e-4f);
+        }
+        EXPECT_NEAR((s->*(b.home)).x, d(b.x, b.y).x, 0.01f);
+        EXPECT_NEAR((s->*(b.home)).y, d(b.x, b.y).y, 0.01f);
+    }
+    EXPECT_NEAR(s->oilBottle->getPositionX(), parked.x, 0.01f);
+    EXPECT_NEAR(s->oilBottle->getPositionY(), parked.y, 0.01f);
+    EXPECT_NEAR(s->oilBottle->getScaleX(), 0.8f * m, 1e-4f);
+    EXPECT_NEAR(s->oilBottleHome.x, d(997, 310).x, 0.01f);
+    EXPECT_NEAR(s->oilBottleHome.y, d(997, 310).y, 0.01f);
+    EXPECT_EQ(s->cornFlourInBowl->getTag(), 1);
+    EXPECT_EQ(s->refinedFlourInBowl->getTag(), 1);
+    EXPECT_EQ(s->carrotInBowl->getPosition(), Vec2(162, 93));
+    EXPECT_EQ(s->cornFlourInBowl->getPosition(), Vec2(149, 122));
+    EXPECT_EQ(s->soySauceInBowl->getPosition(), Vec2(118, 95));
+}
+
+// The reference window, a tablet (lifted 55), a relatively wide window
+// (shifted right) and a relatively tall one that is lifted too.
+INSTANTIATE_TEST_SUITE_P(Windows, ManchurianLayout,
+                         ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(1704, 640), Size(1024, 768)),
+                         sizeName);
+
+// ---------------------------------------------------------------- the start
+
+TEST(ManchurianFlow, TheIngredientsComeToTheTableAndLeaveForTheMixingBowl) {
+    Harness h;
+    M* s = startScene(h);
+    Cook cook(h, s);
+    const double t0 = h.now();
+    EXPECT_EQ(s->isLoadingShown, 1);
+    ASSERT_TRUE(cook.until([s] { return !s->loadingBackground->isVisible(); }, 5.2f));
+    EXPECT_NEAR(h.now() - t0, 5.0, 0.03);
+    EXPECT_FALSE(s->loadingTitle->isVisible());
+    EXPECT_EQ(s->isLoadingShown, 0);
+    EXPECT_FALSE(touchOn(s));  // the ingredients are on their way
+    for (Sprite* c : {s->carrotInBowl, s->garlicInBowl, s->cornFlourInBowl, s->refinedFlourInBowl})
+        EXPECT_FALSE(c->isVisible());
+
+    // Each back shows its ingredient and comes to its place; the four of the
+    // middle row take one another's places.
+    struct Arrival { Sprite* M::*back; const char* picture; float at; Vec2 M::*place; };
+    const Arrival arrivals[] = {
+        {&M::carrotBowl, "Carrot2.png", 1, &M::carrotBowlHome},
+        {&M::blackPepperBowl, "Black_Pepper7.png", 1, &M::blackPepperBowlHome},
+        {&M::hariMirchBowl, "Hari_mirch5.png", 2.5f, &M::schezwanSauceBowlHome},
+        {&M::onionBowl, "Onion3.png", 2.5f, &M::garlicBowlHome},
+        {&M::garlicBowl, "Garlic6.png", 2.5f, &M::onionBowlHome},
+        {&M::schezwanSauceBowl, "Schezwan_Sauce9.png", 2.5f, &M::hariMirchBowlHome},
+        {&M::flourWaterBowl, "vineger.png", 3, &M::flourWaterBowlHome},
+        {&M::oilBottle, "Manchurian_Oil.png", 3, &M::oilBottleHome},
+    };
+    const double down = h.now();
+    for (const Arrival& a : arrivals) {
+        SCOPED_TRACE(std::string(a.picture));
+        Sprite* back = s->*(a.back);
+        EXPECT_EQ(back->getFileName(), a.picture);
+        cook.until([&] { return h.now() - down >= a.at - 0.5 * kFrame; }, a.at + 0.1f);
+        EXPECT_AT(back, s->*(a.place), 0.5f);
+        if (a.at < 3) {
+            EXPECT_FALSE(s->nextButton->isVisible());
+            EXPECT_FALSE(touchOn(s));
+        }
+    }
+    EXPECT_AT(s->carrotBowlFront, s->D(kParkX, 550), 0.01f);  // only the backs come
+
+    // The next button shows 3 s after the cover came down, with a burst, and touch comes on.
+    ASSERT_TRUE(cook.until([s] { return s->nextButton->isVisible(); }, 0.5f));
+    EXPECT_NEAR(h.now() - down, 3.0, 1.5 * kFrame);
+    EXPECT_TRUE(touchOn(s));
+    ASSERT_NE(s->particleEffect, nullptr);
+    EXPECT_EQ(s->particleEffect->getFile(), "explosion_0.plist");
+    EXPECT_AT(s->particleEffect, s->D(1095, 360), 0.01f);
+
+    cook.tap(s->nextButton);
+    cook.skipRow();
+    EXPECT_EQ(s->stepIndex, 1);
+    EXPECT_EQ(effects(h, "next.mp3"), 1);
+    EXPECT_FALSE(s->nextButton->isVisible());
+    EXPECT_FALSE(touchOn(s));
+    const double tapped = h.now() - 2 * kFrame;  // the finger went down two frames ago
+    // They leave in turn, each at the height of its own home (the middle row drifts).
+    struct Leave { Sprite* M::*back; float at; Vec2 M::*home; };
+    const Leave leaves[] = {{&M::carrotBowl, 1, &M::carrotBowlHome},
+                            {&M::cabbageBowl, 1.3f, &M::cabbageBowlHome},
+                            {&M::schezwanSauceBowl, 1.3f, &M::schezwanSauceBowlHome},
+                            {&M::blackPepperBowl, 1.9f, &M::blackPepperBowlHome}};
+    for (const Leave& l : leaves) {
+        cook.until([&] { return h.now() - tapped >= l.at - 0.5 * kFrame; }, 3);
+        EXPECT_AT(s->*(l.back), Vec2(-300, (s->*(l.home)).y), 0.5f);
+    }
+    // 2 s after the tap the mixing bowl and the carrot come; touch with the mixing bowl.
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex == 2; }, 0.5f));
+    EXPECT_NEAR(h.now() - tapped, 2.0, 0.03);
+    EXPECT_FALSE(touchOn(s));
+    EXPECT_TRUE(s->mixBowl->isVisible());
+    EXPECT_TRUE(s->carrotInBowl->isVisible());
+    const double on = secondsUntil(cook, h, [s] { return touchOn(s); }, 1);
+    EXPECT_NEAR(on, 0.8, 0.03);
+    EXPECT_AT(s->mixBowl, s->D(468, 355), 0.01f);
+    EXPECT_FALSE(s->tutorialHand->isVisible());
+    const double hand = secondsUntil(cook, h, [s] { return s->tutorialHand->isVisible(); }, 1);
+    EXPECT_NEAR(on + hand, 1.15, 0.03);
+    EXPECT_AT(s->carrotBowl, s->D(930, 355), 0.01f);
+    // The last ones were still leaving while the carrot came.
+    EXPECT_AT(s->hariMirchBowl, Vec2(-300, s->hariMirchBowlHome.y), 0.01f);
+    EXPECT_AT(s->oilBottle, Vec2(-300, s->oilBottleHome.y), 0.01f);
+}
+
+// ---------------------------------------------------------------- the pop-ups
+
+struct PopupCase {
+    int step;
+    const char* text;
+    int dimOpacity;
+    float closingAfterOpen;  // from the open sound to the closing actions
+};
+
+class ManchurianPopup : public ::testing::TestWithParam<PopupCase> {};
+
+TEST_P(ManchurianPopup, OpensWithItsLineOverTheDimmerAndClosesOnTime) {
+    const PopupCase c = GetParam();
+    Harness h;
+    M* s = startScene(h);
+    Cook cook(h, s);
+    // Up to the moment the pop-up is asked for.
+    switch (c.step) {
+        case 23: cook.playUntil(22, 1, true); break;
+        case 48: cook.playUntil(46, 1, true); break;
+        case 89: cook.playUntil(87, 1, true); break;
+        case 124: cook.playUntil(122, 1, true); break;
+        case 136:
+            cook.playUntil(136, 1, true);
+            ASSERT_TRUE(cook.until([s] { return s->loadingBackground->isVisible(); }, 5));
+            break;
+    }
+    ASSERT_FALSE(HasFailure());
+    const int opened = effects(h, "pop_up_open.mp3"), closed = effects(h, "pop_up_close.mp3");
+    ASSERT_TRUE(cook.until([&] { return s->popupLabel->getString() == c.text; }, 10)) << s->popupLabel->getString();
+    const double asked = h.now();
+    if (c.step == 136) {
+        EXPECT_FALSE(s->loadingBackground->isVisible());  // the cover just came down
+    }
+    EXPECT_EQ(s->stepIndex, c.step);
+    EXPECT_FALSE(touchOn(s));
+    EXPECT_FALSE(s->popupDim->isVisible());
+    EXPECT_EQ(s->popupDim->getLocalZOrder(), 5000000);
+
+    ASSERT_TRUE(cook.until([&] { return effects(h, "pop_up_open.mp3") > opened; }, 1.2f));
+    const double open = h.now();
+    EXPECT_NEAR(open - asked, 0.8, 2.5 * kFrame);
+    EXPECT_TRUE(s->popupDim->isVisible());
+    EXPECT_EQ(s->popupDim->getOpacity(), c.dimOpacity);
+    EXPECT_TRUE(s->popupPanel->isVisible());
+    EXPECT_LT(s->popupPanel->getScaleX(), 0.1f * s->scaleMin);
+
+    EXPECT_NEAR(secondsUntil(cook, h, [s] { return s->popupPanel->getScaleX() >= s->scaleMin - 1e-4f; }, 1), 0.7,
+                1.5 * kFrame);
+    EXPECT_FALSE(touchOn(s));
+    ASSERT_TRUE(cook.until([&] { return effects(h, "pop_up_close.mp3") > closed; }, 3));
+    EXPECT_NEAR(h.now() - open, 2.7, 1.5 * kFrame);
+    EXPECT_EQ(effects(h, "pop_up_open.mp3"), opened + 1);
+
+    ASSERT_TRUE(cook.until([s] { return s->popupPanel->getScaleX() <= 1e-4f; }, 1));
+    EXPECT_NEAR(h.now() - open, 3.4, 1.5 * kFrame);
+    switch (c.step) {
+        case 48:  // the frying phase change: the cover goes up, touch stays off
+            EXPECT_EQ(s->stepIndex, 49);
+            EXPECT_TRUE(s->loadingBackground->isVisible());
+            EXPECT_FALSE(touchOn(s));
+            break;
+        case 89:  // the hand and touch come half a second later
+            EXPECT_FALSE(touchOn(s));
+            ASSERT_TRUE(cook.until([s] { return touchOn(s); }, 1));
+            EXPECT_NEAR(h.now() - open, c.closingAfterOpen, 1.5 * kFrame);
+            EXPECT_TRUE(s->tutorialHand->isVisible());
+            break;
+        case 136:  // the dish is the captured picture now
+            EXPECT_TRUE(touchOn(s));
+            EXPECT_TRUE(s->captureTexture->isVisible());
+            EXPECT_FALSE(s->finalBowlFood->isVisible());
+            break;
+        default:
+            EXPECT_TRUE(touchOn(s));
+            EXPECT_TRUE(s->tutorialHand->isVisible());
+            break;
+    }
+    if (c.step != 48) {
+        EXPECT_EQ(s->stepIndex, c.step);
+    }
+    ASSERT_TRUE(cook.until([s] { return !s->popupDim->isVisible(); }, 2));
+    EXPECT_NEAR(h.now() - open, 4.4, 1.5 * kFrame);
+    EXPECT_TRUE(s->popupPanel->isVisible());  // it stays, at scale 0
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ManchurianPopup,
+    ::testing::Values(PopupCase{23, "Tapping and make \nmanchurian ball...", 190, 3.4f},
+                      PopupCase{48, "Fry manchurian ball...", 190, 3.4f},
+                      PopupCase{89, "Now make manchurian \nGravy...", 190, 3.9f},
+                      PopupCase{124, "Now mix Water and \ncorn flour", 190, 3.4f},
+                      PopupCase{136, "Now ready your \nfavorite manchurian \nand Tap to Eat", 250, 3.4f}),
+    [](const ::testing::TestParamInfo<PopupCase>& i) { return "Step" + std::to_string(i.param.step); });
+
+
+// ---------------------------------------------------------------- the frying phase change
+
+// The six balls are made: the pop-up ends in the loading cover, behind which
+// the mixing bowl and the tray leave, the stove comes and the balls wait on
+// their dish; one interstitial is asked for.
+TEST(ManchurianFlow, TheFryingCoverBringsTheStoveAndAsksForOneInterstitial) {
+    Harness h;
+    M* s = startScene(h);
+    Cook cook(h, s);
+    cook.playUntil(46, 1, true);
+    ASSERT_FALSE(HasFailure());
+    const size_t calls = h.countHostCalls("IntertialCall");
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex == 49; }, 6));
+    const double up = h.now();
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), calls + 1);
+    EXPECT_TRUE(s->loadingBackground->isVisible());
+    EXPECT_EQ(s->isLoadingShown, 1);
+    EXPECT_FALSE(touchOn(s));
+    EXPECT_EQ(s->stove->getFileName(), "New_StoveOff.png");
+    EXPECT_AT(s->ballDish, s->D(950, 355), 0.01f);
+    EXPECT_NEAR(s->ballDish->getScaleX(), 0.8f * s->scaleMin, 1e-4f);
+    const Vec2 onDish[6] = {{1067, 335}, {855, 330}, {1015, 413}, {905, 413}, {959, 300}, {955, 360}};
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_AT(s->doughBall(k), s->D(onDish[k - 1].x, onDish[k - 1].y), 0.01f);
+        EXPECT_EQ(s->doughBall(k)->getOpacity(), 255);
+        EXPECT_EQ(s->doughBall(k)->getFileName(), "Make_Golla4.png");
+    }
+
+    cook.until([&] { return h.now() - up >= 0.8 - 0.5 * kFrame; }, 1);
+    EXPECT_AT(s->mixBowl, s->D(-300, 355), 0.5f);
+    EXPECT_AT(s->trayBoard, s->D(-300, 355), 0.5f);
+    // The stove arrives 1.7 s after the cover went up; its knob waits for the cover.
+    ASSERT_TRUE(cook.until([s] { return s->tutorialHand->isVisible(); }, 1.2f));
+    EXPECT_NEAR(h.now() - up, 1.7, 1.5 * kFrame);
+    EXPECT_AT(s->stove, s->D(568, 270), 0.01f);
+    EXPECT_FALSE(touchOn(s));
+    EXPECT_TRUE(s->loadingBackground->isVisible());
+
+    ASSERT_TRUE(cook.until([s] { return touchOn(s); }, 3.5f));
+    EXPECT_NEAR(h.now() - up, 5.0, 1.5 * kFrame);
+    EXPECT_FALSE(s->loadingBackground->isVisible());
+    EXPECT_EQ(s->stepIndex, 49);
+    // The cover's call to bring the ingredients finds nothing to bring.
+    EXPECT_FALSE(s->nextButton->isVisible());
+    EXPECT_EQ(s->carrotBowl->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), calls + 1);
+    EXPECT_TRUE(s->tutorialHand->isVisible());
+}
+
+// ---------------------------------------------------------------- touch after each step's things arrive
+
+// From the moment a step opens, how long touch stays off: until the step's
+// last thing has arrived; where the drop's own call-back switches touch on
+// after opening the next step, at once.
+struct LockCase {
+    int actStep, occurrence, next;
+    float lockSeconds;
+};
+
+class ManchurianTouchLock : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(ManchurianTouchLock, TouchComesBackWhenTheNextStepsThingsHaveArrived) {
+    const LockCase c = GetParam();
+    Harness h;
+    M* s = startScene(h);
+    Cook cook(h, s);
+    cook.playUntil(c.actStep, c.occurrence, true);
+    ASSERT_FALSE(HasFailure());
+    // Stirring ends by itself opening the next step, a frame before the finger lifts.
+    const double opened = s->stepIndex == c.next ? h.now() - kFrame : -1;
+    ASSERT_TRUE(cook.until([&] { return s->stepIndex == c.next; }, 15)) << s->stepIndex;
+    const double t0 = opened >= 0 ? opened : h.now();
+    if (c.lockSeconds > 0 && opened < 0) {
+        EXPECT_FALSE(touchOn(s));
+    }
+    ASSERT_TRUE(cook.until([s] { return touchOn(s); }, c.lockSeconds + 0.5f));
+    EXPECT_NEAR(h.now() - t0, c.lockSeconds, 1.5 * kFrame);
+    // And nothing turns it off again before the child acts.
+    cook.wait(0.5f);
+    EXPECT_TRUE(touchOn(s));
+    EXPECT_EQ(s->stepIndex, c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ManchurianTouchLock,
+    ::testing::Values(
+        // The dough: each bowl in 0.45 + 0.7 s; the stirring spoon in 0.98 s.
+        LockCase{3, 1, 5, 1.15f}, LockCase{6, 1, 8, 1.15f}, LockCase{8, 1, 10, 1.15f}, LockCase{11, 1, 13, 1.15f},
+        LockCase{19, 1, 2001, 1.15f}, LockCase{2002, 1, 21, 0.98f},
+        // No flour is scooped before its bowl is there: the refined flour's arrival, 2.2 s.
+        LockCase{15, 1, 17, 2.2f},
+        // The oil: the bottle's drop switches touch on at once.
+        LockCase{53, 1, 55, 0}, LockCase{93, 1, 96, 0},
+        // The gravy: each bowl in 0.8 + 0.8 s.
+        LockCase{97, 1, 99, 1.6f}, LockCase{100, 1, 102, 1.6f}, LockCase{103, 1, 105, 1.6f},
+        LockCase{105, 1, 107, 1.6f}, LockCase{108, 1, 110, 1.6f}, LockCase{111, 1, 113, 1.6f},
+        LockCase{114, 1, 116, 1.6f}, LockCase{117, 1, 118, 1.6f},
+        // The stirring tool, the water cup, the slurry spoon.
+        LockCase{119, 1, 133, 0.8f}, LockCase{134, 1, 121, 1.6f}, LockCase{125, 1, 127, 0.8f},
+        LockCase{128, 1, 130, 0.8f}, LockCase{131, 1, 133, 0.8f},
+        // The gravy is ready: touch stays on, the sliding dish of fried balls can be tapped.
+        LockCase{134, 2, 135, 0}),
+    [](const ::testing::TestParamInfo<LockCase>& i) {
+        return "After" + std::to_string(i.param.actStep) + "_" + std::to_string(i.param.occurrence);
+    });
+
+// ---------------------------------------------------------------- where each step's things stand
+
+struct Expect {
+    int step;
+    int occurrence;
+    Sprite* M::*node;
+    char map;  // D, G or L
+    Vec2 at;   // design point (or local point)
+    const char* picture = nullptr;
+    float scale = NAN;  // times scaleMin
+    int z = INT_MIN;
+    int visible = -1;
+};
+
+// X is the design x just right of the screen.
+const Expect kArrivals[] = {
+    {2, 1, &M::carrotBowl, 'D', {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
+    {2, 1, &M::carrotBowlFront, 'D', {930, 355}, nullptr, 1, 2, 1},
+    {2, 1, &M::carrotInBowl, 'L', {162, 93}, "Manchurian_Bowl_Carrot.png", NAN, INT_MIN, 1},
+    {2, 1, &M::mixBowl, 'D', {468, 355}, nullptr, NAN, INT_MIN, 1},
+    {2, 1, &M::mixBowlFront, 'D', {468, 355}, nullptr, NAN, 1},
+    {5, 1, &M::cabbageBowl, 'D', {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
+    {5, 1, &M::cabbageInBowl, 'L', {162, 93}, "Manchurian_Bowl_Cabbage.png", NAN, INT_MIN, 1},
+    {8, 1, &M::greenChiliBowl, 'D', {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
+    {8, 1, &M::greenChiliBowlFront, 'D', {930, 355}, nullptr, 1, 2, 1},
+    {10, 1, &M::onionBowl, 'D', {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
+    {13, 1, &M::cornFlourBowl, 'D', {930, 355}, "Manchurian_Flour_Bowl1.png", 1, INT_MIN, 1},
+    {13, 1, &M::cornFlourBowlFront, 'D', {930, 355}, nullptr, 1},
+    {13, 1, &M::spoon, 'D', {903, 175}, nullptr, NAN, INT_MIN, 1},
+    // The corn flour stays on the table while the spoon scoops; it leaves when the refined flour comes.
+    {15, 1, &M::cornFlourBowl, 'D', {930, 355}},
+    {17, 1, &M::refinedFlourBowl, 'D', {930, 355}, "Manchurian_Flour_Bowl1.png", 1, INT_MIN, 1},
+    {17, 1, &M::refinedFlourInBowl, 'L', {143, 123}, nullptr, NAN, INT_MIN, 1},
+    {17, 1, &M::cornFlourBowl, 'D', {kParkX, 355}},
+    {17, 1, &M::cornFlourBowlFront, 'D', {kParkX, 355}},
+    {17, 1, &M::spoon, 'D', {903, 175}},
+    {2001, 1, &M::saltBowl, 'D', {930, 355}, nullptr, NAN, INT_MIN, 1},
+    {2001, 1, &M::refinedFlourBowl, 'D', {kParkX, 355}},
+    {2001, 1, &M::spoon, 'D', {kParkX, 205}},
+    {21, 1, &M::spoon, 'D', {903, 305}, "burger_screen3_stir.png", 1.5f},
+    {23, 1, &M::mixBowlFront, 'D', {218, 355}, "Mix_Bowl_MIx6.png", 0.8f},
+    {23, 1, &M::mixBowl, 'D', {218, 355}, nullptr, 0.8f, INT_MIN, 1},
+    {23, 1, &M::trayBoard, 'D', {590, 355}, nullptr, 0.85f},
+    {23, 1, &M::ballDish, 'D', {950, 355}, nullptr, 0.8f},
+    {23, 1, &M::spoon, 'D', {kParkX, 355}},
+    {23, 1, &M::panTarget, 'D', {-500, 355}},
+    {49, 1, &M::stove, 'D', {568, 270}, "New_StoveOff.png"},
+    {49, 1, &M::mixBowl, 'D', {-300, 355}},
+    {49, 1, &M::trayBoard, 'D', {-300, 355}},
+    {52, 1, &M::fryPan, 'D', {570, 420}, "New_Frechfries_Pan.png"},
+    {52, 1, &M::fryPanFront, 'D', {570, 420}},
+    {52, 1, &M::oilBottle, 'D', {135, 260}},
+    {52, 1, &M::dropTarget, 'D', {568, 511}},
+    {55, 1, &M::oilBottle, 'D', {kParkX, 523}},
+    {55, 1, &M::oilStream, 'L', {-70, 215}, nullptr, NAN, INT_MIN, 0},
+    {55, 1, &M::panOil, 'L', {239, 138}, nullptr, NAN, INT_MIN, 1},
+    {55, 1, &M::dropTargetSmall, 'D', {573, 420}, nullptr, 1.5f},
+    {62, 1, &M::friedBallDish, 'D', {180, 315}},
+    {62, 1, &M::foodTong0, 'D', {212, 505}},
+    {62, 1, &M::foodTong1, 'D', {212, 505}},
+    {72, 1, &M::dropTargetSmall, 'D', {568, 430}},
+    // The gravy stove replaces the frying things.
+    {89, 1, &M::stove, 'D', {568, 355}, "Spring_Stove.png"},
+    {89, 1, &M::stoveKnob, 'L', {169, 40}, "Spring_Stove_BT1.png"},
+    {89, 1, &M::stoveKnobOn, 'L', {169, 40}, nullptr, NAN, INT_MIN, 1},
+    {89, 1, &M::stoveFlame, 'L', {162, 175}, nullptr, NAN, INT_MIN, 0},
+    {89, 1, &M::fryPan, 'D', {-500, 270}},
+    {89, 1, &M::fryPanFront, 'D', {-500, 270}},
+    {89, 1, &M::friedBallDish, 'D', {-500, 315}},
+    {89, 1, &M::foodTong0, 'D', {-500, 315}},
+    {89, 1, &M::foodTong1, 'D', {-500, 315}},
+    {89, 1, &M::doughBall1, 'D', {-500, 300}},
+    {89, 1, &M::doughBall3, 'D', {-500, 375}},
+    {89, 1, &M::doughBall6, 'D', {-500, 345}},
+    {89, 1, &M::ballDish, 'D', {kParkX, 355}},
+    {89, 1, &M::mixBowlFront, 'D', {570, 377}, "DummyMix_Bowl.png", 1},
+    {89, 1, &M::dropTarget, 'D', {556, 501}},
+    {92, 1, &M::fryPan, 'G', {486, 359}, "ManchurianPan.png"},
+    {92, 1, &M::panOil, 'L', {380, 249}, "Spring_Pan_2_Oil1.png"},
+    {92, 1, &M::oilBottle, 'G', {135, 260}},
+    {92, 1, &M::dropTarget, 'G', {568, 511}},
+    {92, 1, &M::stoveFlame, 'L', {168, 190}, nullptr, NAN, INT_MIN, 1},
+    {92, 1, &M::stoveCloseUp, 'D', {568, 320}, nullptr, NAN, INT_MIN, 0},
+    {92, 1, &M::popupDim, 'G', {568, 320}, nullptr, NAN, INT_MIN, 0},
+    {96, 1, &M::oilBottle, 'G', {kParkX, 523}},
+    {96, 1, &M::dropTargetSmall, 'G', {568, 377}},
+    {96, 1, &M::garlicBowl, 'D', {920, 360}, "Manchurian_Bowl.png"},
+    {96, 1, &M::garlicBowlFront, 'D', {920, 360}},
+    {96, 1, &M::garlicInBowl, 'L', {162, 93}, nullptr, NAN, INT_MIN, 1},
+    {99, 1, &M::onionBowl, 'D', {930, 355}, "Manchurian_Bowl.png", 1},
+    {99, 1, &M::onionInBowl, 'L', {162, 93}, nullptr, NAN, INT_MIN, 1},
+    {102, 1, &M::hariMirchBowl, 'D', {930, 355}, "Manchurian_Bowl.png", 1},
+    {102, 1, &M::hariMirchBowlFront, 'D', {930, 355}},
+    // The green onion comes in the onion bowl.
+    {105, 1, &M::onionBowl, 'D', {930, 355}, nullptr, 1, 3},
+    {105, 1, &M::onionBowlFront, 'D', {930, 355}, nullptr, 1, 3},
+    {105, 1, &M::onionInBowl, 'L', {162, 93}, "Soup_Bowl_Onion.png", NAN, INT_MIN, 1},
+    {107, 1, &M::soySauceBowl, 'D', {930, 355}, "Manchurian_Bowl_Souce1.png", 1},
+    {107, 1, &M::soySauceInBowl, 'L', {118, 95}, nullptr, NAN, INT_MIN, 1},
+    {110, 1, &M::schezwanSauceBowl, 'D', {930, 355}, "Manchurian_Bowl_Souce1.png", 1},
+    {110, 1, &M::schezwanSauceInBowl, 'L', {118, 95}, "Manchurian_Bowl_Souce_Schezwan_Sauce.png", NAN, INT_MIN, 1},
+    // The chilli sauce comes in the Schezwan bowl, back and front, with new contents.
+    {113, 1, &M::schezwanSauceBowl, 'D', {930, 355}, nullptr, 1},
+    {113, 1, &M::schezwanSauceBowlFront, 'D', {930, 355}, nullptr, 1},
+    {113, 1, &M::schezwanSauceInBowl, 'L', {118, 95}, "Spring_roll_Bowl_Chili_Souce.png", NAN, INT_MIN, 1},
+    {116, 1, &M::blackPepperBowl, 'D', {930, 355}, "Manchurian_Bowl.png", 1},
+    {116, 1, &M::blackPepperInBowl, 'L', {162, 93}, nullptr, NAN, INT_MIN, 1},
+    {118, 1, &M::saltBowl, 'D', {930, 355}, nullptr, NAN, INT_MIN, 1},
+    {133, 1, &M::spoon, 'D', {185, 340}, "Use_tool1.png", 0.85f, INT_MIN, 1},
+    {133, 1, &M::dropTargetSmall, 'D', {556, 377}, nullptr, 5.5f},
+    {121, 1, &M::waterCup, 'D', {930, 355}, nullptr, NAN, INT_MIN, 1},
+    {121, 1, &M::waterCupFront, 'D', {930, 355}},
+    {121, 1, &M::waterInCup, 'L', {70, 109}, nullptr, NAN, INT_MIN, 1},
+    {121, 1, &M::spoon, 'D', {kParkX, 480}, "burger_screen3_stir.png", 1.5f},
+    {124, 1, &M::slurryBowl, 'D', {180, 300}, nullptr, NAN, INT_MIN, 1},
+    {124, 1, &M::slurryBowlFront, 'D', {180, 300}},
+    {124, 1, &M::waterCup, 'D', {930, 355}},
+    {124, 1, &M::waterInCup, 'L', {70, 109}, nullptr, NAN, INT_MIN, 1},
+    {124, 1, &M::dropTarget, 'D', {185, 360}},
+    {127, 1, &M::spoon, 'D', {200, 480}, "burger_screen3_stir.png", 0.9f, INT_MIN, 1},
+    {127, 1, &M::dropTargetSmall, 'D', {182, 315}},
+    {130, 1, &M::spoon, 'D', {-500, 480}},
+    {130, 1, &M::dropTarget, 'D', {568, 511}},
+    {130, 1, &M::dropTargetSmall, 'D', {593, 360}},
+    {133, 2, &M::spoon, 'D', {185, 340}, "burger_screen3_stir.png", 1.5f, INT_MIN, 1},
+    {133, 2, &M::dropTargetSmall, 'D', {556, 377}, nullptr, 5.5f},
+    // The gravy is ready: the dish of fried balls comes, five balls on it.
+    {135, 1, &M::friedBallDish, 'D', {180, 315}, nullptr, NAN, INT_MIN, 1},
+    {135, 1, &M::friedBall1, 'L', {151, 122}, nullptr, NAN, INT_MIN, 1},
+    {135, 1, &M::friedBall5, 'L', {327, 226}, nullptr, NAN, INT_MIN, 1},
+    {135, 1, &M::friedBall6, 'L', {327, 226}, nullptr, NAN, INT_MIN, 0},
+    {135, 1, &M::spoon, 'D', {-500, 480}, nullptr, NAN, 20001},
+    {135, 1, &M::mixBowlFront, 'D', {566, 377}, "New_Manchurian_Pan_MIx3.png", 1.1f, 20000, 0},
+    {135, 1, &M::panOil, 'L', {380, 249}, nullptr, NAN, INT_MIN, 0},
+};
+
+class ManchurianArrivals : public ::testing::TestWithParam<Size> {};
+
+TEST_P(ManchurianArrivals, EachStepsThingsStandWhereTheChildNeedsThem) {
+    Harness h(GetParam());
+    M* s = startScene(h);
+    Cook cook(h, s);
+    size_t checked = 0;
+    std::vector<std::string> wrong;  // collected, so one miss does not stop the play
+    walkScript(cook, [&](int step, int occurrence) {
+        bool waited = false;
+        for (const Expect& e : kArrivals) {
+            if (e.step != step || e.occurrence != occurrence) continue;
+            if (!waited) cook.wait(1);  // the child looks a moment; what still comes has come
+            waited = true;
+            ++checked;
+            const Sprite* n = s->*(e.node);
+            const std::string where = "step " + std::to_string(step) + " #" + std::to_string(occurrence) + " " +
+                                      n->getFileName() + ": ";
+            const Vec2 want = mapped(s, e.map, e.at), at = n->getPosition();
+            if (std::abs(at.x - want.x) > 0.05f || std::abs(at.y - want.y) > 0.05f)
+                wrong.push_back(where + "at " + ::testing::PrintToString(at) + ", not " +
+                                ::testing::PrintToString(want));
+            if (e.picture && n->getFileName() != e.picture) wrong.push_back(where + "picture, not " + e.picture);
+            if (!std::isnan(e.scale) && std::abs(n->getScaleX() - e.scale * s->scaleMin) > 1e-3f)
+                wrong.push_back(where + "scale " + std::to_string(n->getScaleX() / s->scaleMin) + " m");
+            if (e.z != INT_MIN && n->getLocalZOrder() != e.z)
+                wrong.push_back(where + "z " + std::to_string(n->getLocalZOrder()));
+            if (e.visible >= 0 && n->isVisible() != (e.visible == 1))
+                wrong.push_back(where + (n->isVisible() ? "shown" : "hidden"));
+        }
+    });
+    EXPECT_EQ(checked, std::size(kArrivals));
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ManchurianArrivals, ::testing::Values(Size(1136, 640), Size(2048, 1536)),
+                         sizeName);
+
+
+// ---------------------------------------------------------------- the pointing hand
+
+struct HandPath {
+    std::vector<int> steps;
+    char map;
+    Vec2 a, b;
+    float t;  // seconds each way
+};
+
+const HandPath kHandPaths[] = {
+    {{2, 5, 8, 10}, 'D', {873, 347}, {460, 550}, 1.3f},           // the bowl to the mixing bowl
+    {{13, 17}, 'D', {755, 125}, {935, 365}, 1.1f},                // the spoon to the flour bowl
+    {{15, 19}, 'D', {470, 535}, {915, 360}, 1.2f},                // the loaded spoon to the mix
+    {{21}, 'D', {910, 295}, {475, 350}, 1.2f},                    // the spoon to the mix
+    {{23, 27, 31, 35, 39, 43}, 'D', {235, 355}, {600, 355}, 1.5f},  // a dough ball to the rolling place
+    {{25, 29, 33, 37, 41, 45}, 'D', {515, 360}, {465, 360}, 0.6f},  // tap to roll
+    {{26, 30, 34, 38, 42, 46}, 'D', {590, 365}, {975, 345}, 1.1f},  // the rolled ball to the dish
+    {{49}, 'D', {520, 170}, {460, 170}, 0.6f},                    // the stove knob
+    {{52}, 'D', {105, 240}, {550, 495}, 1.2f},                    // the oil bottle to the pan
+    {{55, 57, 59, 74, 76}, 'D', {935, 365}, {575, 380}, 1.2f},    // a ball to the pan
+    {{72}, 'D', {590, 365}, {975, 345}, 1},                       // the second batch begins
+    {{62, 65, 68, 79, 82, 85}, 'D', {218, 507}, {565, 395}, 1.2f},  // the tongs to the balls
+    {{89}, 'G', {520, 170}, {460, 170}, 0.6f},                    // the gravy stove's knob
+    {{90}, 'G', {450, 300}, {390, 300}, 0.6f},                    // the knob in the close-up
+    {{92}, 'G', {105, 240}, {550, 495}, 1.2f},                    // the oil bottle to the gravy pan
+    {{96, 99, 102, 105, 107, 110, 113, 116, 118, 121, 2001}, 'D', {915, 360}, {470, 535}, 1.2f},
+    {{124}, 'D', {915, 365}, {192, 345}, 1.3f},  // the water cup to the slurry bowl
+    {{127}, 'D', {195, 465}, {185, 335}, 0.9f},  // the spoon to the slurry
+    {{130}, 'D', {180, 325}, {568, 510}, 1.3f},  // the slurry bowl to the pan
+    {{133}, 'D', {185, 375}, {568, 385}, 1.3f},  // the stirring tool to the pan
+    {{135}, 'D', {100, 315}, {180, 315}, 0.6f},  // tap the dish of fried balls
+    {{136}, 'D', {338, 380}, {278, 380}, 0.6f},  // tap the pan to serve
+};
+
+class ManchurianHand : public ::testing::TestWithParam<Size> {};
+
+TEST_P(ManchurianHand, AtEachWaitingStepTheHandShowsTheWay) {
+    Harness h(GetParam());
+    M* s = startScene(h);
+    Cook cook(h, s);
+    std::vector<std::string> wrong;
+    size_t checked = 0;
+    walkScript(cook, [&](int step, int) {
+        const HandPath* path = nullptr;
+        for (const HandPath& p : kHandPaths)
+            if (std::find(p.steps.begin(), p.steps.end(), step) != p.steps.end()) path = &p;
+        if (!path) return;
+        ++checked;
+        if (step == 136) cook.until([s] { return s->serveReady; }, 7);  // the bowl comes first
+        cook.until([s] { return s->tutorialHand->isVisible(); }, 2.5f);  // the tong hand waits a moment
+        const Vec2 a = mapped(s, path->map, path->a), b = mapped(s, path->map, path->b);
+        Vec2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
+        bool hidden = false;
+        const int frames = int(std::ceil((2 * path->t) * 60)) + 3;
+        for (int i = 0; i < frames; ++i) {
+            cook.wait(kFrame);
+            const Vec2 p = s->tutorialHand->getPosition();
+            hidden = hidden || !s->tutorialHand->isVisible();
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        // One frame's travel at the turns.
+        const float tol = (std::hypot(b.x - a.x, b.y - a.y) / path->t) * kFrame + 0.5f;
+        const Vec2 wantLo(std::min(a.x, b.x), std::min(a.y, b.y)), wantHi(std::max(a.x, b.x), std::max(a.y, b.y));
+        const std::string where = "step " + std::to_string(step) + ": ";
+        if (hidden) wrong.push_back(where + "hidden while pointing");
+        if (std::abs(lo.x - wantLo.x) > tol || std::abs(lo.y - wantLo.y) > tol || std::abs(hi.x - wantHi.x) > tol ||
+            std::abs(hi.y - wantHi.y) > tol)
+            wrong.push_back(where + "swings over " + ::testing::PrintToString(lo) + " to " +
+                            ::testing::PrintToString(hi) + ", not " + ::testing::PrintToString(wantLo) + " to " +
+                            ::testing::PrintToString(wantHi));
+    });
+    EXPECT_EQ(checked, 62u);
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ManchurianHand, ::testing::Values(Size(1136, 640), Size(2048, 1536)), sizeName);
+
+// The sixth ball's drop opens the frying pop-up at once: the hand never shows.
+TEST(ManchurianFlow, TheHandStaysHiddenFromTheSixthBallToTheFryingCover) {
+    Harness h;
+    M* s = startScene(h);
+    Cook cook(h, s);
+    cook.playUntil(46, 1, true);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(s->stepIndex, 48);
+    EXPECT_FALSE(cook.until([s] { return s->tutorialHand->isVisible(); }, 4.2f));
+    EXPECT_EQ(s->stepIndex, 49);
+}
+
+// Before each pick-up with the tongs the hand waits unseen at the tongs for
+// 1.2 s, then shows the way to the ball.
+TEST(ManchurianFlow, TheTongHandWaitsUnseenAtTheTongsFirst) {
+    Harness h;
+    M* s = startScene(h);
+    Cook cook(h, s);
+    for (int step : {65, 68, 82, 85}) {
+        SCOPED_TRACE(step);
+        cook.playUntil(step - 1, 1, true);  // the ball goes onto the dish
+        ASSERT_FALSE(HasFailure());
+        const Vec2 tongs = s->D(218, 507);
+        ASSERT_TRUE(cook.until([&] { return s->tutorialHand->getPosition() == tongs; }, 3));
+        const double pointed = h.now();
+        EXPECT_EQ(s->stepIndex, step);
+        EXPECT_FALSE(s->tutorialHand->isVisible());
+        ASSERT_TRUE(cook.until([s] { return s->tutorialHand->isVisible(); }, 2));
+        EXPECT_NEAR(h.now() - pointed, 1.2, 1.5 * kFrame);
+        EXPECT_AT(s->tutorialHand, tongs, 1);
+    }
+}
+
+// ---------------------------------------------------------------- frying and serving
+
+// Runs checks at given seconds after a start, in order of time.
+class Timeline {
+public:
+    Timeline(Cook& cook, Harness& h) : cook_(cook), h_(h) {}
+    void at(double t, std::function<void()> check) { events_.push_back({t, std::move(check)}); }
+    void run(double start) {
+        std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
+        for (const Event& e : events_) {
+            cook_.until([&] { return h_.now() - start >= e.t - 0.5 * kFrame; }, float(e.t) + 1);
+            SCOPED_TRACE("at " + std::to_string(e.t) + " s");
+            e.check();
+        }
+    }
+
+private:
+    struct Event {
+        double t;
+        std::function<void()> check;
+    };
+    Cook& cook_;
+    Harness& h_;
+    std::vector<Event> events_;
+};
+
+// The stove knob at 49: the pan slides in, then the oil bottle; only then
+// does the hand point from the bottle to the pan.
+TEST(ManchurianFlow, TheFryingPanComesAndThenTheOilBottle) {
+    Harness h;
+    M* s = startScene(h);
+    Cook cook(h, s);
+    cook.playUntil(49);
+    ASSERT_FALSE(HasFailure());
+    const double tapped = h.now();
+    cook.tap(s->stoveKnob);
+    cook.skipRow();
+    EXPECT_EQ(s->stepIndex, 50);
+    EXPECT_EQ(s->fryPan->getFileName(), "New_Frechfries_Pan.png");
+    EXPECT_AT(s->dropTarget, s->D(568, 511), 0.01f);
+    EXPECT_NEAR(s->dropTarget->getScaleX(), 0.8f * s->scaleMin, 1e-4f);
+    EXPECT_NEAR(s->dropTarget->getScaleY(), 0.65f * s->scaleMin, 1e-4f);
+    EXPECT_FALSE(s->tutorialHand->isVisible());
+    Timeline tl(cook, h);
+    tl.at(0.6, [&] {
+        EXPECT_GT(s->fryPan->getPositionX(), s->D(-500, 420).x);
+        EXPECT_LT(s->fryPan->getPositionX(), s->D(570, 420).x);
+        EXPECT_NEAR(s->fryPan->getPositionY(), s->D(-500, 420).y, 0.01f);
+        EXPECT_NEAR(s->oilBottle->getPositionX(), s->D(-500, 310).x, 0.01f);
+    });
+    tl.at(1.2, [&] {
+        EXPECT_AT(s->fryPan, s->D(570, 420), 0.01f);
+        EXPECT_AT(s->fryPanFront, s->D(570, 420), 0.01f);
+    });
+    tl.at(1.75, [&] {
+        EXPECT_EQ(s->stepIndex, 50);
+        EXPECT_FALSE(s->tutorialHand->isVisible());
+    });
+    tl.at(1.8 + kFrame, [&] {
+        EXPECT_AT(s->oilBottle, s->D(135, 260), 0.01f);
+        EXPECT_EQ(s->stepIndex, 52);
+        EXPECT_TRUE(s->tutorialHand->isVisible());
+        EXPECT_TRUE(touchOn(s));
+    });
+    tl.run(tapped);
+}
+
+// The dish of fried balls tapped at 135: it tips over the pan, five balls
+// jump into the gravy, and the serving bowl comes 5.35 s after the tap.
+TEST(ManchurianFlow, TheFriedBallsAreTippedIntoTheGravyAndTheBowlComes) {
+    Harness h;
+    M* s = startScene(h);
+    Cook cook(h, s);
+    cook.playUntil(135);
+    ASSERT_FALSE(HasFailure());
+    const float m = s->scaleMin;
+    const float r0 = s->friedBallDish->getRotation();
+    const double tapped = h.now();
+    cook.tap(s->friedBallDish);
+    cook.skipRow();
+    EXPECT_EQ(s->stepIndex, 136);
+    EXPECT_FALSE(s->serveReady);
+
+    Timeline tl(cook, h);
+    tl.at(0.8, [&] {
+        EXPECT_AT(s->friedBallDish, s->D(260, 489), 0.01f);
+        EXPECT_NEAR(s->friedBallDish->getRotation(), r0, 0.01f);
+    });
+    tl.at(0.9 + kFrame, [&] { EXPECT_NEAR(s->friedBallDish->getRotation(), r0 + 60, 0.01f); });
+    tl.at(3.9, [&] { EXPECT_NEAR(s->friedBallDish->getRotation(), r0 + 60, 0.01f); });
+    tl.at(4.1, [&] { EXPECT_NEAR(s->friedBallDish->getRotation(), r0, 0.01f); });
+    tl.at(4.85 + kFrame, [&] { EXPECT_AT(s->friedBallDish, s->D(-500, 489), 0.01f); });
+    tl.at(5.3, [&] {
+        EXPECT_EQ(s->stepIndex, 136);
+        EXPECT_FALSE(s->serveReady);
+        EXPECT_FALSE(s->finalBowl->isVisible());
+    });
+
+    struct Jump { Vec2 from, to; float d; const char* inGravy; };
+    const Jump jumps[5] = {{{328, 517}, {498, 447}, 0.9f, "Manchurian_Pan_MIx_Golla3.png"},
+                           {{378, 477}, {476, 327}, 1.8f, "Manchurian_Pan_MIx_Golla2.png"},
+                           {{302, 417}, {564, 377}, 1.4f, "Manchurian_Pan_MIx_Golla3.png"},
+                           {{310, 581}, {655, 405}, 1.2f, "Manchurian_Pan_MIx_Golla2.png"},
+                           {{238, 540}, {579, 295}, 1.5f, "Manchurian_Pan_MIx_Golla3.png"}};
+    for (int k = 1; k <= 5; ++k) {
+        const Jump j = jumps[k - 1];
+        Sprite* ball = s->doughBall(k);
+        EXPECT_EQ(ball->getLocalZOrder(), s->mixBowlFront->getLocalZOrder() + k) << k;
+        tl.at(j.d - 2 * kFrame, [=] {
+            EXPECT_FALSE(ball->isVisible()) << k;
+            EXPECT_TRUE(s->friedBall(k)->isVisible()) << k;
+        });
+        tl.at(j.d + kFrame, [=] {
+            EXPECT_TRUE(ball->isVisible()) << k;
+            EXPECT_FALSE(s->friedBall(k)->isVisible()) << k;
+            EXPECT_EQ(ball->getFileName(), "Fry_Golla4.png") << k;
+            EXPECT_NEAR(ball->getScaleX(), m, 1e-4f) << k;
+        });
+        tl.at(j.d + 0.8 + kFrame, [=] { EXPECT_AT(ball, s->D(j.to.x, j.to.y), 0.01f); });
+        tl.at(j.d + 1.0 + kFrame, [=] { EXPECT_LT(ball->getScaleX(), 0.15f * m) << k; });
+        tl.at(j.d + 1.21 + kFrame, [=] {
+            EXPECT_EQ(ball->getFileName(), j.inGravy) << k;
+            EXPECT_NEAR(ball->getScaleX(), m, 1e-4f) << k;
+        });
+    }
+    EXPECT_FALSE(s->friedBall6->isVisible());
+
+    tl.at(5.35 + kFrame, [&] {
+        EXPECT_EQ(s->stepIndex, 136);
+        EXPECT_TRUE(s->serveReady);
+        EXPECT_TRUE(s->tutorialHand->isVisible());
+        EXPECT_TRUE(s->mixedDough->isVisible());
+        EXPECT_EQ(s->mixedDough->getLocalZOrder(), s->fryPan->getLocalZOrder() + 1);
+        for (int k = 1; k <= 6; ++k) EXPECT_FALSE(s->doughBall(k)->isVisible()) << k;
+        EXPECT_TRUE(s->finalBowl->isVisible());
+        EXPECT_TRUE(s->finalBowlFront->isVisible());
+        EXPECT_FALSE(s->finalBowlFood->isVisible());
+    });
+    tl.at(5.4, [&] { EXPECT_EQ(s->mixedDough->getFileName(), "Manchurian_Pan_MIx4.png"); });
+    tl.at(6.15 + kFrame, [&] {
+        EXPECT_AT(s->finalBowl, s->D(925, 260), 0.01f);
+        EXPECT_AT(s->finalBowlFront, s->D(925, 260), 0.01f);
+        EXPECT_AT(s->finalBowlFood, s->D(925, 270), 0.01f);
+        EXPECT_FALSE(s->finalBowlFood->isVisible());  // it shows when the dish is served
+    });
+    tl.at(6.9, [&] { EXPECT_TRUE(s->friedBallDish->isVisible()); });
+    tl.at(7.0 + kFrame, [&] { EXPECT_FALSE(s->friedBallDish->isVisible()); });
+    tl.run(tapped);
+}
+
+// The stove lit for the gravy: the pan and the oil bottle come while the
+// step stays 91; the hand points once the bottle is there.
+TEST(ManchurianFlow, TheGravyStoveLightsAndThePanAndOilCome) {
+    Harness h;
+    M* s = startScene(h);
+    Cook cook(h, s);
+    cook.playUntil(90, 1, true);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(cook.until([s] { return s->stoveFlame->isVisible(); }, 3));
+    const double lit = h.now();  // what the lighting started moves from the next frame
+    EXPECT_EQ(s->stepIndex, 91);
+    EXPECT_FALSE(s->stoveCloseUp->isVisible());
+    EXPECT_FALSE(s->closeUpKnob->isVisible());
+    EXPECT_FALSE(s->closeUpKnobOn->isVisible());
+    EXPECT_FALSE(s->popupDim->isVisible());
+    EXPECT_EQ(s->stoveFlame->getPosition(), Vec2(168, 190));
+    EXPECT_EQ(s->fryPan->getFileName(), "ManchurianPan.png");
+    EXPECT_EQ(s->panOil->getFileName(), "Spring_Pan_2_Oil1.png");
+    EXPECT_EQ(s->panOil->getScaleX(), 0);
+    EXPECT_EQ(s->oilBottle->getRotation(), 0);
+    Timeline tl(cook, h);
+    tl.at(1.0, [&] { EXPECT_TRUE(s->stoveFlame->getFileName() == "Spring_Stove1.png" ||
+                                 s->stoveFlame->getFileName() == "Spring_Stove2.png"); });
+    tl.at(1.2, [&] { EXPECT_AT(s->fryPan, s->G(486, 359), 0.01f); });
+    tl.at(1.75, [&] { EXPECT_EQ(s->stepIndex, 91); });
+    tl.at(1.8 + kFrame, [&] {
+        EXPECT_AT(s->oilBottle, s->G(135, 260), 0.01f);
+        EXPECT_EQ(s->stepIndex, 92);
+        EXPECT_TRUE(touchOn(s));
+        EXPECT_TRUE(s->tutorialHand->isVisible());
+    });
+    tl.run(lit);
+}
+
+// All six balls fried: the frying things leave and the stove goes out and
+// comes back as the gravy stove, behind the gravy pop-up.
+TEST(ManchurianFlow, TheFryingThingsLeaveAndTheGravyStoveComes) {
+    Harness h;
+    M* s = startScene(h);
+    Cook cook(h, s);
+    cook.playUntil(87, 1, true);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex == 89; }, 3));
+    const double opened = h.now() - kFrame;
+    EXPECT_FALSE(touchOn(s));
+    EXPECT_AT(s->stove, s->D(568, 270), 0.01f);
+    Timeline tl(cook, h);
+    tl.at(0.6, [&] { EXPECT_AT(s->stove, s->D(568, 270), 0.01f); });
+    tl.at(0.9 + kFrame, [&] {
+        EXPECT_AT(s->friedBallDish, s->D(-500, 315), 0.01f);
+        EXPECT_AT(s->foodTong0, s->D(-500, 315), 0.01f);
+        EXPECT_AT(s->doughBall4, s->D(-500, 340), 0.01f);
+        EXPECT_AT(s->ballDish, s->D(kParkX, 355), 0.01f);
+    });
+    tl.at(1.5, [&] {
+        EXPECT_TRUE(s->stoveFlame->isVisible());
+        EXPECT_FALSE(s->stoveKnobOn->isVisible());
+    });
+    tl.at(1.55 + kFrame, [&] {
+        EXPECT_AT(s->fryPan, s->D(-500, 270), 0.01f);
+        EXPECT_AT(s->fryPanFront, s->D(-500, 270), 0.01f);
+        EXPECT_FALSE(s->stoveFlame->isVisible());
+        EXPECT_TRUE(s->stoveKnobOn->isVisible());
+        EXPECT_NEAR(s->stove->getPositionX(), s->D(-500, 270).x, 1);
+    });
+    tl.at(1.6, [&] {
+        EXPECT_EQ(s->stoveKnob->getFileName(), "Spring_Stove_BT1.png");
+        EXPECT_EQ(s->stove->getFileName(), "Spring_Stove.png");
+    });
+    tl.at(2.45 + 2 * kFrame, [&] {
+        EXPECT_AT(s->stove, s->D(568, 355), 0.01f);
+        EXPECT_FALSE(touchOn(s));  // until the pop-up has gone
+    });
+    tl.run(opened);
+}
+
+
+// ---------------------------------------------------------------- pictures of three moments
+
+// Drawn headless on the GL renderer: the table, the frying and the finished
+// bowl. Each thing a child should see there is checked by drawing the frame
+// with it and without it: where it stands, the picture must change (and a
+// frame drawn twice must not, so moving sparks do not count).
+class ManchurianFlowShots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        ctx_ = wok::EglContext::createHeadless({}, &why);
+        if (!ctx_) GTEST_SKIP() << "no EGL display: " << why;
+        wok::installTtfLabelBackend();
+        gl_ = std::make_unique<wok::GlRenderer>(1136, 640, true);
+        ASSERT_TRUE(gl_->ok());
+        wok::Director::instance().setRenderer(nullptr);
+        wok::Renderer::setCurrent(gl_.get());
+    }
+    void TearDown() override {
+        wok::Director::instance().reset();
+        wok::AutoreleasePool::drain();
+        wok::Renderer::setCurrent(nullptr);
+        gl_.reset();
+        ctx_.reset();
+        wok::shutdownTtfLabelBackend();
+    }
+    // Draws one frame and reads it back (rows from the bottom, as window points).
+    std::vector<uint8_t> frame() {
+        wok::Director::instance().setRenderer(gl_.get());
+        h_.step(1);
+        wok::Director::instance().setRenderer(nullptr);
+        return gl_->readFrame();
+    }
+    void save(const std::string& name, const std::vector<uint8_t>& px) {
+        const char* dir = std::getenv("WOK_SHOTS_DIR");
+        const std::string path = (dir && *dir ? std::string(dir) + "/" : ::testing::TempDir()) + name;
+        EXPECT_TRUE(wok::writePngFlipped(path, 1136, 640, px)) << path;
+    }
+    static int diffAt(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, Vec2 p) {
+        const int x = std::clamp(int(p.x), 0, 1135), y = std::clamp(int(p.y), 0, 639);
+        const size_t i = (size_t(y) * 1136 + size_t(x)) * 4;
+        return std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]);
+    }
+    // The thing shows at its place: hiding it changes the picture there.
+    void expectShown(wok::Node* n, const std::string& what, Vec2 probe) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(n, nullptr);
+        ASSERT_TRUE(n->isVisible());
+        const auto with = frame(), again = frame();
+        n->setVisible(false);
+        const auto without = frame();
+        n->setVisible(true);
+        EXPECT_LE(diffAt(with, again, probe), 3);
+        EXPECT_GT(diffAt(with, without, probe), 12) << "at " << probe.x << "," << probe.y;
+    }
+    static Vec2 centre(const wok::Node* n) {
+        const Rect b = n->getBoundingBox();
+        const Vec2 mid(b.getMidX(), b.getMidY());
+        return n->getParent() ? n->getParent()->convertToWorldSpace(mid) : mid;
+    }
+
+    Harness h_;
+    std::unique_ptr<wok::EglContext> ctx_;
+    std::unique_ptr<wok::GlRenderer> gl_;
+};
+
+TEST_F(ManchurianFlowShots, TheTableTheFryingAndTheFinishedBowlShowTheirThings) {
+    M* s = startScene(h_);
+    ASSERT_NE(s, nullptr);
+    Cook cook(h_, s);
+    ASSERT_TRUE(cook.until([s] { return s->nextButton->isVisible() && touchOn(s); }, 10));
+    cook.wait(3.2f);  // the burst has gone
+    save("manchurian-flow-table.png", frame());
+    for (const BowlHome& b : kHomes) expectShown(s->*(b.back), b.name, centre(s->*(b.back)));
+    expectShown(s->oilBottle, "oil bottle", centre(s->oilBottle));
+    expectShown(s->nextButton, "next button", centre(s->nextButton));
+    expectShown(s->settingsButton, "settings button", centre(s->settingsButton));
+
+    cook.playUntil(60, 1, true);  // three balls in the pan
+    ASSERT_FALSE(HasFailure());
+    cook.wait(4);
+    save("manchurian-flow-frying.png", frame());
+    expectShown(s->stove, "stove", s->convertToWorldSpace(s->stove->getPosition()) -
+                                       Vec2(0, 0.4f * s->stove->getBoundingBox().size.height));
+    // The pan's near corner: its middle lies under the balls and the smoke.
+    const Size pan = s->fryPanFront->getBoundingBox().size;
+    expectShown(s->fryPanFront, "pan", centre(s->fryPanFront) + Vec2(-0.45f * pan.width, 0.42f * pan.height));
+    expectShown(s->ballDish, "dish of dough balls", centre(s->ballDish) + Vec2(0, 0.35f * s->ballDish->getBoundingBox().size.height));
+    for (int k = 4; k <= 6; ++k) expectShown(s->doughBall(k), "ball waiting " + std::to_string(k), centre(s->doughBall(k)));
+
+    cook.playUntil(-1);
+    ASSERT_FALSE(HasFailure());
+    cook.wait(1.2f);  // the pop-up's dimmer goes
+    save("manchurian-flow-bowl.png", frame());
+    EXPECT_FALSE(s->finalBowlFood->isVisible());
+    expectShown(s->captureTexture, "the captured dish", centre(s->finalBowlFood));
+    expectShown(s->settingsButton, "settings button over the dish", centre(s->settingsButton));
+    // A bite cuts the captured dish where the finger is: the empty bowl shows there.
+    const Vec2 food = centre(s->finalBowlFood);
+    const auto before = frame();
+    cook.tapAt(cook.view(food));
+    const auto bitten = frame();
+    EXPECT_GT(diffAt(before, bitten, food), 12);
+    EXPECT_LE(diffAt(before, bitten, food + Vec2(0, 200)), 3);  // the table beside it stays
+    save("manchurian-flow-bitten.png", bitten);
+}
+
+}  // namespace
