@@ -411,11 +411,12 @@ TEST(FriedRice, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
     ASSERT_EQ(s->stepIndex, 64);
     h.tapNode(s->btSetting);
     ASSERT_TRUE(h.waitUntil([s] { return s->loadingShown == 1; }, 1));
-    ASSERT_TRUE(h.waitUntil([s] { return s->touchListener->isEnabled(); }, 2));
+    // The drop-down coming to rest leaves the cover's lock in place.
+    h.wait(1.3f);
     ASSERT_EQ(s->loadingShown, 1);
+    EXPECT_FALSE(s->touchListener->isEnabled());
     h.audio().clear();
     h.tapNode(s->finalDishRice_2);
-    EXPECT_EQ(s->stepIndex, 65);
     EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1);
     // The pop-up, then the dish is eaten as usual.

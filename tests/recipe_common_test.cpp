@@ -438,6 +438,34 @@ INSTANTIATE_TEST_SUITE_P(Windows, RecipeCommonMenu,
                                     std::to_string(int(info.param.height));
                          });
 
+// A step that locks touch while the drop-down moves keeps it locked when the
+// buttons come to rest; one that frees it meanwhile gets it back only then.
+TEST(RecipeCommonMenu, AStepsLockDuringTheMovementOutlastsIt) {
+    struct Row { float lockAt; float freeAt; float expectOn; };
+    const Row rows[] = {
+        {0.3f, 3.0f, 3.0f},  // a lock that begins and outlasts the opening
+        {0.3f, 0.8f, 1.2f},  // a lock that begins and ends within it
+        {-1, -1, 1.2f},      // no lock: back at 1.2 s as usual
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.lockAt << " -> " << r.freeAt);
+        test::Harness h;
+        CommonScene* s = runScene(h);
+        ASSERT_TRUE(s);
+        if (r.lockAt >= 0) {
+            s->runAction(wok::Sequence::create({wok::DelayTime::create(r.lockAt), s->TouchOff(),
+                                           wok::DelayTime::create(r.freeAt - r.lockAt), s->TouchOn()}));
+        }
+        const double t0 = h.now();
+        h.tapNode(s->settingsButton);
+        EXPECT_FALSE(s->touchListener->isEnabled());
+        h.wait(r.expectOn - 0.1f);
+        EXPECT_FALSE(s->touchListener->isEnabled()) << "at " << h.now() - t0;
+        EXPECT_NEAR(timeUntilTouchOn(h, *s, t0), r.expectOn, kFrame + 1e-3);
+        EXPECT_EQ(s->isMenuOpen, 1);
+    }
+}
+
 TEST(RecipeCommonMenuButtons, LikeAndShareAskTheHostAndFoldTheMenu) {
     struct Row { const char* name; Sprite* CommonScene::*button; const char* hostCall; };
     const Row rows[] = {

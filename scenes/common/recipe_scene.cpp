@@ -174,7 +174,17 @@ Vec2 RecipeScene::GetPositionMinCompass(Vec2 p) const {
 // --- touch, sound, praise
 
 void RecipeScene::TouchEnable(bool on) {
+    if (menuMoving_) {
+        heldByStep_ = !on;
+        return;
+    }
     if (touchListener) touchListener->setEnabled(on);
+}
+
+void RecipeScene::MenuSettled() {
+    menuMoving_ = false;
+    if (touchListener) touchListener->setEnabled(!heldByStep_);
+    heldByStep_ = false;
 }
 
 void RecipeScene::CallSound(const char* file) {
@@ -265,7 +275,12 @@ void RecipeScene::MenuAnimation() {
     };
     auto moveTo = [&](int k) -> Action* { return MoveTo::create(kMenuMove, P(k)); };
 
+    // Touch comes back when the buttons rest, unless a step locked it meanwhile
+    // (a re-entry while moving keeps what was remembered).
+    if (!menuMoving_) heldByStep_ = false;
+    menuMoving_ = true;
     if (touchListener) touchListener->setEnabled(false);
+    auto settled = [this] { return Call([this] { MenuSettled(); }); };
     for (Node* b : {static_cast<Node*>(backButton), static_cast<Node*>(musicButton),
                     static_cast<Node*>(likeButton), static_cast<Node*>(shareButton), static_cast<Node*>(this)})
         if (b) b->stopActionByTag(kMenuMoveTag);
@@ -277,7 +292,7 @@ void RecipeScene::MenuAnimation() {
         run(backButton, {DelayTime::create(0.9f), moveTo(1), moveTo(0)}, kMenuMoveTag);
         run(musicButton, {DelayTime::create(0.6f), moveTo(2), moveTo(1), moveTo(0)}, kMenuMoveTag);
         run(likeButton, {DelayTime::create(0.3f), moveTo(3), moveTo(2), moveTo(1), moveTo(0)}, kMenuMoveTag);
-        run(shareButton, {moveTo(4), moveTo(3), moveTo(2), moveTo(1), moveTo(0), TouchOn()}, kMenuMoveTag);
+        run(shareButton, {moveTo(4), moveTo(3), moveTo(2), moveTo(1), moveTo(0), settled()}, kMenuMoveTag);
         total = 5 * kMenuMove;
     } else {
         isMenuOpen = 1;
@@ -288,11 +303,11 @@ void RecipeScene::MenuAnimation() {
         run(backButton, {moveTo(1)}, kMenuMoveTag);
         run(musicButton, {moveTo(1), moveTo(2)}, kMenuMoveTag);
         run(likeButton, {moveTo(1), moveTo(2), moveTo(3)}, kMenuMoveTag);
-        run(shareButton, {moveTo(1), moveTo(2), moveTo(3), moveTo(4), TouchOn()}, kMenuMoveTag);
+        run(shareButton, {moveTo(1), moveTo(2), moveTo(3), moveTo(4), settled()}, kMenuMoveTag);
         total = 4 * kMenuMove;
     }
     // Without a share button touch would stay off for good.
-    if (!shareButton) run(this, {DelayTime::create(total), TouchOn()}, kMenuMoveTag);
+    if (!shareButton) run(this, {DelayTime::create(total), settled()}, kMenuMoveTag);
 }
 
 void RecipeScene::PressAnimation(Node* button) {

@@ -226,6 +226,11 @@ protected:
     static wok::Action* Pulse(float first, float second, float t);
 
     RecipeStyle style_;
+    // While the drop-down moves, touch stays off; a step that locks or frees
+    // touch meanwhile is remembered and applied when the buttons come to rest.
+    bool menuMoving_ = false;
+    bool heldByStep_ = false;
+    void MenuSettled();
     std::string musicOnPicture_, musicOffPicture_;
     std::string musicTappedOnPicture_ = "bt_music_on.png";  // shown after a tap turns music on
 };
