@@ -11,6 +11,7 @@
 //   particlePlist      plist text -> config -> a running system (ticks, draws)
 //   particleTexture    the bytes as an embedded picture (raw, base64, gzip+base64)
 //   png                the PNG decoder
+//   tiff               the TIFF decoder (embedded particle pictures)
 //   settings           the settings file text, parsed and through the file
 //   placeholderTable   the placeholder-size table file
 #pragma once
@@ -26,6 +27,7 @@
 
 #include "engine/engine.h"
 #include "engine/assets/png.h"
+#include "engine/assets/tiff.h"
 
 namespace fuzz {
 
@@ -40,7 +42,7 @@ inline std::string scratchPath(const char* what) {
 inline bool writeFile(const std::string& path, const uint8_t* d, size_t n) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
-    bool ok = std::fwrite(d, 1, n, f) == n;
+    bool ok = n == 0 || std::fwrite(d, 1, n, f) == n;
     return std::fclose(f) == 0 && ok;
 }
 
@@ -58,6 +60,13 @@ inline const char* png(const uint8_t* d, size_t n) {
     wok::Image img;
     std::vector<uint8_t> bytes(d, d + n);
     if (!wok::decodePng(bytes, img, "fuzz")) return nullptr;
+    return checkImage(img);
+}
+
+inline const char* tiff(const uint8_t* d, size_t n) {
+    wok::Image img;
+    std::vector<uint8_t> bytes(d, d + n);
+    if (!wok::decodeTiff(bytes, img, "fuzz")) return nullptr;
     return checkImage(img);
 }
 
@@ -191,7 +200,8 @@ struct Target {
 inline const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
         {"particle_plist", particlePlist}, {"particle_texture", particleTexture}, {"png", png},
-        {"settings", settings},            {"placeholder_table", placeholderTable},
+        {"tiff", tiff},                    {"settings", settings},
+        {"placeholder_table", placeholderTable},
     };
     return all;
 }

@@ -2,7 +2,8 @@
 """Writes the fuzzers' starting inputs into fuzz/corpus/<target>/.
 
 Small valid files of every layout each reader meets (PNG colour types, bit
-depths, palettes with transparency, interlacing; plists with and without an
+depths, palettes with transparency, interlacing; TIFF in every compression,
+with the predictor, in strips, either byte order; plists with and without an
 embedded picture; settings and placeholder tables), so the fuzzers start deep
 inside the readers. The output is the same from run to run.
 
@@ -105,6 +106,139 @@ def pngs():
     return out
 
 
+# --- TIFF: baseline, strips, the compressions the reader takes.
+
+def lzw(data):
+    """TIFF's LZW: most significant bit first, the code width grows one code early."""
+    bits = []
+
+    def emit(code, width):
+        bits.extend((code >> (width - 1 - i)) & 1 for i in range(width))
+
+    table = {bytes([i]): i for i in range(256)}
+    width, nxt, w = 9, 258, b""
+    emit(256, width)
+    for c in data:
+        wc = w + bytes([c])
+        if wc in table:
+            w = wc
+            continue
+        emit(table[w], width)
+        table[wc] = nxt
+        nxt += 1
+        if nxt > (1 << width) - 1 and width < 12:
+            width += 1
+        if nxt >= 4093:
+            emit(256, width)
+            table = {bytes([i]): i for i in range(256)}
+            width, nxt = 9, 258
+        w = bytes([c])
+    if w:
+        emit(table[w], width)
+    emit(257, width)
+    bits.extend([0] * (-len(bits) % 8))
+    return bytes(int("".join(map(str, bits[i:i + 8])), 2) for i in range(0, len(bits), 8))
+
+
+def packbits(data):
+    out, i = bytearray(), 0
+    while i < len(data):
+        run = 1
+        while i + run < len(data) and run < 128 and data[i + run] == data[i]:
+            run += 1
+        if run >= 3:
+            out += bytes([(257 - run) & 255, data[i]])
+            i += run
+            continue
+        j = i
+        while j < len(data) and j - i < 128 and not (j + 2 < len(data) and data[j] == data[j + 1] == data[j + 2]):
+            j += 1
+        out += bytes([j - i - 1]) + data[i:j]
+        i = j
+    return bytes(out)
+
+
+def tiff(w, h, spp, pixels, compression=1, predictor=1, photometric=None, extra=None, rows_per_strip=None,
+         big=False):
+    """pixels: bytes, spp samples a pixel, rows top to bottom."""
+    e = ">" if big else "<"
+    photometric = (2 if spp >= 3 else 1) if photometric is None else photometric
+    rps = rows_per_strip or h
+    row = w * spp
+    strips = []
+    for y0 in range(0, h, rps):
+        raw = bytearray(pixels[y0 * row:min(h, y0 + rps) * row])
+        if predictor == 2:
+            for r in range(len(raw) // row):
+                base = r * row
+                for i in range(row - 1, spp - 1, -1):
+                    raw[base + i] = (raw[base + i] - raw[base + i - spp]) & 255
+        raw = bytes(raw)
+        strips.append({1: lambda d: d, 5: lzw, 8: zlib.compress, 32773: packbits}[compression](raw))
+    tags = [(256, 4, [w]), (257, 4, [h]), (258, 3, [8] * spp), (259, 3, [compression]), (262, 3, [photometric]),
+            (273, 4, [0] * len(strips)), (277, 3, [spp]), (278, 4, [rps]), (279, 4, [len(s) for s in strips]),
+            (284, 3, [1])]
+    if predictor != 1:
+        tags.append((317, 3, [predictor]))
+    if extra is not None:
+        tags.append((338, 3, [extra]))
+    tags.sort()
+    ifd_size = 2 + 12 * len(tags) + 4
+    data_at = 8 + ifd_size
+    blobs, offsets = bytearray(), []
+    # Out-of-line value arrays first, then the strips.
+    arrays = {}
+    for tag, typ, vals in tags:
+        size = 2 if typ == 3 else 4
+        if size * len(vals) > 4 and tag != 273:
+            arrays[tag] = data_at + len(blobs)
+            blobs += b"".join(struct.pack(e + ("H" if typ == 3 else "I"), v) for v in vals)
+    strip_list_at = data_at + len(blobs)
+    if len(strips) > 1:
+        blobs += b"\0" * (4 * len(strips))
+    for st in strips:
+        offsets.append(data_at + len(blobs))
+        blobs += st
+    if len(strips) > 1:
+        start = strip_list_at - data_at
+        blobs[start:start + 4 * len(strips)] = b"".join(struct.pack(e + "I", o) for o in offsets)
+        arrays[273] = strip_list_at
+    out = bytearray((b"MM\0*" if big else b"II*\0") + struct.pack(e + "I", 8))
+    out += struct.pack(e + "H", len(tags))
+    for tag, typ, vals in tags:
+        if tag == 273 and len(strips) == 1:
+            vals = offsets
+        out += struct.pack(e + "HHI", tag, typ, len(vals))
+        if tag in arrays:
+            out += struct.pack(e + "I", arrays[tag])
+        else:
+            fmt = "H" if typ == 3 else "I"
+            packed = b"".join(struct.pack(e + fmt, v) for v in vals)
+            out += packed + b"\0" * (4 - len(packed))
+    out += struct.pack(e + "I", 0)
+    return bytes(out + blobs)
+
+
+def tiffs():
+    w, h = 7, 5
+    rgba = bytes(v for y in range(h) for x in range(w)
+                 for v in (x * 30 % 256, y * 50 % 256, (x + y) * 20 % 256, 255 if (x + y) % 3 else 128))
+    grey = bytes((x * 37 + y * 11) % 256 for y in range(h) for x in range(w))
+    out = {}
+    # The same straight-alpha picture every way: all must decode alike.
+    for name, comp in (("none", 1), ("lzw", 5), ("deflate", 8), ("packbits", 32773)):
+        out[f"rgba_{name}.tif"] = tiff(w, h, 4, rgba, comp, extra=2)
+        out[f"rgba_{name}_predictor.tif"] = tiff(w, h, 4, rgba, comp, predictor=2, extra=2, big=comp == 5)
+        out[f"rgba_{name}_strips.tif"] = tiff(w, h, 4, rgba, comp, extra=2, rows_per_strip=2)
+    out["rgb.tif"] = tiff(w, h, 3, bytes(b for i, b in enumerate(rgba) if i % 4 != 3))
+    out["grey.tif"] = tiff(w, h, 1, grey, 5)
+    out["grey_white_is_zero.tif"] = tiff(w, h, 1, grey, 32773, photometric=0)
+    out["grey_alpha_premultiplied.tif"] = tiff(w, h, 2, bytes(v for g in grey for v in (g // 2, 200)), 8, extra=1)
+    long_run = bytes((i // 97) % 256 for i in range(64 * 64))  # long strings: the code width grows to 12 bits
+    out["grey_64_lzw.tif"] = tiff(64, 64, 1, long_run, 5)
+    return out
+
+
 def small_plist(texture_data=None):
     keys = {"maxParticles": "<integer>20</integer>", "duration": "<real>0.5</real>",
             "particleLifespan": "<real>0.4</real>", "emitterType": "<integer>1</integer>",
@@ -119,7 +253,8 @@ def small_plist(texture_data=None):
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "corpus")
-    files = {t: {} for t in ("png", "particle_texture", "particle_plist", "settings", "placeholder_table")}
+    files = {t: {} for t in ("png", "tiff", "particle_texture", "particle_plist", "settings", "placeholder_table")}
+    files["tiff"] = tiffs()
     images = pngs()
     files["png"] = images
     dot = images["c6_d8.png"]
@@ -128,9 +263,13 @@ def main():
         "gzip_base64.txt": base64.b64encode(gzip.compress(dot, mtime=0)).decode().encode(),
         "zlib_base64.txt": base64.b64encode(zlib.compress(dot)).decode().encode(),
         "tiff_header.bin": b"II*\x00\x08\x00\x00\x00",
+        "rgba_lzw.tif": files["tiff"]["rgba_lzw_predictor.tif"],
+        "tiff_gzip_base64.txt": base64.b64encode(gzip.compress(files["tiff"]["rgba_packbits.tif"], mtime=0)),
     }
     embedded = base64.b64encode(gzip.compress(dot, mtime=0)).decode()
-    files["particle_plist"] = {"small.plist": small_plist(), "small_embedded.plist": small_plist(embedded)}
+    files["particle_plist"] = {"small.plist": small_plist(), "small_embedded.plist": small_plist(embedded),
+                               "small_embedded_tiff.plist": small_plist(base64.b64encode(
+                                   gzip.compress(files["tiff"]["rgba_lzw.tif"], mtime=0)).decode())}
     for name in sorted(os.listdir(ASSETS)):
         if name.endswith(".plist"):
             with open(os.path.join(ASSETS, name), "rb") as f:

@@ -408,3 +408,261 @@ TEST(Scheduler, TimersAndActionsShareOneTimeline) {
     st.h.frame(1.0f);
     EXPECT_EQ(log.names, (std::vector<std::string>{"timer@0.2", "action@0.3", "timer@0.4"}));
 }
+
+// Call-backs due at one moment run in the order in which their actions or
+// timers were started, whichever node they belong to and however the delays
+// that lead there were split (float delays that add up to the same time).
+TEST(CallbackOrder, TiesAtADueTimeGoByStartAcrossNodesActionsAndTimers) {
+    struct Item { const char* name; bool timer; int node; std::vector<float> delays; };
+    struct Case { const char* title; std::vector<Item> items; std::vector<std::string> expect; };
+    const std::vector<Case> cases = {
+        {"timer started before an action", {{"t", true, 0, {0.5f}}, {"a", false, 1, {0.5f}}}, {"t", "a"}},
+        {"action started before a timer", {{"a", false, 0, {0.5f}}, {"t", true, 1, {0.5f}}}, {"a", "t"}},
+        {"one node, a timer between two actions",
+         {{"a1", false, 0, {0.5f}}, {"t", true, 0, {0.5f}}, {"a2", false, 0, {0.5f}}}, {"a1", "t", "a2"}},
+        {"delays split differently",
+         {{"whole", false, 0, {0.3f}}, {"parts", false, 1, {0.1f, 0.2f}}, {"timer", true, 2, {0.3f}},
+          {"tenths", false, 3, {0.1f, 0.1f, 0.1f}}},
+         {"whole", "parts", "timer", "tenths"}},
+        {"earlier due time first, whatever the start",
+         {{"late action", false, 0, {0.6f}}, {"early timer", true, 1, {0.4f}}, {"tie", false, 2, {0.6f}}},
+         {"early timer", "late action", "tie"}},
+    };
+    for (const auto& c : cases) {
+        for (float frame : {1.0f, 1.0f / 60}) {  // one long frame, and ordinary frames
+            SCOPED_TRACE(std::string(c.title) + (frame > 0.5f ? ", one long frame" : ", 1/60 s frames"));
+            Stage st;
+            Log log;
+            std::vector<Sprite*> nodes;
+            for (int i = 0; i < 4; ++i) nodes.push_back(st.sprite());
+            for (const auto& it : c.items) {
+                if (it.timer) {
+                    std::string n = it.name;
+                    nodes[it.node]->scheduleOnce([&log, n](float) { log.add(n); }, it.delays[0], n);
+                } else {
+                    std::vector<Action*> seq;
+                    for (float d : it.delays) seq.push_back(DelayTime::create(d));
+                    seq.push_back(log.call(it.name));
+                    nodes[it.node]->runAction(Sequence::create(seq));
+                }
+            }
+            if (frame > 0.5f) st.h.frame(frame);
+            else st.h.wait(1.0f);
+            EXPECT_EQ(log.names, c.expect);
+        }
+    }
+}
+
+// stopAllActions from a call-back ends the sequence that called it at any
+// depth of nesting; an action started right after it in the same call-back runs.
+TEST(StopAll, FromACallbackNestedAtAnyDepthAndRestartedInTheSameCall) {
+    struct Case {
+        const char* name;
+        std::function<Action*(Sprite*, Log&)> make;
+        std::vector<std::string> expect;
+        float x;  // where a move running beside the call-back stopped
+    };
+    auto stop = [](Sprite* s) { return CallFunc::create([s] { s->stopAllActions(); }); };
+    const std::vector<Case> cases = {
+        {"inside a spawn inside a sequence",
+         [&](Sprite* s, Log& l) {
+             return Sequence::create({Spawn::create({Sequence::create({DelayTime::create(0.1f), stop(s), l.call("inner after")}),
+                                                     MoveBy::create(1, {100, 0})}),
+                                      l.call("outer after")});
+         },
+         {},
+         10},
+        {"inside a repeat",
+         [&](Sprite* s, Log& l) {
+             return Sequence::create({DelayTime::create(0.1f), Repeat::create(Sequence::create({l.call("rep"), stop(s)}), 3),
+                                      l.call("after repeat")});
+         },
+         {"rep"},
+         0},
+        {"inside a repeat-forever with a zero-length body",
+         [&](Sprite* s, Log& l) { return RepeatForever::create(Sequence::create({l.call("body"), stop(s), l.call("body after")})); },
+         {"body"},
+         0},
+        {"then a new sequence on the same node",
+         [&](Sprite* s, Log& l) {
+             return Sequence::create({DelayTime::create(0.1f), CallFunc::create([s, &l] {
+                                          s->stopAllActions();
+                                          s->runAction(Sequence::create({l.call("new"), DelayTime::create(0.1f), l.call("new later")}));
+                                      }),
+                                      l.call("old after")});
+         },
+         {"new", "new later"},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage st;
+        Log log;
+        auto* sp = st.sprite();
+        sp->runAction(c.make(sp, log));
+        st.h.frame(1.0f);
+        st.h.step(3);
+        EXPECT_EQ(log.names, c.expect);
+        EXPECT_NEAR(sp->getPositionX(), c.x, 1e-3);
+        EXPECT_EQ(sp->getNumberOfRunningActions(), 0u);
+    }
+}
+
+// The instant items after RemoveSelf run in the same frame, however the
+// sequence is nested; with clean-up the node's other actions stop, without it
+// they hold still off stage; nothing timed after the removal runs.
+TEST(RemoveSelf, InstantItemsAfterItRunWhateverTheNesting) {
+    struct Case { const char* name; bool cleanup; std::function<Action*(Log&, bool)> make; std::vector<std::string> expect; };
+    const std::vector<Case> cases = {
+        {"plain sequence, clean-up", true,
+         [](Log& l, bool c) {
+             return Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(c), l.call("now"), DelayTime::create(0.1f), l.call("later")});
+         },
+         {"now"}},
+        {"plain sequence, no clean-up", false,
+         [](Log& l, bool c) {
+             return Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(c), l.call("now"), DelayTime::create(0.1f), l.call("later")});
+         },
+         {"now"}},
+        {"inside a spawn, then the outer sequence", true,
+         [](Log& l, bool c) {
+             return Sequence::create({DelayTime::create(0.1f), Spawn::create({RemoveSelf::create(c), l.call("beside")}), l.call("after")});
+         },
+         {"beside", "after"}},
+        {"inside an inner sequence", true,
+         [](Log& l, bool c) {
+             return Sequence::create({Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(c)}), l.call("outer")});
+         },
+         {"outer"}},
+        {"inside a repeat-forever", true,
+         [](Log& l, bool c) {
+             return RepeatForever::create(Sequence::create({DelayTime::create(0.1f), l.call("before"), RemoveSelf::create(c), l.call("after")}));
+         },
+         {"before", "after"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage st;
+        Log log;
+        auto* sp = st.sprite();
+        Ptr<Sprite> keep(sp);
+        sp->runAction(MoveBy::create(1.0f, {100, 0}));
+        sp->runAction(c.make(log, c.cleanup));
+        st.h.wait(0.5f);
+        EXPECT_EQ(log.names, c.expect);
+        EXPECT_EQ(sp->getParent(), nullptr);
+        EXPECT_EQ(st.layer->getChildrenCount(), 0u);
+        float x = sp->getPositionX();
+        EXPECT_NEAR(x, 10, 1e-3);  // the move stopped with the removal
+        EXPECT_EQ(sp->getNumberOfRunningActions(), c.cleanup ? 0u : 2u);
+        if (!c.cleanup) {
+            // Back on stage the held actions go on from where they were.
+            st.layer->addChild(sp);
+            st.h.wait(1.0f);
+            EXPECT_EQ(log.names, (std::vector<std::string>{"now", "later"}));
+            EXPECT_NEAR(sp->getPositionX(), 100, 1e-3);
+        }
+    }
+}
+
+// A body that takes no time runs once a frame, whatever its shape.
+TEST(RepeatForever, ZeroLengthBodiesOfEveryShapeRunOncePerFrame) {
+    struct Case { const char* name; std::function<Action*(int&)> make; int perFrame; };
+    auto count = [](int& n) { return CallFunc::create([&n] { ++n; }); };
+    const std::vector<Case> cases = {
+        {"a call-back", [&](int& n) { return RepeatForever::create(count(n)); }, 1},
+        {"a call-back and a zero delay", [&](int& n) { return RepeatForever::create(Sequence::create({count(n), DelayTime::create(0)})); }, 1},
+        {"a spawn of instants", [&](int& n) { return RepeatForever::create(Spawn::create({count(n), Show::create()})); }, 1},
+        {"a repeat of two", [&](int& n) { return RepeatForever::create(Repeat::create(count(n), 2)); }, 2},
+        {"a zero-length move", [&](int& n) { return RepeatForever::create(Sequence::create({MoveBy::create(0, {1, 0}), count(n)})); }, 1},
+        {"a body shorter than the clock can tell", [&](int& n) { return RepeatForever::create(Sequence::create({DelayTime::create(1e-7f), count(n)})); }, 1},
+        {"an empty sequence beside a call-back", [&](int& n) { return RepeatForever::create(Spawn::create({Sequence::create({}), count(n)})); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage st;
+        int n = 0, ticks = 0;
+        st.sprite()->runAction(c.make(n));
+        // A timed neighbour makes the director sub-step the frame: still once per frame.
+        st.sprite()->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.1f), count(ticks)})));
+        st.h.step(10);
+        EXPECT_EQ(n, 10 * c.perFrame);
+        n = 0;
+        st.h.frame(2.0f);
+        EXPECT_EQ(n, c.perFrame);
+        EXPECT_GE(ticks, 21);
+    }
+}
+
+// A call-back sees the other nodes as they are at its due time, whether their
+// actions were started before or after it, and so does a scheduled call.
+TEST(CallbackOrder, ACallbackSeesEveryMoverAtItsDueTimeWhateverWasStartedFirst) {
+    enum Kind { ActionCall, TimerCall, SpawnSibling };
+    struct Case { const char* name; Kind kind; bool moverFirst; };
+    const Case cases[] = {
+        {"mover started first", ActionCall, true},
+        {"mover started after the call-back", ActionCall, false},
+        {"scheduled call, mover started after it", TimerCall, false},
+        {"scheduled call, mover started first", TimerCall, true},
+        {"a move beside the call-back in its own spawn", SpawnSibling, false},
+    };
+    for (const auto& c : cases) {
+        for (bool longFrame : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (longFrame ? ", one long frame" : ", 1/60 s frames"));
+            Stage st;
+            auto* mover = st.sprite();
+            auto* watcher = st.sprite();
+            float seen = -1;
+            auto look = [&] { seen = mover->getPositionX(); };
+            auto startMover = [&] { mover->runAction(MoveTo::create(2.0f, {200, 0})); };
+            if (c.moverFirst) startMover();
+            if (c.kind == ActionCall) {
+                watcher->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create(look)}));
+            } else if (c.kind == TimerCall) {
+                watcher->scheduleOnce([&](float) { look(); }, 0.5f, "look");
+            } else {
+                mover->runAction(Spawn::create({Sequence::create({DelayTime::create(0.5f), CallFunc::create(look)}),
+                                                MoveTo::create(2.0f, {200, 0})}));
+            }
+            if (!c.moverFirst && c.kind != SpawnSibling) startMover();
+            if (longFrame) st.h.frame(3.0f);
+            else st.h.wait(1.0f);
+            EXPECT_NEAR(seen, 50, 1e-3);
+        }
+    }
+}
+
+// A node put on stage by a call-back starts its clock at that moment: its
+// held actions and its schedule count from there, even inside one long frame.
+TEST(RunAction, ANodePutOnStageByACallbackStartsFromThatMoment) {
+    for (float frame : {2.0f, 1.0f / 60}) {
+        SCOPED_TRACE(frame > 1 ? "one long frame" : "1/60 s frames");
+        Stage st;
+        Log log;
+        auto* late = Sprite::create("late.png");
+        Ptr<Sprite> keep(late);
+        float xAtEntry = -1, xLater = -1;
+        auto* host = st.sprite();
+        // Started before the late node's own: they come after the call-back that adds it.
+        host->runAction(Sequence::create({DelayTime::create(0.3f), CallFunc::create([&] {
+                                              st.layer->addChild(late);
+                                              xAtEntry = late->getPositionX();
+                                          }),
+                                          DelayTime::create(0.5f), CallFunc::create([&] { xLater = late->getPositionX(); })}));
+        host->scheduleOnce([](float) {}, 5.0f, "busy");  // a timer of the stage's, ahead of the late one
+        late->runAction(Sequence::create({MoveBy::create(1.0f, {100, 0}), log.call("moved")}));
+        late->schedule([&](float) { log.add("tick"); }, 0.5f, "tick");
+        double start = st.h.now();
+        if (frame > 1) st.h.frame(frame);
+        else st.h.wait(2.0f);
+        EXPECT_FLOAT_EQ(xAtEntry, 0);
+        EXPECT_NEAR(xLater, 50, 1e-3);
+        std::vector<double> at;
+        for (double t : log.times) at.push_back(t - start);
+        ASSERT_EQ(log.names, (std::vector<std::string>{"tick", "moved", "tick", "tick"}));
+        EXPECT_NEAR(at[0], 0.8, 1e-5);
+        EXPECT_NEAR(at[1], 1.3, 1e-5);
+        EXPECT_NEAR(at[2], 1.3, 1e-5);
+        EXPECT_NEAR(at[3], 1.8, 1e-5);
+    }
+}

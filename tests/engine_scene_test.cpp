@@ -111,9 +111,18 @@ TEST(Animation, StoppedLoopHoldsTheClockAndTheFirstFrameAfterARestartAdvancesZer
     h.wait(2.0f);
     EXPECT_FLOAT_EQ(n->getPositionX(), x);
     Director::instance().startAnimation();
+    bool fired = false;
+    n->scheduleOnce([&](float) { fired = true; }, 0.05f, "soon");
     h.frame(10.0f);  // the gap in real time does not count
     EXPECT_FLOAT_EQ(n->getPositionX(), x);
+    EXPECT_FALSE(fired);
     h.wait(0.1f);
+    EXPECT_GT(n->getPositionX(), x);
+    EXPECT_TRUE(fired);
+    // Starting a loop that runs already is no restart.
+    x = n->getPositionX();
+    Director::instance().startAnimation();
+    h.step(1);
     EXPECT_GT(n->getPositionX(), x);
 }
 
@@ -136,6 +145,10 @@ TEST(BoundingBox, ScaledAndRotatedSpritesInParentSpace) {
         {"scaled then turned", {0, 0}, {0.5f, 0.5f}, 2, 1, 90, {-20, -100, 40, 200}},
         {"45 degrees", {0, 0}, {0.5f, 0.5f}, 1, 1, 45,
          {-70 / std::sqrt(2.f), -70 / std::sqrt(2.f), 140 / std::sqrt(2.f), 140 / std::sqrt(2.f)}},
+        {"top-right anchor, half a turn", {200, 100}, {1, 1}, 1, 1, 180, {200, 100, 100, 40}},
+        {"anchor outside the picture", {0, 0}, {2, 0}, 1, 1, 0, {-200, 0, 100, 40}},
+        {"turned the other way, anchor at the bottom middle", {0, 0}, {0.5f, 0}, 1, 1, -90, {-40, -50, 40, 100}},
+        {"zero scale shrinks to the anchor point", {30, 40}, {0.5f, 0.5f}, 0, 0, 33, {30, 40, 0, 0}},
     };
     test::Harness h;
     TextureCache::instance().setPlaceholderSize("plate.png", {100, 40});
@@ -152,6 +165,7 @@ TEST(BoundingBox, ScaledAndRotatedSpritesInParentSpace) {
         s->setRotation(c.rot);
         s->setVisible(false);  // ignored
         s->setOpacity(0);      // ignored
+        s->setFlippedX(true);  // ignored: a flip mirrors the picture in its own box
         parent->addChild(s);
         s->addChild(Sprite::create("big child.png"));  // children are excluded
         Rect b = s->getBoundingBox();
@@ -277,4 +291,148 @@ TEST(Memory, NodesRemovedInACallbackStayUsableUntilTheFrameEnds) {
     h.wait(0.5f);
     EXPECT_TRUE(seenAlive);
     EXPECT_EQ(layer->getChildrenCount(), 0u);
+}
+
+namespace {
+// A node that counts the live ones of its kind, to see what a switch leaves behind.
+int g_counted = 0;
+class Counted : public Node {
+public:
+    static Counted* create() {
+        auto* c = new Counted();
+        c->init();
+        c->autorelease();
+        return c;
+    }
+    Counted() { ++g_counted; }
+    ~Counted() override { --g_counted; }
+};
+
+// A screen of six counted nodes, each busy with a repeat-forever, a schedule
+// and (the layer) a touch listener, as a recipe screen is.
+Scene* busyScene(std::vector<std::string>* log, const std::string& name) {
+    auto* s = Scene::create();
+    auto* layer = Counted::create();
+    s->addChild(layer);
+    for (int i = 0; i < 5; ++i) {
+        auto* n = Counted::create();
+        layer->addChild(n);
+        n->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.1f), CallFunc::create([n] { n->setTag(n->getTag() + 1); })})));
+        n->schedule([](float) {}, 0.2f, "tick");
+    }
+    layer->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([log, name] { if (log) log->push_back(name + " 0.1"); })}));
+    layer->scheduleOnce([log, name](float) { if (log) log->push_back(name + " once"); }, 0.05f, "once");
+    auto* l = TouchListener::create();
+    l->onTouchesBegan = [layer](const std::vector<Touch*>&, Event*) { layer->setTag(1); };
+    TouchDispatcher::instance().addListener(l, layer);
+    return s;
+}
+}  // namespace
+
+// What the set-up of a screen starts runs only once the screen is on stage;
+// the screen that lost the race never runs anything and leaves nothing behind.
+TEST(ReplaceScene, ASceneWaitingForTheNextFrameHoldsStillAndTheLoserLeavesNothing) {
+    test::Harness h;
+    g_counted = 0;
+    std::vector<std::string> log;
+    h.run(busyScene(&log, "first"));
+    h.wait(1.0f);
+    log.clear();
+    Director::instance().replaceScene(busyScene(&log, "loser"));
+    Director::instance().replaceScene(busyScene(&log, "winner"));
+    double asked = h.now();
+    h.step(1);  // the switch, then a frame of the new screen
+    EXPECT_EQ(g_counted, 6);
+    EXPECT_EQ(TouchDispatcher::instance().listenerCount(), 1u);
+    h.wait(0.2f);
+    EXPECT_EQ(log, (std::vector<std::string>{"winner once", "winner 0.1"}));
+    EXPECT_GT(h.now() - asked, 0.1);
+}
+
+// Nothing of a screen runs after it has left, even when something else still holds it.
+TEST(ReplaceScene, ASceneKeptAliveAfterItLeftStaysStill) {
+    test::Harness h;
+    std::vector<std::string> log;
+    Ptr<Scene> kept(busyScene(&log, "old"));
+    h.run(kept.get());
+    Director::instance().replaceScene(sceneWith("New"));
+    h.step(1);
+    log.clear();
+    h.wait(1.0f);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(kept->isRunning());
+    EXPECT_EQ(TouchDispatcher::instance().listenerCount(), 0u);
+}
+
+TEST(Hierarchy, AddingAnAncestorAsAChildIsRefused) {
+    test::Harness h;
+    auto* a = Node::create();
+    auto* b = Node::create();
+    auto* c = Node::create();
+    a->addChild(b);
+    b->addChild(c);
+    c->addChild(a);
+    c->addChild(c);
+    b->addChild(a, 3, 9);
+    EXPECT_EQ(a->getParent(), nullptr);
+    EXPECT_EQ(c->getChildrenCount(), 0u);
+    EXPECT_EQ(a->countSubtree(), 3u);
+    // A node with a parent is not taken by another until it is removed.
+    auto* d = Node::create();
+    d->addChild(c);
+    EXPECT_EQ(c->getParent(), b);
+    c->removeFromParent();
+    d->addChild(c, 2);
+    EXPECT_EQ(c->getParent(), d);
+    EXPECT_EQ(c->getLocalZOrder(), 2);
+}
+
+// Each sprite draws with its own blend function and flips; after end() no frame runs.
+TEST(Drawing, EachSpriteKeepsItsBlendFunctionAndFlipsAndEndStopsTheLoop) {
+    test::Harness h;
+    struct Probe : Renderer {
+        std::vector<std::pair<std::string, BlendFunc>> quads;
+        std::vector<Quad> raw;
+        void beginFrame(Size) override { quads.clear(); raw.clear(); }
+        void endFrame() override {}
+        void drawQuad(Texture* t, const Quad& q, BlendFunc b) override {
+            quads.push_back({t->getName(), b});
+            raw.push_back(q);
+        }
+        void beginTarget(RenderTexture*, bool, Color4F) override {}
+        void endTarget(RenderTexture*) override {}
+        void setColorMask(bool, bool, bool, bool) override {}
+    } probe;
+    Director::instance().setRenderer(&probe);
+    auto* s = Scene::create();
+    auto* plate = Sprite::create("plate.png");
+    auto* brush = Sprite::create("brush.png");
+    brush->setBlendFunc({blend::ZERO, blend::ONE_MINUS_SRC_ALPHA});
+    s->addChild(plate);
+    s->addChild(brush);
+    h.run(s);
+    ASSERT_EQ(probe.quads.size(), 2u);
+    EXPECT_EQ(probe.quads[0].second, BlendFunc::ALPHA_PREMULTIPLIED);
+    EXPECT_EQ(probe.quads[1].second, (BlendFunc{blend::ZERO, blend::ONE_MINUS_SRC_ALPHA}));
+    // The picture's left edge is at the quad's left until flipped; its top row at the top until flipped.
+    struct Flip { bool x, y; float u, v; };
+    for (Flip f : {Flip{false, false, 0, 1}, Flip{true, false, 1, 1}, Flip{false, true, 0, 0}, Flip{true, true, 1, 0}}) {
+        SCOPED_TRACE(std::to_string(f.x) + std::to_string(f.y));
+        plate->setFlippedX(f.x);
+        plate->setFlippedY(f.y);
+        h.step(1);
+        ASSERT_EQ(probe.raw.size(), 2u);
+        EXPECT_EQ(probe.raw[0].uv[0], Vec2(f.u, f.v));          // bottom-left corner
+        EXPECT_EQ(probe.raw[0].uv[3], Vec2(1 - f.u, 1 - f.v));  // top-right corner
+        EXPECT_EQ(probe.raw[0].pos[0], Vec2(-50, -50));          // the quad itself stays put
+    }
+
+    brush->runAction(MoveBy::create(1.0f, {100, 0}));
+    Director::instance().end();
+    unsigned long frames = Director::instance().getFrameCount();
+    h.wait(2.0f);
+    EXPECT_TRUE(Director::instance().isEnded());
+    EXPECT_EQ(Director::instance().getFrameCount(), frames);
+    EXPECT_FLOAT_EQ(brush->getPositionX(), 0);
+    Director::instance().setRenderer(nullptr);
 }

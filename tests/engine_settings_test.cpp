@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,4 +117,33 @@ TEST(Settings, DefaultPathFollowsTheConfigFolder) {
     EXPECT_EQ(Settings::defaultFilePath(), "/somewhere/cfg/chinese-cooking/settings.txt");
     if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     else ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// What a crash or a stranger can leave where the settings live never breaks a launch.
+TEST(Settings, LeftoversAndStrangersAtThePathReadAsEmptyOrAreIgnored) {
+    struct Case { const char* name; std::function<void(const std::string& path)> make; bool soundOn; bool flushes; };
+    const Case cases[] = {
+        {"a half-written temporary beside a good file",
+         [](const std::string& p) {
+             writeFile(p, "SoundOn=true\n");
+             writeFile(p + ".tmp.4242", "SoundOn=fa");
+         },
+         true, true},
+        {"a folder where the file should be", [](const std::string& p) { ::mkdir(p.c_str(), 0755); }, false, false},
+        {"a very long line", [](const std::string& p) { writeFile(p, std::string(200000, 'x') + "\nSoundOn=true\n"); }, true, true},
+        {"a file far too big to be ours", [](const std::string& p) { writeFile(p, "SoundOn=true\n" + std::string(3 << 20, '#')); }, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Harness h;
+        auto& s = Settings::instance();
+        std::string path = s.getFilePath();
+        c.make(path);
+        s.reload();
+        EXPECT_EQ(s.getBool("SoundOn"), c.soundOn);
+        s.setBool("SoundOn", true);
+        EXPECT_EQ(s.flush(), c.flushes);
+        EXPECT_TRUE(s.getBool("SoundOn"));
+        ::rmdir(path.c_str());
+    }
 }

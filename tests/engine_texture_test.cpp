@@ -131,3 +131,37 @@ TEST(FileSystem, ReadsOnlyRegularFilesBelowTheRootWithinTheLimit) {
     EXPECT_FALSE(FileSystem::readFile("sub/../Case.png").has_value());
     EXPECT_FALSE(FileSystem::readFile("Case.png", 4).has_value());  // larger than allowed
 }
+
+// Every live holder keeps its picture through "remove all", wherever it is;
+// pictures nobody holds any more go, frames an animation has moved past too.
+TEST(TextureCache, RemoveAllKeepsPicturesOfEveryLiveHolder) {
+    Fixture f;
+    auto& cache = TextureCache::instance();
+    for (const char* n : {"on stage.png", "off stage.png", "waiting.png", "frame1.png", "frame2.png", "frame3.png", "gone.png"})
+        cache.setPlaceholderSize(n, {10, 10});
+    auto* s = Scene::create();
+    auto* layer = Layer::create();
+    s->addChild(layer);
+    layer->addChild(Sprite::create("on stage.png"));
+    Ptr<Sprite> offStage(Sprite::create("off stage.png"));
+    auto* animated = Sprite::create("gone.png");
+    layer->addChild(animated);
+    f.h.run(s);
+    animated->runAction(Animate::create(Animation::create({"frame1.png", "frame2.png", "frame3.png"}, 0.1f)));
+    auto* next = Scene::create();
+    next->addChild(Sprite::create("waiting.png"));
+    Ptr<Scene> pending(next);  // built, not yet shown
+    f.h.wait(0.5f);
+    AutoreleasePool::drain();
+    cache.removeAllTextures();
+    struct Case { const char* file; bool kept; };
+    const Case cases[] = {
+        {"on stage.png", true}, {"off stage.png", true}, {"waiting.png", true}, {"frame3.png", true},
+        {"frame1.png", false}, {"frame2.png", false}, {"gone.png", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(cache.getTextureForKey(c.file) != nullptr, c.kept);
+    }
+    EXPECT_EQ(animated->getFileName(), "frame3.png");
+}

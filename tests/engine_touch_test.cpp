@@ -182,3 +182,85 @@ TEST(Touch, DragAlongAPathMovesANodeWithTheFinger) {
     EXPECT_TRUE(bowl->getBoundingBox().intersectsRect(target->getBoundingBox()));
     EXPECT_NEAR(bowl->getPositionX(), 800, 1e-3);
 }
+
+// Listeners hear in the reverse of the draw order: children above z 0 before
+// their parent, children below z 0 after it, and a change of z re-sorts.
+TEST(Touch, DispatchOrderIsTheDrawOrderBackwards) {
+    Stage st;
+    std::vector<std::string> order;
+    auto node = [&](Node* parent, const std::string& name, int z) {
+        auto* n = Node::create();
+        parent->addChild(n, z);
+        auto* l = TouchListener::create();
+        l->onTouchesBegan = [&order, name](const std::vector<Touch*>&, Event*) { order.push_back(name); };
+        TouchDispatcher::instance().addListener(l, n);
+        return n;
+    };
+    auto* layerListener = TouchListener::create();
+    layerListener->onTouchesBegan = [&](const std::vector<Touch*>&, Event*) { order.push_back("layer"); };
+    TouchDispatcher::instance().addListener(layerListener, st.layer);
+    auto* a = node(st.layer, "A", 0);
+    node(a, "A below", -1);
+    node(a, "A above", 1);
+    auto* b = node(st.layer, "B", 0);
+    struct Step { const char* name; std::function<void()> change; std::vector<std::string> expect; };
+    const std::vector<Step> steps = {
+        {"as added", [] {}, {"B", "A above", "A", "A below", "layer"}},
+        {"A raised above B", [&] { a->setLocalZOrder(1); }, {"A above", "A", "A below", "B", "layer"}},
+        {"B put behind the layer", [&] { b->setLocalZOrder(-5); }, {"A above", "A", "A below", "layer", "B"}},
+        {"A back to 0 and B to 0: B is the latest arrival", [&] { a->setLocalZOrder(0); b->setLocalZOrder(0); },
+         {"B", "A above", "A", "A below", "layer"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        order.clear();
+        st.h.tap({10, 10});
+        EXPECT_EQ(order, s.expect);
+    }
+}
+
+// While a listener's flag is false none of its handlers is called, in any
+// phase, and a handler may switch another listener off for the same event.
+TEST(Touch, TheEnabledFlagSilencesEveryPhase) {
+    struct Case { const char* name; bool frontOn, backOn, frontSilencesBack; std::vector<std::string> expect; };
+    const Case cases[] = {
+        {"both on", true, true, false, {"F:began", "B:began", "F:moved", "B:moved", "F:ended", "B:ended"}},
+        {"front off", false, true, false, {"B:began", "B:moved", "B:ended"}},
+        {"both off", false, false, false, {}},
+        {"front switches the back one off", true, true, true, {"F:began", "F:moved", "F:ended"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage st;
+        std::vector<std::string> heard;
+        auto* backNode = Node::create();
+        auto* frontNode = Node::create();
+        st.layer->addChild(backNode, 1);
+        st.layer->addChild(frontNode, 2);
+        auto* back = TouchListener::create();
+        auto* front = TouchListener::create();
+        auto note = [&heard](const std::string& who, const char* phase, TouchListener* silence) {
+            return [&heard, who, phase, silence](const std::vector<Touch*>& t, Event*) {
+                ASSERT_FALSE(t.empty());
+                heard.push_back(who + ":" + phase);
+                if (silence) silence->setEnabled(false);
+            };
+        };
+        TouchListener* silence = c.frontSilencesBack ? back : nullptr;
+        front->onTouchesBegan = note("F", "began", silence);
+        front->onTouchesMoved = note("F", "moved", silence);
+        front->onTouchesEnded = note("F", "ended", silence);
+        back->onTouchesBegan = note("B", "began", nullptr);
+        back->onTouchesMoved = note("B", "moved", nullptr);
+        back->onTouchesEnded = note("B", "ended", nullptr);
+        front->setEnabled(c.frontOn);
+        back->setEnabled(c.backOn);
+        TouchDispatcher::instance().addListener(back, backNode);
+        TouchDispatcher::instance().addListener(front, frontNode);
+        st.h.down({50, 50});
+        st.h.move({60, 50});
+        st.h.up({60, 50});
+        EXPECT_EQ(heard, c.expect);
+    }
+}

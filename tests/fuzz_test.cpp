@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/tiff.h"
 #include "fuzz/fuzz_entries.h"
 #include "harness/harness.h"
 
@@ -32,6 +33,14 @@ std::vector<uint8_t> readAll(const std::string& path) {
 }
 
 const std::string kSource = WOK_SOURCE_DIR;
+
+}  // namespace
+
+namespace fuzz {
+void PrintTo(const Target& t, std::ostream* os) { *os << t.name; }
+}  // namespace fuzz
+
+namespace {
 
 class SavedInputs : public ::testing::TestWithParam<fuzz::Target> {};
 
@@ -71,6 +80,30 @@ TEST(FuzzCorpus, StartingPicturesDecodeAndInterlacingChangesNothing) {
         }
     }
     EXPECT_GE(pairs, 5);
+}
+
+// The starting TIFFs are valid: the same picture stored every way (none,
+// LZW, Deflate, PackBits; with the predictor; in strips; either byte order)
+// decodes to the same pixels, and a long LZW stream (codes up to 12 bits)
+// gives back what was stored.
+TEST(FuzzCorpus, StartingTiffsDecodeAlikeWhateverTheirCompression) {
+    const std::string dir = kSource + "/fuzz/corpus/tiff/";
+    wok::Image first;
+    int variants = 0;
+    for (const auto& f : filesIn(kSource + "/fuzz/corpus/tiff")) {
+        wok::Image img;
+        ASSERT_TRUE(wok::decodeTiff(readAll(f), img, f)) << f;
+        if (f.find("/rgba_") == std::string::npos) continue;
+        if (variants++ == 0) first = img;
+        EXPECT_EQ(img.width, 7) << f;
+        EXPECT_EQ(img.height, 5) << f;
+        EXPECT_EQ(img.rgba, first.rgba) << f;
+    }
+    EXPECT_EQ(variants, 12);
+    wok::Image grey;
+    ASSERT_TRUE(wok::decodeTiff(readAll(dir + "grey_64_lzw.tif"), grey));
+    ASSERT_EQ(grey.rgba.size(), size_t(64 * 64 * 4));
+    for (int i = 0; i < 64 * 64; i += 61) EXPECT_EQ(grey.rgba[size_t(i) * 4], (i / 97) % 256) << "pixel " << i;
 }
 
 // Numbers far outside what a field can hold read as the field's nearest

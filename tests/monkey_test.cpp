@@ -59,6 +59,10 @@ std::vector<ScreenCase> screenCases() {
     return out;
 }
 
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.entry.name << " at " << c.window.width << "x" << c.window.height << ", seed " << c.seed;
+}
+
 class MonkeyOnEachScreen : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(MonkeyOnEachScreen, NoCrashNoStuckTouchNoRunawayNodes) {
@@ -134,6 +138,46 @@ public:
     std::string describe() const override { return "NodeLeak"; }
 };
 
+class ActionLeak : public recipe::RecipeScene {
+public:
+    static ActionLeak* create() { return createRecipe<ActionLeak>(); }
+    bool init() override {
+        if (!initRecipe({})) return false;
+        CreateMenu();
+        // Every second one more pulse on the settings button, none ever stopped.
+        schedule([this](float) { settingsButton->runAction(Pulse(1.0f, 1.1f, 0.5f)); }, 1.0f, "pulse");
+        return true;
+    }
+    void TouchOnSprite() override { HandleMenuTap(touchPoint); }
+    std::string describe() const override { return "ActionLeak"; }
+};
+
+// Tap the bowl and the step comes round again a second later; a second tap
+// while it goes round loses the bowl, and the step can never be done again.
+class FragileStep : public recipe::RecipeScene {
+public:
+    static FragileStep* create() { return createRecipe<FragileStep>(); }
+    wok::Sprite* bowl = nullptr;
+    bool init() override {
+        if (!initRecipe({})) return false;
+        CreateMenu();
+        stepIndex = 1;
+        bowl = AddSprite("Dummy_Pam_Images.png", C(), 1, 5);
+        return true;
+    }
+    void TouchOnSprite() override {
+        if (HandleMenuTap(touchPoint)) return;
+        if (!bowl->isVisible() || !bowl->getBoundingBox().containsPoint(touchPoint)) return;
+        if (stepIndex == 2) {
+            bowl->setVisible(false);
+            return;
+        }
+        stepIndex = 2;
+        bowl->runAction(wok::Sequence::create({wok::DelayTime::create(1), Call([this] { stepIndex = 1; })}));
+    }
+    std::string describe() const override { return "FragileStep"; }
+};
+
 class NoWayBack : public recipe::RecipeScene {
 public:
     static NoWayBack* create() { return createRecipe<NoWayBack>(); }
@@ -151,17 +195,21 @@ TEST(Monkey, CatchesPlantedFaults) {
         const char* name;
         void (*go)();
         const char* fault;
+        double seek;
     };
     const Case cases[] = {
-        {"StuckTouch", [] { SceneManager::go(StuckTouch::create()); }, "touch has been off"},
-        {"NodeLeak", [] { SceneManager::go(NodeLeak::create()); }, "node"},
-        {"NoWayBack", [] { SceneManager::go(NoWayBack::create()); }, "cannot leave"},
+        {"StuckTouch", [] { SceneManager::go(StuckTouch::create()); }, "touch has been off", 0},
+        {"NodeLeak", [] { SceneManager::go(NodeLeak::create()); }, "node", 0},
+        {"ActionLeak", [] { SceneManager::go(ActionLeak::create()); }, "action count keeps growing", 0},
+        {"NoWayBack", [] { SceneManager::go(NoWayBack::create()); }, "cannot leave", 0},
+        {"FragileStep", [] { SceneManager::go(FragileStep::create()); }, "step 1", 0.2},
     };
     for (const Case& c : cases) {
         monkey::Options o;
         o.seed = 3;
-        o.eventsPerScreen = 3000;
+        o.eventsPerScreen = 6000;
         o.quietEvery = 500;
+        o.seekChance = c.seek;
         o.entries = {{c.name, 0, c.go}};
         o.onlyEntries = true;
         monkey::Report r = monkey::run(o);

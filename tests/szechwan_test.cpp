@@ -318,13 +318,18 @@ TEST(SzechwanChicken, ServingShowsTheSoupPageLeftLastTimeAndNeedsBothChoices) {
     ASSERT_EQ(s->stepIndex, C::kServing);
     c.h.wait(0.8f);
     EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->hand->isVisible());  // the pulsing soup icon is the only hint
     EXPECT_TRUE(s->iconSoup[5]->isVisible());
     EXPECT_FALSE(s->iconSoup[0]->isVisible());
     EXPECT_EQ(s->btNextMain->getOpacity(), 150);
-    c.h.tapNode(s->btNextMain);  // already on the last page
+    c.h.audio().clear();
+    c.h.tapNode(s->btNextMain);  // already on the last page: nothing happens
     EXPECT_EQ(SoupNext, 2);
+    EXPECT_EQ(c.h.audio().countEffect("BtnSound.mp3"), 0u);
     c.h.tapNode(s->btNextMain_B);
     EXPECT_EQ(SoupNext, 1);
+    EXPECT_EQ(c.h.audio().countEffect("BtnSound.mp3"), 1u);  // the page turns with a click
+    EXPECT_FALSE(s->touchListener->isEnabled());
     c.h.wait(0.8f);
     EXPECT_TRUE(s->iconSoup[0]->isVisible());
     c.h.tapNode(s->iconSoup[0]);

@@ -5,23 +5,23 @@
 #   tools/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
 #
 # SECONDS_PER_TARGET defaults to 60; TARGET is one or more of particle_plist,
-# particle_texture, png, settings, placeholder_table (default: all).
+# particle_texture, png, tiff, settings, placeholder_table (default: all).
 # Each run starts from fuzz/corpus/<target>/ and tests/data/fuzz/<target>/ and
 # keeps what it learns in build-fuzz/corpus/<target>/. An input that crashes,
 # leaks, hangs or breaks a reader's promise is copied to tests/data/fuzz/<target>/,
 # where tests/fuzz_test.cpp replays it in every test run; the script then exits 1.
 # Knobs (environment): WOK_FUZZ_BUILD (build folder), WOK_FUZZ_JOBS (targets at
-# once, default 5).
+# once, default 6).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${WOK_FUZZ_BUILD:-$root/build-fuzz}
 seconds=${1:-60}
 shift || true
-all=(particle_plist particle_texture png settings placeholder_table)
+all=(particle_plist particle_texture png tiff settings placeholder_table)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
-jobs=${WOK_FUZZ_JOBS:-5}
+jobs=${WOK_FUZZ_JOBS:-6}
 
 if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
   sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo

@@ -4,19 +4,31 @@
 # when everything is there.
 set -euo pipefail
 
+# "a|b" is met by either package; the first one is installed when neither is.
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libexpat1-dev zlib1g-dev libpng-dev
-  libgles-dev libegl-dev libgl1-mesa-dri
+  # GLES2/EGL headers, and Mesa's EGL and software drivers for surfaceless rendering
+  libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb openjdk-17-jdk-headless
+  fonts-dejavu-core xvfb xauth
+  # javac and libjvm for the host-bridge test
+  "default-jdk-headless|openjdk-17-jdk-headless|openjdk-21-jdk-headless"
 )
 
+installed() {
+  [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)" == "install ok installed" ]]
+}
+
 missing=()
-for p in "${PACKAGES[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+for entry in "${PACKAGES[@]}"; do
+  IFS='|' read -r -a alternatives <<<"$entry"
+  met=0
+  for p in "${alternatives[@]}"; do
+    if installed "$p"; then met=1; break; fi
+  done
+  ((met)) || missing+=("${alternatives[0]}")
 done
 
 if ((${#missing[@]} == 0)); then

@@ -12,7 +12,7 @@
 namespace wok {
 
 namespace {
-constexpr double kEps = 1e-9;  // time slack so a step to an exact due time finishes the item
+constexpr double kEps = kTimeSlack;  // so a step to an exact due time finishes the item
 
 template <class T>
 T* make() {
@@ -390,15 +390,21 @@ double Spawn::step(double dt) {
     if (done_) return dt;
     bool all = true;
     double left = dt;
-    for (size_t i = 0; i < items_.size(); ++i) {
-        if (finished_[i]) continue;
-        double r = items_[i]->step(dt);
-        if (stopped_) return -1;
-        if (r >= 0) {
-            finished_[i] = true;
-            left = std::min(left, r);  // the item that finished last decides the leftover
-        } else {
-            all = false;
+    // Items with nothing due in this step go first: a call-back due at its end sees them there.
+    quiet_.resize(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i)
+        quiet_[i] = !finished_[i] && items_[i]->timeToNextEvent() > dt + kEps;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < items_.size(); ++i) {
+            if (finished_[i] || quiet_[i] != (pass == 0)) continue;
+            double r = items_[i]->step(dt);
+            if (stopped_) return -1;
+            if (r >= 0) {
+                finished_[i] = true;
+                left = std::min(left, r);  // the item that finished last decides the leftover
+            } else {
+                all = false;
+            }
         }
     }
     if (!all) return -1;

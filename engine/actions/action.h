@@ -4,8 +4,10 @@
 //  - Instant items after a finished timed item run in the same frame; a
 //    sequence carries leftover time into its next item.
 //  - Call-backs due within one frame run in the order of their due time,
-//    then of the order in which their actions were started (the director
-//    sub-steps a frame at each call-back's due time).
+//    then of the order in which their actions (or timers) were started (the
+//    director sub-steps a frame at each call-back's due time). Whatever has
+//    nothing due in a step is stepped first, so a call-back sees every
+//    other node (and the other items of its own spawn) as at its due time.
 //  - Node::stopAllActions() from inside a call-back of that node stops the
 //    rest of the sequence at once; RemoveSelf does not stop its own sequence.
 //  - A zero-length body inside RepeatForever runs once per frame, never hangs.
@@ -27,6 +29,10 @@ class Node;
 class Sprite;
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
+// Time slack of the clock. Durations are floats, so due times are good to
+// about a microsecond: items due closer together than this are simultaneous
+// (they finish in the same step and go by start order).
+constexpr double kTimeSlack = 1e-6;
 
 class Action : public Ref {
 public:
@@ -190,6 +196,7 @@ struct Spawn : ActionInterval {
     double timeToNextEvent() const override; double firstEventOffset() const override;
     double remainingTime() const override;
     std::vector<Ptr<Action>> items_; std::vector<bool> finished_;
+    std::vector<char> quiet_;  // per step: items with nothing due in it
 };
 struct Repeat : ActionInterval {
     static Repeat* create(Action* inner, unsigned times);

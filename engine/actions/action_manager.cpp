@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/node.h"
+#include "engine/core/scheduler.h"
 
 namespace wok {
 
@@ -15,7 +16,7 @@ ActionManager& ActionManager::instance() {
 
 void ActionManager::add(Action* a, Node* target) {
     a->retain();
-    entries_.push_back({target, a, true});
+    entries_.push_back({target, a, true, nextStartSerial(), a->timeToNextEvent()});
     ++target->actionEntries_;
     dirty_ = true;
 }
@@ -88,26 +89,62 @@ void ActionManager::compact() {
 }
 
 void ActionManager::update(double dt) {
+    beginPass(dt);
+    while (peek() != kNoSerial) stepNext();
+    endPass();
+}
+
+bool ActionManager::joinedThisPass(const Node* n) const { return inPass_ && n->enteredInPass_ == pass_; }
+
+void ActionManager::beginPass(double dt) {
     ++passDepth_;
-    double next = kNever;
-    const size_t n = entries_.size();  // actions started during this pass begin with the next step
-    for (size_t i = 0; i < n; ++i) {
-        if (!entries_[i].alive) continue;
-        Node* t = entries_[i].target;
-        if (!t->isRunning()) continue;
-        Action* a = entries_[i].action;
-        current_ = i;
-        double r = a->step(dt);
-        current_ = SIZE_MAX;
-        if (!entries_[i].alive) continue;
-        if (r >= 0 || a->isDone()) {
-            kill(i, false);
-            continue;
-        }
-        next = std::min(next, a->timeToNextEvent());
+    ++pass_;
+    inPass_ = true;
+    passDt_ = dt;
+    passNext_ = kNever;
+    cursor_ = 0;
+    passEnd_ = entries_.size();  // actions started during this pass begin with the next step
+    // Entries with nothing due in this step go at once, so that the call-backs
+    // due at its end (stepNext) see every node where it is at that moment.
+    due_.clear();
+    for (size_t i = 0; i < passEnd_; ++i) {
+        const Entry& e = entries_[i];
+        if (!e.alive || !e.target->isRunning() || joinedThisPass(e.target)) continue;
+        if (e.next <= dt + kTimeSlack) due_.push_back(i);
+        else stepEntry(i);
     }
+}
+
+uint64_t ActionManager::peek() {
+    while (cursor_ < due_.size()) {
+        const Entry& e = entries_[due_[cursor_]];
+        if (e.alive && e.target->isRunning() && !joinedThisPass(e.target)) return e.serial;
+        ++cursor_;
+    }
+    return kNoSerial;
+}
+
+void ActionManager::stepNext() { stepEntry(due_[cursor_++]); }
+
+void ActionManager::stepEntry(size_t i) {
+    Action* a = entries_[i].action;
+    current_ = i;
+    double r = a->step(passDt_);
+    current_ = SIZE_MAX;
+    if (!entries_[i].alive) return;
+    if (r >= 0 || a->isDone()) {
+        kill(i, false);
+        return;
+    }
+    Entry& e = entries_[i];
+    e.next = a->timeToNextEvent();
+    passNext_ = std::min(passNext_, e.next);
+}
+
+void ActionManager::endPass() {
+    inPass_ = false;
     --passDepth_;
-    if (!dirty_) nextCached_ = next;
+    if (!dirty_) nextCached_ = passNext_;
     if (passDepth_ == 0) compact();
 }
 

@@ -73,8 +73,17 @@ void Director::advance(double dt) {
             h = remaining;
         }
         totalTime_ += h;  // call-backs read the clock at their own due time
-        am.update(h);
-        sch.update(h);
+        // Actions and timers in one start order, so ties at a due time go by start.
+        am.beginPass(h);
+        sch.beginPass(h);
+        for (;;) {
+            uint64_t a = am.peek(), s = sch.peek();
+            if (a == kNoSerial && s == kNoSerial) break;
+            if (a < s) am.stepNext();
+            else sch.stepNext();
+        }
+        sch.endPass();
+        am.endPass();
         remaining = h >= remaining ? 0 : remaining - h;
         if (iter > 100000 && remaining <= 0) break;
     }

@@ -5,7 +5,9 @@
 //   1. a pending scene replacement takes effect (old scene exits, cleanup);
 //   2. actions and schedules advance by dt, sub-stepped at every call-back's
 //      due time (and at most maxSubStep per step) so call-backs keep their
-//      time order even across a very long frame;
+//      time order even across a very long frame; call-backs and scheduled
+//      calls due at one moment run in the order they were started, after
+//      everything with nothing due then has been stepped to that moment;
 //   3. the renderer (if any) draws the running scene;
 //   4. the autorelease pool drains.
 // While the animation loop is stopped mainLoop does nothing; the first frame

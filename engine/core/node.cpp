@@ -55,6 +55,8 @@ void Node::addChild(Node* child) {
 
 void Node::addChild(Node* child, int z) {
     if (!child || child == this || child->parent_) return;  // one parent at a time
+    for (const Node* p = parent_; p; p = p->parent_)
+        if (p == child) return;  // an ancestor as a child would make a loop
     child->retain();
     child->parent_ = this;
     child->z_ = z;
@@ -193,7 +195,9 @@ bool Node::isScheduled(const std::string& key) const {
 
 void Node::onEnter() {
     running_ = true;
-    if (actionEntries_) ActionManager::instance().markDirty();
+    auto& am = ActionManager::instance();
+    enteredInPass_ = am.currentPass();
+    if (actionEntries_) am.markDirty();
     std::vector<Ptr<Node>> copy(children_.begin(), children_.end());
     for (auto& c : copy)
         if (c->parent_ == this && !c->running_) c->onEnter();

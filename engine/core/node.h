@@ -150,6 +150,7 @@ protected:
     unsigned nextArrival_ = 0;
     unsigned actionEntries_ = 0;  // live entries in the action manager (lets lookups skip)
     unsigned timerEntries_ = 0;   // live timers in the scheduler
+    uint64_t enteredInPass_ = 0;  // the clock step in which it went on stage: it starts with the next
 
     friend class ActionManager;
     friend class Scheduler;

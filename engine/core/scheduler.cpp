@@ -5,14 +5,21 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/actions/action.h"
+#include "engine/actions/action_manager.h"
 #include "engine/core/node.h"
 
 namespace wok {
 
 namespace {
-constexpr double kEps = 1e-9;
+constexpr double kEps = kTimeSlack;  // calls due this close together are simultaneous
 constexpr double kInf = std::numeric_limits<double>::infinity();
 }  // namespace
+
+uint64_t nextStartSerial() {
+    static uint64_t next = 0;
+    return next++;
+}
 
 Scheduler& Scheduler::instance() {
     static Scheduler s;
@@ -44,6 +51,7 @@ void Scheduler::schedule(Node* target, std::function<void(float)> fn, double int
     t.calls = 0;
     t.alive = true;
     t.everyFrame = t.interval <= 0 && t.repeat != 0;
+    t.serial = nextStartSerial();
     timers_.push_back(std::move(t));
     ++target->timerEntries_;
     if (passDepth_ == 0) compact();
@@ -82,26 +90,47 @@ void Scheduler::compact() {
 }
 
 void Scheduler::update(double dt) {
-    if (timers_.empty()) return;
+    beginPass(dt);
+    while (peek() != kNoSerial) stepNext();
+    endPass();
+}
+
+void Scheduler::beginPass(double dt) {
     ++passDepth_;
-    const size_t n = timers_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (!timers_[i].alive || timers_[i].everyFrame || !timers_[i].target->isRunning()) continue;
-        timers_[i].elapsed += dt;
-        for (int guard = 0; guard < 1000; ++guard) {
-            Timer& t = timers_[i];
-            if (!t.alive) break;
-            double due = t.calls == 0 ? t.delay : t.interval;
-            if (t.elapsed < due - kEps) break;
-            t.elapsed = std::max(0.0, t.elapsed - due);
-            ++t.calls;
-            bool last = t.repeat >= 0 && t.calls > t.repeat;
-            auto fn = t.fn;  // the call may unschedule (and so destroy) its own timer
-            if (last) kill(t);
-            fn((float)due);
-            if (timers_[i].alive && timers_[i].interval <= 0) break;  // once per step at interval 0
-        }
+    passDt_ = dt;
+    cursor_ = 0;
+    passEnd_ = timers_.size();  // timers scheduled during the pass begin with the next step
+}
+
+uint64_t Scheduler::peek() {
+    const auto& am = ActionManager::instance();
+    while (cursor_ < passEnd_) {
+        const Timer& t = timers_[cursor_];
+        if (t.alive && !t.everyFrame && t.target->isRunning() && !am.joinedThisPass(t.target)) return t.serial;
+        ++cursor_;
     }
+    return kNoSerial;
+}
+
+void Scheduler::stepNext() {
+    const size_t i = cursor_++;
+    timers_[i].elapsed += passDt_;
+    for (int guard = 0; guard < 1000; ++guard) {
+        Timer& t = timers_[i];
+        if (!t.alive) break;
+        double due = t.calls == 0 ? t.delay : t.interval;
+        if (t.elapsed < due - kEps) break;
+        t.elapsed = std::max(0.0, t.elapsed - due);
+        ++t.calls;
+        bool last = t.repeat >= 0 && t.calls > t.repeat;
+        auto fn = t.fn;  // the call may unschedule (and so destroy) its own timer
+        if (last) kill(t);
+        fn((float)due);
+        if (timers_[i].alive && timers_[i].interval <= 0) break;  // once per step at interval 0
+    }
+}
+
+void Scheduler::endPass() {
     --passDepth_;
     if (passDepth_ == 0) compact();
 }

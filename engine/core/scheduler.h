@@ -12,6 +12,11 @@ namespace wok {
 
 class Node;
 
+// Start order shared by running actions and timers: call-backs due at the
+// same moment run in the order in which their action or timer was started.
+constexpr uint64_t kNoSerial = UINT64_MAX;
+uint64_t nextStartSerial();
+
 class Scheduler {
 public:
     static Scheduler& instance();
@@ -23,6 +28,11 @@ public:
     bool isScheduled(const Node* target, const std::string& key) const;
 
     void update(double dt);        // timed calls due within dt
+    // The same pass one timer at a time (see ActionManager::beginPass).
+    void beginPass(double dt);
+    uint64_t peek();
+    void stepNext();
+    void endPass();
     void updateFrame(double dt);   // the every-frame calls
     double nextDueTime() const;    // from now; kNever-like infinity when none
     void clear();
@@ -38,11 +48,14 @@ private:
         int calls;
         bool alive;
         bool everyFrame;
+        uint64_t serial;
     };
     void kill(Timer& t);
     void compact();
     std::vector<Timer> timers_;
     int passDepth_ = 0;
+    size_t cursor_ = 0, passEnd_ = 0;
+    double passDt_ = 0;
     bool hasDead_ = false;
 };
 

@@ -48,7 +48,6 @@ void SzechunChilliChicken::Ads_LoadingCall() {
         if (s) s->setVisible(true);
     ShowSoupIcon();
     if (soupICon) soupICon->runAction(Pulse(0.85f * scaleMin, scaleMin, 0.3f));
-    HandMoveCall();
 }
 
 void SzechunChilliChicken::Show_Stove() {
@@ -62,6 +61,7 @@ void SzechunChilliChicken::Show_Stove() {
 
 void SzechunChilliChicken::ShowSoupPage(int page, Sprite* arrow) {
     Audio::get().stopAllEffects();
+    CallSound("BtnSound.mp3");
     if (arrow) runSeq(arrow, {ScaleTo::create(0.2f, 0.8f * scaleMin), ScaleTo::create(0.2f, 0.9f * scaleMin)});
     TouchEnable(false);
     const int shownFrom = page == 1 ? 0 : 5, hiddenFrom = page == 1 ? 5 : 0;

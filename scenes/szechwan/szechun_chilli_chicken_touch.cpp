@@ -14,6 +14,7 @@ const Vec2 kBowlProbe{-50, 35};
 const Vec2 kStirProbe{-100, -90};
 const Vec2 kPaprikaHold{-70, -45};
 const Vec2 kPaprikaProbe{-120, -70};
+constexpr int kStirFadeTag = 0x737a6d66;  // the masala stir's fades, restarted on each move
 
 void runSeq(Node* n, std::vector<Action*> items) {
     if (n) n->runAction(Sequence::create(items));
@@ -507,12 +508,19 @@ void SzechunChilliChicken::StirMasala(Vec2 p) {
     }
     dummy11_C->setPosition(B2(1532, 452));
     useTool1_C->setTexture("Use_tool2.png");
-    // The fades start on entering the pan and run on while the spoon stays in; leaving stops them.
+    // Every stir move inside starts the fades anew; leaving the pan stops them.
+    auto fade = [](Node* n, Action* a) {
+        if (!n) return;
+        n->stopActionByTag(kStirFadeTag);
+        a->setTag(kStirFadeTag);
+        n->runAction(a);
+    };
+    for (Sprite* s : stirred)
+        if (s && s != soupSalt_B) fade(s, FadeOut::create(4));
+    fade(szechunBigBolwOil, FadeOut::create(2));
+    fade(szechunPanMix6_B, FadeIn::create(2));
+    // The salt's fade ends the stir: 6 s after the spoon went in, unless it leaves first.
     if (dummy11_B && dummy11_B->getTag() == kSpinRest) {
-        for (Sprite* s : stirred)
-            if (s && s != soupSalt_B) s->runAction(FadeOut::create(4));
-        if (szechunBigBolwOil) szechunBigBolwOil->runAction(FadeOut::create(2));
-        if (szechunPanMix6_B) szechunPanMix6_B->runAction(FadeIn::create(2));
         runSeq(soupSalt_B ? static_cast<Node*>(soupSalt_B) : static_cast<Node*>(this),
                {FadeOut::create(6), Hide::create(), Call([this] { ChamchoReset_2(); })});
         runSeq(szechunBigBolwOil, {DelayTime::create(0.6f), Call([this] { OnionMove(); })});

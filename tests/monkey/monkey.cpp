@@ -12,7 +12,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/actions/action_manager.h"
 #include "harness/harness.h"
+#include "play/player.h"
 #include "scenes/common/placeholder_scene.h"
 #include "scenes/common/recipe_scene.h"
 #include "shell/app_delegate.h"
@@ -156,6 +158,7 @@ public:
         if (o_.log) *o_.log << "monkey: seed " << o_.seed << ", " << o_.eventsPerScreen << " events a screen, window "
                             << o_.window.width << "x" << o_.window.height << "\n  replay: " << report_.replay << "\n";
         try {
+            if (o_.setUp) o_.setUp();
             h_.launch();
             afterFrame();
             tour();
@@ -225,6 +228,7 @@ private:
         long first = g_ringNext > kRing ? g_ringNext - kRing : 0;
         for (long i = first; i < g_ringNext; ++i) f.lastEvents.push_back(g_ring[i % kRing]);
         report_.faults.push_back(f);
+        if (o_.onFault) o_.onFault(f);
         if (o_.log) {
             *o_.log << "monkey: FAULT after event " << f.event << " on " << f.screen << " (step " << f.step
                     << "): " << what << "\n  last events:\n";
@@ -242,7 +246,10 @@ private:
         if (!touchOn()) {
             if (lockStart_ < 0) lockStart_ = t;
             float lock = float(t - lockStart_);
-            if (lock > stats().longestLock) stats().longestLock = lock;
+            if (lock > stats().longestLock) {
+                stats().longestLock = lock;
+                stats().longestLockStep = lockStep_;
+            }
             if (lock > o_.lockBound) {
                 char buf[160];
                 std::snprintf(buf, sizeof buf, "touch has been off for %.1f s (bound %.0f s) since step %d", lock,
@@ -263,7 +270,6 @@ private:
     }
 
     void onSwitch(wok::Scene* scene) {
-        std::string prev = name_;
         scene_ = scene;
         layerPtr_ = layer();
         name_ = h_.currentLayerName();
@@ -276,13 +282,11 @@ private:
         nodeCap_ = std::max(firstNodes_ * 4, firstNodes_ + kNodeSlack);
         mix(std::hash<std::string>{}(name_));
 
-        // Which entry led here: the one we took, the picker page shown, or a name seen before.
+        // Which entry led here: only a deliberate icon tap or switch tells (a
+        // random burst can turn the page between an icon tap and its switch).
         int entry = pendingEntry_;
         pendingEntry_ = -1;
-        if (entry < 0 && prev == "LevelScreen")
-            for (size_t i = 0; i < entries_.size(); ++i)
-                if (entries_[i].page == NEXT && entries_[i].page > 0) entry = int(i);
-        if (entry >= 0 && (name_ == "LevelScreen" || name_ == "MainMenu")) entry = -1;  // the switch did not happen
+        if (entry >= 0 && (name_ == "LevelScreen" || name_ == "MainMenu")) entry = -1;
         if (entry >= 0 && entryLayer_[size_t(entry)].empty()) {
             entryLayer_[size_t(entry)] = name_;
             report_.entriesVisited.push_back(entries_[size_t(entry)].name);
@@ -297,7 +301,7 @@ private:
                           name_.c_str(), it->second);
             fault(buf);
         }
-        if (o_.log && o_.trace) *o_.log << "monkey: now on " << name_ << "\n";
+        if (o_.log && o_.trace) *o_.log << "monkey: now on " << name_ << " (scene " << scene << ", frame " << wok::Director::instance().getFrameCount() << ")\n";
     }
 
     // Bookkeeping of one event; frame: run one 1/60 s frame after it.
@@ -387,7 +391,21 @@ private:
     Vec2 randomPoint() {
         float w = o_.window.width, hgt = o_.window.height;
         if (rng_.chance(0.05)) return {rng_.range(-30, w + 30), rng_.range(-30, hgt + 30)};  // past the edge
-        return {rng_.range(0, w), rng_.range(0, hgt)};
+        Vec2 p{rng_.range(0, w), rng_.range(0, hgt)};
+        // Mostly keep off the way out, so a visit gets deep into the dish.
+        if (Node* back = backControl(); back && rng_.chance(0.9)) {
+            Vec2 c = h_.viewPointOf(back);
+            wok::Rect box = back->getBoundingBox();
+            if (std::fabs(p.x - c.x) < box.size.width && std::fabs(p.y - c.y) < box.size.height)
+                p = {rng_.range(w * 0.3f, w), p.y};
+        }
+        return p;
+    }
+    Node* backControl() const {
+        auto* r = recipeScene();
+        if (!r) return nullptr;
+        if (auto* p = dynamic_cast<recipe::PlaceholderScene*>(r)) return p->backControl;
+        return r->backButton;
     }
 
     // Nodes a touch could mean: on show, with a size, centre inside the window.
@@ -404,12 +422,15 @@ private:
         if (n->getParent() && n->getContentSize().width > 0 && n->getContentSize().height > 0 &&
             (shown || rng_.chance(0.1))) {  // hidden probes and drop targets now and then
             Vec2 v = h_.viewPointOf(n);
-            if (v.x >= 0 && v.y >= 0 && v.x <= o_.window.width && v.y <= o_.window.height && n != layerPtr_)
+            bool back = n == backControl();
+            if (v.x >= 0 && v.y >= 0 && v.x <= o_.window.width && v.y <= o_.window.height && n != layerPtr_ &&
+                !(back && !rng_.chance(0.05)))
                 targets_.push_back(n);
         }
         for (Node* c : n->getChildren()) collect(c, shown);
     }
-    Vec2 pointOn(Node* n) {
+    // A point inside the node's box, within `spread` of its half sizes from the centre.
+    Vec2 pointOn(Node* n, float spread = 0.35f) {
         Vec2 c = h_.viewPointOf(n);
         wok::Rect box = n->getBoundingBox();
         float sx = 1, sy = 1;
@@ -418,7 +439,7 @@ private:
             sx = std::sqrt(t.a * t.a + t.b * t.b);
             sy = std::sqrt(t.c * t.c + t.d * t.d);
         }
-        float jx = std::min(box.size.width * sx, 400.0f) * 0.35f, jy = std::min(box.size.height * sy, 400.0f) * 0.35f;
+        float jx = std::min(box.size.width * sx, 800.0f) * spread, jy = std::min(box.size.height * sy, 800.0f) * spread;
         return {c.x + rng_.range(-jx, jx), c.y + rng_.range(-jy, jy)};
     }
     Vec2 somewhere() {
@@ -575,43 +596,23 @@ private:
         if (!r) return tap(somewhere());
         wok::Sprite* pick[] = {r->settingsButton, r->settingsButton, r->musicButton, r->likeButton,
                                r->shareButton, r->backButton};
-        int k = rng_.chance(0.1) ? 5 : rng_.below(5);
+        int k = rng_.chance(0.03) ? 5 : rng_.below(5);  // back seldom: a visit should get deep into the dish
         if (pick[k]) tapNode(pick[k]);
         else tap(somewhere());
     }
 
     // ------------------------------------------------------------ purposeful moves
-    // Objects a step could want: on show, centre in the window, not a
-    // full-screen picture, not the drop-down (that leaves the scene).
-    std::vector<wok::Ptr<Node>> seekTargets() {
-        std::vector<wok::Ptr<Node>> out;
-        auto* r = recipeScene();
-        const Node* menu[] = {r ? r->settingsButton : nullptr, r ? r->backButton : nullptr,
-                              r ? r->musicButton : nullptr, r ? r->likeButton : nullptr,
-                              r ? r->shareButton : nullptr};
-        const float area = o_.window.width * o_.window.height;
-        std::function<void(Node*)> walk = [&](Node* n) {
-            if (!n->isVisible()) return;
-            bool isMenu = std::find(std::begin(menu), std::end(menu), n) != std::end(menu);
-            if (n->getParent() && n != layerPtr_ && !isMenu && n->getContentSize().width > 0 &&
-                n->getContentSize().height > 0) {
-                Vec2 v = h_.viewPointOf(n);
-                wok::Rect box = n->getBoundingBox();
-                wok::Affine t = n->getParent()->getNodeToWorldTransform();
-                float worldArea = std::fabs(box.size.width * box.size.height * (t.a * t.d - t.b * t.c));
-                if (v.x >= 0 && v.y >= 0 && v.x <= o_.window.width && v.y <= o_.window.height &&
-                    worldArea < 0.6f * area)
-                    out.emplace_back(n);
-            }
-            for (Node* c : n->getChildren()) walk(c);
-        };
-        if (scene_) walk(scene_);
-        for (size_t i = out.size(); i > 1; --i) std::swap(out[i - 1], out[size_t(rng_.below(int(i)))]);
-        return out;
-    }
-    bool onStage(const wok::Ptr<Node>& n) const { return n && n->isRunning() && n->getScene() == scene_; }
+    // The player's touches are the monkey's own events, counted and checked.
+    struct Hands : play::Hands {
+        Monkey& m;
+        explicit Hands(Monkey& mk) : m(mk) {}
+        void down(int f, Vec2 v) override { m.down(f, v); }
+        void move(int f, Vec2 v) override { m.move(f, v); }
+        void up(int f, Vec2 v) override { m.up(f, v); }
+        void frame() override { m.oneFrame(); }
+    };
 
-    // Tries purposeful moves until the step or the screen changes.
+    // Searches for the move that completes the current step (the shared player's way).
     void seekProgress() {
         auto* r = recipeScene();
         if (!r || dynamic_cast<recipe::PlaceholderScene*>(r)) return;
@@ -619,108 +620,24 @@ private:
         st.searches++;
         const int start = r->stepIndex;
         wok::Scene* const scene = scene_;
-        auto changed = [&] { return scene_ != scene || (recipeScene() && recipeScene()->stepIndex != start); };
         liftAll();
-        waitForTouch();
-        auto found = [&] { st.searchesFound++; };
-        auto unsolved = [&](int stepValue) {
-            st.unsolved.insert(stepValue);
-            leaveSoon_ = true;  // come back to a fresh scene later
-        };
-        if (changed()) return found();
-        int budget = o_.seekMoves;
-        auto settle = [&] {
-            waitForTouch();
-            for (int i = 0; i < 12 && !changed(); ++i) oneFrame();
-            return changed() || --budget <= 0;
-        };
-        wait(3.0f);  // some steps only want time
-        if (settle()) return changed() ? found() : unsolved(start);
-        for (int k = 0; k < 3; ++k) {  // as a child does: follow the tutorial hand
-            followHand();
-            if (settle()) return changed() ? found() : unsolved(start);
-        }
-        auto targets = seekTargets();
-        for (auto& t : targets) {
-            if (!onStage(t)) continue;
-            tapNode(t.get());
-            if (settle()) return changed() ? found() : unsolved(start);
-        }
-        for (auto& a : targets)
-            for (auto& b : targets) {
-                if (a == b || !onStage(a) || !onStage(b)) continue;
-                seekDrag(a.get(), b.get());
-                if (settle()) return changed() ? found() : unsolved(start);
-            }
-        for (auto& t : targets) {  // several taps where one is not enough (pressing, eating)
-            for (int k = 0; k < 8 && onStage(t) && !changed(); ++k) {
-                tap(pointOn(t.get()));
-                waitForTouch();
-            }
-            if (settle()) return changed() ? found() : unsolved(start);
-        }
-        unsolved(start);
-    }
-    // The tutorial hand ("Hand.png", on show): watched for a while, its path
-    // is the gesture; a hand that stays put asks for taps.
-    Node* findHand(Node* n) {
-        if (!n->isVisible()) return nullptr;
-        if (auto* sp = dynamic_cast<wok::Sprite*>(n); sp && sp->getFileName() == "Hand.png") return n;
-        for (Node* c : n->getChildren())
-            if (Node* h = findHand(c)) return h;
-        return nullptr;
-    }
-    void followHand() {
-        wok::Ptr<Node> hand(scene_ ? findHand(scene_) : nullptr);
-        if (!hand) return;
-        std::vector<Vec2> seen;
-        for (int i = 0; i < 150 && onStage(hand); ++i) {
-            seen.push_back(h_.viewPointOf(hand.get()));
-            oneFrame();
-        }
-        if (seen.empty()) return;
-        // The path's ends: the first point seen and the one farthest from it.
-        Vec2 a = seen.front(), b = a;
-        for (Vec2 p : seen)
-            if (p.distance(a) > b.distance(a)) b = p;
-        for (Vec2 p : seen)
-            if (p.distance(b) > a.distance(b)) a = p;
-        if (a.distance(b) < 40 * std::min(o_.window.width / 1136, o_.window.height / 640)) {
-            for (int k = 0; k < 6; ++k) {
-                tap({b.x + rng_.range(-20, 20), b.y + rng_.range(-20, 20)});
-                waitForTouch();
-            }
+        const long began = events_;
+        if (player_.advance(o_.seekEvents)) {
+            st.searchesFound++;
+            st.solved.insert(start);
+            if (auto it = stuckAt_.find({name_, start}); o_.seekFaults && it != stuckAt_.end())
+                fault("step " + std::to_string(start) + " completes on this visit, but no move completed it on an "
+                      "earlier one: replay to event " + std::to_string(it->second) + " to see it stuck");
             return;
         }
-        // The hand loops a -> b -> a: from its first move we know which end it starts from.
-        if (seen.size() > 2 && seen[1].distance(a) > seen[0].distance(a)) std::swap(a, b);
-        dragTo(a, [b] { return b; });
-    }
-    // Finger down at `from`, along to the point `to` gives (it may move), then a
-    // spiral out round it, so a tool held at an offset from the finger still
-    // crosses the target; up.
-    void dragTo(Vec2 from, const std::function<Vec2()>& to) {
-        int f = freeFinger();
-        if (f < 0) return liftAll();
-        down(f, from);
-        for (int i = 1; i <= 20; ++i) {
-            Vec2 t = to();
-            float u = float(i) / 20;
-            move(f, {from.x + (t.x - from.x) * u, from.y + (t.y - from.y) * u});
-        }
-        const float m = std::min(o_.window.width / 1136, o_.window.height / 640);
-        const int turns = 6, per = 24;
-        for (int i = 1; i <= turns * per; ++i) {
-            Vec2 c = to();
-            float ang = 6.2832f * float(i) / per, r = 260 * m * float(i) / float(turns * per);
-            move(f, {c.x + r * std::cos(ang), c.y + r * std::sin(ang)});
-        }
-        up(f, fingers_.count(f) ? fingers_[f] : to());
-    }
-    void seekDrag(Node* a, Node* b) {
-        wok::Ptr<Node> target(b);
-        Vec2 last = h_.viewPointOf(b);
-        dragTo(h_.viewPointOf(a), [&] { return onStage(target) ? (last = h_.viewPointOf(target.get())) : last; });
+        if (!player_.exhausted() || scene_ != scene) return;
+        st.unsolved.insert(start);
+        stuckAt_.emplace(std::make_pair(name_, start), began);
+        leaveSoon_ = true;  // come back to a fresh scene later
+        if (o_.seekFaults && st.solved.count(start))
+            fault("no move completes step " + std::to_string(start) + " any more (waiting, the tutorial hand's path, "
+                  "taps on every object, drags from every object onto every other, stirring: all tried), though "
+                  "a search completed it before");
     }
 
     void randomGesture() {
@@ -765,16 +682,19 @@ private:
         lastQuiet_[name_] = s / o_.quietEvery;
         liftAll();
         wok::Scene* scene = scene_;
-        wait(kQuietSettle);
-        size_t c0 = scene_ ? scene_->countSubtree() : 0;
-        wait(kQuietWindow);
-        size_t c1 = scene_ ? scene_->countSubtree() : 0;
-        wait(kQuietWindow);
-        size_t c2 = scene_ ? scene_->countSubtree() : 0;
-        if (scene_ == scene && c2 > c1 && c1 > c0 && c2 - c0 > kQuietGrowth) {
-            char buf[160];
-            std::snprintf(buf, sizeof buf, "node count keeps growing with no touches: %zu, %zu, %zu nodes at 10 s spacing",
-                          c0, c1, c2);
+        size_t c[3], a[3];
+        for (int k = 0; k < 3; ++k) {
+            wait(k == 0 ? kQuietSettle : kQuietWindow);
+            c[k] = scene_ ? scene_->countSubtree() : 0;
+            a[k] = wok::ActionManager::instance().size();  // running actions: a forever-loop leak shows here
+        }
+        auto grows = [](const size_t* v) { return v[2] > v[1] && v[1] > v[0] && v[2] - v[0] > kQuietGrowth; };
+        if (scene_ == scene && (grows(c) || grows(a))) {
+            char buf[200];
+            std::snprintf(buf, sizeof buf,
+                          "%s keeps growing with no touches: %zu, %zu, %zu nodes and %zu, %zu, %zu actions at 10 s "
+                          "spacing",
+                          grows(c) ? "node count" : "action count", c[0], c[1], c[2], a[0], a[1], a[2]);
             fault(buf);
         }
     }
@@ -792,6 +712,7 @@ private:
         // The switch takes effect at the next frame; give screens time to react.
         wok::Scene* before = scene_;
         for (int i = 0; i < 120 && scene_ == before; ++i) oneFrame();
+        pendingEntry_ = -1;  // a tap that led nowhere names nothing later
     }
 
     // The next screen the tour wants: an entry not yet visited, else one with budget left.
@@ -838,6 +759,7 @@ private:
                 sent("switch to " + e.name, code(11, g, {}), false);
                 e.go();
                 for (int i = 0; i < 3; ++i) oneFrame();
+                pendingEntry_ = -1;
                 return;
             }
             if (NEXT < e.page) return navTap(picker->nextButton, "the next button");
@@ -861,6 +783,8 @@ private:
     const Options& o_;
     Rng rng_;
     test::Harness h_;
+    Hands hands_{*this};
+    play::Player player_{h_, hands_, o_.seed ^ 0x5eed};
     AppDelegate app_;
     std::vector<Entry> entries_;
     std::vector<std::string> entryLayer_;  // layer name each entry led to (empty: not yet)
@@ -879,6 +803,7 @@ private:
     size_t firstNodes_ = 0, nodeCap_ = kNodeSlack;
     std::map<std::string, size_t> listenersOn_;
     std::map<std::string, long> lastQuiet_;
+    std::map<std::pair<std::string, int>, long> stuckAt_;  // (screen, step) -> event where a search found no move
     std::map<int, Vec2> fingers_;
 
     std::vector<Node*> targets_;
@@ -893,15 +818,17 @@ std::string Report::summary() const {
     s << "monkey: seed " << seed << ": " << events << " events, " << screens.size() << " screens, "
       << long(simulatedSeconds) << " simulated s, " << faults.size() << " fault(s)\n";
     char line[200];
-    std::snprintf(line, sizeof line, "  %-22s %6s %9s %12s %10s %6s %9s  %s\n", "screen", "visits", "events",
+    std::snprintf(line, sizeof line, "  %-22s %6s %9s %14s %10s %6s %9s  %s\n", "screen", "visits", "events",
                   "longest lock", "most nodes", "steps", "searches", "unsolved at");
     s << line;
     for (auto& [name, st] : screens) {
         std::string unsolved;
         for (int v : st.unsolved) unsolved += (unsolved.empty() ? "" : " ") + std::to_string(v);
-        std::snprintf(line, sizeof line, "  %-22s %6d %9ld %10.1f s %10zu %6zu %4ld/%-4ld  %s\n", name.c_str(),
-                      st.visits, st.events, st.longestLock, st.mostNodes, st.steps.size(), st.searchesFound,
-                      st.searches, unsolved.c_str());
+        char lock[32];
+        std::snprintf(lock, sizeof lock, "%.1f s @%d", st.longestLock, st.longestLockStep);
+        std::snprintf(line, sizeof line, "  %-22s %6d %9ld %14s %10zu %6zu %4ld/%-4ld  %s\n", name.c_str(),
+                      st.visits, st.events, lock, st.mostNodes, st.steps.size(), st.searchesFound, st.searches,
+                      unsolved.c_str());
         s << line;
     }
     for (auto& f : faults)

@@ -31,10 +31,10 @@
 // What it checks, after every event:
 //   - no crash (and, in the sanitizer build, no memory or undefined-behaviour fault);
 //   - touch lock: while a screen runs, its touch listener is never off for
-//     longer than lockBound simulated seconds (the longest lock of a recipe
-//     step is the 5 s loading cover after a pop-up; see kLockBound);
+//     longer than lockBound simulated seconds (see kLockBound);
 //   - node count: the running scene's node count stays under a bound, and
-//     during a quiet spell (no touches, 40 s) it stops growing;
+//     during a quiet spell (no touches, 30 s) it and the number of running
+//     actions stop growing;
 //   - the screen can be left when the monkey wants to go (within kLeaveTries tries);
 //   - touch listeners do not pile up from screen to screen.
 // Everything is seeded: the same Options replay the same events exactly. A
@@ -53,11 +53,11 @@
 
 namespace monkey {
 
-// Longest time touch may stay off in one go: the recipe scenes' longest timed
-// lock is an instruction pop-up (4.4 s) running into the loading cover of a
-// phase change (5 s), about 10 s; the margin covers the drop-down's 1.5 s and
-// a long frame landing late.
-constexpr float kLockBound = 20.0f;
+// Longest time touch may stay off in one go. The longest timed lock of the
+// recipe steps is 15 s (the Manchurian's balls fry for 15 s with touch off,
+// twice); 10 s of margin covers a drop-down move and a long frame on top,
+// and a slower step of a scene to come.
+constexpr float kLockBound = 25.0f;
 
 // A way into a screen that the tour plans for.
 struct Entry {
@@ -69,6 +69,14 @@ struct Entry {
 // The game's ways in: the picker's eight pages, then the second scenes.
 std::vector<Entry> gameEntries();
 
+struct Fault {
+    long event = 0;       // number of the event after which it was seen
+    std::string screen;   // layer class name
+    int step = 0;         // the recipe scene's stepIndex (0 elsewhere)
+    std::string what;
+    std::vector<std::string> lastEvents;
+};
+
 struct Options {
     uint64_t seed = 1;
     long eventsPerScreen = 2000;
@@ -78,34 +86,36 @@ struct Options {
     // In a recipe scene, the chance per gesture of a purposeful search for the
     // move that completes the step (so bashing reaches every step, not only
     // the first ones), and the most moves one search tries.
-    double seekChance = 0.04;
-    int seekMoves = 1500;
+    double seekChance = 0.06;
+    long seekEvents = 400000;
+    // A step that a search completed once and later finds no move for (or
+    // the other way round, on a fresh visit) is a fault: the monkey's touches
+    // left a step that can no longer be completed. (A step no search ever
+    // completes is the end of the dish, or beyond the search: reported only.)
+    bool seekFaults = true;
     // Entries to spend the budget on; empty: gameEntries(). Other screens on
     // the way are only passed through (shell screens too, when this is set).
     std::vector<Entry> entries;
     bool onlyEntries = false;     // true: the title and picker get no budget of their own
+    std::function<void()> setUp;  // runs after the engine is reset, before launch (e.g. another asset folder)
+    std::function<void(const Fault&)> onFault;  // runs at a fault with the game still standing (to look at it)
     bool trace = false;           // print every event
     long traceFrom = -1;          // print events from this number on (replaying a fault)
     std::ostream* log = nullptr;  // progress and faults (null: quiet)
 };
 
-struct Fault {
-    long event = 0;       // number of the event after which it was seen
-    std::string screen;   // layer class name
-    int step = 0;         // the recipe scene's stepIndex (0 elsewhere)
-    std::string what;
-    std::vector<std::string> lastEvents;
-};
 
 struct ScreenStats {
     long events = 0;
     int visits = 0;
     float longestLock = 0;   // simulated seconds
+    int longestLockStep = 0; // the step it began at
     size_t mostNodes = 0;
     std::set<int> steps;     // stepIndex values seen (recipe scenes)
     long searches = 0;       // purposeful searches for the step's move
     long searchesFound = 0;  // ... that completed a step
-    std::set<int> unsolved;  // steps where a search found no move (the end of a dish, or stuck)
+    std::set<int> unsolved;  // steps where a search found no move
+    std::set<int> solved;    // steps a search completed
 };
 
 struct Report {

@@ -1,0 +1,169 @@
+// With an empty asset folder (no pictures, sounds, fonts or particle files)
+// the game goes on: each cooked dish is played by touch from the picker to
+// its end, and the monkey runs over every screen.
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "harness/harness.h"
+#include "monkey/monkey.h"
+#include "play/player.h"
+#include "scenes/common/placeholder_scene.h"
+#include "scenes/common/recipe_scene.h"
+#include "scenes/friedrice/fried_rice.h"
+#include "scenes/manchurian/manchurian.h"
+#include "scenes/noodles/noodles_masalo.h"
+#include "scenes/salad/fried_salad.h"
+#include "scenes/soup/soup_scene.h"
+#include "scenes/springroll/spring_roll.h"
+#include "scenes/szechwan/szechun_chilli_chicken.h"
+#include "shell/level_screen.h"
+#include "shell/main_menu.h"
+#include "shell/scene_manager.h"
+
+namespace {
+
+// An asset folder with nothing in it, for the life of the test.
+class EmptyAssets {
+public:
+    EmptyAssets() {
+        std::string pattern = "/tmp/wok-no-assets-XXXXXX";
+        if (char* d = ::mkdtemp(pattern.data())) dir_ = d;
+    }
+    ~EmptyAssets() {
+        if (!dir_.empty()) ::rmdir(dir_.c_str());
+    }
+    const std::string& dir() const { return dir_; }
+    bool empty() const {
+        DIR* d = ::opendir(dir_.c_str());
+        if (!d) return false;
+        int n = 0;
+        while (dirent* e = ::readdir(d)) n += e->d_name[0] != '.';
+        ::closedir(d);
+        return n == 0;
+    }
+
+private:
+    std::string dir_;
+};
+
+struct Dish {
+    const char* name;           // the layer the picker opens
+    int page;                   // the picker page whose icon opens it
+    bool (*done)(wok::Node*);   // the running layer shows the dish eaten (or drunk)
+};
+
+template <class T>
+T* as(wok::Node* n) { return dynamic_cast<T*>(n); }
+
+// The cooked dishes; a recipe scene that stops being a placeholder adds its row.
+const Dish kDishes[] = {
+    {"SpringRoll", 1, [](wok::Node* l) { auto* s = as<SpringRoll>(l); return s && s->stepIndex == 30; }},
+    {"Noodles", 2, [](wok::Node* l) { auto* s = as<NoodlesMasalo>(l); return s && s->stepIndex == NoodlesMasalo::kEaten; }},
+    {"Manchurian", 3, [](wok::Node* l) { auto* s = as<Manchurian>(l); return s && s->stepIndex == 137; }},
+    {"SoupScene", 4, [](wok::Node* l) {
+         auto* s = as<SoupScene>(l);
+         return s && s->stepIndex == SoupScene::kDrinking && s->Drink_Count == 7;
+     }},
+    {"FriedRice", 7, [](wok::Node* l) { auto* s = as<FriedRice>(l); return s && s->stepIndex == 66; }},
+    {"FriedSalad", 5, [](wok::Node* l) { auto* s = as<FriedSalad>(l); return s && s->stepIndex == 51; }},
+    {"Szechun", 8, [](wok::Node* l) {
+         auto* s = as<SzechunChilliChicken>(l);
+         return s && s->stepIndex == SzechunChilliChicken::kEaten;
+     }},
+};
+
+TEST(MissingAssets, EveryCookedDishOnThePickerIsPlayedHere) {
+    for (int page = 1; page <= LevelScreen::kPages; ++page) {
+        test::Harness h;
+        LevelScreen::kPageTable[page - 1].open();
+        h.step(1);
+        auto* r = play::Player::runningRecipe();
+        ASSERT_NE(r, nullptr) << "page " << page;
+        if (dynamic_cast<recipe::PlaceholderScene*>(r)) continue;
+        bool listed = false;
+        for (const Dish& d : kDishes) listed = listed || (d.page == page && h.currentLayerName() == d.name);
+        EXPECT_TRUE(listed) << h.currentLayerName() << " (page " << page << ") is cooked now: add its row to kDishes";
+    }
+}
+
+void PrintTo(const Dish& d, std::ostream* os) { *os << d.name; }
+
+class CookedDish : public ::testing::TestWithParam<Dish> {};
+
+// Plays the dish by touch from launch; the steps it passed, "Screen:step" each.
+std::vector<std::string> playDish(const Dish& dish, wok::Size window, const std::string& assetRoot, bool& done) {
+    test::Harness h(window);
+    done = false;
+    const std::vector<std::string> nothing;
+    // Pictures keep the sizes of the placeholder table (what the missing art would measure).
+    if (!assetRoot.empty()) wok::FileSystem::setAssetRoot(assetRoot);
+
+    h.launch();
+    if (!h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 5)) return nothing;
+    h.wait(0.5f);
+    h.tapNode(h.layerAs<MainMenu>()->playButton);
+    if (!h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 5)) return nothing;
+    auto* picker = h.layerAs<LevelScreen>();
+    while (NEXT < dish.page) {
+        h.tapNode(picker->nextButton);
+        h.wait(LevelScreen::kSlideSeconds + 0.1f);
+    }
+    h.tapNode(picker->iconOf(dish.page));
+    if (!h.waitUntil([&] { return play::Player::runningRecipe() != nullptr; }, 5)) return nothing;
+
+    play::HarnessHands hands(h);
+    play::Player player(h, hands, 1);
+    auto eaten = [&] { return dish.done(h.currentLayer()); };
+    done = player.playUntil(eaten, 3600);
+    return player.path();
+}
+
+TEST_P(CookedDish, IsPlayedToTheEndWithAnEmptyAssetFolderAsWithAllItsFiles) {
+    const Dish& dish = GetParam();
+    EmptyAssets none;
+    ASSERT_FALSE(none.dir().empty());
+    for (wok::Size window : {wok::Size{1136, 640}, wok::Size{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)));
+        bool withFiles = false, withNone = false;
+        auto full = playDish(dish, window, "", withFiles);
+        auto bare = playDish(dish, window, none.dir(), withNone);
+        std::string path;
+        for (auto& p : bare) path += p + " ";
+        ASSERT_TRUE(withNone) << dish.name << " stopped at " << (bare.empty() ? "?" : bare.back()) << "\n" << path;
+        EXPECT_TRUE(withFiles);
+        EXPECT_EQ(bare, full);  // the same touches pass the same steps
+        EXPECT_TRUE(none.empty());  // and nothing was written into the folder
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dishes, CookedDish, ::testing::ValuesIn(kDishes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Not even the placeholder table: every picture is the default box. Steps
+// may not fit such a layout, but nothing crashes, touch never stays off and
+// no scene grows without end.
+TEST(MissingAssets, TheMonkeyRunsOverEveryScreenWithNoFileAtAll) {
+    EmptyAssets none;
+    monkey::Options o;
+    o.seed = 11;
+    o.eventsPerScreen = 1500;
+    o.seekFaults = false;  // with every picture the same box, a step may be out of reach
+    o.setUp = [&] {
+        wok::TextureCache::instance().reset();
+        wok::FileSystem::setAssetRoot(none.dir());
+    };
+    monkey::Report r = monkey::run(o);
+    std::string faults;
+    for (auto& f : r.faults) faults += f.screen + " step " + std::to_string(f.step) + ": " + f.what + "\n";
+    ASSERT_TRUE(r.ok()) << faults << r.replay;
+    EXPECT_EQ(r.entriesVisited.size(), monkey::gameEntries().size());
+    EXPECT_TRUE(none.empty());
+}
+
+}  // namespace
