@@ -368,6 +368,7 @@ void FriedRice::ButtonAnimation2() {
         case 1:  // open the close-up of the knob
             if (springStoveBT2_2) springStoveBT2_2->setRotation(0);
             if (backBg) {
+                backBg->stopAllActions();  // the board's last flash must not fade the close-up's dimmer
                 backBg->setOpacity(170);
                 backBg->setVisible(true);
             }

@@ -246,6 +246,7 @@ void FriedRice::knifeTap() {
             setZ(first, 1);
         }
         TouchEnable(false);
+        cuttingKnif1->stopAllActions();  // a knife still on its way to the strips strokes from where it is
         run(cuttingKnif1, {MoveTo::create(0.6f, D(st.cut.x, st.cut.y)), MoveTo::create(0.45f, D(st.rest.x, st.rest.y)), TouchOn(),
                            Call([this] { Zorder_Meat(); })});
         return;
