@@ -495,4 +495,109 @@ TEST(FriedSalad, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
     EXPECT_EQ(NEXT, 5);
 }
 
+
+// The introduction: touch stays off until the next button has come and
+// pulsed; the button answers once, and the recipe opens 2.8 s after it with
+// the chilli oil (in its ketchup bottle) sliding in beside the pan.
+TEST(FriedSalad, IntroductionOpensTouchOnlyWhenTheNextButtonIsReady) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    EXPECT_FALSE(s->touchListener->isEnabled());
+    h.wait(4.7f);
+    EXPECT_FALSE(s->btNextScreen->isVisible());
+    h.wait(0.3f);
+    EXPECT_TRUE(s->btNextScreen->isVisible());
+    EXPECT_FALSE(s->touchListener->isEnabled());  // still pulsing
+    h.wait(1.1f);
+    ASSERT_TRUE(s->touchListener->isEnabled());
+    EXPECT_NEAR(s->cabbageCuttingBowl->getPositionX(), s->BC(308, 520).x, 0.5f);  // on the shelf
+    h.tapNode(s->btNextScreen);
+    EXPECT_FALSE(s->btNextScreen->isVisible());
+    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 1u);
+    h.wait(2.7f);
+    EXPECT_EQ(s->stepIndex, 0);
+    h.wait(0.2f);
+    EXPECT_EQ(s->stepIndex, 1);
+    EXPECT_TRUE(s->touchListener->isEnabled());
+    h.tapNode(s->btNextScreen);  // hidden now: nothing answers
+    EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 1u);
+    EXPECT_EQ(s->stepIndex, 1);
+    h.wait(2.1f);
+    EXPECT_EQ(s->chuiliOilBowl->getFileName(), "ketchup1.png");
+    EXPECT_FALSE(s->chuiliOil->isVisible());
+    EXPECT_NEAR(s->chuiliOilBowl->getPositionX(), s->BC(950, 320).x, 0.5f);
+    EXPECT_NEAR(s->pan->getPositionX(), s->BC(568, 320).x, 0.5f);
+    EXPECT_LT(s->cabbageCuttingBowl->getPositionX(), 0);  // the shelves were cleared to the left
+    EXPECT_TRUE(s->hand->isVisible());
+}
+
+// Between two spoon ingredients the spoon goes out with the used bowl and
+// comes back for the next one; after the seeds it stays out.
+TEST(FriedSalad, SpoonGoesOutAndComesBackWithTheNextBowl) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    introduce(h, s);
+    Play play(h, s);
+    play.playUntil(6);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex == 5; }));
+    ASSERT_TRUE(play.await(5, s->spoon1));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s] { return s->stepIndex == 6; }));
+    ASSERT_TRUE(play.await(6, nullptr));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex == 7; }));
+    // The pour drains for 2.1 s; then the swap: out in 1 s, back 1.3 s after it began.
+    h.wait(2.1f + 1.15f);
+    EXPECT_FALSE(play.onScreen(s->spoon1));
+    EXPECT_FALSE(play.onScreen(s->riceVinegarBowl));
+    h.wait(1.3f);
+    EXPECT_NEAR(s->spoon1->getPositionX(), s->BC(975, 202).x, 0.5f);
+    EXPECT_NEAR(s->spoon1->getPositionY(), s->BC(975, 202).y, 0.5f);
+    EXPECT_NEAR(s->sesameOilBowl->getPositionX(), s->BC(900, 320).x, 0.5f);
+    EXPECT_NEAR(s->sesameOilBowlFront->getPositionX(), s->BC(900, 320).x, 0.5f);
+    EXPECT_TRUE(play.touchOn());
+    EXPECT_TRUE(s->hand->isVisible());  // from the spoon up to the bowl
+    EXPECT_EQ(s->stepIndex, 7);
+
+    play.skipTo(7);
+    play.playUntil(13);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_FALSE(play.onScreen(s->spoon1));
+    EXPECT_NEAR(s->mandarinOrangeBowl->getPositionX(), s->BC(900, 320).x, 0.5f);
+}
+
+// Mixing: out of the pan the tool is the plain one again, and the second
+// cover (with its interstitial) comes 11 s after the first contact, however
+// the child goes on moving.
+TEST(FriedSalad, MixingEndsElevenSecondsAfterTheFirstContact) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    introduce(h, s);
+    Play play(h, s);
+    play.playUntil(49);
+    ASSERT_FALSE(HasFailure());
+    h.hostCalls().clear();
+    const Vec2 in = h.viewPointOfWorld(play.fingerFor(s->dummy1_1_3, {-90, -70}));
+    const Vec2 out = in + Vec2(0, 400 * s->scaleMin);
+    h.down(in);
+    h.move(in);
+    EXPECT_EQ(s->useTool1->getFileName(), "Use_tool2.png");
+    EXPECT_EQ(s->cabbagePan->getFileName(), "Final_Salad.png");
+    EXPECT_TRUE(s->cabbagePan->isVisible());
+    EXPECT_FALSE(s->hand->isVisible());
+    h.move(out);
+    EXPECT_EQ(s->useTool1->getFileName(), "Use_tool1.png");
+    h.move(in);
+    h.up(in);
+    h.wait(10.7f);
+    EXPECT_EQ(s->stepIndex, 49);
+    EXPECT_EQ(s->loadingShown, 0);
+    h.wait(0.4f);
+    EXPECT_EQ(s->stepIndex, 50);
+    EXPECT_EQ(s->loadingShown, 1);
+    EXPECT_TRUE(s->finalSaladDish_2->isVisible());
+    EXPECT_FALSE(play.onScreen(s->pan));
+    EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
+}
+
 }  // namespace
