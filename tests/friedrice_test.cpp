@@ -36,6 +36,8 @@ public:
     Harness& harness() const { return h_; }
     const std::vector<int>& steps() const { return steps_; }
     const std::vector<int>& stuck() const { return stuck_; }
+    // Each waiting step as the scene invited the player: the step and whether the hand showed.
+    const std::vector<std::pair<int, bool>>& ready() const { return ready_; }
     std::function<void()> onFrame;
 
     void wait(float seconds) {
@@ -113,6 +115,7 @@ private:
     S* s_;
     std::vector<int> steps_;
     std::vector<int> stuck_;
+    std::vector<std::pair<int, bool>> ready_;
 };
 
 // The player's part of one step, in the order of play.
@@ -218,9 +221,12 @@ void Play::playUntil(int until) {
         } else {
             ASSERT_TRUE(await(row.step, row.tool ? s_->*row.tool : nullptr))
                 << "never ready at " << row.step << "; went " << ::testing::PrintToString(steps_);
+            ready_.push_back({row.step, s_->hand->isVisible()});
         }
         if (row.step == until) return;
-        if (row.act) ASSERT_TRUE(row.act(*this, s_)) << "step " << row.step;
+        if (row.act) {
+            ASSERT_TRUE(row.act(*this, s_)) << "step " << row.step;
+        }
     }
 }
 
@@ -335,6 +341,30 @@ TEST(FriedRice, EggBowlOnTheCounterCracksNothingBeforeTheRecipeStarts) {
     EXPECT_EQ(s->eggBowal1Bowl->getTag(), 2);
 }
 
+// The third egg: touch stays off until the whisk has come in, then the hand shows it.
+TEST(FriedRice, AfterTheThirdEggTouchWaitsForTheWhisk) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    introduce(h, s);
+    Play play(h, s);
+    for (int egg = 1; egg <= 3; ++egg) {
+        ASSERT_TRUE(play.await(1, s->eggBowal1BowlFront)) << "egg " << egg;
+        play.tap(s->eggBowal1Bowl);
+        ASSERT_EQ(s->eggBowal1Bowl->getTag(), egg + 1);
+    }
+    const Vec2 whiskHome = s->D(950, 340);
+    bool early = false;
+    ASSERT_TRUE(h.waitUntil([&] {
+        const bool arrived = s->burgerScreen3Stir->getPosition().distance(whiskHome) < 0.5f;
+        early = early || (play.touchOn() && !arrived);
+        return arrived && play.touchOn();
+    }, 5));
+    EXPECT_FALSE(early) << "touch came back before the whisk was there";
+    EXPECT_EQ(s->stepIndex, 2);
+    h.step(2);
+    EXPECT_TRUE(s->hand->isVisible());
+}
+
 // A bowl taken while it still slides in stays under the finger.
 TEST(FriedRice, BowlTakenMidSlideStaysUnderTheFinger) {
     Harness h;
@@ -397,8 +427,8 @@ TEST(FriedRice, KnifeStrokesPerRowAndTheSlicesDriftApart) {
     EXPECT_TRUE(play.await(32, s->springStove));  // the stove is back, ready to be lit again
 }
 
-// With the settings menu opened just before the dish is served, its touch
-// comes back under the cover; the dish still takes no bite until it is captured.
+// With the settings menu opened just before the dish is served, the cover
+// keeps touch off once the menu rests; the dish takes no bite until it is captured.
 TEST(FriedRice, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
     Harness h;
     S* s = h.runLayer<S>();
@@ -411,12 +441,13 @@ TEST(FriedRice, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
     ASSERT_EQ(s->stepIndex, 64);
     h.tapNode(s->btSetting);
     ASSERT_TRUE(h.waitUntil([s] { return s->loadingShown == 1; }, 1));
-    // The drop-down coming to rest leaves the cover's lock in place.
-    h.wait(1.3f);
+    h.wait(1.3f);  // the menu has unfolded and rests
     ASSERT_EQ(s->loadingShown, 1);
+    EXPECT_NEAR(s->btShare->getPositionY(), 220 * s->scaleY, 0.01);
     EXPECT_FALSE(s->touchListener->isEnabled());
     h.audio().clear();
     h.tapNode(s->finalDishRice_2);
+    EXPECT_EQ(s->stepIndex, 65);
     EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1);
     // The pop-up, then the dish is eaten as usual.
@@ -466,6 +497,94 @@ TEST(FriedRice, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
     h.step(2);
     EXPECT_EQ(h.currentLayerName(), "LevelScreen");
     EXPECT_EQ(NEXT, 7);
+}
+
+// The knife tapped while it still goes to the meat strips: one stroke from
+// where it is, touch off until that stroke ends, the knife at the stroke's rest.
+TEST(FriedRice, KnifeTappedOnItsWayToTheStripsMakesOneWholeStroke) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    introduce(h, s);
+    Play play(h, s);
+    play.playUntil(28);
+    ASSERT_FALSE(HasFailure());
+    for (int k = 0; k < 6; ++k) ASSERT_TRUE(knifeStroke(h, play, s, 28)) << "stroke " << k;
+    ASSERT_TRUE(h.waitUntil([s] {
+        return s->stepIndex == 29 && s->cuttingKnif1->getTag() == 1 && s->cuttingKnif1->getNumberOfRunningActions() > 0;
+    }, 3));
+    h.step(6);
+    ASSERT_TRUE(play.touchOn());
+    play.tap(s->cuttingKnif1);
+    EXPECT_EQ(s->cuttingKnif1->getTag(), 2);
+    EXPECT_FALSE(play.touchOn());
+    h.wait(0.9f);  // past the end of the way to the strips
+    EXPECT_FALSE(play.touchOn());
+    ASSERT_TRUE(h.waitUntil([&] { return play.touchOn(); }, 0.5f));
+    const Vec2 rest = s->D(550, 457);
+    EXPECT_NEAR(s->cuttingKnif1->getPositionX(), rest.x, 0.5f);
+    EXPECT_NEAR(s->cuttingKnif1->getPositionY(), rest.y, 0.5f);
+    EXPECT_EQ(s->meatCut[3]->getLocalZOrder(), 1);  // the stroke cut the next strip
+    // The strips finish with their two other strokes.
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(knifeStroke(h, play, s, 29)) << "stroke " << k;
+    EXPECT_TRUE(h.waitUntil([s] { return s->stepIndex == 30; }, 3));
+}
+
+// The knob tapped as soon as the stove is back: the board's flash does not
+// fade the dimmer of the knob's close-up.
+TEST(FriedRice, KnobCloseUpRightAfterTheBoardKeepsItsDimmer) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    introduce(h, s);
+    Play play(h, s);
+    play.playUntil(31);
+    ASSERT_FALSE(HasFailure());
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(knifeStroke(h, play, s, 31)) << "stroke " << k;
+    const Vec2 home = s->D(518, 300);
+    ASSERT_TRUE(h.waitUntil([&] {
+        return s->stepIndex == 32 && play.touchOn() && s->springStove->getPosition().distance(home) < 0.5f;
+    }, 3));
+    ASSERT_TRUE(s->backBg->isVisible());  // still flashing
+    play.tap(s->springStoveBT1);
+    ASSERT_EQ(s->stepIndex, 33);
+    h.wait(2.5f);
+    EXPECT_TRUE(s->springStoveBT1_2->isVisible());
+    EXPECT_TRUE(s->backBg->isVisible());
+    EXPECT_EQ(s->backBg->getOpacity(), 170);
+    // Turning the enlarged knob lights the stove and brings the oil as usual.
+    play.tap(s->springStoveBT1_2);
+    EXPECT_TRUE(play.await(34, s->oil));
+    EXPECT_FALSE(s->backBg->isVisible());
+    EXPECT_TRUE(s->springStove1->isVisible());
+}
+
+// What a child sees and hears between the steps of one play: the hand at every
+// step that waits for a tap, and a praise voice after each lit stove and the water.
+TEST(FriedRice, HandAtEveryWaitingTapAndThreePraiseVoices) {
+    Harness h;
+    S* s = h.runLayer<S>();
+    const int seed = s->praiseIndex;
+    introduce(h, s);
+    Play play(h, s);
+    h.audio().clear();
+    play.playUntil(65);
+    ASSERT_FALSE(HasFailure());
+    const std::vector<int> hinted = {1, 2, 4, 7, 10, 13, 14, 15, 19, 22, 24, 26, 32, 33, 34, 35, 38, 44, 47, 50, 55, 58, 60};
+    std::vector<int> seen;
+    for (auto [step, handShown] : play.ready()) {
+        if (std::find(hinted.begin(), hinted.end(), step) == hinted.end()) continue;
+        EXPECT_TRUE(handShown) << "no hand at step " << step;
+        seen.push_back(step);
+    }
+    for (int step : hinted) EXPECT_NE(std::find(seen.begin(), seen.end(), step), seen.end()) << step;
+    EXPECT_FALSE(s->hand->isVisible());  // none over the served dish
+
+    const std::vector<std::string> praise = {"Excellent.mp3", "thatsGreat.mp3", "awesome1.mp3", "excellent_01.mp3",
+                                             "fantastic.mp3", "good_job_01.mp3", "nice.mp3", "Awesome.mp3",
+                                             "perfect-04.mp3", "Superb.mp3", "well_done_01.mp3", "woow_01.mp3"};
+    size_t voices = 0;
+    for (const auto& e : h.audio().effects) voices += std::find(praise.begin(), praise.end(), e.file) != praise.end();
+    EXPECT_EQ(voices, 3u);
+    EXPECT_EQ(s->praiseIndex, (seed - 1 + 3) % 13 + 1);
 }
 
 }  // namespace

@@ -190,8 +190,9 @@ void FriedRice::crackEgg() {
     }
     std::vector<Action*> seq{JumpTo::create(0.6f, D(575, 420), 100, 1), PictureChange("Egg_2.png"),
                              MoveTo::create(0.15f, D(575, 470)), PictureChange("Egg_3.png"), DelayTime::create(0.5f),
-                             Hide::create(), TouchOn()};
-    if (tag < 3) seq.push_back(Call([this] { HandMoveCall(); }));
+                             Hide::create()};
+    // After the third egg touch stays off until the whisk has come in (CompleteedTask unlocks then).
+    if (tag < 3) seq.insert(seq.end(), {TouchOn(), Call([this] { HandMoveCall(); })});
     run(egg ? static_cast<Node*>(egg) : this, seq);
     if (tag == 3) run(eggAnimation0_1, {DelayTime::create(1.25f), Call([this] { CompleteedTask(); })});
     run(eggAnimation0_1, {DelayTime::create(1.25f), Show::create(), PictureChange(e.inMixingBowl), Sound("DropItem.mp3")});
