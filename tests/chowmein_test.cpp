@@ -424,6 +424,153 @@ TEST(ChowMeinEating, BitesWaitForTheCapturedDishAndAreCutWhereTheFingerIs) {
     EXPECT_EQ(s->stepIndex, M::kEating);
 }
 
+TEST(ChowMeinBoiling, ThePanPourEndsInTheSieveAndTheSecondSceneFollows) {
+    Harness h;
+    auto* s = h.runLayer<Showmain>();
+    Play<F> p(h, s);
+    double dropped = -1;
+    std::vector<std::pair<int, double>> at;  // step, seconds after the drop
+    p.onFrame = [&] {
+        if (dropped < 0 && s->stepIndex == F::kPanPour) dropped = h.now();
+        if (dropped >= 0 && (at.empty() || at.back().first != s->stepIndex)) at.push_back({s->stepIndex, h.now() - dropped});
+    };
+    playScript(p, s, firstScript());
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(h.waitUntil([&] { p.note(); return h.currentLayerName() == "ShowmainMasalo"; }, 8));
+    const double left = h.now() - dropped;
+    // Water out by 3 s, the noodles jump at 3.35 s and land in the sieve at 3.95 s; the pans then leave in 1.5 s.
+    const std::vector<std::pair<int, double>> expected = {{36, 0}, {37, 3.0}, {38, 3.35}, {39, 3.95}};
+    ASSERT_EQ(at.size(), expected.size()) << ::testing::PrintToString(at);
+    for (size_t i = 0; i < at.size(); ++i) {
+        EXPECT_EQ(at[i].first, expected[i].first);
+        EXPECT_NEAR(at[i].second, expected[i].second, 0.05) << "step " << at[i].first;
+    }
+    EXPECT_NEAR(left, 5.45, 0.05);
+}
+
+TEST(ChowMeinFrying, TheCoverKeepsEveryTapOutForFiveSecondsThenTheStoveWaits) {
+    Harness h;
+    auto* s = h.runLayer<ShowmainMasalo>();
+    const double opened = h.now();
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
+    Play<M> p(h, s);
+    h.wait(2);
+    p.tap(s->settingsButton);
+    h.wait(0.5f);
+    EXPECT_EQ(s->isMenuOpen, 0);
+    EXPECT_EQ(s->stepIndex, M::kFirstCover);
+    ASSERT_TRUE(p.reach(M::kStoveKnob, 4));
+    EXPECT_NEAR(h.now() - opened, 5.0, 0.05);
+    EXPECT_TRUE(p.touchOn());
+    EXPECT_FALSE(s->Loading_Bg->isVisible());
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
+}
+
+TEST(ChowMeinFrying, TheOilPoursWithFourSoundsAndThePaprikaComesSixPointThreeSecondsAfterTheDrop) {
+    Harness h;
+    auto* s = h.runLayer<ShowmainMasalo>();
+    Play<M> p(h, s);
+    playUntil(p, s, secondScript(), M::kOil);
+    ASSERT_FALSE(HasFailure());
+    double dropped = -1;
+    std::vector<double> pours;  // seconds after the drop of each "add_water.mp3"
+    p.onFrame = [&] {
+        if (dropped < 0 && s->stepIndex == M::kBusy) {
+            dropped = h.now();
+            h.audio().clear();
+        }
+        if (dropped < 0) return;
+        while (pours.size() < h.audio().countEffect("add_water.mp3")) pours.push_back(h.now() - dropped);
+    };
+    dragTo<M>(&M::Oil_Bottle, {0, 100}, M::kBusy)(p, s);
+    ASSERT_TRUE(p.reach(M::kPaprika, 8));
+    EXPECT_NEAR(h.now() - dropped, 6.3, 0.05);
+    // Twice at once half a second after the drop, then after 1 s and 2 s more.
+    ASSERT_EQ(pours.size(), 4u);
+    const double expected[4] = {0.5, 0.5, 1.5, 2.5};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(pours[i], expected[i], 0.05) << i;
+    EXPECT_FALSE(s->Oil_Stream->isVisible());
+    EXPECT_FLOAT_EQ(s->Pan_Oil->getScaleX(), s->scaleMin);
+}
+
+TEST(ChowMeinFrying, StirringOffAndOnAgainTurnsThePiecesTwiceButEndsSixSecondsAfterTheFirstStroke) {
+    Harness h;
+    auto* s = h.runLayer<ShowmainMasalo>();
+    Play<M> p(h, s);
+    playUntil(p, s, secondScript(), M::kStirring);
+    ASSERT_FALSE(HasFailure());
+    const Vec2 on = p.fingerFor(s->Onion_Cooked_Target, {-100, -90});
+    const Vec2 off = Vec2(60, 60) * s->scaleMin;
+    const float turned = s->Onion_Piece[2]->getRotation();
+    h.down(p.view(off));
+    h.move(p.view(on));
+    const double first = h.now();
+    EXPECT_EQ(s->Dummy_Target_3->getTag(), 4);
+    EXPECT_EQ(s->Stir_Chamcho->getTexture()->getName(), "Use_tool2.png");
+    h.move(p.view(off));
+    // Out of the pan the spin stops and the pan is straightened.
+    EXPECT_EQ(s->Dummy_Target_3->getTag(), 3);
+    EXPECT_FLOAT_EQ(s->Pan_Oil->getRotation(), 0);
+    EXPECT_FLOAT_EQ(s->Pan_Oil->getScaleX(), s->scaleMin);
+    EXPECT_EQ(s->Stir_Chamcho->getTexture()->getName(), "Use_tool1.png");
+    h.move(p.view(on));
+    EXPECT_EQ(s->Dummy_Target_3->getTag(), 4);
+    h.up(p.view(on));
+    h.wait(2.5f);
+    // Two turns of 160 degrees each for the second onion piece.
+    EXPECT_NEAR(s->Onion_Piece[2]->getRotation() - turned, 320, 0.5f);
+    ASSERT_TRUE(p.reach(M::kBusy, 5));
+    EXPECT_NEAR(h.now() - first, 6.0, 0.05);
+    EXPECT_EQ(s->Chamcho_Reset_Pending, 0);
+    ASSERT_TRUE(p.reach(M::kStirred, 2));
+}
+
+// The tutorial hand of each step: where it starts and where it glides to.
+struct HintCase { int step; Vec2 from, to; float t; int stepAfter; };
+
+TEST(ChowMeinFrying, TheHandPointsFromEachToolToThePanAndStaysAwayWhereThereIsNoHint) {
+    const HintCase hints[] = {
+        {M::kStoveKnob, {520, 170}, {460, 170}, 0.6f, M::kStoveKnob},
+        {M::kCloseUpKnob, {450, 300}, {390, 300}, 0.6f, M::kCloseUpKnob},
+        {M::kOil, {980, 220}, {610, 475}, 1.2f, M::kOil},
+        {M::kPaprika, {980, 220}, {610, 475}, 1.2f, M::kPaprika},
+        {M::kChilli, {980, 220}, {610, 475}, 1.2f, M::kChilli},
+        {M::kOnion, {980, 220}, {610, 475}, 1.2f, M::kOnion},
+        {M::kChilliSauce, {980, 220}, {610, 475}, 1.2f, M::kChilliSauce},
+        {M::kSoySauce, {980, 220}, {610, 475}, 1.2f, M::kSoySauce},
+        {M::kSpice, {980, 220}, {610, 475}, 1.2f, M::kSpice},
+        {M::kNoodlesTipped, {980, 220}, {610, 475}, 1.2f, M::kNoodlesTipped},
+        {M::kStirSpoon, {930, 235}, {580, 430}, 1.1f, M::kStirSpoon},
+        {M::kSaltShaken, {930, 235}, {580, 430}, 1.1f, M::kSaltShaken},
+        {M::kNoodlesIn, {185, 230}, {580, 430}, 1.1f, M::kNoodlesTap},
+    };
+    const int handless[] = {M::kNoodlesTap, M::kSalt, M::kOnionTap, M::kGarlicPour, M::kCarrotTap,
+                            M::kStirring, M::kEating, M::kEaten, M::kBusy};
+    Harness h;
+    auto* s = h.runLayer<ShowmainMasalo>();
+    Play<M> p(h, s);
+    ASSERT_TRUE(p.reach(M::kStoveKnob, 6));
+    h.wait(2.5f);  // the stove has come in and its own hint has started
+    for (const HintCase& c : hints) {
+        s->stepIndex = c.step;
+        s->HandMoveCall();
+        EXPECT_EQ(s->stepIndex, c.stepAfter);
+        EXPECT_TRUE(s->Hand->isVisible()) << c.step;
+        EXPECT_LT((s->Hand->getPosition() - s->B(c.from.x, c.from.y)).length(), 0.5f) << c.step;
+        h.wait(c.t - 1.0f / 60);
+        EXPECT_LT((s->Hand->getPosition() - s->B(c.to.x, c.to.y)).length(), 8.0f) << c.step;
+    }
+    for (int step : handless) {
+        s->Hand->stopAllActions();
+        s->Hand->setVisible(false);
+        s->stepIndex = step;
+        s->HandMoveCall();
+        h.wait(0.5f);
+        EXPECT_FALSE(s->Hand->isVisible()) << step;
+        EXPECT_EQ(s->stepIndex, step);
+    }
+}
+
 struct MappingCase { Size window; Vec2 design; Vec2 bowl; };
 
 TEST(ChowMeinLayout, BowlPlacesShiftAndLiftByTheWindow) {

@@ -23,6 +23,36 @@ void show(std::initializer_list<Sprite*> sprites, bool on) {
     for (Sprite* s : sprites)
         if (s) s->setVisible(on);
 }
+
+// A turn that adds to the piece's rotation as it goes, so a second spin's
+// turns add to the ones still running instead of taking them over.
+struct TurnOn : ActionInterval {
+    float degrees = 0, done = 0;
+    static TurnOn* create(float seconds, float deg) {
+        auto* a = new (std::nothrow) TurnOn();
+        if (!a) return nullptr;
+        a->autorelease();
+        a->duration_ = seconds > 0 ? seconds : 0;
+        a->degrees = deg;
+        return a;
+    }
+    Action* clone() const override { return create(float(duration_), degrees); }
+    void startWithTarget(Node* t) override {
+        ActionInterval::startWithTarget(t);
+        done = 0;
+    }
+    void update(float t) override {
+        const float now = degrees * t;
+        target_->setRotation(target_->getRotation() + (now - done));
+        done = now;
+    }
+};
+
+void tumble(Sprite* const* first, Sprite* const* last, const std::vector<float>& angles) {
+    for (size_t i = 0; first + i != last; ++i)
+        if (first[i])
+            if (Action* turn = TurnOn::create(1.5f, angles[i % angles.size()])) first[i]->runAction(turn);
+}
 }  // namespace
 
 // --- covers, hand, close-up
@@ -57,12 +87,13 @@ void ShowmainMasalo::HandMoveCall() {
             HandLoop(Hand, B(450, 300), B(390, 300), kHandKnobTime);
             break;
         case kOil: case kPaprika: case kChilli: case kOnion:
-        case kChilliSauce: case kSoySauce: case kSpice:
+        case kChilliSauce: case kSoySauce: case kSpice: case kNoodlesTipped:
             // A tool caught while it still slid in is already in the finger: no hand over its stand.
             if (Drag_Index == stepIndex) break;
             HandLoop(Hand, B(980, 220), B(610, 475), kHandToolTime);
             break;
         case kStirSpoon:
+        case kSaltShaken:  // the salt poured before its bowl had come to rest: the stirring hint comes early
             HandLoop(Hand, B(930, 235), B(580, 430), kHandLateTime);
             break;
         case kNoodlesIn:
@@ -271,9 +302,9 @@ void ShowmainMasalo::OnionMove() {
     static const std::vector<float> kOnion{360, 160, 260, 60, 100, 120, 300, 60, 180, 200, 230, 200, 260, 320};
     static const std::vector<float> kCabbage{30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
     static const std::vector<float> kCapsicum{330, 360, 280, 250, 220};
-    pan::TumblePieces({Onion_Piece.begin() + 1, Onion_Piece.begin() + 15}, kOnion);
-    pan::TumblePieces({Cabbage_Piece.begin() + 1, Cabbage_Piece.begin() + 21}, kCabbage);
-    pan::TumblePieces({Capsicum_Piece.begin() + 1, Capsicum_Piece.begin() + 11}, kCapsicum);
+    tumble(Onion_Piece.data() + 1, Onion_Piece.data() + 15, kOnion);
+    tumble(Cabbage_Piece.data() + 1, Cabbage_Piece.data() + 21, kCabbage);
+    tumble(Capsicum_Piece.data() + 1, Capsicum_Piece.data() + 11, kCapsicum);
 }
 
 // --- sauces, spice, salt, stirring
