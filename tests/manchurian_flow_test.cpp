@@ -19,6 +19,7 @@
 #include "engine/assets/sdl/ttf_fonts.h"
 #include "engine/render/gl/egl_context.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "play/headless_gl.h"
 #include "play/manchurian_play.h"
 
 using namespace manchurian_play;
@@ -1100,26 +1101,8 @@ TEST(ManchurianFlow, TheFryingThingsLeaveAndTheGravyStoveComes) {
 // bowl. Each thing a child should see there is checked by drawing the frame
 // with it and without it: where it stands, the picture must change (and a
 // frame drawn twice must not, so moving sparks do not count).
-class ManchurianFlowShots : public ::testing::Test {
+class ManchurianFlowShots : public recipe_play::HeadlessGlTest {
 protected:
-    void SetUp() override {
-        std::string why;
-        ctx_ = wok::EglContext::createHeadless({}, &why);
-        if (!ctx_) GTEST_SKIP() << "no EGL display: " << why;
-        wok::installTtfLabelBackend();
-        gl_ = std::make_unique<wok::GlRenderer>(1136, 640, true);
-        ASSERT_TRUE(gl_->ok());
-        wok::Director::instance().setRenderer(nullptr);
-        wok::Renderer::setCurrent(gl_.get());
-    }
-    void TearDown() override {
-        wok::Director::instance().reset();
-        wok::AutoreleasePool::drain();
-        wok::Renderer::setCurrent(nullptr);
-        gl_.reset();
-        ctx_.reset();
-        wok::shutdownTtfLabelBackend();
-    }
     // Draws one frame and reads it back (rows from the bottom, as window points).
     std::vector<uint8_t> frame() {
         wok::Director::instance().setRenderer(gl_.get());
@@ -1149,15 +1132,9 @@ protected:
         EXPECT_LE(diffAt(with, again, probe), 3);
         EXPECT_GT(diffAt(with, without, probe), 12) << "at " << probe.x << "," << probe.y;
     }
-    static Vec2 centre(const wok::Node* n) {
-        const Rect b = n->getBoundingBox();
-        const Vec2 mid(b.getMidX(), b.getMidY());
-        return n->getParent() ? n->getParent()->convertToWorldSpace(mid) : mid;
-    }
+    static Vec2 centre(const wok::Node* n) { return recipe_play::worldCentre(n); }
 
     Harness h_;
-    std::unique_ptr<wok::EglContext> ctx_;
-    std::unique_ptr<wok::GlRenderer> gl_;
 };
 
 TEST_F(ManchurianFlowShots, TheTableTheFryingAndTheFinishedBowlShowTheirThings) {

@@ -19,7 +19,7 @@ namespace {
 
 const Size kWindows[] = {Size(1136, 640), Size(2048, 1536)};
 
-std::string windowName(Size s) { return std::to_string(int(s.width)) + "x" + std::to_string(int(s.height)); }
+using recipe_play::windowName;
 
 int effects(Harness& h, const std::string& f) { return int(h.audio().countEffect(f)); }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "harness/harness.h"
-#include "scenes/noodles/noodles.h"
+#include "play/noodles_play.h"
 #include "scenes/noodles/noodles_masalo.h"
 #include "shell/level_screen.h"
 #include "shell/scene_manager.h"
@@ -31,8 +31,7 @@ public:
     Harness& harness() const { return h_; }
     // World point of the finger that puts the probe on a node's centre.
     Vec2 fingerFor(const Node* target, Vec2 offset) const {
-        const Rect box = target->getBoundingBox();
-        return target->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}) - offset * s_->scaleMin;
+        return recipe_play::worldCentre(target) - offset * s_->scaleMin;
     }
     const std::vector<int>& steps() const { return steps_; }
     // The values the player waited at with touch off (should stay empty).
@@ -101,16 +100,9 @@ public:
         const Vec2 to = view(fingerFor(target, offset));
         h_.down(from);
         note();
-        const int n = std::max(2, int(seconds * 60));
-        Vec2 last = from;
-        bool ok = false;
-        for (int i = 1; i <= n && !ok; ++i) {
-            const float t = float(i) / n;
-            last = from + (to - from) * t;
-            h_.move(last);
-            note();
-            ok = done();
-        }
+        Vec2 last;
+        const bool ok =
+            recipe_play::moveAlong(h_, from, to, std::max(2, int(seconds * 60)), done, [this] { note(); }, last, false);
         h_.up(last);
         note();
         return ok;
@@ -266,9 +258,7 @@ const std::vector<int> kExpectedSteps = {
     500, 45, 46, 0, 47, 0, 48, 49, 0, 52, 53, 0, 54, 55, 0, 56, 57, 65, 66, 67, 68,
     58, 0, 60, 0, 62, 0, 2000, 2001, 2002, 63, 64, 0, 71, 72, 73, 74, 73, 74};
 
-std::string sizeName(const ::testing::TestParamInfo<Size>& info) {
-    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
-}
+using recipe_play::sizeName;
 
 class NoodlesMasaloFullPlay : public ::testing::TestWithParam<Size> {};
 
@@ -307,119 +297,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, NoodlesMasaloFullPlay,
 
 // --- the whole recipe, from the picker
 
-Vec2 worldCentre(const Node* n) {
-    const Rect box = n->getBoundingBox();
-    const Vec2 mid(box.getMidX(), box.getMidY());
-    return n->getParent() ? n->getParent()->convertToWorldSpace(mid) : mid;
-}
-
-// Plays the first noodles scene by touch, up to its hand-over.
-class FirstScene {
-public:
-    explicit FirstScene(Harness& h) : h_(h) {}
-    Noodles* scene() const { return dynamic_cast<Noodles*>(h_.currentLayer()); }
-
-    bool await(int step, const Node* tool) {
-        auto ready = [&] {
-            Noodles* s = scene();
-            return s && s->stepIndex == step && s->touchListener->isEnabled() &&
-                   (!tool || (tool->isVisible() && tool->getNumberOfRunningActions() == 0));
-        };
-        return h_.waitUntil(ready, 20);
-    }
-    void tap(const Node* n) { h_.tapNode(n); }
-    // Presses on `grab`, then moves so that `follower` travels onto `destination` (world).
-    bool dragOnto(const Node* grab, const Node* follower, Vec2 destination) {
-        Noodles* s = scene();
-        const Vec2 start = h_.viewPointOf(grab);
-        h_.down(start);
-        const int before = s->stepIndex;
-        const Vec2 nudge = start + Vec2(1, 1);
-        h_.move(nudge);
-        if (scene() != s) return false;
-        bool changed = s->stepIndex != before;
-        const Vec2 hold = h_.viewPointOfWorld(Director::instance().convertToGL(nudge) - worldCentre(follower));
-        const Vec2 to = h_.viewPointOfWorld(destination) + (hold - h_.viewPointOfWorld(Vec2(0, 0)));
-        Vec2 last = nudge;
-        for (int i = 1; i <= 36 && !changed; ++i) {
-            last = nudge + (to - nudge) * (float(i) / 36);
-            h_.move(last);
-            changed = scene() != s || s->stepIndex != before;
-        }
-        h_.up(last);
-        return changed;
-    }
-    void stir(int moves) {
-        Noodles* s = scene();
-        const Vec2 centre = s->D(520, 380);
-        const float r = 30 * s->scaleMin;
-        for (int i = 0; i <= moves; ++i) {
-            const float a = float(i) * 0.6f;
-            const Vec2 v = h_.viewPointOfWorld(centre + Vec2(r * std::cos(a), r * std::sin(a)));
-            if (i == 0) h_.down(v);
-            else h_.move(v);
-        }
-        h_.up(h_.viewPointOfWorld(centre));
-    }
-
-    // The dough, the noodle machine, the boiling and the sifter.
-    void play() {
-        using N = Noodles;
-        struct Act {
-            int step;
-            Sprite* N::*tool;
-            std::function<bool(FirstScene&, N*)> gesture;
-        };
-        auto tapOn = [](Sprite* N::*f) {
-            return [f](FirstScene& p, N* s) { p.tap(s->*f); return true; };
-        };
-        const std::vector<Act> acts = {
-            {1, &N::spoon, tapOn(&N::spoon)},
-            {2, &N::spoon, [](FirstScene& p, N* s) { return p.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack)); }},
-            {3, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->spoon, s->spoon, s->D(485, 510)); }},
-            {2, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack)); }},
-            {3, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->spoon, s->spoon, s->D(485, 510)); }},
-            {6, &N::saltBowl, tapOn(&N::saltBowl)},
-            {7, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->saltBowl, s->saltBowl, s->D(470, 515)); }},
-            {9, &N::eggBox, tapOn(&N::eggBox)},
-            {10, &N::waterCupBack, tapOn(&N::waterCupBack)},
-            {11, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->waterCupBack, s->waterCupBack, s->D(470, 535)); }},
-            {13, &N::stirrer, tapOn(&N::stirrer)},
-            {14, nullptr, [](FirstScene& p, N*) { p.stir(N::kDoughDone / N::kStirsPerMove); return true; }},
-            {200, &N::doughBowlDough, [](FirstScene& p, N* s) { return p.dragOnto(s->doughBowlDough, s->doughMix, s->G(490, 305)); }},
-            {202, &N::doughMix, tapOn(&N::doughMix)},
-            {203, &N::doughMix, tapOn(&N::doughMix)},
-            {204, &N::doughMix, tapOn(&N::doughMix)},
-            {17, &N::machineFront, tapOn(&N::machineButton)},
-            {19, &N::doughMix, [](FirstScene& p, N* s) { return p.dragOnto(s->doughMix, s->doughMix, s->D(860, 430)); }},
-            {24, &N::stove, tapOn(&N::stoveKnob)},
-            {26, &N::waterCupBack, tapOn(&N::waterCupBack)},
-            {27, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->waterCupBack, s->waterCupBack, s->D(350, 490)); }},
-            {30, &N::noodleDish, tapOn(&N::noodleDish)},
-            {31, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->noodleDish, s->noodleDish, s->G(385, 445)); }},
-            {34, &N::panBack, tapOn(&N::panBack)},
-            {35, nullptr, [](FirstScene& p, N* s) { return p.dragOnto(s->panBack, s->panBack, worldCentre(s->sifterBack)); }},
-        };
-        for (const Act& a : acts) {
-            N* s = scene();
-            ASSERT_NE(s, nullptr);
-            ASSERT_TRUE(await(a.step, a.tool ? s->*a.tool : nullptr)) << "first scene never waited at " << a.step;
-            ASSERT_TRUE(a.gesture(*this, s)) << "first scene, step " << a.step;
-        }
-    }
-
-private:
-    Harness& h_;
-};
-
 class NoodlesRecipeFromThePicker : public ::testing::TestWithParam<Size> {};
 
 TEST_P(NoodlesRecipeFromThePicker, PageTwoIconThroughBothScenesToEatingAgain) {
     Harness h(GetParam());
-    NEXT = 1;
-    SceneManager::OnLevelScreen();
-    h.step(2);
-    auto* picker = h.layerAs<LevelScreen>();
+    auto* picker = recipe_play::pickerAt(h, 1);
     ASSERT_NE(picker, nullptr);
     // Page 1 is the spring roll; the next button slides page 2 in.
     h.tapNode(picker->nextButton);
@@ -430,8 +312,9 @@ TEST_P(NoodlesRecipeFromThePicker, PageTwoIconThroughBothScenesToEatingAgain) {
     h.step(1);
     ASSERT_EQ(h.currentLayerName(), "Noodles");
 
-    FirstScene first(h);
-    first.play();
+    // The first scene's part: the dough, the noodle machine, the boiling and the sifter.
+    noodles_play::Play first(h);
+    first.playTo(-1);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(h.waitUntil([&] { return h.currentLayerName() == "NoodlesMasalo"; }, 10));
     EXPECT_EQ(std::count(h.switches().begin(), h.switches().end(), "NoodlesMasalo"), 1);

@@ -10,15 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "harness/harness.h"
-#include "scenes/noodles/noodles.h"
+#include "play/noodles_play.h"
 #include "scenes/noodles/noodles_masalo.h"
-#include "shell/level_screen.h"
-#include "shell/scene_manager.h"
 
 using namespace wok;
-using test::Harness;
-using N = Noodles;
+using namespace noodles_play;
 
 namespace wok {
 // Readable points in failure messages.
@@ -29,224 +25,7 @@ namespace {
 
 const Size kWindows[] = {{1136, 640}, {2048, 1536}};
 
-std::string windowName(const ::testing::TestParamInfo<Size>& info) {
-    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
-}
-
-Vec2 worldCentre(const Node* n) {
-    const Rect box = n->getBoundingBox();
-    const Vec2 mid(box.getMidX(), box.getMidY());
-    return n->getParent() ? n->getParent()->convertToWorldSpace(mid) : mid;
-}
-
-// Plays one Noodles scene and notes every stepIndex value it passes, frame by frame.
-class Play {
-public:
-    explicit Play(Harness& h) : h_(h) {}
-
-    // The running Noodles layer, or null once another screen has taken over.
-    N* scene() const { return dynamic_cast<N*>(h_.currentLayer()); }
-    const std::vector<int>& steps() const { return steps_; }
-    // Steps at which the player was asked to act but touch never came on.
-    const std::vector<int>& stuck() const { return stuck_; }
-
-    void note() {
-        N* s = scene();
-        if (!s) return;
-        if (steps_.empty() || steps_.back() != s->stepIndex) steps_.push_back(s->stepIndex);
-        if (s->stepIndex == 39 && interstitialsAt39_ < 0)
-            interstitialsAt39_ = int(h_.countHostCalls("IntertialCall")) - interstitialBase_;
-    }
-    void markInterstitialBase() { interstitialBase_ = int(h_.countHostCalls("IntertialCall")); }
-    int interstitialsBeforeHandOver() const { return interstitialsAt39_; }
-
-    void frame() {
-        h_.step(1);
-        note();
-    }
-    void wait(float seconds) {
-        const int frames = int(std::ceil(seconds * 60 - 1e-3));
-        for (int i = 0; i < frames; ++i) frame();
-    }
-    bool until(const std::function<bool()>& cond, float maxSeconds) {
-        const bool ok = h_.waitUntil([&] { note(); return cond(); }, maxSeconds);
-        note();
-        return ok;
-    }
-
-    // Waits as a child does for the step to invite a touch: the value reached,
-    // touch on, and the thing to touch (when given) on screen and at rest.
-    bool await(int step, const Node* tool = nullptr, float maxSeconds = 15) {
-        if (!until([&] { return scene() && scene()->stepIndex == step; }, maxSeconds)) return false;
-        const bool ready = until(
-            [&] {
-                N* s = scene();
-                return s && (s->stepIndex != step || (s->touchListener->isEnabled() && (!tool || atRest(tool))));
-            },
-            6);
-        if (!ready) stuck_.push_back(step);
-        return scene() && scene()->stepIndex == step && ready;
-    }
-    bool atRest(const Node* n) const {
-        const Vec2 c = worldCentre(n);
-        const Size w = h_.window();
-        return n->isVisible() && n->getNumberOfRunningActions() == 0 && c.x > 0 && c.x < w.width && c.y > 0 &&
-               c.y < w.height;
-    }
-
-    void down(Vec2 view) { h_.down(view); note(); }
-    void move(Vec2 view) { h_.move(view); note(); }
-    void up(Vec2 view) { h_.up(view); note(); }
-    void tapAt(Vec2 view) { down(view); up(view); }
-    void tap(const Node* n) { tapAt(h_.viewPointOf(n)); }
-    Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
-
-    // Presses on `grab`, then moves the finger so that `follower` (the thing
-    // that comes along with it) travels onto `destination` (a world point),
-    // lifting as soon as the step changes. True when it changed.
-    bool dragOnto(const Node* grab, const Node* follower, Vec2 destination, float seconds = 0.6f) {
-        N* s = scene();
-        const Vec2 start = h_.viewPointOf(grab);
-        down(start);
-        // A press may pick the thing up (a tap step); the drag must then move the step on.
-        const int before = s->stepIndex;
-        const Vec2 nudge = start + Vec2(1, 1);
-        move(nudge);
-        if (scene() != s) return false;
-        bool changed = s->stepIndex != before;
-        // Where the finger holds the follower, seen after the first move.
-        const Vec2 hold = Director::instance().convertToGL(nudge) - worldCentre(follower);
-        const Vec2 to = view(destination + hold);
-        const int n = std::max(2, int(seconds * 60));
-        Vec2 last = nudge;
-        for (int i = 1; i <= n && !changed; ++i) {
-            last = nudge + (to - nudge) * (float(i) / n);
-            droppedAt = h_.now();
-            move(last);
-            changed = scene() != s || s->stepIndex != before;
-        }
-        up(last);
-        return changed;
-    }
-
-    // Stirring: finger down, then `moves` moves in a small circle over the bowl
-    // (or well away from it); the finger stays down.
-    void stirDown() { down(view(stirPoint(0))); }
-    void stirMoves(int moves, bool overBowl = true) {
-        for (int i = 0; i < moves; ++i) {
-            ++stirPhase_;
-            move(view(overBowl ? stirPoint(stirPhase_) : scene()->D(950, 600)));
-        }
-    }
-    void stirUp() { up(view(stirPoint(stirPhase_))); }
-
-    // Plays the scripted moves from the current point until the scene waits at
-    // `step` (and stops there), or to the end when step is -1.
-    void playTo(int step);
-    // The test did the scripted moves up to `step` itself: continue from there.
-    void skipTo(int step);
-    // Opens the picker on page 2 and taps the noodles icon.
-    void openFromPicker();
-
-    Harness& h() { return h_; }
-    // Simulated time of the move that ended the last dragOnto (the drop).
-    double droppedAt = 0;
-    // Called at each invitation of the script, before the child acts.
-    std::function<void(int step)> onInvited;
-
-private:
-    Vec2 stirPoint(int phase) const {
-        N* s = scene();
-        const Vec2 centre = s->D(520, 380);
-        const float r = 30 * s->scaleMin, a = float(phase) * 0.6f;
-        return centre + Vec2(r * std::cos(a), r * std::sin(a));
-    }
-
-    Harness& h_;
-    std::vector<int> steps_;
-    std::vector<int> stuck_;
-    int interstitialBase_ = 0, interstitialsAt39_ = -1;
-    int stirPhase_ = 0;
-    size_t next_ = 0;
-};
-
-// One player action: the step it waits for, what it touches, and the gesture.
-struct Act {
-    int waitsAt;
-    Sprite* N::*tool;  // what the child looks at before acting (null: nothing)
-    std::function<void(Play&, N*)> gesture;
-};
-
-// Drag destinations: where the child puts the thing it carries.
-const std::vector<Act>& script() {
-    static const std::vector<Act> acts = {
-        {1, &N::spoon, [](Play& p, N* s) { p.tap(s->spoon); }},
-        {2, &N::spoon, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack))); }},
-        {3, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, s->D(485, 510))); }},
-        // The second spoonful needs no tap on the spoon.
-        {2, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack))); }},
-        {3, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, s->D(485, 510))); }},
-        {6, &N::saltBowl, [](Play& p, N* s) { p.tap(s->saltBowl); }},
-        {7, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->saltBowl, s->saltBowl, s->D(470, 515))); }},
-        {9, &N::eggBox, [](Play& p, N* s) { p.tap(s->eggBox); }},
-        {10, &N::waterCupBack, [](Play& p, N* s) { p.tap(s->waterCupBack); }},
-        {11, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->waterCupBack, s->waterCupBack, s->D(470, 535))); }},
-        {13, &N::stirrer, [](Play& p, N* s) { p.tap(s->stirrer); }},
-        {14, nullptr, [](Play& p, N*) { p.stirDown(); p.stirMoves(N::kDoughDone / N::kStirsPerMove); p.stirUp(); }},
-        // Pull the dough out of the bowl onto the board in one gesture.
-        {200, &N::doughBowlDough,
-         [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->doughBowlDough, s->doughMix, s->G(490, 305))); }},
-        {202, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
-        {203, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
-        {204, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
-        {17, &N::machineFront, [](Play& p, N* s) { p.tap(s->machineButton); }},
-        // Press on the flat dough and carry it into the top of the machine.
-        {19, &N::doughMix, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->doughMix, s->doughMix, s->D(860, 430))); }},
-        {24, &N::stove, [](Play& p, N* s) { p.tap(s->stoveKnob); }},
-        {26, &N::waterCupBack, [](Play& p, N* s) { p.tap(s->waterCupBack); }},
-        {27, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->waterCupBack, s->waterCupBack, s->D(350, 490))); }},
-        {30, &N::noodleDish, [](Play& p, N* s) { p.tap(s->noodleDish); }},
-        {31, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->noodleDish, s->noodleDish, s->G(385, 445))); }},
-        {34, &N::panBack, [](Play& p, N* s) { p.tap(s->panBack); }},
-        {35, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->panBack, s->panBack, worldCentre(s->sifterBack))); }},
-    };
-    return acts;
-}
-
-void Play::playTo(int step) {
-    const auto& acts = script();
-    for (; next_ < acts.size(); ++next_) {
-        const Act& a = acts[next_];
-        N* s = scene();
-        ASSERT_NE(s, nullptr) << "the scene left before step " << a.waitsAt;
-        const Node* tool = a.tool ? static_cast<const Node*>(s->*a.tool) : nullptr;
-        ASSERT_TRUE(await(a.waitsAt, tool)) << "never invited to act at step " << a.waitsAt << " (at "
-                                           << s->stepIndex << ")";
-        if (a.waitsAt == step) return;
-        if (onInvited) onInvited(a.waitsAt);
-        a.gesture(*this, s);
-        if (::testing::Test::HasFatalFailure()) return;
-    }
-    if (step != -1) FAIL() << "the script has no step " << step;
-}
-
-void Play::skipTo(int step) {
-    const auto& acts = script();
-    while (next_ < acts.size() && acts[next_].waitsAt != step) ++next_;
-}
-
-void Play::openFromPicker() {
-    NEXT = 2;
-    SceneManager::OnLevelScreen();
-    h_.step(2);
-    auto* picker = h_.layerAs<LevelScreen>();
-    ASSERT_NE(picker, nullptr);
-    markInterstitialBase();
-    h_.tapNode(picker->noodlesIcon);
-    h_.step(1);
-    ASSERT_NE(scene(), nullptr) << "the page 2 icon did not open Noodles but " << h_.currentLayerName();
-    note();
-}
+using recipe_play::sizeName;
 
 // The values in order of play, as seen frame by frame. 15, 18 and 205 are
 // passed inside one handler (the last stirring move, the machine button's tap
@@ -290,7 +69,7 @@ TEST_P(NoodlesFullPlay, FromThePickerToTheHandOverByTouchAlone) {
     EXPECT_GE(h.audio().countEffect("OvenSound.mp3"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, NoodlesFullPlay, ::testing::ValuesIn(kWindows), windowName);
+INSTANTIATE_TEST_SUITE_P(Windows, NoodlesFullPlay, ::testing::ValuesIn(kWindows), sizeName);
 
 // --- the tutorial hand at every invitation
 
@@ -363,7 +142,7 @@ TEST_P(NoodlesHand, AtEveryInvitationTheHandShowsTheWayOrIsGone) {
     EXPECT_TRUE(play.until([&] { return h.currentLayerName() == "NoodlesMasalo"; }, 8));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, NoodlesHand, ::testing::ValuesIn(kWindows), windowName);
+INSTANTIATE_TEST_SUITE_P(Windows, NoodlesHand, ::testing::ValuesIn(kWindows), sizeName);
 
 // --- where the kitchen stands on other windows
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/recipe_play.h"
 #include "scenes/soup/soup_scene.h"
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
@@ -22,12 +23,8 @@ using test::Harness;
 namespace {
 
 using S = SoupScene;
-
-Vec2 centreIn(const Node* n) {
-    const Rect box = n->getBoundingBox();
-    const Vec2 mid(box.getMidX(), box.getMidY());
-    return n->getParent() ? n->getParent()->convertToWorldSpace(mid) : mid;
-}
+using recipe_play::sizeName;
+using recipe_play::worldCentre;
 
 // Plays one SoupScene and notes every stepIndex value it passes, frame by frame.
 class Play {
@@ -83,30 +80,24 @@ public:
         h_.up(v);
         note();
     }
-    void tap(const Node* n) { tapAt(view(centreIn(n))); }
+    void tap(const Node* n) { tapAt(view(worldCentre(n))); }
     // The finger point that puts the probe (offset from the finger) on the target's centre.
-    Vec2 fingerFor(const Node* target, Vec2 offset) const { return centreIn(target) - offset * s_->scaleMin; }
+    Vec2 fingerFor(const Node* target, Vec2 offset) const { return worldCentre(target) - offset * s_->scaleMin; }
 
     // Finger down on the tool, along to where the probe meets the target's
     // centre; stops once done() holds. True when it did.
     bool dragOnto(const Node* tool, const Node* target, Vec2 offset, const std::function<bool()>& done,
                   float seconds = 0.6f, bool lift = true) {
-        return dragFrom(view(centreIn(tool)), target, offset, done, seconds, lift);
+        return dragFrom(view(worldCentre(tool)), target, offset, done, seconds, lift);
     }
     bool dragFrom(Vec2 from, const Node* target, Vec2 offset, const std::function<bool()>& done,
                   float seconds = 0.6f, bool lift = true) {
         const Vec2 to = view(fingerFor(target, offset));
         h_.down(from);
         note();
-        const int n = std::max(2, int(seconds * 60));
-        Vec2 last = from;
-        bool ok = done();
-        for (int i = 1; i <= n && !ok; ++i) {
-            last = from + (to - from) * (float(i) / n);
-            h_.move(last);
-            note();
-            ok = done();
-        }
+        Vec2 last;
+        const bool ok =
+            recipe_play::moveAlong(h_, from, to, std::max(2, int(seconds * 60)), done, [this] { note(); }, last, true);
         if (lift) {
             h_.up(last);
             note();
@@ -233,10 +224,6 @@ void drinkTheCup(Play& p, S* s) {
     ASSERT_TRUE(p.until([&] { return p.touchOn() && s->Drink_Again_Button->getNumberOfRunningActions() == 0; }, 4));
     EXPECT_NEAR(s->Soup_Cup_Soup->getScaleY(), 0, 1e-4);
     EXPECT_TRUE(s->Drink_Again_Button->isVisible());
-}
-
-std::string sizeName(const ::testing::TestParamInfo<Size>& info) {
-    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
 }
 
 class SoupFullPlay : public ::testing::TestWithParam<Size> {};
@@ -367,7 +354,7 @@ TEST(SoupSteps, ABowlCaughtMidSlideIsCarriedByTheFingerAndNoHandLoopsOverIt) {
     ASSERT_TRUE(f.play.until([&] { return at(f.s, S::kChilli); }, 5));
     f.play.wait(0.8f);  // the bowl is on its way in, its edge in the window
     ASSERT_GT(f.s->Chilli_Bowl->getNumberOfRunningActions(), 0u);
-    const Vec2 grab = f.play.view(centreIn(f.s->Chilli_Bowl));
+    const Vec2 grab = f.play.view(worldCentre(f.s->Chilli_Bowl));
     f.h.down(grab);
     ASSERT_EQ(f.s->Drag_Index, S::kChilli);
     const Vec2 hold = grab + Vec2(-150, 0);
@@ -388,7 +375,7 @@ TEST(SoupSteps, AToolLetGoShortComesBackUnderTheNextMovingFingerAndCompletes) {
     Fresh f;
     f.play.playUntil(S::kOil);
     ASSERT_FALSE(HasFailure());
-    const Vec2 grab = f.play.view(centreIn(f.s->Oil_Bottle));
+    const Vec2 grab = f.play.view(worldCentre(f.s->Oil_Bottle));
     const Vec2 shortOf = grab + Vec2(-60, 0) * f.s->scaleMin;
     f.h.drag(grab, shortOf, 0.3f);
     EXPECT_EQ(f.s->stepIndex, S::kOil);
@@ -429,7 +416,7 @@ TEST(SoupSteps, StirringOutOfTheFlourBowlAndBackKeepsTheMixAndStartsItOnce) {
     ASSERT_FALSE(HasFailure());
     const Vec2 in = f.play.fingerFor(f.s->Dummy_Target_1, {-70, -60});
     const Vec2 out = in + Vec2(400, 0) * f.s->scaleMin;
-    f.h.down(f.play.view(centreIn(f.s->Stir_Chamcho)));
+    f.h.down(f.play.view(worldCentre(f.s->Stir_Chamcho)));
     EXPECT_EQ(f.s->stepIndex, S::kFlourStir);
     f.h.move(f.play.view(in));
     EXPECT_EQ(f.s->Stir_Chamcho->getTag(), 2);
@@ -526,7 +513,7 @@ TEST(SoupStove, TheKnobCountsMidSlideAndEachKnobOnlyAtItsStep) {
     f.play.wait(1.0f);  // the stove has arrived; its hint is the zoomed knob's
     EXPECT_NEAR(s->Hand->getPositionY(), s->B(450, 300).y, 0.5f);
     // The small knob again, outside the zoomed one: nothing.
-    const Vec2 small = centreIn(s->Stove_Knob);
+    const Vec2 small = worldCentre(s->Stove_Knob);
     if (!s->Stove_Zoom_Knob->getBoundingBox().containsPoint(s->convertToNodeSpace(small))) {
         f.play.tap(s->Stove_Knob);
         EXPECT_EQ(s->stepIndex, S::kZoomKnob);
@@ -551,7 +538,7 @@ TEST(SoupStirring, LeavingThePanStopsTheTurningAndTheVegetablesStillFry) {
     S* s = f.s;
     f.play.playUntil(S::kSpoonPick);
     ASSERT_FALSE(HasFailure());
-    f.h.down(f.play.view(centreIn(s->Stir_Chamcho)));
+    f.h.down(f.play.view(worldCentre(s->Stir_Chamcho)));
     ASSERT_EQ(s->stepIndex, S::kFrying);
     EXPECT_FALSE(s->Hand->isVisible());
     const Vec2 in = f.play.fingerFor(s->Onion_Cooked_Target, {-100, -90});
@@ -586,7 +573,7 @@ TEST(SoupStirring, OneStrokeOverTheSoupFinishesItFourAndAHalfSecondsLater) {
     S* s = f.s;
     f.play.playUntil(S::kSpoonPick2);
     ASSERT_FALSE(HasFailure());
-    f.h.down(f.play.view(centreIn(s->Stir_Chamcho)));
+    f.h.down(f.play.view(worldCentre(s->Stir_Chamcho)));
     ASSERT_EQ(s->stepIndex, S::kFinalStir);
     const Vec2 in = f.play.fingerFor(s->Onion_Cooked_Target, {-100, -90});
     f.h.move(f.play.view(in));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/recipe_play.h"
 #include "scenes/springroll/spring_roll.h"
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
@@ -76,9 +77,7 @@ public:
 
     // Finger (view) that puts the probe on the target's centre.
     Vec2 fingerFor(const Node* target, Vec2 offset) const {
-        const Rect box = target->getBoundingBox();
-        const Vec2 world = target->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
-        return h_.viewPointOfWorld(world - offset * s_->scaleMin);
+        return h_.viewPointOfWorld(recipe_play::worldCentre(target) - offset * s_->scaleMin);
     }
     // Finger down on `from`, then moves toward the point that brings the probe
     // onto `target` (read after the touch began, which may move the target),
@@ -89,15 +88,9 @@ public:
         h_.down(a);
         note();
         const Vec2 b = fingerFor(target, offset);
-        const int n = std::max(2, int(seconds * 60));
-        Vec2 last = a;
-        bool ok = false;
-        for (int i = 1; i <= n && !ok; ++i) {
-            last = a + (b - a) * (float(i) / n);
-            h_.move(last);
-            note();
-            ok = done();
-        }
+        Vec2 last;
+        const bool ok =
+            recipe_play::moveAlong(h_, a, b, std::max(2, int(seconds * 60)), done, [this] { note(); }, last, false);
         if (lift) h_.up(last), note();
         return ok;
     }
@@ -115,16 +108,8 @@ private:
 };
 
 SpringRoll* OpenFromPicker(Harness& h) {
-    h.launch();
-    if (!h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 3)) return nullptr;
-    h.tapNode(h.layerAs<MainMenu>()->playButton);
-    if (!h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 2)) return nullptr;
-    LevelScreen* picker = h.layerAs<LevelScreen>();
-    int guard = 0;
-    while (NEXT < 1 && guard++ < 8) {  // the spring roll is the first page
-        h.tapNode(picker->nextButton);
-        h.wait(LevelScreen::kSlideSeconds);
-    }
+    LevelScreen* picker = recipe_play::launchToPickerPage(h, 1);  // the spring roll is the first page
+    if (!picker) return nullptr;
     h.wait(LevelScreen::kSlideSeconds);
     h.tapNode(picker->iconOf(NEXT < 1 ? 1 : NEXT));
     return h.layerAs<SpringRoll>();

@@ -2,41 +2,17 @@
 // below, parked off screen, hidden, at scale 0 or clear until its step.
 #include "scenes/soup/soup_scene.h"
 
+#include "scenes/common/layout_table.h"
 #include "scenes/soup/soup_layout.h"
 
 using namespace wok;
+using namespace recipe::layout;
 using namespace soup;
 
 namespace {
 
-using Field = Sprite* SoupScene::*;
+using ObjectRow = Row<SoupScene>;
 
-enum class At { G, B, L, C };          // per axis, bowl mapping, parent's space, window centre
-enum class Sc { Min, Abs, Stretched };  // times scaleMin, absolute, scaleX by scaleY
-
-struct Look {
-    bool hidden = false;
-    int opacity = 255;
-    int tag = -1;
-    float rotation = 0;
-    Vec2 anchor{0.5f, 0.5f};
-};
-
-struct ObjectRow {
-    Field field;
-    const char* picture;
-    Field parent;  // null: the scene layer
-    int z;
-    At at;
-    float x, y;
-    Sc sc;
-    float sx, sy;  // sy < 0: same as sx
-    Look look;
-};
-
-constexpr float kSame = -1;
-constexpr Look kHidden{.hidden = true};
-constexpr Look kClear{.opacity = 0};
 constexpr Look kFillAnchor{.anchor = {0, 0.5f}};
 
 using S = SoupScene;
@@ -44,96 +20,96 @@ using S = SoupScene;
 // Rows in creation order (equal z draws in this order). Each ingredient bowl is
 // a back with its fill as child, and a front drawn over both.
 const ObjectRow kObjects[] = {
-    {&S::Background, "BG_1.png", nullptr, 0, At::C, 0, 0, Sc::Stretched, 1, kSame, {}},
-    {&S::Mushroom_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::G, kParkX, 460, Sc::Min, 1, kSame, {}},
-    {&S::Mushroom_Bowl_Fill, "Soup_Bowl_Mushroom.png", &S::Mushroom_Bowl, 0, At::L, -5, 70, Sc::Abs, 1, kSame, kFillAnchor},
-    {&S::Mushroom_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::G, kParkX, 460, Sc::Min, 1, kSame, {}},
-    {&S::Cabbage_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::G, kParkX, 150, Sc::Min, 1, kSame, {}},
-    {&S::Cabbage_Bowl_Fill, "Soup_Bowl_ cabbage.png", &S::Cabbage_Bowl, 0, At::L, -5, 70, Sc::Abs, 1, kSame, kFillAnchor},
-    {&S::Cabbage_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::G, kParkX, 150, Sc::Min, 1, kSame, {}},
-    {&S::Garam_Masala_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::G, kParkX, 360, Sc::Min, 1, kSame, {}},
-    {&S::Garam_Masala_Bowl_Fill, "Pasta_Bowl_Garam_masala.png", &S::Garam_Masala_Bowl, 0, At::L, 25, 80, Sc::Abs, 1, kSame, kFillAnchor},
-    {&S::Garam_Masala_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::G, kParkX, 360, Sc::Min, 1, kSame, {}},
-    {&S::Chilli_Sauce_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::G, kParkX, 250, Sc::Min, 1, kSame, {}},
-    {&S::Chilli_Sauce_Bowl_Fill, "Soup_Bowl_Black_Chilisouce.png", &S::Chilli_Sauce_Bowl, 0, At::L, 120, 70, Sc::Abs, 1, kSame, {}},
-    {&S::Chilli_Sauce_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::G, kParkX, 250, Sc::Min, 1, kSame, {}},
-    {&S::Chilli_Sauce_Stream, "Souce_Soy_Dhar_1Chilli.png", &S::Chilli_Sauce_Bowl, 0, At::L, -15, 280, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 90}},
-    {&S::Soy_Sauce_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::G, kParkX, 460, Sc::Min, 1, kSame, {}},
-    {&S::Soy_Sauce_Bowl_Fill, "Soup_Bowl_Black_Soyasouce.png", &S::Soy_Sauce_Bowl, 0, At::L, 120, 70, Sc::Abs, 1, kSame, {}},
-    {&S::Soy_Sauce_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::G, kParkX, 460, Sc::Min, 1, kSame, {}},
-    {&S::Soy_Sauce_Stream, "Noodles_Soy_Souce1.png", &S::Soy_Sauce_Bowl, 10, At::L, -88, 253, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 60}},
-    {&S::Garlic_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::G, kParkX, 360, Sc::Min, 1, kSame, {}},
-    {&S::Garlic_Bowl_Fill, "Soup_Bowl_Garlic.png", &S::Garlic_Bowl, 0, At::L, -5, 70, Sc::Abs, 1, kSame, kFillAnchor},
-    {&S::Garlic_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::G, kParkX, 360, Sc::Min, 1, kSame, {}},
-    {&S::Next_Button, "BT_Next_Screen.png", nullptr, 0, At::G, 1095, 200, Sc::Min, 1, kSame, kHidden},
-    {&S::Next_Button_2, "BT_Next_Screen.png", nullptr, 0, At::G, 1095, 200, Sc::Min, 1, kSame, kHidden},
-    {&S::Chat_Masala_Bowl, "Pasta_Bowl_Chat_Masala.png", nullptr, 0, At::B, kParkX, 400, Sc::Min, 1, kSame, {}},
-    {&S::Water_Cup, "cup2_0.png", nullptr, 25, At::G, kParkFarX, 255, Sc::Min, 1, kSame, {}},
-    {&S::Water_Cup_Water, "cup2_water.png", &S::Water_Cup, 0, At::L, 70, 109, Sc::Abs, 1, kSame, {}},
-    {&S::Water_Cup_Front, "cup2_1.png", nullptr, 25, At::G, kParkFarX, 255, Sc::Min, 1, kSame, {}},
-    {&S::Water_Cup_Stream, "water1.png", &S::Water_Cup_Front, 26, At::L, -89, 190, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
-    {&S::Pan_Water_2, "Soup_Bowl_Water.png", nullptr, 24, At::B, 560, 355, Sc::Abs, 0, kSame, {.opacity = 150}},
-    {&S::Stir_Chamcho, "Use_tool1.png", nullptr, 20, At::G, kParkFarX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
-    {&S::Stove, "Spring_Stove.png", nullptr, 0, At::B, kLeftX, kStoveY, Sc::Min, 1, kSame, {}},
-    {&S::Stove_Flame, "Spring_Stove1.png", &S::Stove, 0, At::L, 168, 190, Sc::Abs, 1, kSame, kHidden},
-    {&S::Stove_Knob, "Spring_Stove_BT1.png", &S::Stove, 0, At::L, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
-    {&S::Stove_Knob_2, "Spring_Stove_BT2.png", &S::Stove, 0, At::L, 169, 40, Sc::Abs, 0.35f, kSame, {}},
-    {&S::Stove_Zoom_Bg, "Spring_Stove_Bg.png", nullptr, 21, At::B, 568, 320, Sc::Min, 1, kSame, kHidden},
-    {&S::Stove_Zoom_Knob, "Spring_Stove_BT1.png", nullptr, 21, At::B, 568, 320, Sc::Min, 1, kSame, {.hidden = true, .tag = 1}},
-    {&S::Stove_Zoom_Knob_2, "Spring_Stove_BT2.png", nullptr, 21, At::B, 568, 320, Sc::Min, 1, kSame, kHidden},
-    {&S::Pan, "Spring_Pan_2.png", nullptr, 0, At::B, -664, kPanY, Sc::Min, 0.9f, kSame, {}},
-    {&S::Pan_Oil, "Spring_Pan_2_Oil1.png", nullptr, 4, At::B, kPanX, kPanOilY, Sc::Abs, 0, kSame, {.opacity = 100}},
-    {&S::Oil_Bottle, "Oil.png", nullptr, 8, At::B, kParkX, 278, Sc::Min, 1, kSame, {}},
-    {&S::Oil_Stream, "burger_oil_ani_01.png", &S::Oil_Bottle, 5, At::L, -15, 267, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
-    {&S::Carrot_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::G, kParkX, 140, Sc::Min, 1, kSame, {}},
-    {&S::Carrot_Bowl_Fill, "New_Soup_Bowl_Carrot.png", &S::Carrot_Bowl, 0, At::L, 35, 70, Sc::Abs, 1, kSame, kFillAnchor},
-    {&S::Carrot_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::G, kParkX, 140, Sc::Min, 1, kSame, {}},
-    {&S::Chilli_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::G, kParkX, 150, Sc::Min, 1, kSame, {}},
-    {&S::Chilli_Bowl_Fill, "Newpasta_green_chili.png", &S::Chilli_Bowl, 0, At::L, 20, 65, Sc::Abs, 1, kSame, kFillAnchor},
-    {&S::Chilli_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::G, kParkX, 150, Sc::Min, 1, kSame, {}},
-    {&S::Onion_Bowl, "Soup_Bowl_1.png", nullptr, 2, At::G, kParkX, 250, Sc::Min, 1, kSame, {}},
-    {&S::Onion_Bowl_Fill, "Soup_Bowl_Onion.png", &S::Onion_Bowl, 0, At::L, -5, 70, Sc::Abs, 1, kSame, kFillAnchor},
-    {&S::Onion_Bowl_Front, "Soup_Bowl_2.png", nullptr, 2, At::G, kParkX, 250, Sc::Min, 1, kSame, {}},
-    {&S::Spoon, "Spoon1.png", nullptr, 12, At::B, kParkX, 318, Sc::Min, 0.7f, kSame, {.anchor = {0.9f, 0.9f}}},
-    {&S::Spoon_Sauce, "Spoon_Spouce1.png", &S::Spoon, 12, At::L, 0, 15, Sc::Abs, 1, kSame, {.hidden = true, .anchor = {0, 0.1f}}},
-    {&S::Pan_Tomato_Sauce, "Pan_Tomato_sauce.png", nullptr, 10, At::B, 567, 337, Sc::Abs, 0, kSame, {}},
-    {&S::Pan_Soy_Sauce, "Pan_Soya_sauce.png", nullptr, 11, At::B, 567, 350, Sc::Abs, 0, kSame, {}},
-    {&S::Pan_Pepper, "Soup_pepper.png", nullptr, 11, At::B, 567, 350, Sc::Abs, 0, kSame, {}},
-    {&S::Pan_Flour_Mix, "Soup_Pan_Flour_mix.png", nullptr, 19, At::B, 565, 360, Sc::Abs, 0, kSame, {}},
-    {&S::Cornflour_Bowl, "Manchurian_Bowl_Souce1.png", nullptr, 0, At::B, -510, 300, Sc::Min, 1, kSame, {}},
-    {&S::Cornflour_Bowl_Flour, "Mix_Bowl_Corflour.png", &S::Cornflour_Bowl, 0, At::L, 117, 65, Sc::Abs, 0.3f, kSame, {}},
-    {&S::Cornflour_Bowl_Water, "Spring_roll_Mix_Water1.png", &S::Cornflour_Bowl, 0, At::L, 117, 85, Sc::Abs, 0, kSame, {}},
-    {&S::Cornflour_Bowl_Front, "Manchurian_Bowl_Souce2.png", nullptr, 0, At::B, -510, 300, Sc::Min, 1, kSame, {}},
-    {&S::Drop_Target, "Hotdog_bread_1.png", nullptr, 200, At::B, 590, 465, Sc::Min, 0.65f, 0.5f, kClear},
-    {&S::Dummy_Target_3, "Dummy_1_1.png", nullptr, 200, At::G, 720, 390, Sc::Min, 1, kSame, kClear},
-    {&S::Dummy_Target_2, "Dummy_1_1.png", nullptr, 200, At::G, 440, 565, Sc::Min, 1, kSame, kClear},
-    {&S::Onion_Cooked_Target, "HotDog_onion_cooked_2.png", nullptr, 200, At::G, 440, 565, Sc::Min, 1.3f, kSame, kClear},
-    {&S::Hand, "Hand.png", nullptr, 50000000, At::G, 800, 235, Sc::Min, 1, kSame, kHidden},
+    {&S::Background, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {}},
+    {&S::Mushroom_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 460, Sc::Min, 1, kSame, {}},
+    {&S::Mushroom_Bowl_Fill, "Soup_Bowl_Mushroom.png", &S::Mushroom_Bowl, 0, At::Local, -5, 70, Sc::Abs, 1, kSame, kFillAnchor},
+    {&S::Mushroom_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 460, Sc::Min, 1, kSame, {}},
+    {&S::Cabbage_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&S::Cabbage_Bowl_Fill, "Soup_Bowl_ cabbage.png", &S::Cabbage_Bowl, 0, At::Local, -5, 70, Sc::Abs, 1, kSame, kFillAnchor},
+    {&S::Cabbage_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&S::Garam_Masala_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&S::Garam_Masala_Bowl_Fill, "Pasta_Bowl_Garam_masala.png", &S::Garam_Masala_Bowl, 0, At::Local, 25, 80, Sc::Abs, 1, kSame, kFillAnchor},
+    {&S::Garam_Masala_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&S::Chilli_Sauce_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&S::Chilli_Sauce_Bowl_Fill, "Soup_Bowl_Black_Chilisouce.png", &S::Chilli_Sauce_Bowl, 0, At::Local, 120, 70, Sc::Abs, 1, kSame, {}},
+    {&S::Chilli_Sauce_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&S::Chilli_Sauce_Stream, "Souce_Soy_Dhar_1Chilli.png", &S::Chilli_Sauce_Bowl, 0, At::Local, -15, 280, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 90}},
+    {&S::Soy_Sauce_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 460, Sc::Min, 1, kSame, {}},
+    {&S::Soy_Sauce_Bowl_Fill, "Soup_Bowl_Black_Soyasouce.png", &S::Soy_Sauce_Bowl, 0, At::Local, 120, 70, Sc::Abs, 1, kSame, {}},
+    {&S::Soy_Sauce_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 460, Sc::Min, 1, kSame, {}},
+    {&S::Soy_Sauce_Stream, "Noodles_Soy_Souce1.png", &S::Soy_Sauce_Bowl, 10, At::Local, -88, 253, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 60}},
+    {&S::Garlic_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&S::Garlic_Bowl_Fill, "Soup_Bowl_Garlic.png", &S::Garlic_Bowl, 0, At::Local, -5, 70, Sc::Abs, 1, kSame, kFillAnchor},
+    {&S::Garlic_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&S::Next_Button, "BT_Next_Screen.png", nullptr, 0, At::Axis, 1095, 200, Sc::Min, 1, kSame, kHidden},
+    {&S::Next_Button_2, "BT_Next_Screen.png", nullptr, 0, At::Axis, 1095, 200, Sc::Min, 1, kSame, kHidden},
+    {&S::Chat_Masala_Bowl, "Pasta_Bowl_Chat_Masala.png", nullptr, 0, At::Bowl, kParkX, 400, Sc::Min, 1, kSame, {}},
+    {&S::Water_Cup, "cup2_0.png", nullptr, 25, At::Axis, kParkFarX, 255, Sc::Min, 1, kSame, {}},
+    {&S::Water_Cup_Water, "cup2_water.png", &S::Water_Cup, 0, At::Local, 70, 109, Sc::Abs, 1, kSame, {}},
+    {&S::Water_Cup_Front, "cup2_1.png", nullptr, 25, At::Axis, kParkFarX, 255, Sc::Min, 1, kSame, {}},
+    {&S::Water_Cup_Stream, "water1.png", &S::Water_Cup_Front, 26, At::Local, -89, 190, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
+    {&S::Pan_Water_2, "Soup_Bowl_Water.png", nullptr, 24, At::Bowl, 560, 355, Sc::Abs, 0, kSame, {.opacity = 150}},
+    {&S::Stir_Chamcho, "Use_tool1.png", nullptr, 20, At::Axis, kParkFarX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
+    {&S::Stove, "Spring_Stove.png", nullptr, 0, At::Bowl, kLeftX, kStoveY, Sc::Min, 1, kSame, {}},
+    {&S::Stove_Flame, "Spring_Stove1.png", &S::Stove, 0, At::Local, 168, 190, Sc::Abs, 1, kSame, kHidden},
+    {&S::Stove_Knob, "Spring_Stove_BT1.png", &S::Stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
+    {&S::Stove_Knob_2, "Spring_Stove_BT2.png", &S::Stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {}},
+    {&S::Stove_Zoom_Bg, "Spring_Stove_Bg.png", nullptr, 21, At::Bowl, 568, 320, Sc::Min, 1, kSame, kHidden},
+    {&S::Stove_Zoom_Knob, "Spring_Stove_BT1.png", nullptr, 21, At::Bowl, 568, 320, Sc::Min, 1, kSame, {.hidden = true, .tag = 1}},
+    {&S::Stove_Zoom_Knob_2, "Spring_Stove_BT2.png", nullptr, 21, At::Bowl, 568, 320, Sc::Min, 1, kSame, kHidden},
+    {&S::Pan, "Spring_Pan_2.png", nullptr, 0, At::Bowl, -664, kPanY, Sc::Min, 0.9f, kSame, {}},
+    {&S::Pan_Oil, "Spring_Pan_2_Oil1.png", nullptr, 4, At::Bowl, kPanX, kPanOilY, Sc::Abs, 0, kSame, {.opacity = 100}},
+    {&S::Oil_Bottle, "Oil.png", nullptr, 8, At::Bowl, kParkX, 278, Sc::Min, 1, kSame, {}},
+    {&S::Oil_Stream, "burger_oil_ani_01.png", &S::Oil_Bottle, 5, At::Local, -15, 267, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
+    {&S::Carrot_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 140, Sc::Min, 1, kSame, {}},
+    {&S::Carrot_Bowl_Fill, "New_Soup_Bowl_Carrot.png", &S::Carrot_Bowl, 0, At::Local, 35, 70, Sc::Abs, 1, kSame, kFillAnchor},
+    {&S::Carrot_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 140, Sc::Min, 1, kSame, {}},
+    {&S::Chilli_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&S::Chilli_Bowl_Fill, "Newpasta_green_chili.png", &S::Chilli_Bowl, 0, At::Local, 20, 65, Sc::Abs, 1, kSame, kFillAnchor},
+    {&S::Chilli_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&S::Onion_Bowl, "Soup_Bowl_1.png", nullptr, 2, At::Axis, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&S::Onion_Bowl_Fill, "Soup_Bowl_Onion.png", &S::Onion_Bowl, 0, At::Local, -5, 70, Sc::Abs, 1, kSame, kFillAnchor},
+    {&S::Onion_Bowl_Front, "Soup_Bowl_2.png", nullptr, 2, At::Axis, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&S::Spoon, "Spoon1.png", nullptr, 12, At::Bowl, kParkX, 318, Sc::Min, 0.7f, kSame, {.anchor = {0.9f, 0.9f}}},
+    {&S::Spoon_Sauce, "Spoon_Spouce1.png", &S::Spoon, 12, At::Local, 0, 15, Sc::Abs, 1, kSame, {.hidden = true, .anchor = {0, 0.1f}}},
+    {&S::Pan_Tomato_Sauce, "Pan_Tomato_sauce.png", nullptr, 10, At::Bowl, 567, 337, Sc::Abs, 0, kSame, {}},
+    {&S::Pan_Soy_Sauce, "Pan_Soya_sauce.png", nullptr, 11, At::Bowl, 567, 350, Sc::Abs, 0, kSame, {}},
+    {&S::Pan_Pepper, "Soup_pepper.png", nullptr, 11, At::Bowl, 567, 350, Sc::Abs, 0, kSame, {}},
+    {&S::Pan_Flour_Mix, "Soup_Pan_Flour_mix.png", nullptr, 19, At::Bowl, 565, 360, Sc::Abs, 0, kSame, {}},
+    {&S::Cornflour_Bowl, "Manchurian_Bowl_Souce1.png", nullptr, 0, At::Bowl, -510, 300, Sc::Min, 1, kSame, {}},
+    {&S::Cornflour_Bowl_Flour, "Mix_Bowl_Corflour.png", &S::Cornflour_Bowl, 0, At::Local, 117, 65, Sc::Abs, 0.3f, kSame, {}},
+    {&S::Cornflour_Bowl_Water, "Spring_roll_Mix_Water1.png", &S::Cornflour_Bowl, 0, At::Local, 117, 85, Sc::Abs, 0, kSame, {}},
+    {&S::Cornflour_Bowl_Front, "Manchurian_Bowl_Souce2.png", nullptr, 0, At::Bowl, -510, 300, Sc::Min, 1, kSame, {}},
+    {&S::Drop_Target, "Hotdog_bread_1.png", nullptr, 200, At::Bowl, 590, 465, Sc::Min, 0.65f, 0.5f, kClear},
+    {&S::Dummy_Target_3, "Dummy_1_1.png", nullptr, 200, At::Axis, 720, 390, Sc::Min, 1, kSame, kClear},
+    {&S::Dummy_Target_2, "Dummy_1_1.png", nullptr, 200, At::Axis, 440, 565, Sc::Min, 1, kSame, kClear},
+    {&S::Onion_Cooked_Target, "HotDog_onion_cooked_2.png", nullptr, 200, At::Axis, 440, 565, Sc::Min, 1.3f, kSame, kClear},
+    {&S::Hand, "Hand.png", nullptr, 50000000, At::Axis, 800, 235, Sc::Min, 1, kSame, kHidden},
 };
 
 // Rows after the falling slices, up to the settings menu.
 const ObjectRow kObjects2[] = {
-    {&S::Salt_Box, "Salt.png", nullptr, 10, At::B, kParkX, 260, Sc::Min, 1, kSame, {}},
-    {&S::Pan_Salt, "Soup_salt.png", nullptr, 12, At::B, 567, 350, Sc::Abs, 0, kSame, {}},
-    {&S::Dummy_Target_1, "Dummy_1_1.png", nullptr, 200, At::B, 720, 390, Sc::Min, 1, kSame, kClear},
-    {&S::Oil_Bottle_2, "Manchurian_Oil.png", nullptr, 0, At::B, 997, 310, Sc::Min, 0.8f, kSame, kHidden},
-    {&S::Oil_Stream_2, "Noodles_Oil1.png", &S::Oil_Bottle_2, 0, At::L, -70, 215, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 30}},
-    {&S::Dummy_Mix_Bowl, "DummyMix_Bowl.png", nullptr, 1050, At::B, 468, 355, Sc::Min, 1, kSame, {.tag = 1}},
-    {&S::Water_Glass, "water1.png", nullptr, 0, At::B, kLeftX, 315, Sc::Min, 1, kSame, {}},
-    {&S::Drink_Again_Button, "BT_drink_Again.png", nullptr, 180, At::G, 568, 750, Sc::Min, 1, kSame, {}},
+    {&S::Salt_Box, "Salt.png", nullptr, 10, At::Bowl, kParkX, 260, Sc::Min, 1, kSame, {}},
+    {&S::Pan_Salt, "Soup_salt.png", nullptr, 12, At::Bowl, 567, 350, Sc::Abs, 0, kSame, {}},
+    {&S::Dummy_Target_1, "Dummy_1_1.png", nullptr, 200, At::Bowl, 720, 390, Sc::Min, 1, kSame, kClear},
+    {&S::Oil_Bottle_2, "Manchurian_Oil.png", nullptr, 0, At::Bowl, 997, 310, Sc::Min, 0.8f, kSame, kHidden},
+    {&S::Oil_Stream_2, "Noodles_Oil1.png", &S::Oil_Bottle_2, 0, At::Local, -70, 215, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 30}},
+    {&S::Dummy_Mix_Bowl, "DummyMix_Bowl.png", nullptr, 1050, At::Bowl, 468, 355, Sc::Min, 1, kSame, {.tag = 1}},
+    {&S::Water_Glass, "water1.png", nullptr, 0, At::Bowl, kLeftX, 315, Sc::Min, 1, kSame, {}},
+    {&S::Drink_Again_Button, "BT_drink_Again.png", nullptr, 180, At::Axis, 568, 750, Sc::Min, 1, kSame, {}},
 };
 
 // Rows after the settings menu: the pop-up and the serving set.
 const ObjectRow kObjects3[] = {
-    {&S::Instruction_Bg, "BG_CompleteQuestion.png", nullptr, 520, At::C, 0, 0, Sc::Stretched, 1, kSame, {.hidden = true, .opacity = 190}},
-    {&S::Instruction_Box, "Alert_Task.png", nullptr, 521, At::G, 568, 320, Sc::Abs, 0, kSame, {}},
+    {&S::Instruction_Bg, "BG_CompleteQuestion.png", nullptr, 520, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {.hidden = true, .opacity = 190}},
+    {&S::Instruction_Box, "Alert_Task.png", nullptr, 521, At::Axis, 568, 320, Sc::Abs, 0, kSame, {}},
 };
 const ObjectRow kServingRows[] = {
-    {&S::Spoon_Panel, "Penal1.png", nullptr, 0, At::B, kServeParkX, 540, Sc::Min, 1, kSame, {}},
-    {&S::Soup_Spoon, "Sup_Spoon1.png", nullptr, 3, At::B, kServeParkX, 290, Sc::Min, 1, kSame, {}},
-    {&S::Soup_Cup, "Soup_Cup1.png", nullptr, 0, At::B, kServeParkX, 296, Sc::Min, 1, kSame, {}},
-    {&S::Soup_Cup_Soup, "Soup_Cup_Soup.png", nullptr, 1, At::B, kServeParkX, 278, Sc::Min, 1, kSame, {.anchor = {0.5f, 0}}},
-    {&S::Soup_Cup_Front, "Soup_Cup2.png", nullptr, 2, At::B, kServeParkX, 300, Sc::Min, 1, kSame, {}},
+    {&S::Spoon_Panel, "Penal1.png", nullptr, 0, At::Bowl, kServeParkX, 540, Sc::Min, 1, kSame, {}},
+    {&S::Soup_Spoon, "Sup_Spoon1.png", nullptr, 3, At::Bowl, kServeParkX, 290, Sc::Min, 1, kSame, {}},
+    {&S::Soup_Cup, "Soup_Cup1.png", nullptr, 0, At::Bowl, kServeParkX, 296, Sc::Min, 1, kSame, {}},
+    {&S::Soup_Cup_Soup, "Soup_Cup_Soup.png", nullptr, 1, At::Bowl, kServeParkX, 278, Sc::Min, 1, kSame, {.anchor = {0.5f, 0}}},
+    {&S::Soup_Cup_Front, "Soup_Cup2.png", nullptr, 2, At::Bowl, kServeParkX, 300, Sc::Min, 1, kSame, {}},
 };
 
 // The pieces in the pan (children of Pan_Oil, in its own units).
@@ -154,39 +130,9 @@ const Vec2 kOnionStart[15] = {{},         {170, 288}, {170, 288}, {170, 288}, {1
                               {170, 288}, {170, 288}, {170, 288}, {170, 288}, {170, 288},
                               {170, 288}, {170, 240}, {80, 220},  {40, 120},  {250, 120}};
 
-Vec2 placeOf(const SoupScene& s, At at, float x, float y) {
-    switch (at) {
-        case At::G: return s.G(x, y);
-        case At::B: return s.B(x, y);
-        case At::C: return s.C();
-        case At::L: break;
-    }
-    return {x, y};
-}
-
-void placeRow(SoupScene& scene, const ObjectRow& r) {
-    Node* parent = r.parent ? static_cast<Node*>(scene.*r.parent) : static_cast<Node*>(&scene);
-    if (!parent) return;
-    const float sy = r.sy < 0 ? r.sx : r.sy;
-    float scaleX = r.sx, scaleY = sy;
-    switch (r.sc) {
-        case Sc::Min: scaleX *= scene.scaleMin; scaleY *= scene.scaleMin; break;
-        case Sc::Stretched: scaleX *= scene.scaleX; scaleY *= scene.scaleY; break;
-        case Sc::Abs: break;
-    }
-    Sprite* sp = scene.AddSprite(r.picture, placeOf(scene, r.at, r.x, r.y), scaleX, scaleY, r.z, parent);
-    scene.*r.field = sp;
-    if (!sp) return;
-    sp->setVisible(!r.look.hidden);
-    sp->setOpacity(uint8_t(r.look.opacity));
-    sp->setRotation(r.look.rotation);
-    sp->setAnchorPoint(r.look.anchor);
-    if (r.look.tag != -1) sp->setTag(r.look.tag);
-}
-
 template <size_t N>
 void placeRows(SoupScene& scene, const ObjectRow (&rows)[N]) {
-    for (const ObjectRow& r : rows) placeRow(scene, r);
+    for (const ObjectRow& r : rows) PlaceRow(scene, r);
 }
 
 // A hidden piece in the pan, z 10.
@@ -237,11 +183,11 @@ void SoupScene::buildObjects() {
         Instruction_Label->setPosition(229, 146);
         Instruction_Box->addChild(Instruction_Label, 522);
     }
-    placeRow(*this, kServingRows[0]);
+    PlaceRow(*this, kServingRows[0]);
     static const char* const kIcons[6] = {nullptr, "Icon_Spoon1.png", "Icon_Spoon2.png", "Icon_Spoon3.png",
                                           "Icon_Spoon4.png", "Icon_Spoon5.png"};
     for (int n = 1; n <= 5; ++n) Spoon_Icon[n] = AddSprite(kIcons[n], B(kServeParkX, 543), scaleMin, 0);
-    for (size_t i = 1; i < std::size(kServingRows); ++i) placeRow(*this, kServingRows[i]);
+    for (size_t i = 1; i < std::size(kServingRows); ++i) PlaceRow(*this, kServingRows[i]);
 
     buildPanPieces();
 

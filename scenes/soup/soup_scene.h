@@ -196,4 +196,6 @@ private:
     void stirFlour(wok::Vec2 p);
     void dragCornflour(wok::Vec2 p);
     bool probeHits(wok::Vec2 p, wok::Vec2 offset, const wok::Node* target);
+    // The second stirring stops: the pan and its layers still and square, the spoon plain, ready to stir again.
+    void stillPan();
 };

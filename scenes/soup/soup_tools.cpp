@@ -323,12 +323,7 @@ void SoupScene::Show_Chamcho_2() {
     run(Stir_Chamcho, {moveTo(0.7f, B(kStandX, 325)), Call([this] { HandMoveCall(); })});
 }
 
-void SoupScene::ChamchoReset_2() {
-    if (Chamcho_Reset_Ready != 1) return;
-    stepIndex = kBusy;
-    Chamcho_Reset_Ready = 0;
-    for (Sprite* s : {Pan_Pepper, Pan_Tomato_Sauce, Pan_Soy_Sauce, Pan_Salt, Pan_Water_2, Pan_Flour_Mix})
-        if (s) s->setOpacity(0);
+void SoupScene::stillPan() {
     for (Sprite* s : {Pan_Pepper, Pan_Tomato_Sauce, Pan_Soy_Sauce, Pan_Salt, Pan_Vinegar, Pan_Water_2, Pan_Flour_Mix})
         stop(s);
     if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool1.png");
@@ -338,6 +333,15 @@ void SoupScene::ChamchoReset_2() {
         Pan_Oil->setScale(scaleMin);
         Pan_Oil->setRotation(0);
     }
+}
+
+void SoupScene::ChamchoReset_2() {
+    if (Chamcho_Reset_Ready != 1) return;
+    stepIndex = kBusy;
+    Chamcho_Reset_Ready = 0;
+    for (Sprite* s : {Pan_Pepper, Pan_Tomato_Sauce, Pan_Soy_Sauce, Pan_Salt, Pan_Water_2, Pan_Flour_Mix})
+        if (s) s->setOpacity(0);
+    stillPan();
     stop(Stir_Chamcho);
     run(Stir_Chamcho, {moveTo(1, B(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })});
     show(Pan_Vinegar, false);

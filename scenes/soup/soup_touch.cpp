@@ -476,15 +476,7 @@ void SoupScene::stirSoup(Vec2 p) {
         }
         return;
     }
-    for (Sprite* s : {Pan_Water_2, Pan_Flour_Mix, Pan_Salt, Pan_Vinegar, Pan_Pepper, Pan_Tomato_Sauce, Pan_Soy_Sauce})
-        stop(s);
-    if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool1.png");
-    if (Dummy_Target_2) Dummy_Target_2->setTag(3);
-    if (Pan_Oil) {
-        Pan_Oil->stopAllActions();
-        Pan_Oil->setScale(scaleMin);
-        Pan_Oil->setRotation(0);
-    }
+    stillPan();
 }
 
 // --- water and cornflour

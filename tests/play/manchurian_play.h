@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/recipe_play.h"
 #include "scenes/manchurian/manchurian.h"
 #include "shell/level_screen.h"
 #include "shell/scene_manager.h"
@@ -32,8 +33,8 @@ using wok::Sprite;
 using wok::Vec2;
 using test::Harness;
 using M = Manchurian;
-
-inline bool touchOn(const M* s) { return s->touchListener && s->touchListener->isEnabled(); }
+using recipe_play::sizeName;
+using recipe_play::touchOn;
 
 // Plays one Manchurian scene and notes every stepIndex value it passes, frame by frame.
 class Cook {
@@ -78,11 +79,7 @@ public:
 
     Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
     Vec2 centreOf(const Node* n) const { return h_.viewPointOf(n); }
-    Vec2 worldCentre(const Node* n) const {
-        const Rect b = n->getBoundingBox();
-        const Vec2 mid(b.getMidX(), b.getMidY());
-        return n->getParent() ? n->getParent()->convertToWorldSpace(mid) : mid;
-    }
+    Vec2 worldCentre(const Node* n) const { return recipe_play::worldCentre(n); }
 
     void tapAt(Vec2 v) {
         h_.down(v);
@@ -101,15 +98,9 @@ public:
         const Vec2 to = view(worldCentre(target) - offset * s_->scaleMin);
         h_.down(from);
         note();
-        const int n = std::max(2, int(seconds * 60));
-        Vec2 last = from;
-        bool ok = done();
-        for (int i = 1; i <= n && !ok; ++i) {
-            last = from + (to - from) * (float(i) / n);
-            h_.move(last);
-            note();
-            ok = done();
-        }
+        Vec2 last;
+        const bool ok =
+            recipe_play::moveAlong(h_, from, to, std::max(2, int(seconds * 60)), done, [this] { note(); }, last, true);
         h_.up(last);
         note();
         return ok;
@@ -363,16 +354,9 @@ inline std::vector<int> expectedSteps() {
     return v;
 }
 
-inline std::string sizeName(const ::testing::TestParamInfo<Size>& info) {
-    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
-}
-
 // Starts the recipe from the picker's page 3 icon.
 inline M* startFromPicker(Harness& h) {
-    NEXT = 3;
-    SceneManager::OnLevelScreen();
-    h.step(2);
-    auto* picker = h.layerAs<LevelScreen>();
+    auto* picker = recipe_play::pickerAt(h, 3);
     if (!picker) return nullptr;
     h.tapNode(picker->manchurianIcon);
     h.step(1);

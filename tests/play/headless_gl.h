@@ -1,0 +1,43 @@
+// A test fixture that draws real frames: a headless EGL context, the TTF
+// labels and a 1136x640 GL renderer, all undone after the test. It skips
+// where the machine has no EGL display. The scene draws nothing until a test
+// hands the renderer to the Director for the frames it wants.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/sdl/ttf_fonts.h"
+#include "engine/render/gl/egl_context.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "harness/harness.h"
+
+namespace recipe_play {
+
+class HeadlessGlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        ctx_ = wok::EglContext::createHeadless({}, &why);
+        if (!ctx_) GTEST_SKIP() << "no EGL display: " << why;
+        wok::installTtfLabelBackend();
+        gl_ = std::make_unique<wok::GlRenderer>(1136, 640, true);
+        ASSERT_TRUE(gl_->ok());
+        wok::Director::instance().setRenderer(nullptr);
+        wok::Renderer::setCurrent(gl_.get());
+    }
+    void TearDown() override {
+        wok::Director::instance().reset();
+        wok::AutoreleasePool::drain();
+        wok::Renderer::setCurrent(nullptr);
+        gl_.reset();
+        ctx_.reset();
+        wok::shutdownTtfLabelBackend();
+    }
+
+    std::unique_ptr<wok::EglContext> ctx_;
+    std::unique_ptr<wok::GlRenderer> gl_;
+};
+
+}  // namespace recipe_play
