@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/recipe_play.h"
 #include "scenes/chowmein/showmain.h"
 #include "scenes/chowmein/showmain_masalo.h"
 #include "shell/level_screen.h"
@@ -39,7 +40,7 @@ public:
         if (onFrame) onFrame();
         if (steps_.empty() || steps_.back() != s_->stepIndex) steps_.push_back(s_->stepIndex);
     }
-    bool touchOn() const { return s_->touchListener && s_->touchListener->isEnabled(); }
+    bool touchOn() const { return recipe_play::touchOn(s_); }
     bool reach(int step, float maxSeconds = 20) {
         const bool ok = h_.waitUntil([&] { note(); return h_.currentLayer() == s_ && s_->stepIndex == step; }, maxSeconds);
         note();
@@ -65,8 +66,7 @@ public:
     void tap(const Node* n) { tapAt(h_.viewPointOf(n)); }
     // World point of the finger that puts the probe on the target's centre.
     Vec2 fingerFor(const Node* target, Vec2 offset) const {
-        const Rect box = target->getBoundingBox();
-        return target->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}) - offset * s_->scaleMin;
+        return recipe_play::worldCentre(target) - offset * s_->scaleMin;
     }
     // Finger down on `tool`, then moves towards the point where the probe lies
     // on the target, until `done`; the finger lifts there. True when done.
@@ -76,14 +76,8 @@ public:
         const Vec2 to = view(fingerFor(target, offset));
         h_.down(from);
         note();
-        Vec2 last = from;
-        bool ok = false;
-        for (int i = 1; i <= 36 && !ok; ++i) {
-            last = from + (to - from) * (float(i) / 36);
-            h_.move(last);
-            note();
-            ok = done();
-        }
+        Vec2 last;
+        const bool ok = recipe_play::moveAlong(h_, from, to, 36, done, [this] { note(); }, last, false);
         if (lift) {
             h_.up(last);
             note();
@@ -201,9 +195,7 @@ const std::vector<int> kSecondSteps = {
     500, 45, 46, 0, 47, 0, 48, 49, 0, 52, 53, 0, 54, 55, 3000, 3001, 3002, 3003, 3004, 3005, 3006, 3007,
     3008, 68, 65, 66, 67, 68, 58, 0, 60, 0, 62, 0, 2000, 2001, 2002, 63, 64, 0, 71, 72, 73, 74, 73, 74};
 
-std::string sizeName(const ::testing::TestParamInfo<Size>& info) {
-    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
-}
+using recipe_play::sizeName;
 
 // Launch, title, play, page to the chow mein with next, tap its icon.
 Showmain* openFromPicker(Harness& h) {

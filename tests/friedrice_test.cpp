@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/rice_salad_play.h"
 #include "scenes/friedrice/fried_rice.h"
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
@@ -22,123 +23,42 @@ namespace {
 
 using S = FriedRice;
 
-// Plays one FriedRice and notes every stepIndex value it passes, frame by frame.
-class Play {
+using Base = rice_salad_play::Play<S>;
+using Row = rice_salad_play::Row<S>;
+auto tapOn(Sprite* S::*f) { return rice_salad_play::tapOn<S>(f); }
+const std::vector<Row>& script();
+
+// Plays one FriedRice by its script and notes every stepIndex value it passes, frame by frame.
+class Play : public Base {
 public:
-    Play(Harness& h, S* s) : h_(h), s_(s) { note(); }
-
-    void note() {
-        if (h_.currentLayer() != s_) return;  // the scene has been left (and freed)
-        if (onFrame) onFrame();
-        if (steps_.empty() || steps_.back() != s_->stepIndex) steps_.push_back(s_->stepIndex);
-    }
-    bool touchOn() const { return s_->touchListener && s_->touchListener->isEnabled(); }
-    Harness& harness() const { return h_; }
-    const std::vector<int>& steps() const { return steps_; }
-    const std::vector<int>& stuck() const { return stuck_; }
-    // Each waiting step as the scene invited the player: the step and whether the hand showed.
-    const std::vector<std::pair<int, bool>>& ready() const { return ready_; }
-    std::function<void()> onFrame;
-
-    void wait(float seconds) {
-        const int frames = int(std::ceil(seconds * 60 - 1e-3));
-        for (int i = 0; i < frames; ++i) {
-            h_.step(1);
-            note();
-        }
-    }
-    // Waits until the scene stands at `step` and invites the player: touch on
-    // and `tool` (when given) at rest. A step reached but never opened is stuck.
-    bool await(int step, const Node* tool, float maxSeconds = 25) {
-        if (!h_.waitUntil([&] { note(); return s_->stepIndex == step; }, maxSeconds)) return false;
-        auto ready = [&] {
-            note();
-            return s_->stepIndex != step ||
-                   (touchOn() && (!tool || (tool->isVisible() && tool->getNumberOfRunningActions() == 0 && onScreen(tool))));
-        };
-        if (!h_.waitUntil(ready, 6) || s_->stepIndex != step) {
-            stuck_.push_back(step);
-            return false;
-        }
-        return true;
-    }
-
-    bool onScreen(const Node* n) const {
-        const Vec2 v = h_.viewPointOf(n);
-        return v.x > 0 && v.y > 0 && v.x < h_.window().width && v.y < h_.window().height;
-    }
-    Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
-    void tapAt(Vec2 v) {
-        h_.down(v);
-        note();
-        h_.up(v);
-        note();
-    }
-    void tap(const Node* n) { tapAt(h_.viewPointOf(n)); }
-
-    // World point of the finger that puts the probe (offset from the finger,
-    // design units times scaleMin) on the centre of the target.
-    Vec2 fingerFor(const Node* target, Vec2 offset) const {
-        const Rect box = target->getBoundingBox();
-        return target->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}) - offset * s_->scaleMin;
-    }
-    // Drags from `tool` to where the probe lies on the drop marker, stopping
-    // once `done` holds; true when it did.
+    Play(Harness& h, S* s) : Base(h, s, script(), 65), s_(s) {}
+    using Base::dragOnto;
+    // Drags from `tool` to where the probe lies on the drop marker.
     bool dragOnto(const Node* tool, Vec2 offset, const std::function<bool()>& done, float seconds = 0.6f) {
-        const Vec2 from = h_.viewPointOf(tool);
-        const Vec2 to = view(fingerFor(s_->dummy1_1_2, offset));
-        h_.down(from);
-        note();
-        const int n = std::max(2, int(seconds * 60));
-        Vec2 last = from;
-        bool ok = done();
-        for (int i = 1; i <= n && !ok; ++i) {
-            last = from + (to - from) * (float(i) / n);
-            h_.move(last);
-            note();
-            ok = done();
-        }
-        h_.up(last);
-        note();
-        return ok;
+        return Base::dragOnto(tool, s_->dummy1_1_2, offset, done, seconds);
     }
-
-    // Plays every row of the script in order until the scene stands ready at `until`.
-    void playUntil(int until);
     // Bites at the eight markers that finish the dish.
-    void eatAll() {
-        for (int n : {1, 2, 3, 4, 6, 7, 9, 10}) tap(s_->eat[size_t(n)]);
-    }
+    void eatAll() { Base::eatAll({1, 2, 3, 4, 6, 7, 9, 10}); }
 
 private:
-    Harness& h_;
     S* s_;
-    std::vector<int> steps_;
-    std::vector<int> stuck_;
-    std::vector<std::pair<int, bool>> ready_;
 };
 
-// The player's part of one step, in the order of play.
-struct Row {
-    int step;
-    Sprite* S::*tool;  // what the hand goes for (null: nothing to wait for)
-    std::function<bool(Play&, S*)> act;
-};
-
-auto tapOn(Sprite* S::*f) {
-    return [f](Play& p, S* s) { p.tap(s->*f); return true; };
-}
 auto dragUntilStep(Sprite* S::*f, Vec2 offset, int next) {
-    return [=](Play& p, S* s) { return p.dragOnto(s->*f, offset, [s, next] { return s->stepIndex == next; }); };
+    return [=](Base& p, S* s) {
+        return p.dragOnto(s->*f, s->dummy1_1_2, offset, [s, next] { return s->stepIndex == next; });
+    };
 }
 auto dragUntilTag(Sprite* S::*f, Vec2 offset, Sprite* S::*flag) {
-    return [=](Play& p, S* s) { return p.dragOnto(s->*f, offset, [s, flag] { return (s->*flag)->getTag() == 2; }); };
+    return [=](Base& p, S* s) {
+        return p.dragOnto(s->*f, s->dummy1_1_2, offset, [s, flag] { return (s->*flag)->getTag() == 2; });
+    };
 }
 
 // One knife stroke at `step`, once the knife has a stroke left for it (the
 // strips' count starts when the knife has gone to them).
 constexpr int kStrokesOf(int step) { return step == 28 ? 6 : step == 30 ? 12 : 3; }
-bool knifeStroke(Harness& h, Play& p, S* s, int step) {
+bool knifeStroke(Harness& h, Base& p, S* s, int step) {
     const bool ready = h.waitUntil([&] {
         p.note();
         return s->stepIndex == step && s->cuttingKnif1->getTag() <= kStrokesOf(step) && p.touchOn() &&
@@ -180,7 +100,7 @@ const std::vector<Row>& script() {
         // The board: 6 strokes for the meat, 3 for the strips, 12 for the onion, 3 for the omelette.
         for (auto [step, strokes] : {std::pair{28, 6}, {29, 3}, {30, 12}, {31, 3}})
             for (int k = 0; k < strokes; ++k)
-                r.push_back({step, nullptr, [step](Play& p, S* s) { return knifeStroke(p.harness(), p, s, step); }});
+                r.push_back({step, nullptr, [step](Base& p, S* s) { return knifeStroke(p.harness(), p, s, step); }});
         r.insert(r.end(), {
             {32, &S::springStove, tapOn(&S::springStoveBT1)},
             {33, nullptr, tapOn(&S::springStoveBT1_2)},
@@ -211,56 +131,14 @@ const std::vector<Row>& script() {
     return rows;
 }
 
-void Play::playUntil(int until) {
-    for (const Row& row : script()) {
-        if (row.step == 65) {
-            ASSERT_TRUE(h_.waitUntil([&] { note(); return s_->stepIndex == 65; }, 25));
-            // The pop-up closes and the dish is captured for eating.
-            ASSERT_TRUE(h_.waitUntil([&] { note(); return s_->captureTexture->isVisible() && touchOn(); }, 12))
-                << ::testing::PrintToString(steps_);
-        } else {
-            ASSERT_TRUE(await(row.step, row.tool ? s_->*row.tool : nullptr))
-                << "never ready at " << row.step << "; went " << ::testing::PrintToString(steps_);
-            ready_.push_back({row.step, s_->hand->isVisible()});
-        }
-        if (row.step == until) return;
-        if (row.act) {
-            ASSERT_TRUE(row.act(*this, s_)) << "step " << row.step;
-        }
-    }
-}
-
 const std::vector<int> kExpectedSteps = {
     0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 2000, 2001, 15, 16, 17, 18, 19, 20, 22,
     23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 3000, 3001, 35, 36, 37, 38, 39, 43, 44, 45, 46, 47, 48,
     49, 50, 51, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 65, 66};
 
-std::string sizeName(const ::testing::TestParamInfo<Size>& info) {
-    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
-}
-
 // From launch to the fried rice icon (page 7 of the picker), as a child gets there.
-S* openFromPicker(Harness& h) {
-    NEXT = 0;
-    h.launch();
-    if (!h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 4)) return nullptr;
-    h.tapNode(h.layerAs<MainMenu>()->playButton);
-    if (!h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 3)) return nullptr;
-    auto* picker = h.layerAs<LevelScreen>();
-    while (NEXT < 7) {
-        h.tapNode(picker->nextButton);
-        h.wait(LevelScreen::kSlideSeconds + 0.1f);
-    }
-    h.tapNode(picker->friedRiceIcon);
-    h.step(1);
-    return h.layerAs<S>();
-}
-
-// The first steps of a fresh scene up to the first egg (the introduction).
-void introduce(Harness& h, S* s) {
-    ASSERT_TRUE(h.waitUntil([s] { return s->btNextScreen->isVisible() && s->touchListener->isEnabled(); }, 8));
-    h.tapNode(s->btNextScreen);
-}
+S* openFromPicker(Harness& h) { return rice_salad_play::openFromPicker<S>(h, 7, &LevelScreen::friedRiceIcon); }
+using rice_salad_play::introduce;
 
 // --- the whole recipe
 
@@ -278,17 +156,7 @@ TEST_P(FriedRiceFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     // One interstitial: when the cover before the dish went up.
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
 
-    play.eatAll();
-    ASSERT_EQ(s->stepIndex, 66);
-    EXPECT_FALSE(s->captureTexture->isVisible());
-    ASSERT_TRUE(h.waitUntil([s] { return s->btEatAgain->isVisible() && s->btEatAgain->getNumberOfRunningActions() == 0; }, 3));
-    EXPECT_TRUE(play.touchOn());
-    play.tap(s->btEatAgain);
-    ASSERT_EQ(s->stepIndex, 65);
-    EXPECT_TRUE(s->captureTexture->isVisible());
-    for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1) << "marker " << n;
-    play.eatAll();
-    EXPECT_EQ(s->stepIndex, 66);
+    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(h, play, s, 65, 66));
 
     EXPECT_EQ(play.steps(), kExpectedSteps);
     EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
@@ -296,7 +164,8 @@ TEST_P(FriedRiceFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     EXPECT_EQ(h.currentLayerName(), "FriedRice");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceFullPlay, ::testing::Values(Size(1136, 640), Size(2048, 1536)), sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceFullPlay, ::testing::Values(Size(1136, 640), Size(2048, 1536)),
+                         recipe_play::sizeName);
 
 // --- what a child would notice
 

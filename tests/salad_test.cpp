@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/rice_salad_play.h"
 #include "scenes/salad/fried_salad.h"
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
@@ -23,106 +24,24 @@ namespace {
 
 using S = FriedSalad;
 
-// Plays one FriedSalad and notes every stepIndex value it passes, frame by frame.
-class Play {
+using Base = rice_salad_play::Play<S>;
+using Row = rice_salad_play::Row<S>;
+const std::vector<Row>& script();
+
+// Plays one FriedSalad by its script and notes every stepIndex value it passes, frame by frame.
+class Play : public Base {
 public:
-    Play(Harness& h, S* s) : h_(h), s_(s) { note(); }
-
-    void note() {
-        if (h_.currentLayer() != s_) return;  // the scene has been left (and freed)
-        if (steps_.empty() || steps_.back() != s_->stepIndex) steps_.push_back(s_->stepIndex);
-    }
-    bool touchOn() const { return s_->touchListener && s_->touchListener->isEnabled(); }
-    const std::vector<int>& steps() const { return steps_; }
-    const std::vector<int>& stuck() const { return stuck_; }
-
-    // Waits until the scene stands at `step` and invites the player: touch on
-    // and `tool` (when given) at rest on screen. A step reached but never opened is stuck.
-    bool await(int step, const Node* tool, float maxSeconds = 25) {
-        if (!h_.waitUntil([&] { note(); return s_->stepIndex == step; }, maxSeconds)) return false;
-        auto ready = [&] {
-            note();
-            return s_->stepIndex != step ||
-                   (touchOn() && (!tool || (tool->isVisible() && tool->getNumberOfRunningActions() == 0 && onScreen(tool))));
-        };
-        if (!h_.waitUntil(ready, 6) || s_->stepIndex != step) {
-            stuck_.push_back(step);
-            return false;
-        }
-        return true;
-    }
-    bool onScreen(const Node* n) const {
-        const Vec2 v = h_.viewPointOf(n);
-        return v.x > 0 && v.y > 0 && v.x < h_.window().width && v.y < h_.window().height;
-    }
-    void tapAt(Vec2 v) {
-        h_.down(v);
-        note();
-        h_.up(v);
-        note();
-    }
-    void tap(const Node* n) { tapAt(h_.viewPointOf(n)); }
-
-    // World point of the finger that puts the probe (offset from the finger,
-    // design units times scaleMin) on the centre of the target.
-    Vec2 fingerFor(const Node* target, Vec2 offset) const {
-        const Rect box = target->getBoundingBox();
-        return target->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}) - offset * s_->scaleMin;
-    }
-    // Drags `tool` towards where its probe lies on `target`, stopping once
-    // `done` holds; true when it did.
-    bool dragOnto(const Node* tool, const Node* target, Vec2 offset, const std::function<bool()>& done,
-                  float seconds = 0.6f) {
-        const Vec2 from = h_.viewPointOf(tool);
-        const Vec2 to = h_.viewPointOfWorld(fingerFor(target, offset));
-        h_.down(from);
-        note();
-        const int n = std::max(2, int(seconds * 60));
-        Vec2 last = from;
-        bool ok = done();
-        for (int i = 1; i <= n && !ok; ++i) {
-            last = from + (to - from) * (float(i) / n);
-            h_.move(last);
-            note();
-            ok = done();
-        }
-        h_.up(last);
-        note();
-        return ok;
-    }
-
-    // Plays every row of the script in order until the scene stands ready at `until`.
-    void playUntil(int until);
-    // Moves the script on to its next row for `step`, past rows played by hand.
-    void skipTo(int step);
-    void eatAll() {
-        for (int n : {1, 2, 3, 4, 5, 6, 7, 9, 10}) tap(s_->eat[size_t(n)]);
-    }
-
-private:
-    Harness& h_;
-    S* s_;
-    std::vector<int> steps_;
-    std::vector<int> stuck_;
-    size_t next_ = 0;  // the script's next row
+    Play(Harness& h, S* s) : Base(h, s, script(), 50) {}
+    void eatAll() { Base::eatAll({1, 2, 3, 4, 5, 6, 7, 9, 10}); }
 };
 
-// The player's part of one step, in the order of play.
-struct Row {
-    int step;
-    Sprite* S::*tool;  // what the hand goes for (null: nothing to wait for)
-    std::function<bool(Play&, S*)> act;
-};
-
-auto tapOn(Sprite* S::*f) {
-    return [f](Play& p, S* s) { p.tap(s->*f); return true; };
-}
+auto tapOn(Sprite* S::*f) { return rice_salad_play::tapOn<S>(f); }
 // Drag onto the pan (or, for a spoonful, onto the bowl's spot) until the step changes to `next`.
 auto dragTo(Sprite* S::*f, Vec2 offset, int next, Sprite* S::*target = &S::dummy1_1_3) {
-    return [=](Play& p, S* s) { return p.dragOnto(s->*f, s->*target, offset, [s, next] { return s->stepIndex == next; }); };
+    return [=](Base& p, S* s) { return p.dragOnto(s->*f, s->*target, offset, [s, next] { return s->stepIndex == next; }); };
 }
 auto dragUntilTag(Sprite* S::*f, Vec2 offset, Sprite* S::*flag) {
-    return [=](Play& p, S* s) {
+    return [=](Base& p, S* s) {
         return p.dragOnto(s->*f, s->dummy1_1_3, offset, [s, flag] { return (s->*flag)->getTag() == 2; });
     };
 }
@@ -143,33 +62,35 @@ const std::vector<Row>& script() {
                 r.push_back({first + 2, nullptr, dragTo(&S::spoon1, kPour, k == 0 ? first + 1 : first + 3)});
             }
         }
+        // A container taken (once what the hand goes for rests), then poured or tipped into the pan.
+        struct Pour { int step; Sprite* S::*waitFor; Sprite* S::*tool; Vec2 offset; };
+        auto pour = [&r](std::initializer_list<Pour> pours) {
+            for (const Pour& p : pours) {
+                r.push_back({p.step, p.waitFor, tapOn(p.tool)});
+                r.push_back({p.step + 1, nullptr, dragTo(p.tool, p.offset, p.step + 2)});
+            }
+        };
+        pour({
+            {13, &S::mandarinOrangeBowlFront, &S::mandarinOrangeBowl, kMandarin},
+            {15, &S::newNoodlesSoySouce, &S::newNoodlesSoySouce, {-30, 100}},
+            {17, &S::bottleSuger, &S::bottleSuger, {0, 0}},
+            {19, &S::choppedCilantroBowlFront, &S::choppedCilantroBowl, kTip},
+        });
         r.insert(r.end(), {
-            {13, &S::mandarinOrangeBowlFront, tapOn(&S::mandarinOrangeBowl)},
-            {14, nullptr, dragTo(&S::mandarinOrangeBowl, kMandarin, 15)},
-            {15, &S::newNoodlesSoySouce, tapOn(&S::newNoodlesSoySouce)},
-            {16, nullptr, dragTo(&S::newNoodlesSoySouce, {-30, 100}, 17)},
-            {17, &S::bottleSuger, tapOn(&S::bottleSuger)},
-            {18, nullptr, dragTo(&S::bottleSuger, {0, 0}, 19)},
-            {19, &S::choppedCilantroBowlFront, tapOn(&S::choppedCilantroBowl)},
-            {20, nullptr, dragTo(&S::choppedCilantroBowl, kTip, 21)},
             {21, &S::burgerScreen3Stir, tapOn(&S::burgerScreen3Stir)},
             {22, nullptr, dragUntilTag(&S::burgerScreen3Stir, {-150, -65}, &S::pan)},
-            {25, &S::cabbageCuttingBowlFront, tapOn(&S::cabbageCuttingBowl)},
-            {26, nullptr, dragTo(&S::cabbageCuttingBowl, kTip, 27)},
-            {28, &S::carrotBowlFront, tapOn(&S::carrotBowl)},
-            {29, nullptr, dragTo(&S::carrotBowl, kTip, 30)},
-            {31, &S::saladOnionBowlFront, tapOn(&S::saladOnionBowl)},
-            {32, nullptr, dragTo(&S::saladOnionBowl, kTip, 33)},
-            {34, &S::redCabbegeBowlFront, tapOn(&S::redCabbegeBowl)},
-            {35, nullptr, dragTo(&S::redCabbegeBowl, kTip, 36)},
-            {37, &S::pastaBowlChatMasala1, tapOn(&S::pastaBowlChatMasala1)},
-            {38, nullptr, dragTo(&S::pastaBowlChatMasala1, {0, 0}, 39)},
-            {40, &S::mandarinOrangeBowlFront, tapOn(&S::mandarinOrangeBowl)},
-            {41, nullptr, dragTo(&S::mandarinOrangeBowl, kMandarin, 42)},
-            {42, &S::choppedCilantroBowlFront, tapOn(&S::choppedCilantroBowl)},
-            {43, nullptr, dragTo(&S::choppedCilantroBowl, kTip, 44)},
-            {45, &S::riceVinegarBowlFront, tapOn(&S::riceVinegarBowl)},
-            {46, nullptr, dragTo(&S::riceVinegarBowl, kTip, 47)},
+        });
+        pour({
+            {25, &S::cabbageCuttingBowlFront, &S::cabbageCuttingBowl, kTip},
+            {28, &S::carrotBowlFront, &S::carrotBowl, kTip},
+            {31, &S::saladOnionBowlFront, &S::saladOnionBowl, kTip},
+            {34, &S::redCabbegeBowlFront, &S::redCabbegeBowl, kTip},
+            {37, &S::pastaBowlChatMasala1, &S::pastaBowlChatMasala1, {0, 0}},
+            {40, &S::mandarinOrangeBowlFront, &S::mandarinOrangeBowl, kMandarin},
+            {42, &S::choppedCilantroBowlFront, &S::choppedCilantroBowl, kTip},
+            {45, &S::riceVinegarBowlFront, &S::riceVinegarBowl, kTip},
+        });
+        r.insert(r.end(), {
             {48, &S::useTool1, tapOn(&S::useTool1)},
             {49, nullptr, dragUntilTag(&S::useTool1, {-90, -70}, &S::useTool1)},
             {50, nullptr, nullptr},
@@ -179,61 +100,15 @@ const std::vector<Row>& script() {
     return rows;
 }
 
-void Play::skipTo(int step) {
-    while (next_ < script().size() && script()[next_].step != step) ++next_;
-}
-
-void Play::playUntil(int until) {
-    for (; next_ < script().size(); ++next_) {
-        const Row& row = script()[next_];
-        if (row.step == 50) {
-            ASSERT_TRUE(h_.waitUntil([&] { note(); return s_->stepIndex == 50; }, 25));
-            // The pop-up closes and the dish is captured for eating.
-            ASSERT_TRUE(h_.waitUntil([&] { note(); return s_->captureTexture->isVisible() && touchOn(); }, 12))
-                << ::testing::PrintToString(steps_);
-        } else {
-            ASSERT_TRUE(await(row.step, row.tool ? s_->*row.tool : nullptr))
-                << "never ready at " << row.step << "; went " << ::testing::PrintToString(steps_);
-        }
-        if (row.step == until) return;  // the row is played by the next call
-        if (row.act) {
-            ASSERT_TRUE(row.act(*this, s_)) << "step " << row.step;
-        }
-    }
-}
-
 // 3 is never set; 24 is left in the same call that sets it.
 const std::vector<int> kExpectedSteps = {
     0,  1,  2,  4,  5,  6,  5,  6,  7,  8,  9,  8,  9,  10, 11, 12, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
     21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
     48, 49, 50, 51, 50, 51};
 
-std::string sizeName(const ::testing::TestParamInfo<Size>& info) {
-    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
-}
-
 // From launch to the salad icon (page 5 of the picker), as a child gets there.
-S* openFromPicker(Harness& h) {
-    NEXT = 0;
-    h.launch();
-    if (!h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 4)) return nullptr;
-    h.tapNode(h.layerAs<MainMenu>()->playButton);
-    if (!h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 3)) return nullptr;
-    auto* picker = h.layerAs<LevelScreen>();
-    while (NEXT < 5) {
-        h.tapNode(picker->nextButton);
-        h.wait(LevelScreen::kSlideSeconds + 0.1f);
-    }
-    h.tapNode(picker->saladIcon);
-    h.step(1);
-    return h.layerAs<S>();
-}
-
-// The introduction: the ingredients are presented, then the next button.
-void introduce(Harness& h, S* s) {
-    ASSERT_TRUE(h.waitUntil([s] { return s->btNextScreen->isVisible() && s->touchListener->isEnabled(); }, 8));
-    h.tapNode(s->btNextScreen);
-}
+S* openFromPicker(Harness& h) { return rice_salad_play::openFromPicker<S>(h, 5, &LevelScreen::saladIcon); }
+using rice_salad_play::introduce;
 
 // --- the whole recipe
 
@@ -256,17 +131,7 @@ TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
     EXPECT_EQ(s->alertTaskLabel->getString(), "Tap to Eat...");
 
-    play.eatAll();
-    ASSERT_EQ(s->stepIndex, 51);
-    EXPECT_FALSE(s->captureTexture->isVisible());
-    ASSERT_TRUE(h.waitUntil([s] { return s->btEatAgain->isVisible() && s->btEatAgain->getNumberOfRunningActions() == 0; }, 3));
-    EXPECT_TRUE(play.touchOn());
-    play.tap(s->btEatAgain);
-    ASSERT_EQ(s->stepIndex, 50);
-    EXPECT_TRUE(s->captureTexture->isVisible());
-    for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1) << "marker " << n;
-    play.eatAll();
-    EXPECT_EQ(s->stepIndex, 51);
+    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(h, play, s, 50, 51));
 
     EXPECT_EQ(play.steps(), kExpectedSteps);
     EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
@@ -274,7 +139,8 @@ TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     EXPECT_EQ(h.currentLayerName(), "FriedSalad");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladFullPlay, ::testing::Values(Size(1136, 640), Size(2048, 1536)), sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladFullPlay, ::testing::Values(Size(1136, 640), Size(2048, 1536)),
+                         recipe_play::sizeName);
 
 // --- what a child would notice
 

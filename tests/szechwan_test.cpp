@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/recipe_play.h"
 #include "scenes/szechwan/szechun.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
 #include "shell/level_screen.h"
@@ -48,10 +49,7 @@ public:
         return s_->stepIndex == step;
     }
     Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
-    Vec2 worldCentre(const Node* n) const {
-        const Rect b = n->getBoundingBox();
-        return n->getParent()->convertToWorldSpace({b.getMidX(), b.getMidY()});
-    }
+    static Vec2 worldCentre(const Node* n) { return recipe_play::worldCentre(n); }
     void tap(const Node* n) { tapAt(h_.viewPointOf(n)); }
     void tapAt(Vec2 v) {
         h_.down(v); note();
@@ -196,9 +194,7 @@ const std::vector<int> kChickenSteps = {500, 45, 46, 0, 47, 0, 200, 201, 202, 20
                                         209, 210, 211, 212, 213, 214, 0, 54, 55, 0, 220, 0, 63, 64, 0, 125, 126, 0,
                                         127, 128, 0, 129, 130, 0, 131, 300, 29, 30, 31, 29, 30, 31};
 
-std::string sizeName(const ::testing::TestParamInfo<Size>& info) {
-    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
-}
+using recipe_play::sizeName;
 
 class SzechwanFullPlay : public ::testing::TestWithParam<Size> {};
 

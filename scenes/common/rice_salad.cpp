@@ -2,11 +2,16 @@
 // tip, bite markers.
 #include "scenes/common/rice_salad.h"
 
+#include "scenes/common/pan_tools.h"
+
+#include <string>
+
 namespace recipe::rice_salad {
 
 using namespace wok;
 
 namespace {
+constexpr float kIntroSlide = 2.5f, kIntroNextWait = 4.8f, kIntroStartAfter = 2.8f;
 constexpr float kPulseStep = 0.3f;
 constexpr float kPulseLow = 0.85f;
 constexpr float kTipRotation = -45;
@@ -14,7 +19,269 @@ constexpr float kContentShrink = 0.15f;
 constexpr float kPieceFlight = 0.7f, kPieceGrow = 0.6f, kPieceJumpHeight = 30;
 constexpr float kStraighten = 0.15f, kToStand = 0.5f, kAway = 0.75f;
 constexpr float kEatAgainWait = 0.5f, kEatAgainSlide = 1.2f;
+constexpr float kParkNear = 1700;  // offstageShift + 1450
+
+// One row of board pieces: pictures "<stem>N.png", added from the last to the first
+// (or the first to the last).
+template <size_t N>
+void buildPieces(RecipeScene& s, std::array<Sprite*, N>& row, const char* stem, Vec2 at, bool hidden,
+                 bool ascending) {
+    for (int k = 1; k < int(N); ++k) {
+        const int n = ascending ? k : int(N) - k;
+        Sprite* sp = s.AddSprite(std::string(stem) + std::to_string(n) + ".png", at, s.scaleMin, 0);
+        if (sp && hidden) sp->setVisible(false);
+        row[size_t(n)] = sp;
+    }
+}
 }  // namespace
+
+bool RiceSaladScene::setUp(const RecipeStyle& look, const std::function<void()>& build) {
+    if (!initRecipe(look)) return false;
+    offstageShift = 250;
+    stepIndex = 0;
+    build();
+    AddTouchSpace(springStove, stoveTouchLocation);
+    return true;
+}
+
+void RiceSaladScene::buildCounter(At at, const char* bowlPicture, Sprite*& bowl) {
+    using K = RiceSaladScene;
+    const Row<K> backdrop[] = {
+        {&K::bg1, "BG_1.png", nullptr, At::C, 0, 0, Sc::Stretched, 1, kSame, 0, kShown},
+        {&K::bg2, "BG_2.png", nullptr, At::M, 568, 855, Sc::Stretched, 1, kSame, 0, kShown},
+    };
+    BuildRows(*this, backdrop);
+    bowl = BuildSprite(*this, nullptr, bowlPicture, at, -500, 320, Sc::Min, 1, 1, 0, {.tag = 1});
+    eggAnimation0_1 =
+        bowl ? BuildSprite(*this, bowl, "Egg_Animation_0_1.png", At::L, 148, 105, Sc::Abs, 1, 1, 0, kHidden) : nullptr;
+    const Row<K> front[] = {
+        {&K::manchurianFlourBowl2, "Manchurian_Flour_Bowl2.png", nullptr, at, -500, 320, Sc::Min, 1, kSame, 0, kShown},
+        {&K::pastaPanSalt1, "Pasta_Pan_Salt_1.png", &K::eggAnimation0_1, At::L, 135, 100, Sc::Abs, 0, kSame, 0, kShown},
+        {&K::pastaPanGaramMasala1, "Pasta_Pan_Garam_Masala_1.png", &K::eggAnimation0_1, At::L, 135, 100, Sc::Abs, 0, kSame, 0, kShown},
+    };
+    BuildRows(*this, front);
+}
+
+void RiceSaladScene::buildTools(At at, float soyScale, const char* shakerPicture, Sprite*& shaker, At nextMapping,
+                                Vec2 nextAt) {
+    using K = RiceSaladScene;
+    constexpr float kPark = kOffstageX;
+    constexpr Look kTag1{.tag = 1};
+    const Row<K> first[] = {
+        {&K::cup2_0, "cup2_0.png", nullptr, at, kPark, 230, Sc::Min, 1, kSame, 0, kTag1},
+        {&K::cup2Water, "cup2_water.png", &K::cup2_0, At::L, 70, 109, Sc::Abs, 1, kSame, 0, kShown},
+        {&K::cup2_1, "cup2_1.png", nullptr, at, kPark, 230, Sc::Min, 1, kSame, 0, kShown},
+        {&K::water1, "water1.png", nullptr, at, 488, 409, Sc::Min, 1, kSame, 0, kHidden},
+        {&K::oil, "Oil.png", nullptr, at, kPark, 485, Sc::Min, 1, kSame, 0, kTag1},
+        {&K::burgerOilAni01, "burger_oil_ani_01.png", &K::oil, At::L, -15, 267, Sc::Abs, 1, kSame, 0, {.hidden = true, .rotation = 80}},
+        {&K::newNoodlesSoySouce, "New_Noodles_Soy_Souce.png", nullptr, at, kPark, 265, Sc::Min, soyScale, kSame, 200, kShown},
+        {&K::noodlesSoySouce1, "Noodles_Soy_Souce1.png", &K::newNoodlesSoySouce, At::L, -95, 253, Sc::Abs, 1, kSame, 0, {.hidden = true, .rotation = 60}},
+    };
+    BuildRows(*this, first);
+    shaker = BuildSprite(*this, nullptr, shakerPicture, at, kPark, 165, Sc::Min, 1, 1, 0, kShown);
+    const Row<K> rest[] = {
+        {&K::pastaBowlChatMasala1, "Pasta_Bowl_Chat_Masala1.png", nullptr, at, kPark, 445, Sc::Min, 1, kSame, 0, kShown},
+        {&K::useTool1, "Use_tool1.png", nullptr, at, kPark, 320, Sc::Min, 0.75f, kSame, 0, kTag1},
+        {&K::btNextScreen, "BT_Next_Screen.png", nullptr, nextMapping, nextAt.x, nextAt.y, Sc::Min, 1, kSame, 0, {.hidden = true, .tag = 1}},
+        {&K::burgerScreen3Stir, "burger_screen3_stir.png", nullptr, at, kPark, 340, Sc::Min, 1, kSame, 0, {.tag = 1, .rotation = -35}},
+    };
+    BuildRows(*this, rest);
+}
+
+void RiceSaladScene::buildKitchen(At at, At pieces) {
+    using K = RiceSaladScene;
+    constexpr Look kTag1{.tag = 1};
+    constexpr Look kHiddenTag1{.hidden = true, .tag = 1};
+    constexpr Look kHiddenRot50{.hidden = true, .rotation = 50};
+    const Row<K> rows[] = {
+        {&K::springStove, "Spring_Stove.png", nullptr, at, -500, 355, Sc::Min, 1, kSame, 0, kShown},
+        {&K::springStove1, "Spring_Stove1.png", &K::springStove, At::L, 168, 190, Sc::Abs, 1, kSame, 0, kHidden},
+        {&K::springStoveBT1, "Spring_Stove_BT1.png", &K::springStove, At::L, 169, 40, Sc::Abs, 0.35f, kSame, 0, kTag1},
+        {&K::springStoveBT2, "Spring_Stove_BT2.png", &K::springStove, At::L, 169, 40, Sc::Abs, 0.35f, kSame, 0, kShown},
+        {&K::springStoveBg, "Spring_Stove_Bg.png", nullptr, at, 568, 320, Sc::Min, 1, kSame, 210, kHidden},
+        {&K::springStoveBT1_2, "Spring_Stove_BT1.png", nullptr, at, 568, 320, Sc::Min, 1, kSame, 210, kHiddenTag1},
+        {&K::springStoveBT2_2, "Spring_Stove_BT2.png", nullptr, at, 568, 320, Sc::Min, 1, kSame, 210, kHidden},
+        {&K::panTavi, "panTavi.png", nullptr, at, -564, 359, Sc::Min, 1, kSame, 0, kShown},
+        {&K::boilRice2, "boil_rice_2.png", &K::panTavi, At::L, 298, 214, Sc::Abs, 1, kSame, 0, kClear},
+        {&K::bowlRice, "bowl_rice.png", &K::panTavi, At::L, 298, 214, Sc::Abs, 0, kSame, 0, kShown},
+        {&K::omletFried1, "omlet_fried_1.png", &K::panTavi, At::L, 360, 162, Sc::Abs, 0, kSame, 0, kShown},
+        {&K::pastaPanOil, "Pasta_Pan_oil.png", &K::panTavi, At::L, 360, 162, Sc::Abs, 0, kSame, 0, {.opacity = 80}},
+        {&K::oilThar1, "oil_thar_1.png", &K::manchurianFlourBowl2, At::L, -50, 75, Sc::Abs, 0.55f, kSame, 0, kHiddenRot50},
+        {&K::riceTukada1, "Rice_Tukada_1.png", nullptr, at, -564, 359, Sc::Min, 1, kSame, 0, kTag1},
+        {&K::riceTukada2, "Rice_Tukada_2.png", nullptr, at, -564, 359, Sc::Min, 1, kSame, 0, kShown},
+        {&K::riceTukada3, "Rice_Tukada_3.png", nullptr, at, -564, 359, Sc::Min, 1, kSame, 0, kShown},
+        {&K::riceTukada1_2, "Rice_Tukada_1.png", nullptr, at, -564, 359, Sc::Min, 1, kSame, 0, kShown},
+        {&K::riceTukada2_2, "Rice_Tukada_2.png", nullptr, at, -564, 359, Sc::Min, 1, kSame, 0, kShown},
+        {&K::newNoodlesBoilPan1, "New_Noodles_Boil_pan1.png", nullptr, at, kParkNear, 230, Sc::Min, 1, kSame, 0, kShown},
+        {&K::noodlesBoilNoodles3, "Noodles_Boil_Noodles3.png", &K::newNoodlesBoilPan1, At::L, 67, 127, Sc::Abs, 0, kSame, 0, kShown},
+        {&K::newNoodlesBoilPan2, "New_Noodles_Boil_pan2.png", nullptr, at, kParkNear, 230, Sc::Min, 1, kSame, 0, kShown},
+        {&K::noodlesSifter1, "Noodles_Sifter1.png", nullptr, at, kParkNear, 300, Sc::Min, 0.95f, kSame, 0, kShown},
+        {&K::noodlesBoilNoodles2, "Noodles_Boil_Noodles2.png", &K::noodlesSifter1, At::L, 199, 104, Sc::Abs, 1, kSame, 0, kHidden},
+        {&K::noodlesSifter2, "Noodles_Sifter2.png", nullptr, at, kParkNear, 300, Sc::Min, 0.95f, kSame, 0, kShown},
+        {&K::rollingBord, "Rolling_Bord.png", nullptr, at, kParkNear, 300, Sc::Min, 1, kSame, 0, kShown},
+    };
+    BuildRows(*this, rows);
+    if (springStove1)
+        springStove1->runAction(RepeatForever::create(Frames({"Spring_Stove1.png", "Spring_Stove2.png"}, 0.3f)));
+    // The board's pieces: the meat row parked with the board, then the strips,
+    // the onion and the omelette, hidden on the board until their turn.
+    buildPieces(*this, meatPices, "meat_pices_", PointOf(*this, pieces, kParkNear, 300), false, false);
+    buildPieces(*this, meatCut, "meat_cut_", PointOf(*this, pieces, 568, 330), true, true);
+    buildPieces(*this, onionRice, "onion_Rice_", PointOf(*this, pieces, 548, 330), true, false);
+    buildPieces(*this, omletTukda, "omlet_tukda_", PointOf(*this, pieces, 568, 330), true, false);
+    cuttingKnif1 = BuildSprite(*this, nullptr, "Cutting_Knif1.png", at, kParkNear, 300, Sc::Min, 1, 1, 0,
+                               {.tag = 1, .rotation = -15});
+}
+
+void RiceSaladScene::buildCovers(At backAt, float backX, float backY) {
+    using K = RiceSaladScene;
+    const Row<K> rows[] = {
+        {&K::loddigBg, "Loddig_bg.png", nullptr, At::M, 568, 320, Sc::Stretched, 1, kSame, 9999999, kHidden},
+        {&K::splshTitle, "Splsh_Title.png", nullptr, At::M, 568, 320, Sc::Min, 1, kSame, 9999999, kHidden},
+        {&K::backBg, "Back_bg.png", nullptr, backAt, backX, backY, Sc::Stretched, 1, kSame, 200, kHidden},
+        {&K::alertTask, "Alert_Task.png", nullptr, At::M, 568, 320, Sc::Abs, 0, kSame, 201, kShown},
+    };
+    BuildRows(*this, rows);
+    alertTaskLabel = Label::createWithTTF("Add Ingredient into Pam and Mix it..", "ARLRDBD_0.TTF", 35, Size(0, 0),
+                                          TextHAlign::Center);
+    if (alertTaskLabel && alertTask) {
+        alertTaskLabel->setPosition(229, 146);
+        alertTaskLabel->setColor(Color3B::WHITE);
+        alertTask->addChild(alertTaskLabel, 202);
+    }
+}
+
+void RiceSaladScene::buildEatingSet(At at, float markerScale, float brushScale, Sprite*& served) {
+    // eat7 and eat8 lie lower in z.
+    static const Vec2 kBitePoints[14] = {{422, 304}, {442, 369}, {633, 370}, {494, 395}, {671, 400},
+                                         {691, 333}, {671, 254}, {705, 300}, {450, 265}, {502, 260},
+                                         {522, 333}, {575, 383}, {611, 310}, {581, 252}};
+    std::array<Vec2, 14> points;
+    for (int n = 0; n < 14; ++n) points[size_t(n)] = PointOf(*this, at, kBitePoints[n].x, kBitePoints[n].y);
+    BuildBiteMarkers(*this, eat, points, markerScale * scaleMin, [](int n) { return n == 7 || n == 8 ? 10000 : 500000; });
+    btEatAgain = AddSprite("BT_Eat Again.png", G(568, 750), scaleMin, 50000000);
+    CreateEating("Eat.png", brushScale, -1);
+
+    // The served dish is drawn with the plate, then hidden under the picture that is eaten.
+    captureBody = [this, &served] {
+        if (served) served->setVisible(true);
+        CaptureDraw({bg1, showmainDish, served});
+    };
+    captureAfter = [&served] {
+        if (served) served->setVisible(false);
+    };
+}
+
+void RiceSaladScene::playHint(const Hint& h, Node* marker, At at) {
+    if (h.moveMarker && marker) marker->setPosition(PointOf(*this, at, h.marker.x, h.marker.y));
+    HandLoop(hand, PointOf(*this, at, h.from.x, h.from.y), PointOf(*this, at, h.to.x, h.to.y), h.t);
+}
+
+void RiceSaladScene::pickUp(std::initializer_list<Node*> carried) {
+    for (Node* n : carried)
+        if (n) n->stopAllActions();
+}
+
+void RiceSaladScene::turnKnob(int next, std::function<void()> then) {
+    CallSound("10 - tools selcet.mp3");
+    stepIndex = next;
+    handOff();
+    TouchEnable(false);
+    if (springStoveBT2_2) springStoveBT2_2->runAction(RotateBy::create(1.5f, 180));
+    Node* knob = springStoveBT2 ? static_cast<Node*>(springStoveBT2) : this;
+    knob->runAction(Sequence::create({RotateBy::create(1.5f, 180), TouchOn(), DelayTime::create(0.5f),
+                                      Call([this] { RandomSound(); }), Call(std::move(then))}));
+}
+
+RiceSaladScene::Stir RiceSaladScene::stirWith(Vec2 p, Node* probe, const Node* target) {
+    Sprite* stir = burgerScreen3Stir;
+    if (!stir) return Stir::Out;
+    stir->setPosition(p.x - 80 * scaleMin, p.y);
+    if (!pan::ProbeHits(probe, p, {-150, -65}, scaleMin, target)) {
+        stir->setTag(1);
+        stir->stopAllActions();
+        stir->setTexture("burger_screen3_stir.png");
+        return Stir::Out;
+    }
+    stir->setTexture("burger_screen3_stir1.png");
+    handOff();
+    if (stir->getTag() != 1) return Stir::Working;
+    stir->runAction(RepeatForever::create(Sequence::create({RotateBy::create(0.1f, 1), RotateBy::create(0.1f, -1)})));
+    stir->setTag(2);
+    return Stir::Entered;
+}
+
+void RiceSaladScene::tipBowlIntoPan(Node* bowl, Node* front, Node* content, Sprite* piece, Node* layer, At at,
+                                    float landX, std::function<void()> done) {
+    auto pt = [&](float x, float y) { return PointOf(*this, at, x, y); };
+    BowlTip tip;
+    tip.bowl = bowl;
+    tip.front = front;
+    tip.content = content;
+    tip.piece = piece;
+    tip.panLayer = layer;
+    tip.tipAt = pt(695, 505);
+    tip.landAt = pt(landX, 310);
+    tip.burstAt = pt(516, 320);
+    tip.standAt = pt(950, 320);
+    tip.awayAt = pt(kOffstageX, 320);
+    TipBowlWithPiece(*this, tip, std::move(done));
+}
+
+void RiceSaladScene::presentOrClear(std::initializer_list<IntroGroup> groups, std::function<void()> again) {
+    switch (btNextScreen->getTag()) {
+        case 1:  // presentation
+            btNextScreen->setTag(2);
+            for (const IntroGroup& g : groups) PresentItems(g.items, kIntroSlide);
+            PulseInNextButton(*this, btNextScreen, kIntroNextWait, [this] { TouchEnable(true); });
+            TouchEnable(false);
+            break;
+        case 2:  // clearing, then the start
+            btNextScreen->setTag(3);
+            for (const IntroGroup& g : groups) ClearItems(g.items, g.clearSeconds);
+            runAction(Sequence::create({DelayTime::create(kIntroStartAfter), TouchOn(), Call(std::move(again))}));
+            TouchEnable(false);
+            break;
+        default:
+            break;
+    }
+}
+
+bool RiceSaladScene::spatulaFirstContact(Vec2 p, Node* probe, const Node* target) {
+    if (!useTool1) return false;
+    useTool1->setPosition(p);
+    if (!pan::ProbeHits(probe, p, {-90, -70}, scaleMin, target)) {
+        useTool1->setTexture("Use_tool1.png");
+        return false;
+    }
+    handOff();
+    useTool1->setTexture("Use_tool2.png");
+    if (useTool1->getTag() != 1) return false;
+    useTool1->setTag(2);
+    return true;
+}
+
+bool RiceSaladScene::biteDish(std::initializer_list<int> counted, int doneStep) {
+    // No bite before the dish has been captured for eating.
+    if (!captureTexture || !captureTexture->isVisible()) return false;
+    if (!BiteAndCount(*this, touchLocation, eat, counted)) return false;
+    stepIndex = doneStep;
+    captureTexture->setVisible(false);
+    SlideInEatAgain(btEatAgain, G(568, 350));
+    return true;
+}
+
+void RiceSaladScene::eatDishAgain(int step, float parkY) {
+    stepIndex = step;
+    if (captureTexture) captureTexture->setVisible(false);
+    if (btEatAgain) {
+        btEatAgain->stopAllActions();
+        btEatAgain->setVisible(false);
+        btEatAgain->setPosition(G(568, parkY));
+    }
+    ResetBiteMarkers(eat);
+    CaptureState();
+}
 
 Vec2 PointOf(const RecipeScene& s, At at, float x, float y) {
     switch (at) {
@@ -22,6 +289,7 @@ Vec2 PointOf(const RecipeScene& s, At at, float x, float y) {
         case At::M: return s.GetPositionMin({x, y});
         case At::C: return s.C();
         case At::BC: return s.GetPositionMinBurgetCutting({x, y});
+        case At::Bowl: return s.GetPositionMinBowl({x, y});
         case At::L:
         case At::Raw: break;
     }

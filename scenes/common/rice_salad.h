@@ -1,13 +1,17 @@
 // What the fried rice and the Chinese salad scenes share, written once: the
-// object tables their set-up walks, the three-call introduction that presents
-// and clears the ingredients, the bowl tipped over the pan with one piece
-// jumping in, and the bite markers of the finished dish.
+// object tables their set-up walks, the scene base with the fields and the
+// kitchen both build, the three-call introduction, the stirrer and spatula
+// drags, the bowl tipped over the pan with one piece jumping in, the hints,
+// and the bite markers of the finished dish.
 //
-//  - Row / BuildRows: one table row per sprite (picture, parent, position by
-//    mapping, scale, z, tag, visibility, opacity, rotation), built in order.
+//  - Row / BuildRows, BowlRow / BuildBowls: one table row per sprite (or per
+//    bowl: back, content, front), built in order.
 //  - PresentItems / ClearItems / PulseInNextButton: the introduction.
 //  - TipBowlWithPiece: the bowl tip of the second phase of both dishes.
 //  - BuildBiteMarkers / BiteAndCount / ResetBiteMarkers / SlideInEatAgain: eating.
+//  - RiceSaladScene: the shared fields, setUp, buildKitchen, buildCovers,
+//    buildEatingSet, presentOrClear, stirWith, spatulaFirstContact,
+//    tipBowlIntoPan, playHint, biteDish, eatDishAgain.
 #pragma once
 #include <array>
 #include <functional>
@@ -20,8 +24,8 @@ namespace recipe::rice_salad {
 
 // Where a row's point is: B the decoration mapping, M GetPositionMin, L the
 // parent sprite's own space, C the window centre, Raw an unmapped layer point,
-// BC the cutting mapping (GetPositionMinBurgetCutting).
-enum class At { B, M, L, C, Raw, BC };
+// BC the cutting mapping (GetPositionMinBurgetCutting), Bowl GetPositionMinBowl.
+enum class At { B, M, L, C, Raw, BC, Bowl };
 // How its scale is read: Min times scaleMin, Abs as written, Stretched (scaleX, scaleY).
 enum class Sc { Min, Abs, Stretched };
 
@@ -83,6 +87,200 @@ void ClearItems(const std::vector<IntroItem>& items, float seconds);
 // The next button: waits, shows, pulses twice (m, 0.85 m) in 0.3 s steps, then `then`.
 void PulseInNextButton(RecipeScene& s, wok::Node* button, float wait, std::function<void()> then);
 
+// The fields both scenes have under the same names: the aliases the steps read,
+// the shared ingredients, the fried rice kitchen (stove with its knob close-up,
+// frying pan, fountain pieces, boiling pans, board), hand, covers and dish.
+class RiceSaladScene : public RecipeScene {
+public:
+    // Off stage to the right (design x), offstageShift + 1500.
+    static constexpr float kOffstageX = 1750;
+
+    // --- the fields the steps read (the common ones under the names used here)
+    int& menuOpen = isMenuOpen;
+    int& loadingShown = isLoadingShown;
+    int& offstageShift = offscreenShiftX;
+    wok::Vec2& touchLocation = touchPoint;
+    wok::Vec2 stoveTouchLocation;
+    wok::Sprite*& btSetting = settingsButton;
+    wok::Sprite*& btBack = backButton;
+    wok::Sprite*& btOnMusic = musicButton;
+    wok::Sprite*& btLike = likeButton;
+    wok::Sprite*& btShare = shareButton;
+    wok::Sprite*& brush = eatBrush;
+
+    // --- backgrounds and the ingredients both dishes use
+    wok::Sprite* bg1 = nullptr;
+    wok::Sprite* bg2 = nullptr;
+    wok::Sprite* eggAnimation0_1 = nullptr;
+    wok::Sprite* manchurianFlourBowl2 = nullptr;
+    wok::Sprite* pastaPanSalt1 = nullptr;
+    wok::Sprite* pastaPanGaramMasala1 = nullptr;
+    wok::Sprite* cup2_0 = nullptr;
+    wok::Sprite* cup2Water = nullptr;
+    wok::Sprite* cup2_1 = nullptr;
+    wok::Sprite* water1 = nullptr;
+    wok::Sprite* oil = nullptr;
+    wok::Sprite* burgerOilAni01 = nullptr;
+    wok::Sprite* newNoodlesSoySouce = nullptr;
+    wok::Sprite* noodlesSoySouce1 = nullptr;
+    wok::Sprite* pastaBowlChatMasala1 = nullptr;
+    wok::Sprite* useTool1 = nullptr;
+    wok::Sprite* btNextScreen = nullptr;
+    wok::Sprite* burgerScreen3Stir = nullptr;
+
+    // --- the fried rice kitchen
+    wok::Sprite* springStove = nullptr;
+    wok::Sprite* springStove1 = nullptr;
+    wok::Sprite* springStoveBT1 = nullptr;
+    wok::Sprite* springStoveBT2 = nullptr;
+    wok::Sprite* springStoveBg = nullptr;
+    wok::Sprite* springStoveBT1_2 = nullptr;
+    wok::Sprite* springStoveBT2_2 = nullptr;
+    wok::Sprite* panTavi = nullptr;
+    wok::Sprite* boilRice2 = nullptr;
+    wok::Sprite* bowlRice = nullptr;
+    wok::Sprite* omletFried1 = nullptr;
+    wok::Sprite* pastaPanOil = nullptr;
+    wok::Sprite* oilThar1 = nullptr;
+    wok::Sprite* riceTukada1 = nullptr;  // the fountain's pieces
+    wok::Sprite* riceTukada2 = nullptr;
+    wok::Sprite* riceTukada3 = nullptr;
+    wok::Sprite* riceTukada1_2 = nullptr;
+    wok::Sprite* riceTukada2_2 = nullptr;
+    wok::Sprite* newNoodlesBoilPan1 = nullptr;
+    wok::Sprite* noodlesBoilNoodles3 = nullptr;
+    wok::Sprite* newNoodlesBoilPan2 = nullptr;
+    wok::Sprite* noodlesSifter1 = nullptr;
+    wok::Sprite* noodlesBoilNoodles2 = nullptr;
+    wok::Sprite* noodlesSifter2 = nullptr;
+    wok::Sprite* rollingBord = nullptr;
+    std::array<wok::Sprite*, 8> meatPices{};   // meatPices1 .. meatPices7 at [1] .. [7]
+    std::array<wok::Sprite*, 5> meatCut{};     // [1] .. [4]
+    std::array<wok::Sprite*, 14> onionRice{};  // [1] .. [13]
+    std::array<wok::Sprite*, 5> omletTukda{};  // [1] .. [4]
+    wok::Sprite* cuttingKnif1 = nullptr;
+
+    // --- in the pan, hand, hit boxes, covers, pop-up, dish and eating
+    wok::Sprite* choppedCilantroSoup = nullptr;
+    wok::Sprite* hand = nullptr;
+    wok::Sprite* dummy1_1 = nullptr;
+    wok::Sprite* dummy1_1_2 = nullptr;
+    wok::Sprite* loddigBg = nullptr;
+    wok::Sprite* splshTitle = nullptr;
+    wok::Sprite* backBg = nullptr;
+    wok::Sprite* alertTask = nullptr;
+    wok::Label* alertTaskLabel = nullptr;
+    wok::Sprite* showmainDish = nullptr;
+    std::array<wok::Sprite*, 15> eat{};  // eat1 .. eat14 at [1] .. [14]
+    wok::Sprite* btEatAgain = nullptr;
+
+protected:
+    // A tutorial hint: at any of `steps` the hand loops from `from` to `to` in `t`
+    // seconds, and the drop marker first moves to `marker` when `moveMarker`.
+    struct Hint {
+        std::initializer_list<int> steps;
+        bool moveMarker;
+        wok::Vec2 marker, from, to;
+        float t;
+    };
+    void playHint(const Hint& h, wok::Node* marker, At at);
+    // Plays the first hint for the current step (points placed with `at`); false when none is.
+    template <size_t N>
+    bool playHint(const Hint (&hints)[N], wok::Node* marker, At at) {
+        for (const Hint& h : hints)
+            for (int s : h.steps)
+                if (s == stepIndex) {
+                    playHint(h, marker, at);
+                    return true;
+                }
+        return false;
+    }
+
+    // The recipe's start: the look, the stage parked 250 to the right, step 0,
+    // `build` for the cast, and the stove's touch space.
+    bool setUp(const RecipeStyle& look, const std::function<void()>& build);
+    void handOff() { HandOff(hand); }
+    // A tool or bowl taken in the hand: its arrival stops, so a slide that has not
+    // ended does not carry it away from the finger.
+    void pickUp(std::initializer_list<wok::Node*> carried);
+    // The knob in the close-up tapped: step `next`, touch off while both knobs
+    // turn half a round (1.5 s), then touch on, a praise voice and `then`.
+    void turnKnob(int next, std::function<void()> then);
+    // The stirrer follows the finger, its probe tested against `target`: out, it
+    // rests (tag 1); in, it wears its working picture and the hand goes; on entry
+    // it starts to wobble (tag 2).
+    enum class Stir { Out, Entered, Working };
+    Stir stirWith(wok::Vec2 p, wok::Node* probe, const wok::Node* target);
+    // The spatula (useTool1) follows the finger, its probe tested against `target`:
+    // in, it wears its working picture and the hand goes. True at its first contact (tag 1 -> 2).
+    bool spatulaFirstContact(wok::Vec2 p, wok::Node* probe, const wok::Node* target);
+
+    // A bowl tipped over the pan (TipBowlWithPiece from the counter's tip point),
+    // `piece` landing at design (landX, 310); points placed with `at`.
+    void tipBowlIntoPan(wok::Node* bowl, wok::Node* front, wok::Node* content, wok::Sprite* piece,
+                        wok::Node* layer, At at, float landX, std::function<void()> done);
+
+    // The introduction's first two calls, by the next button's tag: 1 presents
+    // each group's containers (2.5 s) and pulses the button in; 2 clears them
+    // (each group in its own seconds) and calls `again` 2.8 s later with touch on.
+    struct IntroGroup {
+        const std::vector<IntroItem>& items;
+        float clearSeconds;
+    };
+    void presentOrClear(std::initializer_list<IntroGroup> groups, std::function<void()> again);
+
+    // The backgrounds, the mixing bowl (`bowlPicture`, tag 1) with the egg and
+    // the spice layers in it, and its front; placed with `at`.
+    void buildCounter(At at, const char* bowlPicture, wok::Sprite*& bowl);
+    // The cup, oil, soy sauce (at `soyScale`), the shaker (`shakerPicture`), the
+    // spice, the spatula, the next button (at `nextAt` by `nextMapping`) and the stirrer.
+    void buildTools(At at, float soyScale, const char* shakerPicture, wok::Sprite*& shaker, At nextMapping,
+                    wok::Vec2 nextAt);
+    // The kitchen rows and the knife placed with `at`, the stove's flame loop,
+    // and the board's pieces placed with `pieces`.
+    void buildKitchen(At at, At pieces);
+    // The loading cover, its title, the dimmer (placed with `backAt`), the pop-up and its label.
+    void buildCovers(At backAt, float backX, float backY);
+    // The bite markers over the dish (placed with `at`), the eat-again button and
+    // the brush; the capture draws `served` with the dish, then hides it.
+    void buildEatingSet(At at, float markerScale, float brushScale, wok::Sprite*& served);
+    // One bite at the touch once the dish is captured; when the `counted` markers are
+    // all bitten: step `doneStep`, the capture hidden and eat again sliding in. True then.
+    bool biteDish(std::initializer_list<int> counted, int doneStep);
+    // Eat again: back to step `step`, the button parked at design y `parkY`, markers whole, a new capture.
+    void eatDishAgain(int step, float parkY);
+};
+
+// A bowl waiting off stage: its back part, its content (a child of the back)
+// and its front rim, so the content sits between the two.
+template <class S>
+struct BowlRow {
+    wok::Sprite* S::*back;
+    wok::Sprite* S::*content;
+    wok::Sprite* S::*front;
+    const char* picture;  // the content's
+    float y;
+    float cx, cy, cscale;  // the content in the back's own space
+    Look backLook = kShown;
+};
+inline constexpr float kBowlScale = 0.45f;  // backs and fronts, times scaleMin
+
+template <class S, size_t N>
+void BuildBowls(S& scene, const BowlRow<S> (&rows)[N], At at) {
+    auto part = [&](const char* picture, float y, const Look& look) {
+        return BuildSprite(scene, nullptr, picture, at, RiceSaladScene::kOffstageX, y, Sc::Min, kBowlScale,
+                           kBowlScale, 0, look);
+    };
+    for (const BowlRow<S>& r : rows) {
+        wok::Sprite* back = part("bowl_part.png", r.y, r.backLook);
+        scene.*r.back = back;
+        scene.*r.content =
+            back ? BuildSprite(scene, back, r.picture, At::L, r.cx, r.cy, Sc::Abs, r.cscale, r.cscale, 0, kShown)
+                 : nullptr;
+        scene.*r.front = part("bowl_part_1.png", r.y, kShown);
+    }
+}
+
 // --- a bowl tipped over the pan, one piece of its content jumping in
 struct BowlTip {
     wok::Node* bowl = nullptr;
@@ -102,7 +300,7 @@ struct BowlTip {
 void TipBowlWithPiece(RecipeScene& s, const BowlTip& t, std::function<void()> done);
 
 // --- eating
-using BiteMarkers = std::array<wok::Sprite*, 15>;  // [1] .. [14]
+using BiteMarkers = std::array<wok::Sprite*, 15>;  // [1] .. [14], as RiceSaladScene::eat
 // Fourteen clear markers of "Eat.png" with tag 1 at the given points (layer space).
 void BuildBiteMarkers(RecipeScene& s, BiteMarkers& eat, const std::array<Vec2, 14>& points,
                       float scale, const std::function<int(int)>& zOf);

@@ -14,38 +14,18 @@
 #include "scenes/common/recipe_scene.h"
 #include "scenes/common/rice_salad.h"
 
-class FriedRice : public recipe::RecipeScene {
+class FriedRice : public recipe::rice_salad::RiceSaladScene {
 public:
     static FriedRice* create() { return createRecipe<FriedRice>(); }
     static wok::Scene* createScene() { return createSceneFor<FriedRice>(); }
     bool init() override;
     std::string describe() const override { return "FriedRice"; }
 
-    // Off stage to the right (design x) and the design points that recur.
-    static constexpr float kOffstageX = 1750;  // offstageShift + 1500
-
-    // --- the fields the steps read (the common ones under the names used here)
-    int& menuOpen = isMenuOpen;
-    int& loadingShown = isLoadingShown;
-    int& offstageShift = offscreenShiftX;
-    wok::Vec2& touchLocation = touchPoint;
-    wok::Vec2 stoveTouchLocation;
     int handHintArmed = 0;
-    wok::Sprite*& btSetting = settingsButton;
-    wok::Sprite*& btBack = backButton;
-    wok::Sprite*& btOnMusic = musicButton;
-    wok::Sprite*& btLike = likeButton;
-    wok::Sprite*& btShare = shareButton;
-    wok::Sprite*& brush = eatBrush;
+    // dummy1_1 is the probe beside the finger, dummy1_1_2 the drop marker over the pan or bowl.
 
-    // --- backgrounds, bowls and ingredients
-    wok::Sprite* bg1 = nullptr;
-    wok::Sprite* bg2 = nullptr;
+    // --- bowls and ingredients
     wok::Sprite* manchurianFlourBowl1 = nullptr;
-    wok::Sprite* eggAnimation0_1 = nullptr;
-    wok::Sprite* manchurianFlourBowl2 = nullptr;
-    wok::Sprite* pastaPanSalt1 = nullptr;
-    wok::Sprite* pastaPanGaramMasala1 = nullptr;
     wok::Sprite* eggBowal1Bowl = nullptr;
     wok::Sprite* eggBowal1 = nullptr;
     wok::Sprite* eggBowal1BowlFront = nullptr;
@@ -64,51 +44,7 @@ public:
     wok::Sprite* burgerScreen7IconItem3Bowl = nullptr;
     wok::Sprite* burgerScreen7IconItem3 = nullptr;
     wok::Sprite* burgerScreen7IconItem3BowlFront = nullptr;
-    wok::Sprite* cup2_0 = nullptr;
-    wok::Sprite* cup2Water = nullptr;
-    wok::Sprite* cup2_1 = nullptr;
-    wok::Sprite* water1 = nullptr;
-    wok::Sprite* oil = nullptr;
-    wok::Sprite* burgerOilAni01 = nullptr;
-    wok::Sprite* newNoodlesSoySouce = nullptr;
-    wok::Sprite* noodlesSoySouce1 = nullptr;
     wok::Sprite* salt = nullptr;
-    wok::Sprite* pastaBowlChatMasala1 = nullptr;
-    wok::Sprite* useTool1 = nullptr;
-    wok::Sprite* btNextScreen = nullptr;
-    wok::Sprite* burgerScreen3Stir = nullptr;
-
-    // --- stove, pan, boiling pans and chopping board
-    wok::Sprite* springStove = nullptr;
-    wok::Sprite* springStove1 = nullptr;
-    wok::Sprite* springStoveBT1 = nullptr;
-    wok::Sprite* springStoveBT2 = nullptr;
-    wok::Sprite* springStoveBg = nullptr;
-    wok::Sprite* springStoveBT1_2 = nullptr;
-    wok::Sprite* springStoveBT2_2 = nullptr;
-    wok::Sprite* panTavi = nullptr;
-    wok::Sprite* boilRice2 = nullptr;
-    wok::Sprite* bowlRice = nullptr;
-    wok::Sprite* omletFried1 = nullptr;
-    wok::Sprite* pastaPanOil = nullptr;
-    wok::Sprite* oilThar1 = nullptr;
-    wok::Sprite* riceTukada1 = nullptr;
-    wok::Sprite* riceTukada2 = nullptr;
-    wok::Sprite* riceTukada3 = nullptr;
-    wok::Sprite* riceTukada1_2 = nullptr;
-    wok::Sprite* riceTukada2_2 = nullptr;
-    wok::Sprite* newNoodlesBoilPan1 = nullptr;
-    wok::Sprite* noodlesBoilNoodles3 = nullptr;
-    wok::Sprite* newNoodlesBoilPan2 = nullptr;
-    wok::Sprite* noodlesSifter1 = nullptr;
-    wok::Sprite* noodlesBoilNoodles2 = nullptr;
-    wok::Sprite* noodlesSifter2 = nullptr;
-    wok::Sprite* rollingBord = nullptr;
-    std::array<wok::Sprite*, 8> meatPices{};    // meatPices1 .. meatPices7 at [1] .. [7]
-    std::array<wok::Sprite*, 5> meatCut{};      // [1] .. [4]
-    std::array<wok::Sprite*, 14> onionRice{};   // [1] .. [13]
-    std::array<wok::Sprite*, 5> omletTukda{};   // [1] .. [4]
-    wok::Sprite* cuttingKnif1 = nullptr;
 
     // --- what shows in the pan (children of panTavi), and the flying piece
     wok::Sprite* noodlesFryPan1 = nullptr;
@@ -117,24 +53,12 @@ public:
     wok::Sprite* boilRice2_2 = nullptr;
     wok::Sprite* omlet = nullptr;
     wok::Sprite* riceOnion = nullptr;
-    wok::Sprite* choppedCilantroSoup = nullptr;
     wok::Sprite* newNoodlesFryPanSoySouce = nullptr;
     wok::Sprite* choppedCilantroSoup_2 = nullptr;
 
-    // --- hand, hit boxes, covers, pop-up, dish and eating
-    wok::Sprite* hand = nullptr;
-    wok::Sprite* dummy1_1 = nullptr;    // the probe beside the finger
-    wok::Sprite* dummy1_1_2 = nullptr;  // the drop marker over the pan or bowl
-    wok::Sprite* loddigBg = nullptr;
-    wok::Sprite* splshTitle = nullptr;
-    wok::Sprite* backBg = nullptr;
-    wok::Sprite* alertTask = nullptr;
-    wok::Label* alertTaskLabel = nullptr;
-    wok::Sprite* showmainDish = nullptr;
+    // --- the dish
     wok::Sprite* finalDishRice = nullptr;
     wok::Sprite* finalDishRice_2 = nullptr;
-    recipe::rice_salad::BiteMarkers eat{};  // eat1 .. eat14 at [1] .. [14]
-    wok::Sprite* btEatAgain = nullptr;
 
     // --- the step flow and staging
     void CompleteedTask();
@@ -162,8 +86,6 @@ private:
     void spatulaTap();
     void eatingBite();
     void eatAgain();
-    void pickUp(std::initializer_list<wok::Node*> carried);
-    void handOff();
     void handleDrag(wok::Vec2 p);
     void dragBeating(wok::Vec2 p);
     void dragShaker(wok::Vec2 p);

@@ -58,20 +58,10 @@ void FriedRice::handleDrag(Vec2 p) {
 // --- beating the eggs (3, 11)
 
 void FriedRice::dragBeating(Vec2 p) {
-    const float s = scaleMin;
-    if (!burgerScreen3Stir) return;
-    burgerScreen3Stir->setPosition(p.x - 80 * s, p.y);
-    if (!pan::ProbeHits(dummy1_1, p, {-150, -65}, s, dummy1_1_2)) {
-        burgerScreen3Stir->setTag(1);
-        burgerScreen3Stir->stopAllActions();
-        burgerScreen3Stir->setTexture("burger_screen3_stir.png");
-        return;
-    }
-    burgerScreen3Stir->setTexture("burger_screen3_stir1.png");
-    handOff();
+    const Stir stir = stirWith(p, dummy1_1, dummy1_1_2);
+    if (stir == Stir::Out) return;
     const bool again = stepIndex == 11;
-    if (burgerScreen3Stir->getTag() == 1) {
-        forever(burgerScreen3Stir, {RotateBy::create(0.1f, 1), RotateBy::create(0.1f, -1)});
+    if (stir == Stir::Entered) {
         std::vector<Node*> shaking{eggAnimation0_1};
         if (again) shaking.insert(shaking.end(), {pastaPanGaramMasala1, pastaPanSalt1});
         for (Node* n : shaking) {
@@ -87,7 +77,6 @@ void FriedRice::dragBeating(Vec2 p) {
                 n->runAction(v);
             }
         }
-        burgerScreen3Stir->setTag(2);
     }
     if (manchurianFlourBowl1 && manchurianFlourBowl1->getTag() == 1) {
         manchurianFlourBowl1->setTag(2);
@@ -215,16 +204,7 @@ void FriedRice::dragBoiledRice(Vec2 p) {
 // --- mixing with the spatula (27, 59, 64)
 
 void FriedRice::dragMixing(Vec2 p) {
-    if (!useTool1) return;
-    useTool1->setPosition(p);
-    if (!pan::ProbeHits(dummy1_1, p, {-90, -70}, scaleMin, dummy1_1_2)) {
-        useTool1->setTexture("Use_tool1.png");
-        return;
-    }
-    handOff();
-    useTool1->setTexture("Use_tool2.png");
-    if (useTool1->getTag() != 1) return;
-    useTool1->setTag(2);
+    if (!spatulaFirstContact(p, dummy1_1, dummy1_1_2)) return;
     const Vec2 smokeAt = D(525, 265);
     auto smoke = [this, smokeAt](Node* n, float gap) {
         forever(n, {Call([this, smokeAt] { CallPartical(smokeAt, "smoke1.plist"); }), DelayTime::create(gap)});
@@ -287,18 +267,8 @@ void FriedRice::dragBowlTip(Vec2 p) {
         if (!pan::ProbeHits(dummy1_1, p, {-100, -10}, scaleMin, dummy1_1_2)) return;
         stepIndex = t.next;
         handOff();
-        BowlTip tip;
-        tip.bowl = this->*t.bowl;
-        tip.front = this->*t.front;
-        tip.content = this->*t.content;
-        tip.piece = choppedCilantroSoup_2;
-        tip.panLayer = this->*t.layer;
-        tip.tipAt = D(695, 505);
-        tip.landAt = D(516, 310);
-        tip.burstAt = D(516, 320);
-        tip.standAt = D(950, 320);
-        tip.awayAt = D(kOffstageX, 320);
-        TipBowlWithPiece(*this, tip, [this] { CompleteedTask(); });
+        tipBowlIntoPan(this->*t.bowl, this->*t.front, this->*t.content, choppedCilantroSoup_2, this->*t.layer, At::B,
+                       516, [this] { CompleteedTask(); });
         if (dummy1_1) dummy1_1->setPosition(D(t.parkX, 523));
         return;
     }

@@ -12,7 +12,7 @@ using namespace recipe::rice_salad;
 namespace {
 
 constexpr float kBowlWait = 0.95f, kBowlSlide = 0.75f;  // a bowl pair coming in
-constexpr float kIntroSlide = 2.5f, kIntroClear = 1.5f, kIntroNextWait = 4.8f, kIntroStartAfter = 2.8f;
+constexpr float kIntroClear = 1.5f;
 constexpr float kCoverSeconds = 4.0f;
 
 void run(Node* n, std::vector<Action*> seq) {
@@ -328,30 +328,14 @@ void FriedRice::CallAllItem() {
         {{burgerScreen7IconItem3Bowl, burgerScreen7IconItem3BowlFront}, 1.9f, D(828, 260), D(-500, 260), 1.1f},
         {{newNoodlesSoySouce}, 2.3f, D(999, 265), D(-500, 265), 1.3f},
     };
-    switch (btNextScreen->getTag()) {
-        case 1:  // presentation
-            btNextScreen->setTag(2);
-            PresentItems(items, kIntroSlide);
-            PulseInNextButton(*this, btNextScreen, kIntroNextWait, [this] { TouchEnable(true); });
-            TouchEnable(false);
-            break;
-        case 2:  // clearing, then the start
-            btNextScreen->setTag(3);
-            ClearItems(items, kIntroClear);
-            run(this, {DelayTime::create(kIntroStartAfter), TouchOn(), Call([this] { CallAllItem(); })});
-            TouchEnable(false);
-            break;
-        case 3:  // step 1: the mixing bowl and the eggs
-            stepIndex = 1;
-            for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2}) run(n, {MoveTo::create(1, D(568, 320))});
-            place(eggBowal1Bowl, D(kOffstageX, 320));
-            place(eggBowal1BowlFront, D(kOffstageX, 320));
-            run(eggBowal1Bowl, {DelayTime::create(1), MoveTo::create(1, D(900, 320))});
-            run(eggBowal1BowlFront, {DelayTime::create(1), MoveTo::create(1, D(900, 320)), Call([this] { HandMoveCall(); })});
-            break;
-        default:
-            break;
-    }
+    if (btNextScreen->getTag() != 3) return presentOrClear({{items, kIntroClear}}, [this] { CallAllItem(); });
+    // step 1: the mixing bowl and the eggs
+    stepIndex = 1;
+    for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2}) run(n, {MoveTo::create(1, D(568, 320))});
+    place(eggBowal1Bowl, D(kOffstageX, 320));
+    place(eggBowal1BowlFront, D(kOffstageX, 320));
+    run(eggBowal1Bowl, {DelayTime::create(1), MoveTo::create(1, D(900, 320))});
+    run(eggBowal1BowlFront, {DelayTime::create(1), MoveTo::create(1, D(900, 320)), Call([this] { HandMoveCall(); })});
 }
 
 // --- the stove
@@ -446,7 +430,6 @@ void FriedRice::InstructionCall() {
 // --- the tutorial hand
 
 void FriedRice::HandMoveCall() {
-    struct Hint { std::initializer_list<int> steps; bool moveMarker; Vec2 marker, from, to; float t; };
     static const Hint kHints[] = {
         {{1}, false, {}, {795, 335}, {735, 335}, 0.6f},
         {{2, 4, 7, 10}, false, {}, {885, 335}, {605, 365}, 1},
@@ -469,12 +452,5 @@ void FriedRice::HandMoveCall() {
         }
         return;
     }
-    for (const Hint& h : kHints) {
-        for (int s : h.steps) {
-            if (s != stepIndex) continue;
-            if (h.moveMarker) place(dummy1_1_2, D(h.marker.x, h.marker.y));
-            HandLoop(hand, D(h.from.x, h.from.y), D(h.to.x, h.to.y), h.t);
-            return;
-        }
-    }
+    playHint(kHints, dummy1_1_2, At::B);
 }

@@ -44,15 +44,6 @@ const Stroke kStrokes[] = {
 
 }  // namespace
 
-void FriedRice::handOff() { HandOff(hand); }
-
-// A tool or bowl taken in the hand: its arrival stops, so it is not carried
-// off under the finger by a slide that has not ended yet.
-void FriedRice::pickUp(std::initializer_list<Node*> carried) {
-    for (Node* n : carried)
-        if (n) n->stopAllActions();
-}
-
 void FriedRice::TouchOnSprite() {
     const Vec2 p = touchLocation;
     if (HandleMenuTap(p)) return;                      // rows 1 to 5, at every step
@@ -96,17 +87,8 @@ void FriedRice::TouchOnSprite() {
         HandMoveCall();
         return;
     }
-    if ((step == 14 || step == 33) && hit(springStoveBT1_2, p)) {
-        CallSound(kToolSound);
-        stepIndex = step == 14 ? 15 : 34;
-        handOff();
-        TouchEnable(false);
-        if (springStoveBT2_2) springStoveBT2_2->runAction(RotateBy::create(1.5f, 180));
-        run(springStoveBT2 ? static_cast<Node*>(springStoveBT2) : this,
-            {RotateBy::create(1.5f, 180), TouchOn(), DelayTime::create(0.5f), Call([this] { RandomSound(); }),
-             Call([this] { ButtonAnimation2(); })});
-        return;
-    }
+    if ((step == 14 || step == 33) && hit(springStoveBT1_2, p))
+        return turnKnob(step == 14 ? 15 : 34, [this] { ButtonAnimation2(); });
     if ((step == 15 || step == 34) && oil && oil->getTag() == 1 && hit(oil, p)) {
         if (dummy1_1_2) dummy1_1_2->setPosition(D(575, 450));
         oil->setTag(2);
@@ -347,23 +329,9 @@ void FriedRice::Zorder_Meat() {
 // --- eating
 
 void FriedRice::eatingBite() {
-    // No bite before the dish has been captured for eating.
-    if (!captureTexture || !captureTexture->isVisible()) return;
-    if (!BiteAndCount(*this, touchLocation, eat, {1, 2, 3, 4, 6, 7, 9, 10})) return;
-    stepIndex = 66;
-    if (eat[1]) eat[1]->setTag(3);
-    captureTexture->setVisible(false);
-    SlideInEatAgain(btEatAgain, G(568, 350));
+    if (biteDish({1, 2, 3, 4, 6, 7, 9, 10}, 66) && eat[1]) eat[1]->setTag(3);
 }
 
 void FriedRice::eatAgain() {
-    stepIndex = 65;
-    if (captureTexture) captureTexture->setVisible(false);
-    if (btEatAgain) {
-        btEatAgain->stopAllActions();
-        btEatAgain->setVisible(false);
-        btEatAgain->setPosition(G(568, 850));
-    }
-    ResetBiteMarkers(eat);
-    CaptureState();
+    eatDishAgain(65, 850);
 }

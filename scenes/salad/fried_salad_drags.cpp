@@ -233,18 +233,8 @@ void FriedSalad::dragBowlTip(Vec2 p) {
         stepIndex = t.step + 1;
         handOff();
         if (t.piece && choppedCilantroSoup_3) choppedCilantroSoup_3->setTexture(t.piece);
-        BowlTip tip;
-        tip.bowl = this->*t.bowl;
-        tip.front = this->*t.front;
-        tip.content = this->*t.content;
-        tip.piece = choppedCilantroSoup_3;
-        tip.panLayer = this->*t.layer;
-        tip.tipAt = BC(695, 505);
-        tip.landAt = BC(522, 310);
-        tip.burstAt = BC(516, 320);
-        tip.standAt = BC(950, 320);
-        tip.awayAt = BC(kOffstageX, 320);
-        TipBowlWithPiece(*this, tip, [this] { CompleteedTask(); });
+        tipBowlIntoPan(this->*t.bowl, this->*t.front, this->*t.content, choppedCilantroSoup_3, this->*t.layer, At::BC,
+                       522, [this] { CompleteedTask(); });
         if (dummy1_1_2) dummy1_1_2->setPosition(BC(float(offstageShift) + 1715, 523));
         return;
     }
@@ -254,21 +244,7 @@ void FriedSalad::dragBowlTip(Vec2 p) {
 // contact starts the dressing turning into one, and the step ends 7.5 s later.
 
 void FriedSalad::dragStirring(Vec2 p) {
-    const float s = scaleMin;
-    if (!burgerScreen3Stir) return;
-    burgerScreen3Stir->setPosition(p.x - 80 * s, p.y);
-    if (!pan_::ProbeHits(dummy1_1_2, p, {-150, -65}, s, dummy1_1_3)) {
-        burgerScreen3Stir->setTag(1);
-        burgerScreen3Stir->stopAllActions();
-        burgerScreen3Stir->setTexture("burger_screen3_stir.png");
-        return;
-    }
-    burgerScreen3Stir->setTexture("burger_screen3_stir1.png");
-    handOff();
-    if (burgerScreen3Stir->getTag() == 1) {
-        forever(burgerScreen3Stir, {RotateBy::create(0.1f, 1), RotateBy::create(0.1f, -1)});
-        burgerScreen3Stir->setTag(2);
-    }
+    if (stirWith(p, dummy1_1_2, dummy1_1_3) == Stir::Out) return;
     if (!pan || pan->getTag() != 1) return;
     pan->setTag(2);
     spin({chuiliOilSoup, riceVinegarSoup, sesameOilSoup, choppedPan, soySouceSoup, whiteSoup, choppedCilantroSoup}, 3);
@@ -287,16 +263,7 @@ void FriedSalad::dragStirring(Vec2 p) {
 // --- mixing the salad (49): the final salad fades in; the step ends 11 s after the first contact
 
 void FriedSalad::dragMixing(Vec2 p) {
-    if (!useTool1) return;
-    useTool1->setPosition(p);
-    if (!pan_::ProbeHits(dummy1_1_2, p, {-90, -70}, scaleMin, dummy1_1_3)) {
-        useTool1->setTexture("Use_tool1.png");
-        return;
-    }
-    handOff();
-    useTool1->setTexture("Use_tool2.png");
-    if (useTool1->getTag() != 1) return;
-    useTool1->setTag(2);
+    if (!spatulaFirstContact(p, dummy1_1_2, dummy1_1_3)) return;
     if (cabbagePan) {
         cabbagePan->stopAllActions();
         cabbagePan->setTexture("Final_Salad.png");

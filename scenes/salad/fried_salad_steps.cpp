@@ -11,7 +11,6 @@ using namespace recipe::rice_salad;
 
 namespace {
 
-constexpr float kIntroSlide = 2.5f, kIntroNextWait = 4.8f, kIntroStartAfter = 2.8f;
 constexpr float kSwapOut = 1, kSwapInWait = 1, kSwapIn = 1;          // the spoon's bowls
 constexpr float kSpoonBackWait = 1.3f, kSpoonBack = 1;
 constexpr float kBowlSlide = 0.75f;                                   // phase-two bowls
@@ -258,38 +257,20 @@ void FriedSalad::CallAllItem() {
         {{chuiliOilBowl, chuiliOilBowlFront}, 1.2f, BC(568, 200), BC(-500, 200), 1.2f},
         {{sesameOilBowl, sesameOilBowlFront}, 1.2f, BC(828, 200), BC(-500, 200), 1.2f},
     };
-    switch (btNextScreen->getTag()) {
-        case 1:  // presentation
-            btNextScreen->setTag(2);
-            PresentItems(items, kIntroSlide);
-            PresentItems(slow, kIntroSlide);
-            PulseInNextButton(*this, btNextScreen, kIntroNextWait, [this] { TouchEnable(true); });
-            TouchEnable(false);
-            break;
-        case 2:  // clearing, then the start
-            btNextScreen->setTag(3);
-            ClearItems(items, 1.5f);
-            ClearItems(slow, 2.5f);
-            run(this, {DelayTime::create(kIntroStartAfter), TouchOn(), Call([this] { CallAllItem(); })});
-            TouchEnable(false);
-            break;
-        case 3:  // step 1: the pan and the chilli oil
-            stepIndex = 1;
-            run(pan, {MoveTo::create(1, BC(568, 320))});
-            place(dummy1_1_3, BC(609, 479));
-            place(spoon1, BC(kOffstageX, kSpoonOffY));
-            show(chuiliOil, false);
-            if (chuiliOilBowl) {
-                chuiliOilBowl->setScale(scaleMin);
-                chuiliOilBowl->setTexture("ketchup1.png");
-            }
-            place(chuiliOilBowl, BC(float(offstageShift) + 1600, 320));
-            place(chuiliOilBowlFront, BC(float(offstageShift) + 1600, 320));
-            run(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, BC(950, 320)), Call([this] { HandMoveCall(); })});
-            break;
-        default:
-            break;
+    if (btNextScreen->getTag() != 3) return presentOrClear({{items, 1.5f}, {slow, 2.5f}}, [this] { CallAllItem(); });
+    // step 1: the pan and the chilli oil
+    stepIndex = 1;
+    run(pan, {MoveTo::create(1, BC(568, 320))});
+    place(dummy1_1_3, BC(609, 479));
+    place(spoon1, BC(kOffstageX, kSpoonOffY));
+    show(chuiliOil, false);
+    if (chuiliOilBowl) {
+        chuiliOilBowl->setScale(scaleMin);
+        chuiliOilBowl->setTexture("ketchup1.png");
     }
+    place(chuiliOilBowl, BC(float(offstageShift) + 1600, 320));
+    place(chuiliOilBowlFront, BC(float(offstageShift) + 1600, 320));
+    run(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, BC(950, 320)), Call([this] { HandMoveCall(); })});
 }
 
 // --- the loading covers
@@ -331,7 +312,6 @@ void FriedSalad::InstructionCall() {
 // --- the tutorial hand
 
 void FriedSalad::HandMoveCall() {
-    struct Hint { std::initializer_list<int> steps; bool moveTarget; Vec2 target, from, to; float t; };
     static const Hint kHints[] = {
         {{1, 2, 5, 6, 8, 9, 11, 12, 13, 15, 17, 19, 25, 28, 31, 34, 37, 40, 42, 45, 48}, true, {555, 470}, {845, 325}, {590, 445}, 1},
         {{4, 7, 10}, false, {}, {881, 205}, {890, 340}, 0.4f},
@@ -342,14 +322,7 @@ void FriedSalad::HandMoveCall() {
         {{32}, false, {}, {470, 145}, {405, 145}, 0.6f},
         {{33}, false, {}, {450, 300}, {390, 300}, 0.6f},
     };
-    for (const Hint& h : kHints) {
-        for (int s : h.steps) {
-            if (s != stepIndex) continue;
-            if (h.moveTarget) place(dummy1_1_3, BC(h.target.x, h.target.y));
-            HandLoop(hand, BC(h.from.x, h.from.y), BC(h.to.x, h.to.y), h.t);
-            return;
-        }
-    }
+    playHint(kHints, dummy1_1_3, At::BC);
 }
 
 // --- the knob close-up

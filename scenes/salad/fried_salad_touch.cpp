@@ -17,20 +17,8 @@ bool visible(const Node* n) { return n && n->isVisible(); }
 void setZ(Node* n, int z) {
     if (n) n->setLocalZOrder(z);
 }
-void run(Node* n, std::vector<Action*> seq) {
-    if (n) n->runAction(Sequence::create(seq));
-}
 
 }  // namespace
-
-void FriedSalad::handOff() { HandOff(hand); }
-
-// A container or tool taken in the hand: its arrival stops, so a slide that
-// has not ended does not carry it away from the finger (nor call the hand back over it).
-void FriedSalad::pickUp(std::initializer_list<Node*> carried) {
-    for (Node* n : carried)
-        if (n) n->stopAllActions();
-}
 
 void FriedSalad::TouchOnSprite() {
     const Vec2 p = touchLocation;
@@ -106,17 +94,8 @@ void FriedSalad::TouchOnSprite() {
     }
     // The knob close-up answers only while it is on screen: hidden over the
     // middle of the pan it would take the mandarin's touches.
-    if (step == 14 && visible(springStoveBT1_2) && hit(springStoveBT1_2, p)) {
-        CallSound(kToolSound);
-        stepIndex = 15;
-        handOff();
-        TouchEnable(false);
-        if (springStoveBT2_2) springStoveBT2_2->runAction(RotateBy::create(1.5f, 180));
-        run(springStoveBT2 ? static_cast<Node*>(springStoveBT2) : this,
-            {RotateBy::create(1.5f, 180), TouchOn(), DelayTime::create(0.5f), Call([this] { RandomSound(); }),
-             Call([this] { ButtonAnimation2(); })});
-        return;
-    }
+    if (step == 14 && visible(springStoveBT1_2) && hit(springStoveBT1_2, p))
+        return turnKnob(15, [this] { ButtonAnimation2(); });
     if (step == 15 && hit(pan, p)) {
         CallSound(kToolSound);
         stepIndex = 16;
@@ -132,22 +111,9 @@ void FriedSalad::TouchOnSprite() {
 // --- eating
 
 void FriedSalad::eatingBite() {
-    // No bite before the dish has been captured for eating.
-    if (!captureTexture || !captureTexture->isVisible()) return;
-    if (!BiteAndCount(*this, touchLocation, eat, {1, 2, 3, 4, 5, 6, 7, 9, 10})) return;
-    stepIndex = 51;
-    captureTexture->setVisible(false);
-    SlideInEatAgain(btEatAgain, G(568, 350));
+    biteDish({1, 2, 3, 4, 5, 6, 7, 9, 10}, 51);
 }
 
 void FriedSalad::eatAgain() {
-    stepIndex = 50;
-    if (captureTexture) captureTexture->setVisible(false);
-    if (btEatAgain) {
-        btEatAgain->stopAllActions();
-        btEatAgain->setVisible(false);
-        btEatAgain->setPosition(G(568, 750));
-    }
-    ResetBiteMarkers(eat);
-    CaptureState();
+    eatDishAgain(50, 750);
 }

@@ -1,6 +1,7 @@
 // The seasoning bowl: set-up from the layout table, the loading cover, the five
 // ingredient drops, the stirring stages and the hand-over to the chilli chicken.
 #include "scenes/szechwan/szechun.h"
+#include "scenes/szechwan/szechwan_popup.h"
 
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
@@ -132,19 +133,7 @@ bool Szechun::init() {
     menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     CreateMenu();
 
-    bgCompleteQuestion = AddSprite("BG_CompleteQuestion.png", C(), scaleX, scaleY, 20);
-    if (bgCompleteQuestion) {
-        bgCompleteQuestion->setOpacity(190);
-        bgCompleteQuestion->setVisible(false);
-    }
-    alertTask = AddSprite("Alert_Task.png", G(568, 320), 0, 21);
-    taskLabel = Label::createWithTTF("Add Ingredient into Pam and Mix it..", "ARLRDBD_0.TTF", 35, Size(0, 0),
-                                     TextHAlign::Center);
-    if (taskLabel) {
-        taskLabel->setPosition({229, 146});
-        if (alertTask) alertTask->addChild(taskLabel, 22);
-        else addChild(taskLabel, 22);
-    }
+    recipe::szechwan::AddTaskPopup(*this, C(), bgCompleteQuestion, alertTask, taskLabel, false);
 
     isLoadingShown = 0;
     Ads_LoadingCall();

@@ -1,6 +1,7 @@
 // The chilli chicken scene's set-up from its layout table, and the capture of
 // the served dish for eating.
 #include "scenes/szechwan/szechun_chilli_chicken.h"
+#include "scenes/szechwan/szechwan_popup.h"
 
 #include "shell/scene_manager.h"
 
@@ -171,20 +172,7 @@ bool SzechunChilliChicken::init() {
     menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     CreateMenu();
 
-    bgCompleteQuestion = AddSprite("BG_CompleteQuestion.png", G(568, 320), scaleX, scaleY, 20);
-    if (bgCompleteQuestion) {
-        bgCompleteQuestion->setOpacity(190);
-        bgCompleteQuestion->setVisible(false);
-    }
-    alertTask = AddSprite("Alert_Task.png", G(568, 320), 0, 21);
-    taskLabel = Label::createWithTTF("Add Ingredient into Pam and Mix it..", "ARLRDBD_0.TTF", 35, Size(0, 0),
-                                     TextHAlign::Center);
-    if (taskLabel) {
-        taskLabel->setPosition({229, 146});
-        taskLabel->setTextColor(Color3B::BLACK);
-        if (alertTask) alertTask->addChild(taskLabel, 22);
-        else addChild(taskLabel, 22);
-    }
+    recipe::szechwan::AddTaskPopup(*this, G(568, 320), bgCompleteQuestion, alertTask, taskLabel, true);
 
     // The serving table.
     const Row serving[] = {
