@@ -13,6 +13,7 @@
 #include "harness/harness.h"
 #include "monkey/monkey.h"
 #include "play/player.h"
+#include "scenes/chowmein/showmain_masalo.h"
 #include "scenes/common/placeholder_scene.h"
 #include "scenes/common/recipe_scene.h"
 #include "scenes/friedrice/fried_rice.h"
@@ -72,6 +73,7 @@ const Dish kDishes[] = {
      }},
     {"FriedRice", 7, [](wok::Node* l) { auto* s = as<FriedRice>(l); return s && s->stepIndex == 66; }},
     {"FriedSalad", 5, [](wok::Node* l) { auto* s = as<FriedSalad>(l); return s && s->stepIndex == 51; }},
+    {"Showmain", 6, [](wok::Node* l) { auto* s = as<ShowmainMasalo>(l); return s && s->stepIndex == ShowmainMasalo::kEaten; }},
     {"Szechun", 8, [](wok::Node* l) {
          auto* s = as<SzechunChilliChicken>(l);
          return s && s->stepIndex == SzechunChilliChicken::kEaten;

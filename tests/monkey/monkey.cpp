@@ -306,6 +306,7 @@ private:
 
     // Bookkeeping of one event; frame: run one 1/60 s frame after it.
     void sent(const std::string& what, uint64_t code, bool frame) {
+        if (events_ == o_.stopAt) fault("stopped at event " + std::to_string(events_) + ", as asked");
         ++events_;
         stats().events++;
         mix(code);
@@ -883,12 +884,13 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--trace") o.trace = true;
         else if (a == "--trace-from") o.traceFrom = std::stol(next());
+        else if (a == "--stop-at") o.stopAt = std::stol(next());
         else if (a == "--lock-bound") o.lockBound = std::stof(next());
         else if (a == "--quiet-every") o.quietEvery = std::stol(next());
         else if (a == "--seek") o.seekChance = std::stod(next());
         else {
             std::cerr << "usage: monkey [--seed N] [--events N] [--window WxH] [--only NAME[,NAME]] [--trace]\n"
-                         "              [--trace-from N] [--lock-bound S] [--quiet-every N] [--seek P]\n";
+                         "              [--trace-from N] [--stop-at N] [--lock-bound S] [--quiet-every N] [--seek P]\n";
             return 2;
         }
     }

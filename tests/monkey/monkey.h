@@ -20,13 +20,15 @@
 // its icon and left by the drop-down's back button (the monkey knows the
 // buttons from RecipeScene's fields, so a new recipe scene needs no new code);
 // the second scenes of the two-scene recipes, which a child reaches only by
-// finishing the first, are switched to from the picker. Each screen gets
-// eventsPerScreen events (the loading screen only what fits in its 2.5 s).
+// finishing the first, are switched to as well (and reached by play when its
+// search finishes the first). Each screen gets eventsPerScreen events (the
+// loading screen only what fits in its 2.5 s).
 //
 // Now and then, in a recipe scene, it searches on purpose for the move that
-// completes the current step (taps on each object on show, drags from each
-// onto each, stirring, repeated taps, waiting), so its bashing reaches every
-// step of a dish; when no move completes the step it leaves and comes back.
+// completes the current step (the shared player of tests/play/: the tutorial
+// hand's path, taps, taps over each object, drags from each object onto each
+// other with a spiral, waiting), so its bashing reaches every step of a dish;
+// when no move completes the step it leaves and comes back to a fresh scene.
 //
 // What it checks, after every event:
 //   - no crash (and, in the sanitizer build, no memory or undefined-behaviour fault);
@@ -36,7 +38,9 @@
 //     during a quiet spell (no touches, 30 s) it and the number of running
 //     actions stop growing;
 //   - the screen can be left when the monkey wants to go (within kLeaveTries tries);
-//   - touch listeners do not pile up from screen to screen.
+//   - touch listeners do not pile up from screen to screen;
+//   - a step that a search completed once can be completed again: no touches
+//     leave a step that can no longer be done (see Options::seekFaults).
 // Everything is seeded: the same Options replay the same events exactly. A
 // fault stops the run and is reported with the event number, the screen, the
 // step, the last events sent and the command line that replays it.
@@ -101,6 +105,7 @@ struct Options {
     std::function<void(const Fault&)> onFault;  // runs at a fault with the game still standing (to look at it)
     bool trace = false;           // print every event
     long traceFrom = -1;          // print events from this number on (replaying a fault)
+    long stopAt = -1;             // stop with a fault at this event (to look at the game there, with onFault)
     std::ostream* log = nullptr;  // progress and faults (null: quiet)
 };
 
@@ -135,7 +140,8 @@ struct Report {
 Report run(const Options& options);
 
 // Command-line front end (the monkey program): --seed N --events N
-// --window WxH --only NAME[,NAME] --trace --trace-from N --lock-bound S.
+// --window WxH --only NAME[,NAME] --trace --trace-from N --stop-at N --lock-bound S
+// --quiet-every N --seek P.
 int main(int argc, char** argv);
 
 }  // namespace monkey

@@ -17,6 +17,8 @@ constexpr int kDragMoves = 20;      // moves from the object to the target
 constexpr int kSpiralTurns = 6, kSpiralPerTurn = 24;
 constexpr float kSpiralRadius = 260;  // design points: covers the tools' offsets from the finger
 constexpr float kLargest = 0.6f;      // objects covering more of the window are backgrounds
+constexpr int kStirMoves = 600;       // 10 s of stirring on the spot
+constexpr float kStirRadius = 25;     // design points
 }  // namespace
 
 uint64_t Player::Rng::next() {
@@ -169,22 +171,46 @@ void Player::followHand() {
     }
     // The hand loops start -> end -> start: its first move shows which end it leaves.
     if (seen.size() > 2 && seen[1].distance(a) > seen[0].distance(a)) std::swap(a, b);
-    dragTo(a, [b] { return b; });
+    drag(a, [b] { return b; }, nullptr, stirNext_);
+    stirNext_ = !stirNext_;
 }
 
-void Player::dragTo(Vec2 from, const std::function<Vec2()>& to) {
+// Finger down at `from`, along to where `to` says (it may move), then, with
+// dwell, small circles there for a while (a spoon kept in the pan) and
+// lifted there; else a spiral out round it, so a tool held at an offset from
+// the finger still crosses the target. When `tool` follows the finger, the
+// finger aims so the tool, not the finger, comes onto the target.
+void Player::drag(Vec2 from, const std::function<Vec2()>& to, Node* tool, bool dwell) {
+    wok::Ptr<Node> held(tool);
+    const Vec2 toolStart = tool ? h_.viewPointOf(tool) : Vec2();
+    Vec2 hold;  // tool minus finger, once the tool is seen to follow
+    bool follows = false;
     down(from);
     for (int i = 1; i <= kDragMoves; ++i) {
-        Vec2 t = to();
-        float u = float(i) / kDragMoves;
-        move({from.x + (t.x - from.x) * u, from.y + (t.y - from.y) * u});
+        if (!follows && held && onStage(held) && i > 2 && h_.viewPointOf(held.get()).distance(toolStart) > 5) {
+            follows = true;
+            hold = h_.viewPointOf(held.get()) - finger_;
+            tools_.insert(held.get());
+        }
+        // A share of the way left each move: it ends on the target even when the target moves.
+        Vec2 t = to() - hold;
+        float u = 1.0f / float(kDragMoves - i + 1);
+        move({finger_.x + (t.x - finger_.x) * u, finger_.y + (t.y - finger_.y) * u});
     }
     const float m = std::min(h_.window().width / 1136, h_.window().height / 640);
-    for (int i = 1; i <= kSpiralTurns * kSpiralPerTurn; ++i) {
-        Vec2 c = to();
-        float ang = 6.2832f * float(i) / kSpiralPerTurn;
-        float r = kSpiralRadius * m * float(i) / float(kSpiralTurns * kSpiralPerTurn);
-        move({c.x + r * std::cos(ang), c.y + r * std::sin(ang)});
+    if (dwell) {
+        for (int i = 1; i <= kStirMoves; ++i) {
+            Vec2 c = to() - hold;
+            float ang = 6.2832f * float(i) / 30;
+            move({c.x + kStirRadius * m * std::cos(ang), c.y + kStirRadius * m * std::sin(ang)});
+        }
+    } else {
+        for (int i = 1; i <= kSpiralTurns * kSpiralPerTurn; ++i) {
+            Vec2 c = to() - hold;
+            float ang = 6.2832f * float(i) / kSpiralPerTurn;
+            float r = kSpiralRadius * m * float(i) / float(kSpiralTurns * kSpiralPerTurn);
+            move({c.x + r * std::cos(ang), c.y + r * std::sin(ang)});
+        }
     }
     up(finger_);
 }
@@ -233,14 +259,21 @@ bool Player::advance(long maxTouches, const std::function<bool()>& alsoStop) {
         }
         if (settle()) return changed();
     }
-    for (auto& a : all)
-        for (auto& b : all) {
-            if (a == b || !onStage(a) || !onStage(b)) continue;
-            Vec2 last = h_.viewPointOf(b.get());
-            wok::Ptr<Node> target = b;
-            dragTo(h_.viewPointOf(a.get()),
-                   [&] { return onStage(target) ? (last = h_.viewPointOf(target.get())) : last; });
-            if (settle()) return changed();
+    // Drags from each object onto each other one; then the objects that
+    // followed the finger are held on each object and stirred there.
+    tools_.clear();
+    for (int pass = 0; pass < 2; ++pass)
+        for (auto& a : all) {
+            if (pass == 1 && !tools_.count(a.get())) continue;
+            for (auto& b : all) {
+                if (a == b || !onStage(a) || !onStage(b)) continue;
+                Vec2 last = h_.viewPointOf(b.get());
+                wok::Ptr<Node> target = b;
+                drag(h_.viewPointOf(a.get()),
+                     [&] { return onStage(target) ? (last = h_.viewPointOf(target.get())) : last; }, a.get(),
+                     pass == 1);
+                if (settle()) return changed();
+            }
         }
     exhausted_ = true;
     return false;

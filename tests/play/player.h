@@ -7,11 +7,14 @@
 //   p.playUntil([&] { return scene->stepIndex == 137; }, 600);  // simulated seconds
 //
 // One step (advance()): wait for touch, let 3 s pass (some steps only want
-// time), follow the tutorial hand ("Hand.png": its path is the gesture, a
-// hand that stays put asks for taps), tap each object on show, tap each
+// time), follow the tutorial hand ("Hand.png": its path is the gesture,
+// tried as a stir kept at its end for 10 s and as a drag that spirals out
+// there; a hand that stays put asks for taps), tap each object on show, tap each
 // over a 5 x 5 grid of its area (pressing, eating), then drag each object onto
-// each other one and spiral out round it (stirring, and tools held at an
-// offset from the finger). It stops at the first move after which the
+// each other one and spiral out round it (tools held at an offset from the
+// finger), then hold each object that followed the finger on each other one
+// and stir there for 10 s. A dragged tool is aimed so that it, not the
+// finger, comes onto the target. It stops at the first move after which the
 // scene's stepIndex or the screen has changed. The drop-down's buttons are
 // never touched. Choices come from the seed, so a play replays exactly.
 //
@@ -20,6 +23,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/engine.h"
@@ -95,13 +99,15 @@ private:
     std::vector<wok::Ptr<wok::Node>> targets();
     wok::Node* findHand(wok::Node* n) const;
     void followHand();
-    void dragTo(wok::Vec2 from, const std::function<wok::Vec2()>& to);
+    void drag(wok::Vec2 from, const std::function<wok::Vec2()>& to, wok::Node* tool, bool dwell);
 
     test::Harness& h_;
     Hands& hands_;
     Rng rng_;
     bool fingerDown_ = false;
     bool exhausted_ = false;
+    bool stirNext_ = true;  // the hand's path is tried stirring and spiralling, in turn
+    std::set<const wok::Node*> tools_;  // objects seen following the finger in this search
     wok::Vec2 finger_;
     long touches_ = 0;
     std::vector<std::string> path_;
