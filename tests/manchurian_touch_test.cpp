@@ -492,8 +492,9 @@ TEST_P(ManchurianTongs, TheTongsMustReachTheBallThenCarryItToTheDish) {
     cook.skipRow();
     EXPECT_TRUE(near(ball->getPosition(), s->D(c.dishPlace.x, c.dishPlace.y)));
     EXPECT_TRUE(touchOn(s));
-    if (c.ball >= 4)
+    if (c.ball >= 4) {
         for (int k = 1; k <= c.ball; ++k) EXPECT_EQ(s->doughBall(k)->getLocalZOrder(), c.ball) << k;
+    }
     if (c.ball == 6) {
         // The last ball laid: the gravy phase begins as the tongs arrive back.
         waitUntilTime(cook, h, laid, 0.3);

@@ -584,7 +584,9 @@ TEST(SpringRollRollingUp, EachTapRollsTheWrapperFurther) {
         a.p->tap(s->springOnPan_B);
         EXPECT_EQ(s->springOnPan_B->getFileName(), kPictures[roll - 67]) << roll;
         EXPECT_EQ(s->stepIndex, roll + 1);
-        if (roll == 67) EXPECT_FALSE(s->carrotFry32Masala->isVisible());
+        if (roll == 67) {
+            EXPECT_FALSE(s->carrotFry32Masala->isVisible());
+        }
     }
     ASSERT_TRUE(a.p->waitFor(71));
     a.p->tap(s->springOnPan_B);

@@ -203,4 +203,22 @@ void ResetSpoon(const SpoonReset& r, std::function<void()> then) {
     r.spoon->runAction(Sequence::create(seq));
 }
 
+void ToggleStoveCloseUp(const StoveCloseUp& c, wok::Sprite* litKnob, Vec2 at,
+                        const std::function<void()>& then) {
+    if (!c.knob) return;
+    if (c.knob->getTag() == 1) {
+        if (litKnob) litKnob->setRotation(0);
+        c.knob->setTag(2);
+        for (wok::Sprite* s : c.shown)
+            if (s) s->setVisible(true);
+        for (wok::Sprite* s : c.placed)
+            if (s) s->setPosition(at);
+    } else if (c.knob->getTag() == 2) {
+        if (c.stove) c.stove->setVisible(true);
+        for (wok::Sprite* s : c.shown)
+            if (s) s->setVisible(false);
+        if (then) then();
+    }
+}
+
 }  // namespace recipe::pan

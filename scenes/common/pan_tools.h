@@ -11,6 +11,7 @@
 //  - TumblePieces, StopAll: the vegetable pieces turning while they are stirred.
 //  - StirMove: one move event of a stirring rule (toggle tag 3 outside, 4 inside).
 //  - StartSmoke, SendAway, ReturnTool, ResetSpoon: the sauce-phase shapes.
+//  - ToggleStoveCloseUp: the stove knob's close-up, opened by one tap, closed by the next.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -149,5 +150,17 @@ inline bool TakeOnce(int& flag) {
     flag = 0;
     return true;
 }
+
+// --- the stove knob's close-up
+struct StoveCloseUp {
+    wok::Sprite* knob = nullptr;       // the stove's own knob; its tag 1 closed, 2 open
+    wok::Sprite* stove = nullptr;      // shown again when the close-up goes
+    std::vector<wok::Sprite*> shown;  // backdrop, dimmer, big knob and its lit twin
+    std::vector<wok::Sprite*> placed; // those of them put at the close-up's place
+};
+// Tag 1: resets the lit knob's turn, opens the close-up at `at`. Tag 2: closes
+// it, shows the stove and calls `then`.
+void ToggleStoveCloseUp(const StoveCloseUp& c, wok::Sprite* litKnob, Vec2 at,
+                        const std::function<void()>& then);
 
 }  // namespace recipe::pan

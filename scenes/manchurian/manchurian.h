@@ -167,6 +167,9 @@ private:
     void DragVegetableToMix(Vec2 t);
     void DragFlourSpoon(Vec2 t);
     void DragSalt(Vec2 t, bool gravy);
+    // One move of a stirring step: over the bowl the spoon wobbles (and the marker
+    // spins, when asked) and the first hit starts the mix; off it, both stop.
+    void StirMove(bool over, wok::Node* marker, bool spinMarker, const std::function<void()>& firstHit);
     void StirDough(Vec2 t);
     void DragDoughBallRolling(Vec2 t);
     void DragOil(Vec2 t, bool gravy);

@@ -508,21 +508,26 @@ void Manchurian::DragSalt(Vec2 t, bool gravy) {
 
 void Manchurian::StirDough(Vec2 t) {
     spoon->setPosition(t + Vec2(-80, 0) * scaleMin);
-    if (ProbeOver(t, {-170, -30}, panTarget)) {
+    StirMove(ProbeOver(t, {-170, -30}, panTarget), mixBowlFront, true,
+             [this] { CallManchuriamMavoAnimation(); });
+}
+
+void Manchurian::StirMove(bool over, Node* marker, bool spinMarker, const std::function<void()>& firstHit) {
+    if (over) {
         spoon->setTexture(kStirOver);
         HideHand();
-        if (mixBowlFront->getTag() == 1) {
+        if (marker->getTag() == 1) {
             spoon->runAction(Forever({TurnBy(0.1f, 1), TurnBy(0.1f, -1)}));
-            mixBowlFront->runAction(Forever({TurnBy(2.6f, 360)}));
-            mixBowlFront->setTag(2);
+            if (spinMarker) marker->runAction(Forever({TurnBy(2.6f, 360)}));
+            marker->setTag(2);
         }
         if (spoon->getTag() == 1) {
             spoon->setTag(2);
-            CallManchuriamMavoAnimation();
+            firstHit();
         }
     } else {
-        mixBowlFront->setTag(1);
-        mixBowlFront->stopAllActions();
+        marker->setTag(1);
+        marker->stopAllActions();
         spoon->stopAllActions();
         spoon->setTexture(kStir);
     }
@@ -832,23 +837,7 @@ void Manchurian::DragWater(Vec2 t) {
 
 void Manchurian::StirSlurry(Vec2 t) {
     spoon->setPosition(t);
-    if (ProbeOver(t, {-70, -60}, dropTargetSmall)) {
-        HideHand();
-        spoon->setTexture(kStirOver);
-        if (slurryFlour->getTag() == 1) {
-            spoon->runAction(Forever({TurnBy(0.1f, 1), TurnBy(0.1f, -1)}));
-            slurryFlour->setTag(2);
-        }
-        if (spoon->getTag() == 1) {
-            spoon->setTag(2);
-            CallWater_Floar();
-        }
-    } else {
-        slurryFlour->setTag(1);
-        slurryFlour->stopAllActions();
-        spoon->stopAllActions();
-        spoon->setTexture(kStir);
-    }
+    StirMove(ProbeOver(t, {-70, -60}, dropTargetSmall), slurryFlour, false, [this] { CallWater_Floar(); });
 }
 
 void Manchurian::DragSlurry(Vec2 t) {

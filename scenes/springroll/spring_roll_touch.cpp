@@ -314,37 +314,17 @@ void SpringRoll::TouchOnSprite() {
 }
 
 void SpringRoll::ButtonAnimation() {
-    if (!springStoveBT1) return;
-    if (springStoveBT1->getTag() == 1) {
-        if (springStoveBT2_B) springStoveBT2_B->setRotation(0);
-        springStoveBT1->setTag(2);
-        for (Sprite* s : {springStoveBg, bgCompleteQuestion, springStoveBT1_B, springStoveBT2_B})
-            if (s) s->setVisible(true);
-        for (Sprite* s : {springStoveBg, springStoveBT1_B, springStoveBT2_B})
-            if (s) s->setPosition(B(568, 320));
-    } else if (springStoveBT1->getTag() == 2) {
-        if (springStove1) springStove1->setVisible(true);
-        for (Sprite* s : {springStoveBg, bgCompleteQuestion, springStoveBT1_B, springStoveBT2_B})
-            if (s) s->setVisible(false);
-        Show_Pan();
-    }
+    pan::ToggleStoveCloseUp({springStoveBT1, springStove1,
+                             {springStoveBg, bgCompleteQuestion, springStoveBT1_B, springStoveBT2_B},
+                             {springStoveBg, springStoveBT1_B, springStoveBT2_B}},
+                            springStoveBT2_B, B(568, 320), [this] { Show_Pan(); });
 }
 
 void SpringRoll::ButtonAnimation2() {
-    if (!springStoveBT1) return;
-    if (springStoveBT1->getTag() == 1) {
-        if (springStoveBT2_B) springStoveBT2_B->setRotation(0);
-        springStoveBT1->setTag(2);
-        for (Sprite* s : {springStoveBg, bgCompleteQuestion, springStoveBT1_B, springStoveBT2_B})
-            if (s) s->setVisible(true);
-        for (Sprite* s : {springStoveBg, springStoveBT1_B, springStoveBT2_B})
-            if (s) s->setPosition(B(518, 320));
-    } else if (springStoveBT1->getTag() == 2) {
-        if (springStove1) springStove1->setVisible(true);
-        for (Sprite* s : {springStoveBg, bgCompleteQuestion, springStoveBT1_B, springStoveBT2_B})
-            if (s) s->setVisible(false);
-        Show_Rotli_Pan();
-    }
+    pan::ToggleStoveCloseUp({springStoveBT1, springStove1,
+                             {springStoveBg, bgCompleteQuestion, springStoveBT1_B, springStoveBT2_B},
+                             {springStoveBg, springStoveBT1_B, springStoveBT2_B}},
+                            springStoveBT2_B, B(518, 320), [this] { Show_Rotli_Pan(); });
 }
 
 void SpringRoll::DharStop() {

@@ -1,11 +1,13 @@
 // The chilli chicken's taps (menu, knobs, picks, water, serving, eating) and
 // its drag rules (pours, oil, salt, stirring, paprika spoon, ladle).
+#include "scenes/common/pan_tools.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
 
 #include "shell/scene_manager.h"
 
 using namespace wok;
 using recipe::RecipeScene;
+namespace pan = recipe::pan;
 
 namespace {
 constexpr const char* kToolSound = "10 - tools selcet.mp3";
@@ -155,20 +157,10 @@ bool SzechunChilliChicken::PickRule() {
 }
 
 void SzechunChilliChicken::ButtonAnimation() {
-    if (!springStoveBT1) return;
-    if (springStoveBT1->getTag() == 1) {
-        if (springStoveBT2_B) springStoveBT2_B->setRotation(0);
-        springStoveBT1->setTag(2);
-        for (Sprite* s : {springStoveBg, bgCompleteQuestion, springStoveBT1_B, springStoveBT2_B})
-            if (s) s->setVisible(true);
-        for (Sprite* s : {springStoveBg, springStoveBT1_B, springStoveBT2_B})
-            if (s) s->setPosition(B2(568, 320));
-    } else if (springStoveBT1->getTag() == 2) {
-        if (springStove1) springStove1->setVisible(true);
-        for (Sprite* s : {springStoveBg, bgCompleteQuestion, springStoveBT1_B, springStoveBT2_B})
-            if (s) s->setVisible(false);
-        Show_Pan();
-    }
+    pan::ToggleStoveCloseUp({springStoveBT1, springStove1,
+                             {springStoveBg, bgCompleteQuestion, springStoveBT1_B, springStoveBT2_B},
+                             {springStoveBg, springStoveBT1_B, springStoveBT2_B}},
+                            springStoveBT2_B, B2(568, 320), [this] { Show_Pan(); });
 }
 
 void SzechunChilliChicken::DharStop() { HandOff(water1); }
