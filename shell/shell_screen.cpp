@@ -30,7 +30,7 @@ bool ShellScreen::initScreen() {
 Sprite* ShellScreen::AddSprite(const std::string& file, float x, float y, int z) {
     Sprite* s = Sprite::create(file);
     s->setScale(scaleMin);
-    s->setPosition(G(x, y));
+    s->setPosition(PlainPoint(x, y));
     addChild(s, z);
     return s;
 }

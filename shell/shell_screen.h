@@ -3,7 +3,7 @@
 // listener whose began handler stores touchPoint and calls TouchOnSprite, and
 // the small common operations (sound, particle burst, touch on/off).
 //
-// Design resolution 1136 x 640: G(x, y) = (x * scaleX, y * scaleY).
+// Design resolution 1136 x 640: PlainPoint(x, y) = (x * scaleX, y * scaleY).
 #pragma once
 #include <new>
 #include <string>
@@ -39,7 +39,7 @@ public:
     wok::TouchListener* touchListener = nullptr;
 
     wok::Vec2 GetPositionMin(wok::Vec2 p) const { return {p.x * scaleX, p.y * scaleY}; }
-    wok::Vec2 G(float x, float y) const { return GetPositionMin({x, y}); }
+    wok::Vec2 PlainPoint(float x, float y) const { return GetPositionMin({x, y}); }
     void TouchEnable(bool on);
     void CallSound(const char* file);
     // A burst at a window point, z 50, scaled by scaleMin, gone after 3 s.
@@ -57,7 +57,7 @@ protected:
     ShellScreen();
     // Layer set-up, touch listener, scales. Screens call it first from init().
     bool initScreen();
-    // A sprite scaled by scaleMin at G(x, y), added at z.
+    // A sprite scaled by scaleMin at PlainPoint(x, y), added at z.
     wok::Sprite* AddSprite(const std::string& file, float x, float y, int z);
     // The full-window background, stretched to the window.
     wok::Sprite* AddBackground(const std::string& file);

@@ -377,7 +377,7 @@ TEST(ChowMeinFrying, TheGarlicPourNeedsNoTapAndADragFromAnywhereBringsTheBowl) {
     Play<M> p(h, s);
     playUntil(p, s, secondScript(), M::kGarlicPour);
     ASSERT_FALSE(HasFailure());
-    const Vec2 far = p.view(s->G(200, 150));
+    const Vec2 far = p.view(s->PlainPoint(200, 150));
     h.down(far);
     h.move(far + Vec2(5, 0));
     EXPECT_LT((s->Onion_Bowl->getPosition() - Director::instance().convertToGL(far + Vec2(5, 0))).length(), 1.0f);
@@ -548,9 +548,9 @@ TEST(ChowMeinFrying, TheHandPointsFromEachToolToThePanAndStaysAwayWhereThereIsNo
         s->HandMoveCall();
         EXPECT_EQ(s->stepIndex, c.stepAfter);
         EXPECT_TRUE(s->Hand->isVisible()) << c.step;
-        EXPECT_LT((s->Hand->getPosition() - s->B(c.from.x, c.from.y)).length(), 0.5f) << c.step;
+        EXPECT_LT((s->Hand->getPosition() - s->BowlPoint(c.from.x, c.from.y)).length(), 0.5f) << c.step;
         h.wait(c.t - 1.0f / 60);
-        EXPECT_LT((s->Hand->getPosition() - s->B(c.to.x, c.to.y)).length(), 8.0f) << c.step;
+        EXPECT_LT((s->Hand->getPosition() - s->BowlPoint(c.to.x, c.to.y)).length(), 8.0f) << c.step;
     }
     for (int step : handless) {
         s->Hand->stopAllActions();

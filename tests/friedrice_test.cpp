@@ -181,7 +181,7 @@ TEST(FriedRice, MappingsFollowTheWindow) {
         Harness h(c.win);
         S* s = h.runLayer<S>();
         ASSERT_NE(s, nullptr);
-        const Vec2 m = s->G(568, 320), d = s->D(568, 320);
+        const Vec2 m = s->PlainPoint(568, 320), d = s->DecorPoint(568, 320);
         EXPECT_NEAR(m.x, c.min.x, 1e-3) << c.win.width;
         EXPECT_NEAR(m.y, c.min.y, 1e-3) << c.win.width;
         EXPECT_NEAR(d.x, c.decoration.x, 1e-3) << c.win.width;
@@ -221,7 +221,7 @@ TEST(FriedRice, AfterTheThirdEggTouchWaitsForTheWhisk) {
         play.tap(s->eggBowal1Bowl);
         ASSERT_EQ(s->eggBowal1Bowl->getTag(), egg + 1);
     }
-    const Vec2 whiskHome = s->D(950, 340);
+    const Vec2 whiskHome = s->DecorPoint(950, 340);
     bool early = false;
     ASSERT_TRUE(h.waitUntil([&] {
         const bool arrived = s->burgerScreen3Stir->getPosition().distance(whiskHome) < 0.5f;
@@ -389,7 +389,7 @@ TEST(FriedRice, KnifeTappedOnItsWayToTheStripsMakesOneWholeStroke) {
     h.wait(0.9f);  // past the end of the way to the strips
     EXPECT_FALSE(play.touchOn());
     ASSERT_TRUE(h.waitUntil([&] { return play.touchOn(); }, 0.5f));
-    const Vec2 rest = s->D(550, 457);
+    const Vec2 rest = s->DecorPoint(550, 457);
     EXPECT_NEAR(s->cuttingKnif1->getPositionX(), rest.x, 0.5f);
     EXPECT_NEAR(s->cuttingKnif1->getPositionY(), rest.y, 0.5f);
     EXPECT_EQ(s->meatCut[3]->getLocalZOrder(), 1);  // the stroke cut the next strip
@@ -408,7 +408,7 @@ TEST(FriedRice, KnobCloseUpRightAfterTheBoardKeepsItsDimmer) {
     play.playUntil(31);
     ASSERT_FALSE(HasFailure());
     for (int k = 0; k < 3; ++k) ASSERT_TRUE(knifeStroke(h, play, s, 31)) << "stroke " << k;
-    const Vec2 home = s->D(518, 300);
+    const Vec2 home = s->DecorPoint(518, 300);
     ASSERT_TRUE(h.waitUntil([&] {
         return s->stepIndex == 32 && play.touchOn() && s->springStove->getPosition().distance(home) < 0.5f;
     }, 3));

@@ -162,7 +162,7 @@ public:
         if (!initRecipe({})) return false;
         CreateMenu();
         stepIndex = 1;
-        bowl = AddSprite("Dummy_Pam_Images.png", C(), 1, 5);
+        bowl = AddSprite("Dummy_Pam_Images.png", WindowCentre(), 1, 5);
         return true;
     }
     void TouchOnSprite() override {

@@ -115,8 +115,8 @@ TEST_P(NoodlesHand, AtEveryInvitationTheHandShowsTheWayOrIsGone) {
             EXPECT_FALSE(s->hand->isVisible());
             return;
         }
-        const Vec2 a = hint.designD ? s->D(hint.ax, hint.ay) : s->G(hint.ax, hint.ay);
-        const Vec2 b = hint.designD ? s->D(hint.bx, hint.by) : s->G(hint.bx, hint.by);
+        const Vec2 a = hint.designD ? s->DecorPoint(hint.ax, hint.ay) : s->PlainPoint(hint.ax, hint.ay);
+        const Vec2 b = hint.designD ? s->DecorPoint(hint.bx, hint.by) : s->PlainPoint(hint.bx, hint.by);
         // Watch one whole loop, there and back, frame by frame.
         float nearA = 1e9f, nearB = 1e9f, fastest = 0;
         bool shown = true;
@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, NoodlesHand, ::testing::ValuesIn(kWindows), si
 
 struct Placement {
     Size window;
-    Vec2 bowl;      // mixingBowl, at D(468, 330)
-    Vec2 settings;  // settingsButton, at G(55, 580)
+    Vec2 bowl;      // mixingBowl, at DecorPoint(468, 330)
+    Vec2 settings;  // settingsButton, at PlainPoint(55, 580)
 };
 
 TEST(Noodles, TheKitchenIsLaidOutForTheWindow) {
@@ -243,7 +243,7 @@ TEST(Noodles, TheSpoonFollowsTheFingerAndTakesFlourOnlyAtTheFlourBowl) {
     // A tap on the spoon once it is picked up changes nothing.
     play.tap(s->spoon);
     EXPECT_EQ(s->stepIndex, 2);
-    const Vec2 away[] = {s->D(150, 120), s->D(300, 560), s->D(600, 100)};
+    const Vec2 away[] = {s->DecorPoint(150, 120), s->DecorPoint(300, 560), s->DecorPoint(600, 100)};
     play.down(play.view(away[0]));
     for (Vec2 p : away) {
         play.move(play.view(p));
@@ -270,7 +270,7 @@ TEST(Noodles, TheSaltPoursWithItsSoundsAndBurstsThenTheEggBoxComes) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     N* s = play.scene();
     h.audio().clear();
-    ASSERT_TRUE(play.dragOnto(s->saltBowl, s->saltBowl, s->D(470, 515)));
+    ASSERT_TRUE(play.dragOnto(s->saltBowl, s->saltBowl, s->DecorPoint(470, 515)));
     ASSERT_EQ(s->stepIndex, 8);
     const double t0 = play.droppedAt;
 
@@ -300,10 +300,10 @@ TEST(Noodles, TheSaltPoursWithItsSoundsAndBurstsThenTheEggBoxComes) {
     ASSERT_EQ(bursts.size(), 2u);
     EXPECT_EQ(bursts[0].ps->getFile(), "flour.plist");
     EXPECT_NEAR(bursts[0].from, 0.15, frame);
-    EXPECT_EQ(bursts[0].ps->getPosition(), s->D(589, 493));
+    EXPECT_EQ(bursts[0].ps->getPosition(), s->DecorPoint(589, 493));
     EXPECT_EQ(bursts[1].ps->getFile(), "explosion_0.plist");
     EXPECT_NEAR(bursts[1].from, 0.15 + 2.5, frame);
-    EXPECT_EQ(bursts[1].ps->getPosition(), s->D(470, 329));
+    EXPECT_EQ(bursts[1].ps->getPosition(), s->DecorPoint(470, 329));
     for (const Burst& b : bursts) EXPECT_NEAR(b.to - b.from, 2.0, frame) << b.ps->getFile();
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard[0].first, "add_powder.mp3");
@@ -316,7 +316,7 @@ TEST(Noodles, TheSaltPoursWithItsSoundsAndBurstsThenTheEggBoxComes) {
     EXPECT_NEAR(touchBack, 4.3 + 0.8, frame);
     EXPECT_FALSE(s->saltBowl->isVisible());
     EXPECT_EQ(s->stepIndex, 9);
-    EXPECT_EQ(s->eggBox->getPosition(), s->D(930, 355));
+    EXPECT_EQ(s->eggBox->getPosition(), s->DecorPoint(930, 355));
     EXPECT_NEAR(s->bowlSalt->getScale(), 0.85f, 1e-4);
 }
 
@@ -416,12 +416,12 @@ TEST_P(NoodlesDoughBall, TapOrDragLeavesTheBowlThenThreePressesFlattenIt) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     N* s = play.scene();
     if (ball.drag) {
-        ASSERT_TRUE(play.dragOnto(s->doughBowlDough, s->doughMix, s->G(490, 305)));
-        EXPECT_EQ(s->doughMix->getPosition(), s->D(490, 305));
+        ASSERT_TRUE(play.dragOnto(s->doughBowlDough, s->doughMix, s->PlainPoint(490, 305)));
+        EXPECT_EQ(s->doughMix->getPosition(), s->DecorPoint(490, 305));
     } else {
         play.tap(s->doughBowlDough);
         ASSERT_EQ(s->stepIndex, 201);
-        EXPECT_EQ(s->doughMix->getPosition(), s->D(180, 330));
+        EXPECT_EQ(s->doughMix->getPosition(), s->DecorPoint(180, 330));
         play.wait(0.5f);
         play.tap(s->doughMix);
     }
@@ -442,7 +442,7 @@ TEST_P(NoodlesDoughBall, TapOrDragLeavesTheBowlThenThreePressesFlattenIt) {
     play.skipTo(17);
     play.playTo(19);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_TRUE(play.dragOnto(s->doughMix, s->doughMix, s->D(860, 430)));
+    ASSERT_TRUE(play.dragOnto(s->doughMix, s->doughMix, s->DecorPoint(860, 430)));
     ASSERT_EQ(s->stepIndex, 21);
     EXPECT_NEAR(s->doughMix->getScaleX(), 0.3f, 0.02f);
     EXPECT_EQ(s->doughMix->getLocalZOrder(), 2);
@@ -480,7 +480,7 @@ TEST(Noodles, TheEggCracksIntoTheBowlAndTheCupArrivesInTheSameStep) {
     // The yolk grows to scaleMin inside the bowl, which is at scaleMin itself.
     EXPECT_NEAR(s->bowlEgg->getScale(), s->scaleMin, 1e-4);
     EXPECT_TRUE(play.await(10, s->waterCupBack, 3));
-    EXPECT_EQ(s->waterCupBack->getPosition(), s->D(930, 355));
+    EXPECT_EQ(s->waterCupBack->getPosition(), s->DecorPoint(930, 355));
 }
 
 // --- the machine's hum
@@ -521,7 +521,7 @@ TEST(Noodles, TheClockCountsFromEightToZeroOneTickASecondWithItsSound) {
     play.playTo(31);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     N* s = play.scene();
-    ASSERT_TRUE(play.dragOnto(s->noodleDish, s->noodleDish, s->G(385, 445)));
+    ASSERT_TRUE(play.dragOnto(s->noodleDish, s->noodleDish, s->PlainPoint(385, 445)));
     EXPECT_FALSE(s->touchListener->isEnabled());
 
     std::vector<std::string> shown;
@@ -542,7 +542,7 @@ TEST(Noodles, TheClockCountsFromEightToZeroOneTickASecondWithItsSound) {
     EXPECT_EQ(h.audio().countEffect("ClockSound.mp3"), 5u);
     EXPECT_FALSE(s->timerSprite->isVisible());
     EXPECT_TRUE(s->touchListener->isEnabled());
-    EXPECT_EQ(s->panBack->getPosition(), s->D(326, 303));
+    EXPECT_EQ(s->panBack->getPosition(), s->DecorPoint(326, 303));
 }
 
 // --- the pour over the sifter, also inside one very long frame
@@ -623,11 +623,11 @@ TEST(Noodles, ACupTakenWhileItSlidesInPoursWhereItIsDropped) {
     ASSERT_TRUE(s->touchListener->isEnabled());
     play.tap(s->waterCupBack);
     ASSERT_EQ(s->stepIndex, 27);
-    ASSERT_TRUE(play.dragOnto(s->waterCupBack, s->waterCupBack, s->D(350, 490), 0.1f));
+    ASSERT_TRUE(play.dragOnto(s->waterCupBack, s->waterCupBack, s->DecorPoint(350, 490), 0.1f));
     EXPECT_EQ(s->stepIndex, 28);
     play.wait(1);
-    EXPECT_EQ(s->waterCupBack->getPosition(), s->D(480, 590));
-    EXPECT_EQ(s->waterCupFront->getPosition(), s->D(480, 590));
+    EXPECT_EQ(s->waterCupBack->getPosition(), s->DecorPoint(480, 590));
+    EXPECT_EQ(s->waterCupFront->getPosition(), s->DecorPoint(480, 590));
     play.skipTo(30);
     play.playTo(-1);
     EXPECT_TRUE(play.until([&] { return h.currentLayerName() == "NoodlesMasalo"; }, 8));

@@ -28,9 +28,9 @@ public:
 
     bool init() override {
         if (!initRecipe(nextStyle)) return false;
-        background = AddSprite("BG_1.png", C(), scaleX, scaleY, 0);
-        dish = AddSprite("Showmain_Dish.png", D(568, 320), scaleMin, 0);
-        stove = AddSprite("Spring_Stove.png", D(300, 200), scaleMin, 0);
+        background = AddSprite("BG_1.png", WindowCentre(), scaleX, scaleY, 0);
+        dish = AddSprite("Showmain_Dish.png", DecorPoint(568, 320), scaleMin, 0);
+        stove = AddSprite("Spring_Stove.png", DecorPoint(300, 200), scaleMin, 0);
         AddTouchSpace(stove, touchInStove);
         CreateMenu();
         CreateEating();
@@ -315,7 +315,7 @@ TEST(RecipeCommonParticles, ScaleByFileName) {
         style.marimashalaSquash = r.squash;
         CommonScene* s = runScene(h, style);
         ASSERT_TRUE(s);
-        const Vec2 at = s->D(568, 320);
+        const Vec2 at = s->DecorPoint(568, 320);
         s->CallPartical(at, r.plist);
         wok::ParticleSystem* ps = s->particleEffect;
         ASSERT_TRUE(ps);
@@ -346,8 +346,8 @@ TEST(RecipeCommonParticles, RemovedAfterTheirLifetime) {
         CommonScene* s = runScene(h, style);
         ASSERT_TRUE(s);
         s->stepIndex = r.step;
-        s->CallPartical(s->C(), "explosion_0.plist");
-        s->CallPartical(s->C(), "explosion_0.plist");  // overlapping bursts each go on time
+        s->CallPartical(s->WindowCentre(), "explosion_0.plist");
+        s->CallPartical(s->WindowCentre(), "explosion_0.plist");  // overlapping bursts each go on time
         EXPECT_EQ(countSystems(s), 2);
         h.wait(r.expected - 0.1f);
         EXPECT_EQ(countSystems(s), 2);
@@ -360,7 +360,7 @@ TEST(RecipeCommonParticles, SecondKindShowsAndGoesAfterOneSecond) {
     test::Harness h;
     CommonScene* s = runScene(h);
     ASSERT_TRUE(s);
-    s->CallParticalPizaa(s->G(300, 300), "smoke1.plist");
+    s->CallParticalPizaa(s->PlainPoint(300, 300), "smoke1.plist");
     ASSERT_TRUE(s->particleEffectB);
     EXPECT_EQ(s->particleEffectB->getParent(), s);
     EXPECT_TRUE(s->particleEffectB->isVisible());
@@ -639,8 +639,8 @@ TEST(RecipeCommonCover, UpForItsLengthWithTouchOff) {
         style.loadingCoverSeconds = length;
         CommonScene* s = runScene(h, style);
         ASSERT_TRUE(s);
-        Sprite* bg = s->AddSprite("Loddig_bg.png", s->G(568, 320), s->scaleX, s->scaleY, 9999999);
-        Sprite* title = s->AddSprite("Splsh_Title.png", s->G(568, 320), s->scaleMin, 9999999);
+        Sprite* bg = s->AddSprite("Loddig_bg.png", s->PlainPoint(568, 320), s->scaleX, s->scaleY, 9999999);
+        Sprite* title = s->AddSprite("Splsh_Title.png", s->PlainPoint(568, 320), s->scaleMin, 9999999);
         bg->setVisible(false);
         title->setVisible(false);
         int calls = 0;
@@ -674,9 +674,9 @@ TEST(RecipeCommonPopup, OpensStaysAndClosesThenRunsItsClosing) {
         test::Harness h;
         CommonScene* s = runScene(h);
         ASSERT_TRUE(s);
-        Sprite* dim = s->AddSprite("BG_CompleteQuestion.png", s->C(), s->scaleX, s->scaleY, 5000000);
+        Sprite* dim = s->AddSprite("BG_CompleteQuestion.png", s->WindowCentre(), s->scaleX, s->scaleY, 5000000);
         dim->setVisible(false);
-        Sprite* panel = s->AddSprite("Alert_Task.png", s->D(568, 320), 0, 50000001);
+        Sprite* panel = s->AddSprite("Alert_Task.png", s->DecorPoint(568, 320), 0, 50000001);
         auto* label = wok::Label::createWithTTF("x", "ARLRDBD_0.TTF", 35);
         panel->addChild(label);
         double closedAt = -1;
@@ -705,9 +705,9 @@ TEST(RecipeCommonHand, LoopsBetweenItsTwoPoints) {
     test::Harness h;
     CommonScene* s = runScene(h);
     ASSERT_TRUE(s);
-    Sprite* hand = s->AddSprite("Hand.png", s->D(800, 235), s->scaleMin, 9999998);
+    Sprite* hand = s->AddSprite("Hand.png", s->DecorPoint(800, 235), s->scaleMin, 9999998);
     hand->setVisible(false);
-    const Vec2 a = s->D(873, 347), b = s->D(460, 550);
+    const Vec2 a = s->DecorPoint(873, 347), b = s->DecorPoint(460, 550);
 
     s->HandLoop(hand, a, b, 1.3f);
     EXPECT_TRUE(hand->isVisible());
@@ -729,7 +729,7 @@ TEST(RecipeCommonTouch, BeganStoresThePointInEverySpace) {
     test::Harness h({2048, 1536});
     CommonScene* s = runScene(h);
     ASSERT_TRUE(s);
-    const Vec2 world = s->D(320, 210);
+    const Vec2 world = s->DecorPoint(320, 210);
     h.tap(h.viewPointOfWorld(world));
     EXPECT_EQ(s->otherTaps, 1);
     EXPECT_NEAR(s->touchPoint.x, world.x, 0.5f);
@@ -763,11 +763,11 @@ TEST(RecipeCommonCapture, ShowsTheTextureAndRunsTheScenesDrawing) {
     s->CaptureState();
     EXPECT_EQ(s->captures, 1);
     EXPECT_TRUE(s->captureTexture->isVisible());
-    expectAt(s->captureTexture, s->C());
+    expectAt(s->captureTexture, s->WindowCentre());
     EXPECT_FALSE(s->dish->isVisible());
 
-    s->Bite(s->D(500, 300));
-    expectAt(s->eatBrush, s->D(500, 300));
+    s->Bite(s->DecorPoint(500, 300));
+    expectAt(s->eatBrush, s->DecorPoint(500, 300));
 }
 
 }  // namespace

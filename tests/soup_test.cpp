@@ -321,7 +321,7 @@ TEST(SoupLayout, BowlMappingLiftsAndShiftsAsTheWindowAsks) {
         Harness h(c.window);
         auto* s = h.runLayer<S>();
         ASSERT_NE(s, nullptr);
-        const Vec2 b = s->B(568, 320);
+        const Vec2 b = s->BowlPoint(568, 320);
         EXPECT_NEAR(b.x, c.expected.x, 0.05f) << c.window.width;
         EXPECT_NEAR(b.y, c.expected.y, 0.05f) << c.window.width;
         EXPECT_GE(s->praiseIndex, 1);
@@ -384,7 +384,7 @@ TEST(SoupSteps, AToolLetGoShortComesBackUnderTheNextMovingFingerAndCompletes) {
     f.play.tapAt(f.play.view(f.play.fingerFor(f.s->Drop_Target, {0, 50})));
     EXPECT_EQ(f.s->stepIndex, S::kOil);
     // A new touch elsewhere that moves brings the bottle back and pours.
-    EXPECT_TRUE(f.play.dragFrom(f.play.view(f.s->G(100, 100)), f.s->Drop_Target, {0, 50},
+    EXPECT_TRUE(f.play.dragFrom(f.play.view(f.s->PlainPoint(100, 100)), f.s->Drop_Target, {0, 50},
                                 [&] { return past(f.s, S::kOil); }));
     EXPECT_EQ(f.s->Drag_Index, 0);
     EXPECT_TRUE(f.play.waitFor(S::kCabbage, true));
@@ -402,7 +402,7 @@ TEST(SoupSteps, TheWaterCupTappedMidSlidePoursOverThePan) {
     f.play.tap(f.s->Water_Cup);
     EXPECT_EQ(f.s->stepIndex, S::kBusy);
     f.play.wait(1.2f);  // past the end of the slide it was caught in
-    const Vec2 pour = f.s->B(650, 550);
+    const Vec2 pour = f.s->BowlPoint(650, 550);
     EXPECT_NEAR(f.s->Water_Cup->getPositionX(), pour.x, 1);
     EXPECT_NEAR(f.s->Water_Cup->getPositionY(), pour.y, 1);
     EXPECT_NEAR(f.s->Water_Cup_Front->getPositionX(), pour.x, 1);
@@ -453,7 +453,7 @@ TEST(SoupDrinking, SipsWaitForTheServedSoupAndTheSpoonChoiceStays) {
     f.play.tap(f.s->Drink_Again_Button);
     EXPECT_EQ(f.s->Drink_Count, 1);
     EXPECT_FALSE(f.s->Drink_Again_Button->isVisible());
-    EXPECT_NEAR(f.s->Drink_Again_Button->getPositionY(), f.s->G(568, 750).y, 1);
+    EXPECT_NEAR(f.s->Drink_Again_Button->getPositionY(), f.s->PlainPoint(568, 750).y, 1);
     // The chosen spoon is still the one in the cup.
     Sprite* probe = Sprite::create("Sup_Spoon5.png");
     ASSERT_NE(probe, nullptr);
@@ -469,7 +469,7 @@ TEST(SoupMenu, MusicButtonTogglesTheSoundAndItsPicture) {
         f.play.tap(f.s->settingsButton);
         ASSERT_TRUE(f.play.until([&] { return f.play.touchOn(); }, 2));
         EXPECT_EQ(f.s->isMenuOpen, 1);
-        EXPECT_EQ(f.s->musicButton->getPosition(), f.s->G(55, 400));
+        EXPECT_EQ(f.s->musicButton->getPosition(), f.s->PlainPoint(55, 400));
         f.play.tap(f.s->musicButton);
         EXPECT_EQ(Settings::instance().getBool("SoundOn"), expectOn);
         ASSERT_TRUE(f.play.until([&] { return f.play.touchOn(); }, 2));
@@ -507,11 +507,11 @@ TEST(SoupStove, TheKnobCountsMidSlideAndEachKnobOnlyAtItsStep) {
     EXPECT_EQ(s->Instruction_Bg->getLocalZOrder(), 19);
     EXPECT_TRUE(s->Hand->isVisible());
     // Over the zoomed knob: between bowl (450, 300) and (390, 300).
-    EXPECT_NEAR(s->Hand->getPositionY(), s->B(450, 300).y, 0.5f);
-    EXPECT_LE(s->Hand->getPositionX(), s->B(450, 300).x + 0.5f);
-    EXPECT_GE(s->Hand->getPositionX(), s->B(390, 300).x - 0.5f);
+    EXPECT_NEAR(s->Hand->getPositionY(), s->BowlPoint(450, 300).y, 0.5f);
+    EXPECT_LE(s->Hand->getPositionX(), s->BowlPoint(450, 300).x + 0.5f);
+    EXPECT_GE(s->Hand->getPositionX(), s->BowlPoint(390, 300).x - 0.5f);
     f.play.wait(1.0f);  // the stove has arrived; its hint is the zoomed knob's
-    EXPECT_NEAR(s->Hand->getPositionY(), s->B(450, 300).y, 0.5f);
+    EXPECT_NEAR(s->Hand->getPositionY(), s->BowlPoint(450, 300).y, 0.5f);
     // The small knob again, outside the zoomed one: nothing.
     const Vec2 small = worldCentre(s->Stove_Knob);
     if (!s->Stove_Zoom_Knob->getBoundingBox().containsPoint(s->convertToNodeSpace(small))) {
@@ -607,10 +607,10 @@ TEST(SoupSteps, TheCornflourPopUpHoldsTouchThenTheHandShowsTheCup) {
     ASSERT_TRUE(f.play.until([&] { return f.play.touchOn(); }, 5));
     EXPECT_NEAR(f.h.now() - t0, 4.2, 0.05);
     EXPECT_TRUE(s->Hand->isVisible());
-    EXPECT_NEAR(s->Hand->getPositionX(), s->B(915, 365).x, 1);
+    EXPECT_NEAR(s->Hand->getPositionX(), s->BowlPoint(915, 365).x, 1);
     EXPECT_FALSE(s->Instruction_Bg->isVisible() && f.h.now() - t0 > 5.3);
     EXPECT_TRUE(s->Water_Cup->isVisible());
-    EXPECT_EQ(s->Water_Cup->getPosition(), s->B(930, 355));
+    EXPECT_EQ(s->Water_Cup->getPosition(), s->BowlPoint(930, 355));
 }
 
 // Onion, garlic and mushroom fall as slices for 3 s; then the slices wait hidden, ready for the next bowl.
@@ -621,14 +621,14 @@ TEST(SoupPan, TheSlicesFallForThreeSecondsAndTheNextBowlReusesThem) {
     ASSERT_FALSE(HasFailure());
     f.play.dragOnto(s->Onion_Bowl, s->Drop_Target, {-50, 35}, [&] { return past(s, S::kOnion); });
     ASSERT_EQ(s->stepIndex, S::kOnionIn);
-    EXPECT_EQ(s->Onion_Bowl->getPosition(), s->B(710, 545));
+    EXPECT_EQ(s->Onion_Bowl->getPosition(), s->BowlPoint(710, 545));
     EXPECT_FLOAT_EQ(s->Onion_Bowl->getRotation(), -30);
     for (int n = 1; n <= 5; ++n) EXPECT_TRUE(s->Onion_Slice[n]->isVisible()) << n;
     EXPECT_TRUE(showsPicture(s->Onion_Slice[3], "Onion1_3.png"));
     f.play.wait(3.05f);
     for (int n = 1; n <= 5; ++n) {
         EXPECT_FALSE(s->Onion_Slice[n]->isVisible()) << n;
-        EXPECT_EQ(s->Onion_Slice[n]->getPosition(), s->B(615, 510)) << n;
+        EXPECT_EQ(s->Onion_Slice[n]->getPosition(), s->BowlPoint(615, 510)) << n;
     }
     EXPECT_NEAR(s->Pan_Onion->getScale(), 0.9f, 1e-3);
     ASSERT_TRUE(f.play.waitFor(S::kGarlic, true));
@@ -653,7 +653,7 @@ TEST(SoupLayout, TheOilBottlePoursWhereTheWindowWidthSays) {
         f.play.playUntil(S::kOil);
         ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(f.play.dragOnto(f.s->Oil_Bottle, f.s->Drop_Target, {0, 50}, [&] { return past(f.s, S::kOil); }));
-        const Vec2 want = f.s->B(c.design.x, c.design.y);
+        const Vec2 want = f.s->BowlPoint(c.design.x, c.design.y);
         EXPECT_NEAR(f.s->Oil_Bottle->getPositionX(), want.x, 0.5f);
         EXPECT_NEAR(f.s->Oil_Bottle->getPositionY(), want.y, 0.5f);
         EXPECT_TRUE(f.play.waitFor(S::kCabbage, true));

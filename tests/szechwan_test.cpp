@@ -346,10 +346,10 @@ TEST(SzechwanChicken, AStrayTapAfterTheMealDoesNotLockEatingAgain) {
     s->isLoadingShown = 1;
     s->Ads_LoadingCall();
     s->stepIndex = C::kEaten;
-    s->btEatAgain->setPosition(s->G(700, 370));
+    s->btEatAgain->setPosition(s->PlainPoint(700, 370));
     s->btEatAgain->setVisible(true);
     c.h.wait(1);
-    c.h.tap(c.h.viewPointOfWorld(s->G(1000, 100)));  // beside the button
+    c.h.tap(c.h.viewPointOfWorld(s->PlainPoint(1000, 100)));  // beside the button
     EXPECT_EQ(s->stepIndex, C::kEaten);
     c.h.tapNode(s->btEatAgain);
     EXPECT_EQ(s->stepIndex, C::kEating);

@@ -127,10 +127,10 @@ void Showmain::CompleteedTask() {
         case kStart:
             stepIndex = kStoveKnob;
             SoundStop();
-            if (Noodles_Dish) Noodles_Dish->setPosition(D(kParkRightX, 274));
+            if (Noodles_Dish) Noodles_Dish->setPosition(DecorPoint(kParkRightX, 274));
             if (Stove) {
-                Stove->setPosition(D(kLeftX, 280));
-                run(Stove, {DelayTime::create(0.5f), MoveTo::create(1.5f, D(370, 280)),
+                Stove->setPosition(DecorPoint(kLeftX, 280));
+                run(Stove, {DelayTime::create(0.5f), MoveTo::create(1.5f, DecorPoint(370, 280)),
                             Call([this] { HandMoveCall(); })});
             }
             break;
@@ -142,9 +142,9 @@ void Showmain::CompleteedTask() {
                 Cup_Water->setScale(1);
             }
             for (Sprite* c : {Cup_Back, Cup_Front})
-                if (c) c->setPosition(D(kParkRightX, kCupStandY));
-            run(Cup_Front, {Show::create(), MoveTo::create(kSlideIn, D(kCupStandX, kCupStandY))});
-            run(Cup_Back, {Show::create(), MoveTo::create(kSlideIn, D(kCupStandX, kCupStandY)), TouchOn(),
+                if (c) c->setPosition(DecorPoint(kParkRightX, kCupStandY));
+            run(Cup_Front, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(kCupStandX, kCupStandY))});
+            run(Cup_Back, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(kCupStandX, kCupStandY)), TouchOn(),
                            Call([this] { HandMoveCall(); })});
             break;
         case kCupPour:
@@ -154,8 +154,8 @@ void Showmain::CompleteedTask() {
                 Dish_Noodles->setScale(1);
             }
             if (Noodles_Dish) {
-                Noodles_Dish->setPosition(D(kParkRightX, 230));
-                run(Noodles_Dish, {Show::create(), MoveTo::create(kSlideIn, D(885, 230)),
+                Noodles_Dish->setPosition(DecorPoint(kParkRightX, 230));
+                run(Noodles_Dish, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(885, 230)),
                                    Call([this] { HandMoveCall(); })});
             }
             break;
@@ -163,7 +163,7 @@ void Showmain::CompleteedTask() {
             stepIndex = kBoiling;
             if (Pan_Noodles_2)
                 Pan_Noodles_2->runAction(RepeatForever::create(Sequence::create(
-                    {Show::create(), Call([this] { CallPartical(D(380, 335), "smoke1.plist"); }),
+                    {Show::create(), Call([this] { CallPartical(DecorPoint(380, 335), "smoke1.plist"); }),
                      DelayTime::create(2.2f)})));
             schedule([this](float dt) { TimerCall(dt); }, 1.0f, "TimerCall");
             break;
@@ -175,9 +175,9 @@ void Showmain::CompleteedTask() {
         case kPanPour3:
             stepIndex = kPansOut;
             for (Sprite* p : {Pan_Back, Pan_Front})
-                if (p) p->setPosition(D(545, 565));
-            if (Pan_Back) Pan_Back->runAction(MoveTo::create(kPansSlide, D(-550, 565)));
-            run(Pan_Front, {MoveTo::create(kPansSlide, D(-550, 565)), Call([this] { CompleteedTask(); })});
+                if (p) p->setPosition(DecorPoint(545, 565));
+            if (Pan_Back) Pan_Back->runAction(MoveTo::create(kPansSlide, DecorPoint(-550, 565)));
+            run(Pan_Front, {MoveTo::create(kPansSlide, DecorPoint(-550, 565)), Call([this] { CompleteedTask(); })});
             break;
         case kPansOut:
             SceneManager::OnShowmainMasalo();
@@ -191,19 +191,19 @@ void Showmain::HandMoveCall() {
     switch (stepIndex) {
         case kStoveKnob:
             SoundStop();
-            HandLoop(Hand, D(320, 160), D(260, 160), 0.6f);
+            HandLoop(Hand, DecorPoint(320, 160), DecorPoint(260, 160), 0.6f);
             break;
         case kCupTap:
-            HandLoop(Hand, D(915, 360), D(350, 490), 1.2f);
+            HandLoop(Hand, DecorPoint(915, 360), DecorPoint(350, 490), 1.2f);
             break;
         case kDishIn:
             stepIndex = kDishTap;
-            HandLoop(Hand, G(885, 230), G(385, 445), 1.2f);
+            HandLoop(Hand, PlainPoint(885, 230), PlainPoint(385, 445), 1.2f);
             break;
         case kBoiling:
             TouchEnable(true);
             stepIndex = kPanTap;
-            HandLoop(Hand, G(385, 285), G(765, 425), 1.0f);
+            HandLoop(Hand, PlainPoint(385, 285), PlainPoint(765, 425), 1.0f);
             break;
         case kPanPour2:
             stepIndex = kPanPour3;
@@ -240,14 +240,14 @@ void Showmain::TimerCall(float) {
     if (Timer_Box) Timer_Box->setVisible(false);
     if (Timer_Label) Timer_Label->setVisible(false);
     unschedule("TimerCall");
-    run(Stove, {Call([this] { CallPartical(D(355, 160), kBurst); }), MoveTo::create(1, D(kLeftX, 200))});
+    run(Stove, {Call([this] { CallPartical(DecorPoint(355, 160), kBurst); }), MoveTo::create(1, DecorPoint(kLeftX, 200))});
     for (Sprite* p : {Pan_Back, Pan_Front})
-        run(p, {DelayTime::create(0.7f), MoveTo::create(0.7f, D(326, 303))});
+        run(p, {DelayTime::create(0.7f), MoveTo::create(0.7f, DecorPoint(326, 303))});
     for (Sprite* p : {Boil_Pan_Back, Boil_Pan_Front})
-        run(p, {DelayTime::create(0.7f), MoveTo::create(1, D(770, 230))});
-    run(Sifter_Back, {DelayTime::create(0.7f), MoveTo::create(1, D(770, 320))});
-    run(Sifter_Front, {DelayTime::create(0.7f), MoveTo::create(1, D(770, 320)), Call([this] { HandMoveCall(); })});
-    if (Dummy_Target_2) Dummy_Target_2->setPosition(D(770, 430));
+        run(p, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 230))});
+    run(Sifter_Back, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320))});
+    run(Sifter_Front, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320)), Call([this] { HandMoveCall(); })});
+    if (Dummy_Target_2) Dummy_Target_2->setPosition(DecorPoint(770, 430));
 }
 
 void Showmain::StopDhar() {
@@ -263,13 +263,13 @@ void Showmain::TouchOnSprite() {
     if (stepIndex == kStoveKnob && Stove_Knob && Stove_Knob->isVisible() &&
         Stove_Knob->getBoundingBox().containsPoint(Stove_Touch_Point)) {
         HandOff(Hand);
-        if (Dummy_Target_2) Dummy_Target_2->setPosition(D(358, 485));
+        if (Dummy_Target_2) Dummy_Target_2->setPosition(DecorPoint(358, 485));
         if (Stove_Flame) Stove_Flame->setVisible(true);
         Stove_Knob->setTexture("Stove_BT_BG_2.png");
         CallSound("next.mp3");
         stepIndex = kPansIn;
-        run(Pan_Back, {DelayTime::create(0.5f), MoveTo::create(kPansSlide, D(326, 433))});
-        run(Pan_Front, {DelayTime::create(0.5f), MoveTo::create(kPansSlide, D(326, 433)), TouchOn(),
+        run(Pan_Back, {DelayTime::create(0.5f), MoveTo::create(kPansSlide, DecorPoint(326, 433))});
+        run(Pan_Front, {DelayTime::create(0.5f), MoveTo::create(kPansSlide, DecorPoint(326, 433)), TouchOn(),
                         Call([this] { CompleteedTask(); })});
         return;
     }
@@ -314,12 +314,12 @@ void Showmain::dragCup(Vec2 p) {
     pan::Follow({Cup_Back, Cup_Front}, p);
     if (!probeHits(p, kCupProbe)) return;
     HandOff(Hand);
-    if (Dummy_Touch) Dummy_Touch->setPosition(D(150000, 575));
+    if (Dummy_Touch) Dummy_Touch->setPosition(DecorPoint(150000, 575));
     setZ(1, Cup_Back, Cup_Front);
     TouchEnable(false);
     stepIndex = kCupPour;
 
-    pan::Follow({Cup_Back, Cup_Front}, D(480, 590));
+    pan::Follow({Cup_Back, Cup_Front}, DecorPoint(480, 590));
     if (Cup_Water_Stream) {
         run(Cup_Water_Stream, {DelayTime::create(3.1f), Call([this] { StopDhar(); })});
         Cup_Water_Stream->runAction(RepeatForever::create(Frames(kWaterFrames, kStreamFrame)));
@@ -328,8 +328,8 @@ void Showmain::dragCup(Vec2 p) {
     }
     auto tipAndReturn = [this](bool last) {
         std::vector<Action*> seq{RotateTo::create(0.1f, -80), DelayTime::create(kPourSeconds),
-                                 RotateTo::create(0.1f, 0), MoveTo::create(0.8f, D(kCupStandX, kCupStandY)),
-                                 DelayTime::create(0.2f), MoveTo::create(0.8f, D(kParkRightX, kCupStandY))};
+                                 RotateTo::create(0.1f, 0), MoveTo::create(0.8f, DecorPoint(kCupStandX, kCupStandY)),
+                                 DelayTime::create(0.2f), MoveTo::create(0.8f, DecorPoint(kParkRightX, kCupStandY))};
         if (last) seq.insert(seq.end(), {TouchOn(), Call([this] { CompleteedTask(); })});
         seq.push_back(Hide::create());
         return seq;
@@ -340,7 +340,7 @@ void Showmain::dragCup(Vec2 p) {
                     Spawn::create({ScaleTo::create(kPourSeconds, 0.8f, 0), MoveTo::create(kPourSeconds, {70, 29})}),
                     Hide::create()});
     run(Pan_Noodles_3, {DelayTime::create(0.15f), Show::create(), ScaleTo::create(kPourSeconds, 1.45f),
-                        Call([this] { RandomSound(); }), Call([this] { CallPartical(D(380, 380), kBurst); })});
+                        Call([this] { RandomSound(); }), Call([this] { CallPartical(DecorPoint(380, 380), kBurst); })});
 }
 
 void Showmain::dragDish(Vec2 p) {
@@ -350,14 +350,14 @@ void Showmain::dragDish(Vec2 p) {
     HandOff(Hand);
     stepIndex = kDishTip;
     if (Noodles_Dish) {
-        Noodles_Dish->setPosition(D(619, 527));
+        Noodles_Dish->setPosition(DecorPoint(619, 527));
         Noodles_Dish->setRotation(-30);
     }
     run(Dish_Noodles, {MoveTo::create(0.35f, {-33, 61}), MoveTo::create(0.35f, {-130, 81}),
                        RotateBy::create(0.25f, 30), Hide::create(), Sound("button.mp3"),
-                       Call([this] { CompleteedTask(); }), Call([this] { CallPartical(D(380, 380), kBurst); })});
+                       Call([this] { CompleteedTask(); }), Call([this] { CallPartical(DecorPoint(380, 380), kBurst); })});
     run(Pan_Noodles_2, {DelayTime::create(0.95f), ScaleTo::create(0.001f, 1), Show::create()});
-    run(Noodles_Dish, {DelayTime::create(0.95f), RotateBy::create(0.01f, 30), MoveTo::create(1.1f, D(kParkRightX, 497))});
+    run(Noodles_Dish, {DelayTime::create(0.95f), RotateBy::create(0.01f, 30), MoveTo::create(1.1f, DecorPoint(kParkRightX, 497))});
 }
 
 void Showmain::dragPan(Vec2 p) {
@@ -368,7 +368,7 @@ void Showmain::dragPan(Vec2 p) {
     for (Sprite* s : {Pan_Back, Pan_Front}) {
         if (!s) continue;
         s->setRotation(40);
-        s->setPosition(D(545, 565));
+        s->setPosition(DecorPoint(545, 565));
     }
     if (Pan_Front && !Water_Pour) {
         Water_Pour = Sprite::create("water2.png");

@@ -224,5 +224,5 @@ void ShowmainMasalo::buildEating() {
         Instruction_Box->addChild(Instruction_Label, 22);
     }
     for (int n = 1; n <= 16; ++n) spot(n, 0.65f);
-    Eat_Again_Button = AddSprite("BT_Eat Again.png", G(568, 750), scaleMin, 50000000);
+    Eat_Again_Button = AddSprite("BT_Eat Again.png", PlainPoint(568, 750), scaleMin, 50000000);
 }

@@ -75,7 +75,7 @@ void ShowmainMasalo::TouchOnSprite() {
         if (captureTexture) captureTexture->setVisible(false);
         Eat_Again_Button->stopAllActions();
         Eat_Again_Button->setVisible(false);
-        Eat_Again_Button->setPosition(B(568, 750));
+        Eat_Again_Button->setPosition(BowlPoint(568, 750));
         for (int n = 1; n <= 14; ++n)
             if (Eat_Spot[n]) Eat_Spot[n]->setTag(1);
         CaptureState();
@@ -146,8 +146,8 @@ bool ShowmainMasalo::tapPickUp() {
             return true;
         case kStirSpoon:
             if (!hit(Stir_Chamcho)) return true;
-            if (Dummy_Target_4) Dummy_Target_4->setPosition(B(kProbePark.x, kProbePark.y));
-            if (Onion_Cooked_Target) Onion_Cooked_Target->setPosition(B(kStirZone.x, kStirZone.y));
+            if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
+            if (Onion_Cooked_Target) Onion_Cooked_Target->setPosition(BowlPoint(kStirZone.x, kStirZone.y));
             pickUp({Stir_Chamcho}, true);
             Drag_Index = 0;  // stirring goes by the step, not by a held tool
             Stir_Chamcho->setVisible(true);
@@ -173,7 +173,7 @@ void ShowmainMasalo::tapBite() {
         if (!Eat_Spot[n] || Eat_Spot[n]->getTag() != 2) return;
     stepIndex = kEaten;
     captureTexture->setVisible(false);
-    run(Eat_Again_Button, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, B(568, 350))});
+    run(Eat_Again_Button, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, BowlPoint(568, 350))});
 }
 
 // --- drags
@@ -207,7 +207,7 @@ void ShowmainMasalo::dragOil(Vec2 p) {
     Drag_Index = 0;
     Oil_Bottle->runAction(RotateTo::create(0.5f, -80));
     const bool smallTablet = windowWidth == 1536 || windowWidth == 1024 || windowWidth == 768;
-    Oil_Bottle->setPosition(B(690, smallTablet ? 460 : 480));
+    Oil_Bottle->setPosition(BowlPoint(690, smallTablet ? 460 : 480));
     TouchEnable(false);
     run(Oil_Bottle, {Show::create(), ScaleTo::create(0.35f, scaleMin), TouchOn()});
     scheduleOnce([this](float dt) { ShowPanOil(dt); }, 0.5f, "ShowPanOil");
@@ -216,11 +216,11 @@ void ShowmainMasalo::dragOil(Vec2 p) {
 void ShowmainMasalo::dragPaprika(Vec2 p) {
     pan::Follow({Paprika_Bowl, Paprika_Bowl_Front}, p);
     if (!probeHits(p, kBowlProbe, Dummy_Target_2)) return;
-    if (Dummy_Target_4) Dummy_Target_4->setPosition(B(kProbePark.x, kProbePark.y));
+    if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     stepIndex = kPaprikaIn;
     Drag_Index = 0;
     TouchEnable(false);
-    pan::TipBowlPair(Paprika_Bowl, Paprika_Bowl_Front, B(kTip.x, kTip.y), -30, 3);
+    pan::TipBowlPair(Paprika_Bowl, Paprika_Bowl_Front, BowlPoint(kTip.x, kTip.y), -30, 3);
     if (Paprika_Bowl_Fill) Paprika_Bowl_Fill->runAction(ScaleTo::create(0.5f, 0));
     if (Sprite* c = Cabbage_Piece[1]) {
         c->setTexture("Mix_Bowl_Cabbage.png");
@@ -229,7 +229,7 @@ void ShowmainMasalo::dragPaprika(Vec2 p) {
                 Spawn::create({ScaleTo::create(1.3f, 0.5f), JumpTo::create(1.2f, {130, 145}, 100, 1)})});
     }
     run(this, {DelayTime::create(0.5f), Call([this] { CallAllItem(); }),
-               Call([this] { CallPartical(B(kBurst.x, kBurst.y), kBurstPlist); }), Call([this] { RandomSound(); })});
+               Call([this] { CallPartical(BowlPoint(kBurst.x, kBurst.y), kBurstPlist); }), Call([this] { RandomSound(); })});
 }
 
 void ShowmainMasalo::pourOnionBowl(Vec2 p) {
@@ -237,14 +237,14 @@ void ShowmainMasalo::pourOnionBowl(Vec2 p) {
     pan::StopAll({Onion_Bowl, Onion_Bowl_Front});
     pan::Follow({Onion_Bowl, Onion_Bowl_Front}, p);
     if (!probeHits(p, kBowlProbe, Dummy_Target_2)) return;
-    if (Dummy_Target_4) Dummy_Target_4->setPosition(B(kProbePark.x, kProbePark.y));
+    if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     Sprite* into = stepIndex == kOnionPour ? Pan_Onion : stepIndex == kGarlicPour ? Pan_Onion_2 : Pan_Garlic;
     const char* picture = stepIndex == kOnionPour ? "G_Onion.png"
                           : stepIndex == kGarlicPour ? "Garlic_Pan.png" : "carrot_pan.png";
     stepIndex += 1;
     Drag_Index = 0;
     TouchEnable(false);
-    pan::TipBowlPair(Onion_Bowl, Onion_Bowl_Front, B(kTip.x, kTip.y), -30, 3);
+    pan::TipBowlPair(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kTip.x, kTip.y), -30, 3);
     if (into) into->setLocalZOrder(3);
     if (Onion_Bowl_Fill) Onion_Bowl_Fill->runAction(ScaleTo::create(0.5f, 0));
     if (into) {
@@ -254,7 +254,7 @@ void ShowmainMasalo::pourOnionBowl(Vec2 p) {
                    Spawn::create({ScaleTo::create(1.3f, 1.0f), JumpTo::create(1.2f, {130, 145}, 100, 1)})});
     }
     run(this, {DelayTime::create(0.5f), Call([this] { CompleteedTask(); }),
-               Call([this] { CallPartical(B(kBurst.x, kBurst.y), kBurstPlist); }), Call([this] { RandomSound(); })});
+               Call([this] { CallPartical(BowlPoint(kBurst.x, kBurst.y), kBurstPlist); }), Call([this] { RandomSound(); })});
 }
 
 void ShowmainMasalo::dragPiecesBowl(Vec2 p, bool onion) {
@@ -268,11 +268,11 @@ void ShowmainMasalo::dragPiecesBowl(Vec2 p, bool onion) {
     Sprite* front = onion ? Onion_Bowl_Front : Chilli_Bowl_Front;
     pan::Follow({back, front}, p);
     if (!probeHits(p, kBowlProbe, Dummy_Target_2)) return;
-    if (Dummy_Target_4) Dummy_Target_4->setPosition(B(kProbePark.x, kProbePark.y));
+    if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     Drag_Index = 0;
     stepIndex = onion ? kOnionIn : kChilliIn;
     TouchEnable(false);
-    pan::TipBowlPair(back, front, B(kTip.x, kTip.y), -30, 3);
+    pan::TipBowlPair(back, front, BowlPoint(kTip.x, kTip.y), -30, 3);
     if (Sprite* fill = onion ? Onion_Bowl_Fill : Chilli_Bowl_Fill)
         fill->runAction(ScaleTo::create(onion ? 1.5f : 1.0f, 0));
 
@@ -282,7 +282,7 @@ void ShowmainMasalo::dragPiecesBowl(Vec2 p, bool onion) {
     for (int i = 0; i < count; ++i) {
         std::vector<Action*> tail;
         if (i == count - 1)
-            tail = {Call([this] { CallAllItem(); }), Call([this] { CallPartical(B(kBurst.x, kBurst.y), kBurstPlist); }),
+            tail = {Call([this] { CallAllItem(); }), Call([this] { CallPartical(BowlPoint(kBurst.x, kBurst.y), kBurstPlist); }),
                     Call([this] { RandomSound(); })};
         pan::PieceJump(piece(drops[i].n), drops[i].wait, drops[i].to, i == 0, tail);
     }
@@ -295,7 +295,7 @@ void ShowmainMasalo::dragChilliSauce(Vec2 p) {
     if (!probeHits(p, kChilliSauceProbe, Dummy_Target_2) || !Chilli_Sauce_Bottle) return;
     stepIndex = kBusy;
     Drag_Index = 0;
-    Chilli_Sauce_Bottle->setPosition(B(kSaucePour.x, kSaucePour.y));
+    Chilli_Sauce_Bottle->setPosition(BowlPoint(kSaucePour.x, kSaucePour.y));
     Chilli_Sauce_Bottle->setRotation(-70);
     run(Chilli_Sauce_Stream, {DelayTime::create(0), Show::create(), Sound(kPour)});
     run(Chilli_Sauce_Stream, {DelayTime::create(kStreamFor), Hide::create()});
@@ -311,7 +311,7 @@ void ShowmainMasalo::dragSoySauce(Vec2 p) {
     stepIndex = kBusy;
     Drag_Index = 0;
     TouchEnable(false);
-    Soy_Sauce_Bottle->setPosition(B(kSaucePour.x, kSaucePour.y));
+    Soy_Sauce_Bottle->setPosition(BowlPoint(kSaucePour.x, kSaucePour.y));
     Soy_Sauce_Bottle->setRotation(-60);
     for (int twice = 0; twice < 2; ++twice) {  // the pour is heard twice at once
         run(Soy_Sauce_Stream, {DelayTime::create(0), Show::create(), Sound(kPour)});
@@ -329,7 +329,7 @@ void ShowmainMasalo::dragSpoon(Vec2 p) {
     stepIndex = kBusy;
     Drag_Index = 0;
     TouchEnable(false);
-    Spoon->setPosition(B(817, 571));
+    Spoon->setPosition(BowlPoint(817, 571));
     if (Sauce_Bottle) {
         Sauce_Bottle->stopAllActions();
         Sauce_Bottle->setTexture("Venegar_sauce1.png");
@@ -348,17 +348,17 @@ void ShowmainMasalo::dragSpoon(Vec2 p) {
 void ShowmainMasalo::dragSalt(Vec2 p) {
     pan::Follow({Salt_Bowl}, p);
     if (!probeHits(p, kSaltProbe, Dummy_Target_2) || !Salt_Bowl) return;
-    if (Dummy_Target_4) Dummy_Target_4->setPosition(B(kProbeFar.x, kProbeFar.y));
+    if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbeFar.x, kProbeFar.y));
     TouchEnable(false);
     stepIndex = kSaltShaken;
-    Salt_Bowl->setPosition(B(677, 519));
+    Salt_Bowl->setPosition(BowlPoint(677, 519));
     run(Salt_Bowl, {RotateTo::create(0.1f, -100), DelayTime::create(3), RotateTo::create(0.1f, 0),
-                    MoveTo::create(0.8f, B(930, 355)), DelayTime::create(0.2f), MoveTo::create(0.8f, B(kParkMidX, 355)),
+                    MoveTo::create(0.8f, BowlPoint(930, 355)), DelayTime::create(0.2f), MoveTo::create(0.8f, BowlPoint(kParkMidX, 355)),
                     TouchOn(), Call([this] { Show_Chamcho_2(); }), Hide::create()});
-    run(Salt_Bowl, {DelayTime::create(0.15f), Call([this] { CallPartical(B(623, 495), "flour.plist"); })});
+    run(Salt_Bowl, {DelayTime::create(0.15f), Call([this] { CallPartical(BowlPoint(623, 495), "flour.plist"); })});
     run(Salt_Bowl, {DelayTime::create(0.15f), Sound("add_powder.mp3"), DelayTime::create(1.2f), Sound("add_powder.mp3")});
     run(Pan_Salt, {DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, 0.85f), Call([this] { RandomSound(); }),
-                   Call([this] { CallPartical(B(555, 390), kBurstPlist); })});
+                   Call([this] { CallPartical(BowlPoint(555, 390), kBurstPlist); })});
 }
 
 void ShowmainMasalo::dragDish(Vec2 p) {
@@ -366,18 +366,18 @@ void ShowmainMasalo::dragDish(Vec2 p) {
     if (!probeHits(p, kDishProbe, Dummy_Target_2) || !Noodles_Dish) return;
     stepIndex = kNoodlesTipped;
     TouchEnable(false);
-    Noodles_Dish->setPosition(B(352, 525));
+    Noodles_Dish->setPosition(BowlPoint(352, 525));
     Noodles_Dish->setRotation(30);
     run(Dish_Noodles, {MoveTo::create(0.35f, {337, 91}), MoveTo::create(0.35f, {411, 48}), RotateBy::create(0.25f, -30),
                        Hide::create(), Sound("button.mp3")});
     run(Pan_Noodles, {DelayTime::create(0.95f), ScaleTo::create(0.001f, 0.7f), Show::create()});
-    run(Noodles_Dish, {DelayTime::create(0.95f), RotateBy::create(0.01f, -30), MoveTo::create(1.1f, B(kLeftX, 505)),
+    run(Noodles_Dish, {DelayTime::create(0.95f), RotateBy::create(0.01f, -30), MoveTo::create(1.1f, BowlPoint(kLeftX, 505)),
                        Call([this] { CompleteedTask(); })});
 }
 
 void ShowmainMasalo::stir(Vec2 p) {
     const pan::Stir rule{.tool = Stir_Chamcho, .probe = Dummy_Target_4, .offset = kStirProbe,
-                         .zone = Onion_Cooked_Target, .probePark = B(kProbePark.x, kProbePark.y),
+                         .zone = Onion_Cooked_Target, .probePark = BowlPoint(kProbePark.x, kProbePark.y),
                          .toggle = Dummy_Target_3, .stirPicture = "Use_tool2.png", .restPicture = "Use_tool1.png",
                          .pan = Pan_Oil, .panScale = scaleMin,
                          .stopOutside = {Pan_Vinegar, Pan_Tomato_Sauce, Pan_Soya_Sauce}};

@@ -46,11 +46,11 @@ struct Row {
 
 inline wok::Vec2 PlaceOf(const RecipeScene& s, At at, float x, float y) {
     switch (at) {
-        case At::Axis: return s.G(x, y);
+        case At::Axis: return s.PlainPoint(x, y);
         case At::Bowl: return s.GetPositionMinBowl({x, y});
         case At::Decoration: return s.GetPositionMinBurgetDecoration({x, y});
         case At::Local: return {x, y};
-        case At::Centre: return s.C();
+        case At::Centre: return s.WindowCentre();
     }
     return {x, y};
 }

@@ -104,7 +104,7 @@ void RecipeScene::CreateMenu(const char* settings, const char* back, const char*
                              const char* musicOff, const char* like, const char* share) {
     musicOnPicture_ = str(musicOn);
     musicOffPicture_ = str(musicOff);
-    const Vec2 home = G(float(menuX), float(menuY));
+    const Vec2 home = PlainPoint(float(menuX), float(menuY));
     settingsButton = AddSprite(str(settings), home, scaleMin, 1001);
     backButton = AddSprite(str(back), home, scaleMin, 1000);
     // The picture says what the stored setting says, so the first tap does what it shows.
@@ -119,7 +119,7 @@ void RecipeScene::CreateEating(const char* brush, float brushScale, int brushZ) 
     if (eatBrush) eatBrush->setBlendFunc(BlendFunc{blend::ZERO, blend::ONE_MINUS_SRC_ALPHA});
     captureTexture = RenderTexture::create(std::max(1, int(windowWidth)), std::max(1, int(windowHeight)));
     if (captureTexture) {
-        captureTexture->setPosition(C());
+        captureTexture->setPosition(WindowCentre());
         addChild(captureTexture, 15);
         captureTexture->setVisible(false);
     }
@@ -240,7 +240,7 @@ void RecipeScene::CaptureState() {
         return;
     }
     captureTexture->setVisible(true);
-    captureTexture->setPosition(C());
+    captureTexture->setPosition(WindowCentre());
     captureTexture->beginWithClear(0, 0, 0, 0);
     if (captureBody) captureBody();
     captureTexture->end();

@@ -101,16 +101,21 @@ public:
     wok::Sprite* shareButton = nullptr;
 
     // --- design-to-window mappings
-    Vec2 GetPositionMin(Vec2 p) const;                  // G
+    // Each mapping has a short form named for what it places: PlainPoint (per
+    // axis), DecorPoint (decoration), CutPoint (cutting), BowlPoint (bowls),
+    // CompassPoint (the seasoning bowl's compass placement).
+    Vec2 GetPositionMin(Vec2 p) const;
     Vec2 GetPositionMinStav(Vec2 p) const;
-    Vec2 GetPositionMinBurgetDecoration(Vec2 p) const;  // D
+    Vec2 GetPositionMinBurgetDecoration(Vec2 p) const;
     Vec2 GetPositionMinBurgetCutting(Vec2 p) const;
-    Vec2 GetPositionMinBowl(Vec2 p) const;              // B
+    Vec2 GetPositionMinBowl(Vec2 p) const;
     Vec2 GetPositionMinCompass(Vec2 p) const;
-    Vec2 G(float x, float y) const { return GetPositionMin({x, y}); }
-    Vec2 D(float x, float y) const { return GetPositionMinBurgetDecoration({x, y}); }
-    Vec2 B(float x, float y) const { return GetPositionMinBowl({x, y}); }
-    Vec2 C() const { return {windowWidth / 2, windowHeight / 2}; }
+    Vec2 PlainPoint(float x, float y) const { return GetPositionMin({x, y}); }
+    Vec2 DecorPoint(float x, float y) const { return GetPositionMinBurgetDecoration({x, y}); }
+    Vec2 CutPoint(float x, float y) const { return GetPositionMinBurgetCutting({x, y}); }
+    Vec2 BowlPoint(float x, float y) const { return GetPositionMinBowl({x, y}); }
+    Vec2 CompassPoint(float x, float y) const { return GetPositionMinCompass({x, y}); }
+    Vec2 WindowCentre() const { return {windowWidth / 2, windowHeight / 2}; }
     static Vec2 mapMin(const MinMapping& m, Vec2 p, float scaleX, float scaleMin, float winW,
                        float winH);
 
@@ -189,7 +194,7 @@ protected:
     // scales, praise seed, stepIndex 0, offscreenShiftX 250. Scenes call this
     // first from their init().
     bool initRecipe(const RecipeStyle& style);
-    // The settings drop-down: settingsButton at G(menuX, menuY), z 1001, and the
+    // The settings drop-down: settingsButton at PlainPoint(menuX, menuY), z 1001, and the
     // back, music, like and share buttons under it at z 1000. The music
     // button's picture follows the stored "SoundOn".
     void CreateMenu(const char* settings = "BT_setting.png", const char* back = "BT_Back.png",

@@ -159,7 +159,7 @@ void RiceSaladScene::buildEatingSet(At at, float markerScale, float brushScale, 
     std::array<Vec2, 14> points;
     for (int n = 0; n < 14; ++n) points[size_t(n)] = PointOf(*this, at, kBitePoints[n].x, kBitePoints[n].y);
     BuildBiteMarkers(*this, eat, points, markerScale * scaleMin, [](int n) { return n == 7 || n == 8 ? 10000 : 500000; });
-    btEatAgain = AddSprite("BT_Eat Again.png", G(568, 750), scaleMin, 50000000);
+    btEatAgain = AddSprite("BT_Eat Again.png", PlainPoint(568, 750), scaleMin, 50000000);
     CreateEating("Eat.png", brushScale, -1);
 
     // The served dish is drawn with the plate, then hidden under the picture that is eaten.
@@ -267,7 +267,7 @@ bool RiceSaladScene::biteDish(std::initializer_list<int> counted, int doneStep) 
     if (!BiteAndCount(*this, touchLocation, eat, counted)) return false;
     stepIndex = doneStep;
     captureTexture->setVisible(false);
-    SlideInEatAgain(btEatAgain, G(568, 350));
+    SlideInEatAgain(btEatAgain, PlainPoint(568, 350));
     return true;
 }
 
@@ -277,7 +277,7 @@ void RiceSaladScene::eatDishAgain(int step, float parkY) {
     if (btEatAgain) {
         btEatAgain->stopAllActions();
         btEatAgain->setVisible(false);
-        btEatAgain->setPosition(G(568, parkY));
+        btEatAgain->setPosition(PlainPoint(568, parkY));
     }
     ResetBiteMarkers(eat);
     CaptureState();
@@ -287,7 +287,7 @@ Vec2 PointOf(const RecipeScene& s, At at, float x, float y) {
     switch (at) {
         case At::B: return s.GetPositionMinBurgetDecoration({x, y});
         case At::M: return s.GetPositionMin({x, y});
-        case At::C: return s.C();
+        case At::C: return s.WindowCentre();
         case At::BC: return s.GetPositionMinBurgetCutting({x, y});
         case At::Bowl: return s.GetPositionMinBowl({x, y});
         case At::L:

@@ -218,14 +218,14 @@ void NoodlesMasalo::buildPopupAndSpots() {
     }
     for (int n = 1; n <= 16; ++n) {
         const SpotRow& r = kEatSpots[n];
-        Sprite* s = AddSprite("Eat.png", r.at == At::Bowl ? B(r.x, r.y) : G(r.x, r.y), 0.85f * scaleMin, r.z);
+        Sprite* s = AddSprite("Eat.png", r.at == At::Bowl ? BowlPoint(r.x, r.y) : PlainPoint(r.x, r.y), 0.85f * scaleMin, r.z);
         if (s) {
             s->setTag(1);
             s->setOpacity(0);
         }
         eatSpot[n] = s;
     }
-    eatAgainButton = AddSprite("BT_Eat Again.png", G(568, 750), scaleMin, 50000000);
+    eatAgainButton = AddSprite("BT_Eat Again.png", PlainPoint(568, 750), scaleMin, 50000000);
 }
 
 std::vector<Node*> NoodlesMasalo::stirredPieces() const {

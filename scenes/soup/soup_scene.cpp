@@ -166,7 +166,7 @@ void SoupScene::buildObjects() {
     placeRows(*this, kObjects);
     for (int n = 1; n <= 5; ++n) {
         Onion_Slice[n] = AddSprite(n % 3 == 0 ? "Onion1_3.png" : n % 3 == 1 ? "Onion1_1.png" : "Onion1_2.png",
-                                   B(615, 510), scaleMin, 200);
+                                   BowlPoint(615, 510), scaleMin, 200);
         if (Onion_Slice[n]) Onion_Slice[n]->setVisible(false);
     }
     placeRows(*this, kObjects2);
@@ -186,7 +186,7 @@ void SoupScene::buildObjects() {
     PlaceRow(*this, kServingRows[0]);
     static const char* const kIcons[6] = {nullptr, "Icon_Spoon1.png", "Icon_Spoon2.png", "Icon_Spoon3.png",
                                           "Icon_Spoon4.png", "Icon_Spoon5.png"};
-    for (int n = 1; n <= 5; ++n) Spoon_Icon[n] = AddSprite(kIcons[n], B(kServeParkX, 543), scaleMin, 0);
+    for (int n = 1; n <= 5; ++n) Spoon_Icon[n] = AddSprite(kIcons[n], BowlPoint(kServeParkX, 543), scaleMin, 0);
     for (size_t i = 1; i < std::size(kServingRows); ++i) PlaceRow(*this, kServingRows[i]);
 
     buildPanPieces();

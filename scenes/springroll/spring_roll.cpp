@@ -227,9 +227,9 @@ void SpringRoll::BuildNodes() {
     auto build = [this](const Row& r) {
         Vec2 at;
         switch (r.pos) {
-            case P::Bowl: at = B(r.x, r.y); break;
-            case P::Layout: at = G(r.x, r.y); break;
-            case P::Centre: at = C(); break;
+            case P::Bowl: at = BowlPoint(r.x, r.y); break;
+            case P::Layout: at = PlainPoint(r.x, r.y); break;
+            case P::Centre: at = WindowCentre(); break;
             case P::Local: at = Vec2(r.x, r.y); break;
         }
         float sx = r.kx, sy = r.ky;
@@ -266,24 +266,24 @@ void SpringRoll::BuildNodes() {
 
     CreateEating("Eat.png", 1.0f, -1);
     for (int i = 0; i < 21; ++i) {
-        eatSpots[i] = AddSprite("Eat.png", B(kBiteSpots[i].x, kBiteSpots[i].y), scaleMin, 100);
+        eatSpots[i] = AddSprite("Eat.png", BowlPoint(kBiteSpots[i].x, kBiteSpots[i].y), scaleMin, 100);
         if (eatSpots[i]) {
             eatSpots[i]->setTag(1);
             eatSpots[i]->setOpacity(0);
         }
     }
-    btEatAgain = AddSprite("BT_Eat Again.png", G(568, 750), scaleMin, 80);
+    btEatAgain = AddSprite("BT_Eat Again.png", PlainPoint(568, 750), scaleMin, 80);
 
     menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     CreateMenu();
     menuOpen = 0;
 
-    bgCompleteQuestion = AddSprite("BG_CompleteQuestion.png", C(), scaleX, scaleY, 20);
+    bgCompleteQuestion = AddSprite("BG_CompleteQuestion.png", WindowCentre(), scaleX, scaleY, 20);
     if (bgCompleteQuestion) {
         bgCompleteQuestion->setOpacity(190);
         bgCompleteQuestion->setVisible(false);
     }
-    alertTask = AddSprite("Alert_Task.png", G(568, 320), 0, 21);
+    alertTask = AddSprite("Alert_Task.png", PlainPoint(568, 320), 0, 21);
     instructionLabel = Label::createWithTTF("Add Ingredient into Pam and Mix it..", kFont, kFontSize, Size(0, 0),
                                            TextHAlign::Center);
     if (instructionLabel && alertTask) {

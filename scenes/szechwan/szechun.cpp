@@ -111,8 +111,8 @@ bool Szechun::init() {
         Vec2 at = r.at;
         switch (r.place) {
             case Row::Compass: at = P(r.at.x, r.at.y); break;
-            case Row::Layout: at = G(r.at.x, r.at.y); break;
-            case Row::Centre: at = C(); break;
+            case Row::Layout: at = PlainPoint(r.at.x, r.at.y); break;
+            case Row::Centre: at = WindowCentre(); break;
             case Row::Local: break;
         }
         Node* parent = r.parent ? static_cast<Node*>(this->*r.parent) : nullptr;
@@ -133,7 +133,7 @@ bool Szechun::init() {
     menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     CreateMenu();
 
-    recipe::szechwan::AddTaskPopup(*this, C(), bgCompleteQuestion, alertTask, taskLabel, false);
+    recipe::szechwan::AddTaskPopup(*this, WindowCentre(), bgCompleteQuestion, alertTask, taskLabel, false);
 
     isLoadingShown = 0;
     Ads_LoadingCall();

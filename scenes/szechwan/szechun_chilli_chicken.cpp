@@ -123,7 +123,7 @@ bool SzechunChilliChicken::init() {
     auto build = [this](const Row& r) {
         Vec2 at = r.at;
         if (r.place == Bowl) at = B2(r.at.x, r.at.y);
-        else if (r.place == Layout) at = G(r.at.x, r.at.y);
+        else if (r.place == Layout) at = PlainPoint(r.at.x, r.at.y);
         Node* parent = r.parent ? static_cast<Node*>(this->*r.parent) : nullptr;
         if (r.parent && !parent) return;  // its parent's picture is missing
         Sprite* s = AddSprite(r.picture, at, r.sx, r.sy, r.z, parent);
@@ -167,12 +167,12 @@ bool SzechunChilliChicken::init() {
         eatSpot[i]->setOpacity(0);
         eatSpot[i]->setTag(1);
     }
-    btEatAgain = AddSprite("BT_Eat Again.png", G(700, 750), m, 80);
+    btEatAgain = AddSprite("BT_Eat Again.png", PlainPoint(700, 750), m, 80);
 
     menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     CreateMenu();
 
-    recipe::szechwan::AddTaskPopup(*this, G(568, 320), bgCompleteQuestion, alertTask, taskLabel, true);
+    recipe::szechwan::AddTaskPopup(*this, PlainPoint(568, 320), bgCompleteQuestion, alertTask, taskLabel, true);
 
     // The serving table.
     const Row serving[] = {

@@ -260,8 +260,8 @@ void SzechunChilliChicken::SpringOnion_True() { bringIn({szechunBowlSoup1_D, sze
 
 void SzechunChilliChicken::Water_True() {
     stepIndex = kWater;
-    runSeq(cup20, {DelayTime::create(0.5f), MoveTo::create(1, G(930, 255))});
-    runSeq(cup21, {DelayTime::create(0.5f), MoveTo::create(1, G(930, 255)), Call([this] { HandMoveCall(); }), TouchOn()});
+    runSeq(cup20, {DelayTime::create(0.5f), MoveTo::create(1, PlainPoint(930, 255))});
+    runSeq(cup21, {DelayTime::create(0.5f), MoveTo::create(1, PlainPoint(930, 255)), Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 void SzechunChilliChicken::Garlic_Bowl_Reset() {

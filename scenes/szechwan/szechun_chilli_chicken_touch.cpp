@@ -70,8 +70,8 @@ void SzechunChilliChicken::TouchOnSprite() {
     if (stepIndex == kPaprikaSpoon && hotDogOilSpoon1 && hotDogOilSpoon1->isVisible() && hit(hotDogOilSpoon1) &&
         atRest(hotDogOilSpoon1)) {
         hotDogOilSpoon1->setLocalZOrder(10);
-        if (dummy11_C) dummy11_C->setPosition(G(1532, 452));
-        if (dummy11_B) dummy11_B->setPosition(G(970, 302));
+        if (dummy11_C) dummy11_C->setPosition(PlainPoint(1532, 452));
+        if (dummy11_B) dummy11_B->setPosition(PlainPoint(970, 302));
         HandOff(hand);
         stepIndex = kPaprikaBowl;
         CallSound(kToolSound);
@@ -100,12 +100,12 @@ void SzechunChilliChicken::TouchOnSprite() {
         runSeq(noodlesBolwWater1, {DelayTime::create(1.5f), Show::create(), ScaleTo::create(4, 1)});
         runSeq(water1, {DelayTime::create(1.55f), Show::create(), DelayTime::create(4.2f), Hide::create(),
                         Call([this] { DharStop(); })});
-        runSeq(cup20, {DelayTime::create(5.7f), RotateTo::create(0.1f, 0), MoveTo::create(1.5f, G(900, 320)),
-                       RotateTo::create(0.1f, 0), DelayTime::create(0.5f), MoveTo::create(1.5f, G(1400, 320))});
+        runSeq(cup20, {DelayTime::create(5.7f), RotateTo::create(0.1f, 0), MoveTo::create(1.5f, PlainPoint(900, 320)),
+                       RotateTo::create(0.1f, 0), DelayTime::create(0.5f), MoveTo::create(1.5f, PlainPoint(1400, 320))});
         runSeq(cup21, {DelayTime::create(5.7f), Sound("particle.mp3"),
-                       Call([this] { CallPartical(G(550, 320), "explosion_0.plist"); }), RotateTo::create(0.1f, 0),
-                       MoveTo::create(1.5f, G(900, 320)), RotateTo::create(0.1f, 0), DelayTime::create(0.5f),
-                       MoveTo::create(1.5f, G(1400, 320)), Call([this] { RandomSound(); }),
+                       Call([this] { CallPartical(PlainPoint(550, 320), "explosion_0.plist"); }), RotateTo::create(0.1f, 0),
+                       MoveTo::create(1.5f, PlainPoint(900, 320)), RotateTo::create(0.1f, 0), DelayTime::create(0.5f),
+                       MoveTo::create(1.5f, PlainPoint(1400, 320)), Call([this] { RandomSound(); }),
                        Call([this] { Show_Chamcho_2(); }), TouchOn()});
         return;
     }
@@ -303,7 +303,7 @@ void SzechunChilliChicken::SipTap() {
                 szechunSoup1->runAction(ScaleTo::create(0.2f, 0));
                 szechunSoup1->runAction(MoveTo::create(0.2f, Vec2(125, 70)));
             }
-            runSeq(btEatAgain, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, G(700, 370)),
+            runSeq(btEatAgain, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, PlainPoint(700, 370)),
                                 DelayTime::create(1), TouchOn()});
             sipCount = 111;
             stepIndex = kEaten;
@@ -317,7 +317,7 @@ void SzechunChilliChicken::EatAgainTap() {
     if (!btEatAgain || !btEatAgain->getBoundingBox().containsPoint(touchPoint)) return;
     stepIndex = kEating;
     CallSound(kToolSound);
-    runSeq(btEatAgain, {MoveTo::create(0, G(700, 750)), Hide::create()});
+    runSeq(btEatAgain, {MoveTo::create(0, PlainPoint(700, 750)), Hide::create()});
     if (captureTexture) captureTexture->setVisible(false);
     for (Sprite* s : eatSpot) if (s) s->setTag(1);
     if (szechunSoup1) {
@@ -408,7 +408,7 @@ void SzechunChilliChicken::DragDish(Vec2 p) {
     }
     panSmoke = ParticleSystem::create("smoke1.plist");
     if (panSmoke) {
-        panSmoke->setPosition(G(568, 320));
+        panSmoke->setPosition(PlainPoint(568, 320));
         panSmoke->setScale(scaleY);
         addChild(panSmoke, 100);
     }
@@ -550,7 +550,7 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
     stepIndex = kPaprikaPour;
     HandOff(hand);
     dropStage = 1;
-    dummy11_C->setPosition(G(1532, 452));
+    dummy11_C->setPosition(PlainPoint(1532, 452));
     if (spoonPaprika) spoonPaprika->setPosition({41, 46});
     if (bowlPaprika) {
         bowlPaprika->runAction(ScaleTo::create(0.3f, 1.15f));
