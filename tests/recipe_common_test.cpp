@@ -874,3 +874,43 @@ TEST(RecipeCommonBite, ErasesAlphaUnderTheBrushAndKeepsTheColours) {
 }
 
 }  // namespace
+
+// While the child holds a tool no tutorial hand starts or stays, however the
+// step shows it; once the finger is off, hands start again.
+TEST(RecipeCommonHand, NoneWhileAToolIsHeld) {
+    test::Harness h({2048, 1536});
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    Sprite* hand = s->AddSprite("Hand.png", s->DecorPoint(800, 235), s->scaleMin, 9999998);
+    hand->setVisible(false);
+    s->AddTutorialHand(hand);
+    const Vec2 a = s->DecorPoint(873, 347), b = s->DecorPoint(460, 550);
+    s->HandLoop(hand, a, b, 1.3f);
+    ASSERT_TRUE(hand->isVisible());
+
+    // The tool was turning back upright when it was taken: it is carried upright.
+    s->dish->setRotation(-32);
+    s->dish->runAction(wok::Sequence::create({wok::RotateTo::create(0.5f, 0), wok::DelayTime::create(1),
+                                              s->Call([s, hand, a, b] { s->HandLoop(hand, a, b, 1.3f); })}));
+    h.wait(0.1f);
+    h.down(h.viewPointOf(s->dish));
+    s->TakeTool(s->dish);
+    EXPECT_FALSE(hand->isVisible());
+    EXPECT_FLOAT_EQ(s->dish->getRotation(), 0);
+    EXPECT_EQ(s->HeldTool(), s->dish);
+
+    // Neither the shared loops nor a step's own show brings a hand back meanwhile.
+    s->HandLoop(hand, a, b, 1.3f);
+    s->HandLateLoop(hand, a, b, 1.3f);
+    s->runAction(wok::Sequence::create({wok::DelayTime::create(0.5f), s->Call([hand] { hand->setVisible(true); })}));
+    for (int i = 0; i < 120; ++i) {
+        h.move(h.viewPointOf(s->dish) + Vec2(float(i % 7), 0));
+        EXPECT_FALSE(hand->isVisible()) << "frame " << i;
+    }
+    h.up(h.viewPointOf(s->dish));
+    EXPECT_EQ(s->HeldTool(), nullptr);
+    s->HandLoop(hand, a, b, 1.3f);
+    EXPECT_TRUE(hand->isVisible());
+    h.wait(0.5f);
+    EXPECT_TRUE(hand->isVisible());
+}

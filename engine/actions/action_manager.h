@@ -15,6 +15,8 @@ public:
 
     void add(Action* a, Node* target);  // a already started on target
     void stopAllForTarget(Node* target);
+    // Each running action of the target settles its pose (Action::settlePose).
+    void settlePoseForTarget(Node* target);
     void stopAction(Action* a);
     void stopByTag(Node* target, int tag);
     void removeAllForTarget(Node* target);  // target is going away: no stop() calls

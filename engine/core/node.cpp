@@ -152,6 +152,12 @@ void Node::stopAllActions() {
     if (actionEntries_) ActionManager::instance().stopAllForTarget(this);
 }
 
+void Node::stopAllActionsAtPose() {
+    if (!actionEntries_) return;
+    ActionManager::instance().settlePoseForTarget(this);
+    ActionManager::instance().stopAllForTarget(this);
+}
+
 void Node::stopAction(Action* a) {
     if (a && a->getTarget() == this) ActionManager::instance().stopAction(a);
 }

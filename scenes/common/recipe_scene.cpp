@@ -78,7 +78,11 @@ bool RecipeScene::initRecipe(const RecipeStyle& style) {
         touchListener->retain();  // kept until the destructor unregisters it
         touchListener->onTouchesBegan = [this](const std::vector<Touch*>& t, Event* e) { onTouchesBegan(t, e); };
         touchListener->onTouchesMoved = [this](const std::vector<Touch*>& t, Event* e) { onTouchesMoved(t, e); };
-        touchListener->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) { onTouchesEnded(t, e); };
+        touchListener->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) {
+            onTouchesEnded(t, e);
+            HoldTool(nullptr);  // the finger is off: nothing is held any more
+        };
+        touchListener->onTouchesCancelled = [this](const std::vector<Touch*>&, Event*) { HoldTool(nullptr); };
         TouchDispatcher::instance().addListener(touchListener, this);
     }
 
@@ -95,6 +99,8 @@ bool RecipeScene::initRecipe(const RecipeStyle& style) {
         praiseIndex = 1 + int(r % 11u);
     }
     scaleMin = scaleX < scaleY ? scaleX : scaleY;
+    // After each frame's actions and call-backs, before drawing.
+    schedule([this](float) { KeepHandsOffHeldTool(); }, 0, "recipe.handsOffHeldTool");
     return true;
 }
 
@@ -489,8 +495,31 @@ void RecipeScene::InstructionPopup(Node* dim, Node* panel, Label* label, const s
     run(panel ? panel : static_cast<Node*>(this), seq);
 }
 
+// --- the tool in the finger and the tutorial hands
+
+void RecipeScene::AddTutorialHand(Node* hand) {
+    if (hand) tutorialHands_.emplace_back(hand);
+}
+
+void RecipeScene::TakeTool(Node* tool) {
+    if (!tool) return;
+    tool->stopAllActionsAtPose();
+    HoldTool(tool);
+}
+
+void RecipeScene::HoldTool(Node* tool) {
+    heldTool_ = tool;
+    KeepHandsOffHeldTool();
+}
+
+void RecipeScene::KeepHandsOffHeldTool() {
+    if (!heldTool_) return;
+    for (auto& hand : tutorialHands_)
+        if (hand->isVisible() || hand->getNumberOfRunningActions() > 0) HandOff(hand.get());
+}
+
 void RecipeScene::HandLoop(Node* hand, Vec2 a, Vec2 b, float t, bool showNow) {
-    if (!hand) return;
+    if (!hand || heldTool_) return;
     hand->stopAllActions();
     if (showNow) hand->setVisible(true);
     hand->setPosition(a);
@@ -499,7 +528,7 @@ void RecipeScene::HandLoop(Node* hand, Vec2 a, Vec2 b, float t, bool showNow) {
 }
 
 void RecipeScene::HandLateLoop(Node* hand, Vec2 a, Vec2 b, float t) {
-    if (!hand) return;
+    if (!hand || heldTool_) return;
     hand->stopAllActions();
     hand->setPosition(a);
     hand->runAction(RepeatForever::create(

@@ -160,6 +160,23 @@ public:
     wok::Sprite* AddSprite(const std::string& file, Vec2 pos, float sx, float sy, int z,
                            wok::Node* parent = nullptr);
 
+    // --- the tool in the finger and the tutorial hands
+    // While the child holds a tool no tutorial hand starts or stays. A scene
+    // names its hands (AddTutorialHand) and calls TakeTool when a tool starts
+    // to follow the finger; the tool counts as held until the finger lifts.
+    // Taking a tool takes the hands off, HandLoop and HandLateLoop start
+    // nothing meanwhile, and after every frame's actions and call-backs a hand
+    // that a step showed in the meantime is taken off again, so none is ever
+    // drawn over a held tool.
+    void AddTutorialHand(wok::Node* hand);
+    // Stops the tool's actions (its slide, its wobble, a hand call bound to
+    // it); a turn or scaling under way is finished at once, so the tool is
+    // carried in the pose it was turning to. Then it is held.
+    void TakeTool(wok::Node* tool);
+    // Held from now on, its actions left as they are (null: nothing held).
+    void HoldTool(wok::Node* tool);
+    wok::Node* HeldTool() const { return heldTool_.get(); }
+
     // --- touch
     virtual void onTouchesBegan(const std::vector<wok::Touch*>& touches, wok::Event* e);
     virtual void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e);
@@ -238,6 +255,11 @@ protected:
     void MenuSettled();
     std::string musicOnPicture_, musicOffPicture_;
     std::string musicTappedOnPicture_ = "bt_music_on.png";  // shown after a tap turns music on
+
+private:
+    void KeepHandsOffHeldTool();
+    wok::Ptr<wok::Node> heldTool_;
+    std::vector<wok::Ptr<wok::Node>> tutorialHands_;
 };
 
 }  // namespace recipe
