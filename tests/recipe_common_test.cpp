@@ -61,7 +61,9 @@ public:
     int menuTaps = 0, otherTaps = 0, captures = 0;
 };
 
-CommonScene* runScene(test::Harness& h, RecipeStyle style = {}) {
+RecipeStyle refStyle();
+
+CommonScene* runScene(test::Harness& h, RecipeStyle style = refStyle()) {
     CommonScene::nextStyle = style;
     auto* s = h.runLayer<CommonScene>();
     if (!s) ADD_FAILURE() << "the test scene was not made";
@@ -153,12 +155,21 @@ const MapRow kMapRows[] = {
 };
 
 // The reference copy's style, and one with every other variant the scenes use.
-RecipeStyle otherStyle() {
+RecipeStyle refStyle() {
     RecipeStyle s;
+    s.decoration = recipe::kDecorationLift55;
+    s.cutting = recipe::kCuttingCentred;
+    s.bowl = recipe::kBowlLiftWidth;
+    s.compass = recipe::kCompassLift70;
+    s.stav = RecipeStyle::Stav::Plain;
+    return s;
+}
+RecipeStyle otherStyle() {
+    RecipeStyle s = refStyle();
     s.decoration = recipe::kDecorationLift90;
     s.cutting = recipe::kCuttingLift100;
     s.bowl = recipe::kBowlLiftWidthOrHeight;
-    s.stavCentred = true;
+    s.stav = RecipeStyle::Stav::Centred;
     return s;
 }
 
@@ -185,7 +196,7 @@ TEST(RecipeCommonMapping, EveryVariantOverTheWindowSizes) {
             windows.push_back({r.w, r.h});
     for (Size win : windows) {
         test::Harness h(win);
-        CommonScene::nextStyle = RecipeStyle{};
+        CommonScene::nextStyle = refStyle();
         wok::Ptr<CommonScene> ref(CommonScene::create());
         CommonScene::nextStyle = otherStyle();
         wok::Ptr<CommonScene> other(CommonScene::create());
@@ -285,7 +296,7 @@ TEST(RecipeCommonPraise, SeedFromTheRandomNumber) {
         SCOPED_TRACE(::testing::Message() << int(r.seed) << " " << r.r);
         test::Harness h;
         wok::setRandomSource([v = r.r] { return v; });
-        RecipeStyle style;
+        RecipeStyle style = refStyle();
         style.praiseSeed = r.seed;
         CommonScene* s = runScene(h, style);
         ASSERT_TRUE(s);
@@ -311,7 +322,7 @@ TEST(RecipeCommonParticles, ScaleByFileName) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.plist);
         test::Harness h({2048, 1536});
-        RecipeStyle style;
+        RecipeStyle style = refStyle();
         style.marimashalaSquash = r.squash;
         CommonScene* s = runScene(h, style);
         ASSERT_TRUE(s);
@@ -340,7 +351,7 @@ TEST(RecipeCommonParticles, RemovedAfterTheirLifetime) {
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << r.lifetime << " step " << r.step);
         test::Harness h;
-        RecipeStyle style;
+        RecipeStyle style = refStyle();
         style.particleLifetime = r.lifetime;
         style.shortParticleSteps = r.shortSteps;
         CommonScene* s = runScene(h, style);
@@ -564,7 +575,7 @@ TEST(RecipeCommonMenuButtons, SettingsPressDependsOnTheScene) {
     for (bool press : {true, false}) {
         SCOPED_TRACE(press);
         test::Harness h;
-        RecipeStyle style;
+        RecipeStyle style = refStyle();
         style.settingsPress = press;
         CommonScene* s = runScene(h, style);
         ASSERT_TRUE(s);
@@ -635,7 +646,7 @@ TEST(RecipeCommonCover, UpForItsLengthWithTouchOff) {
     for (float length : {5.0f, 3.0f}) {
         SCOPED_TRACE(length);
         test::Harness h;
-        RecipeStyle style;
+        RecipeStyle style = refStyle();
         style.loadingCoverSeconds = length;
         CommonScene* s = runScene(h, style);
         ASSERT_TRUE(s);

@@ -87,7 +87,7 @@ void run(Node* n, std::vector<Action*> seq) {
 bool Showmain::init() {
     recipe::RecipeStyle look;
     look.decoration = recipe::kDecorationLift90;
-    look.stavCentred = true;
+    look.stav = recipe::RecipeStyle::Stav::Centred;
     look.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod13;
     if (!initRecipe(look)) return false;
 

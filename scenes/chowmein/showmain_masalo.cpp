@@ -122,6 +122,8 @@ const char* const kOnionPictures[15] = {
 
 bool ShowmainMasalo::init() {
     recipe::RecipeStyle look;
+    look.bowl = recipe::kBowlLiftWidth;
+    look.decoration = recipe::kDecorationLift55;  // the stars
     look.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod11Plus1;
     look.marimashalaSquash = false;
     look.popupStaySeconds = kPopupStaySeconds;

@@ -5,6 +5,7 @@
 #include "scenes/common/recipe_scene.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "shell/interface_jni.h"
@@ -155,26 +156,40 @@ Vec2 RecipeScene::mapMin(const MinMapping& m, Vec2 p, float sX, float sMin, floa
 
 Vec2 RecipeScene::GetPositionMin(Vec2 p) const { return {p.x * scaleX, p.y * scaleY}; }
 
+namespace {
+long unstatedUses = 0;
+}
+
+long RecipeScene::unstatedMappingUses() { return unstatedUses; }
+
+Vec2 RecipeScene::mapStated(const std::optional<MinMapping>& m, const char* name, Vec2 p) const {
+    if (m) return mapMin(*m, p, scaleX, scaleMin, windowWidth, windowHeight);
+    if (unstatedUses++ == 0)
+        std::fprintf(stderr, "recipe: %s uses %s without stating it; mapped per axis\n", describe().c_str(), name);
+    return GetPositionMin(p);
+}
+
 Vec2 RecipeScene::GetPositionMinStav(Vec2 p) const {
-    if (!style_.stavCentred) return GetPositionMin(p);
-    static const MinMapping centred{568, 0, {}, {}};
-    return mapMin(centred, p, scaleX, scaleMin, windowWidth, windowHeight);
+    switch (style_.stav) {
+        case RecipeStyle::Stav::Plain: return GetPositionMin(p);
+        case RecipeStyle::Stav::Centred: return mapMin(kCuttingCentred, p, scaleX, scaleMin, windowWidth, windowHeight);
+        case RecipeStyle::Stav::Unstated: break;
+    }
+    return mapStated(std::nullopt, "GetPositionMinStav", p);
 }
 
 Vec2 RecipeScene::GetPositionMinBurgetDecoration(Vec2 p) const {
-    return mapMin(style_.decoration, p, scaleX, scaleMin, windowWidth, windowHeight);
+    return mapStated(style_.decoration, "GetPositionMinBurgetDecoration", p);
 }
 
 Vec2 RecipeScene::GetPositionMinBurgetCutting(Vec2 p) const {
-    return mapMin(style_.cutting, p, scaleX, scaleMin, windowWidth, windowHeight);
+    return mapStated(style_.cutting, "GetPositionMinBurgetCutting", p);
 }
 
-Vec2 RecipeScene::GetPositionMinBowl(Vec2 p) const {
-    return mapMin(style_.bowl, p, scaleX, scaleMin, windowWidth, windowHeight);
-}
+Vec2 RecipeScene::GetPositionMinBowl(Vec2 p) const { return mapStated(style_.bowl, "GetPositionMinBowl", p); }
 
 Vec2 RecipeScene::GetPositionMinCompass(Vec2 p) const {
-    return mapMin(style_.compass, p, scaleX, scaleMin, windowWidth, windowHeight);
+    return mapStated(style_.compass, "GetPositionMinCompass", p);
 }
 
 // --- touch, sound, praise

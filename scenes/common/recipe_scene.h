@@ -8,6 +8,7 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,17 +28,25 @@ struct MinMapping {
     std::vector<float> liftHeights;
 };
 
-// The variants the scenes use besides the defaults below.
+// Every variant of the family the scenes use.
+inline const MinMapping kDecorationLift55{468, 55, {2048, 1024, 768, 1536}, {}};
 inline const MinMapping kDecorationLift90{468, 90, {2048, 1024, 768, 1536}, {}};
-inline const MinMapping kBowlLiftWidthOrHeight{550, 70, {1024, 2048}, {768, 1536}};
+inline const MinMapping kCuttingCentred{568, 0, {}, {}};
 inline const MinMapping kCuttingLift100{568, 100, {768, 1536}, {768, 1536}};
+inline const MinMapping kBowlLiftWidth{550, 70, {1536, 768, 1024, 2048}, {}};
+inline const MinMapping kBowlLiftWidthOrHeight{550, 70, {1024, 2048}, {768, 1536}};
+inline const MinMapping kCompassLift70{568, 70, {1024, 2048}, {768, 1536}};
 
 struct RecipeStyle {
-    MinMapping decoration{468, 55, {2048, 1024, 768, 1536}, {}};  // GetPositionMinBurgetDecoration
-    MinMapping cutting{568, 0, {}, {}};                            // GetPositionMinBurgetCutting
-    MinMapping bowl{550, 70, {1536, 768, 1024, 2048}, {}};         // GetPositionMinBowl
-    // GetPositionMinStav: the plain per-axis mapping, or the centred (cutting) one.
-    bool stavCentred = false;
+    // The mappings, each stated by the scene that uses it: none is assumed. A
+    // mapping used without being stated maps per axis, and is counted in
+    // RecipeScene::unstatedMappingUses() (the scene tests keep it at 0).
+    std::optional<MinMapping> decoration;  // GetPositionMinBurgetDecoration
+    std::optional<MinMapping> cutting;     // GetPositionMinBurgetCutting
+    std::optional<MinMapping> bowl;        // GetPositionMinBowl
+    std::optional<MinMapping> compass;     // GetPositionMinCompass
+    // GetPositionMinStav: the plain per-axis mapping, or the centred one (kCuttingCentred).
+    enum class Stav { Unstated, Plain, Centred } stav = Stav::Unstated;
     // praiseIndex seed: r mod 13 with 0 -> 13, or 1 + (r mod 11).
     enum class PraiseSeed { Mod13, Mod11Plus1 } praiseSeed = PraiseSeed::Mod13;
     float particleLifetime = 3.0f;   // CallPartical removes its system after this
@@ -45,7 +54,6 @@ struct RecipeStyle {
     bool marimashalaSquash = true;    // "marimashala.plist" gets (0.45 m, 0.25 m)
     float loadingCoverSeconds = 5.0f; // length of the loading cover
     // --- added for the copies that differ further
-    MinMapping compass{568, 70, {1024, 2048}, {768, 1536}};  // GetPositionMinCompass
     // CallPartical lives shortParticleLifetime instead in these steps.
     std::vector<int> shortParticleSteps;
     float shortParticleLifetime = 1.0f;
@@ -118,6 +126,8 @@ public:
     Vec2 WindowCentre() const { return {windowWidth / 2, windowHeight / 2}; }
     static Vec2 mapMin(const MinMapping& m, Vec2 p, float scaleX, float scaleMin, float winW,
                        float winH);
+    // How often a scene used a mapping its style does not state (a mistake).
+    static long unstatedMappingUses();
 
     // --- common operations
     void TouchEnable(bool on);
@@ -257,6 +267,7 @@ protected:
     std::string musicTappedOnPicture_ = "bt_music_on.png";  // shown after a tap turns music on
 
 private:
+    Vec2 mapStated(const std::optional<MinMapping>& m, const char* name, Vec2 p) const;
     void KeepHandsOffHeldTool();
     wok::Ptr<wok::Node> heldTool_;
     std::vector<wok::Ptr<wok::Node>> tutorialHands_;

@@ -54,6 +54,8 @@ const Row<F> kDish[] = {
 bool FriedRice::init() {
     recipe::RecipeStyle look;
     look.decoration = recipe::kDecorationLift90;
+    look.bowl = recipe::kBowlLiftWidth;
+    look.stav = recipe::RecipeStyle::Stav::Centred;
     look.loadingCoverSeconds = 4.0f;  // 1 s of title growth, then 3 s
     look.starMapping = recipe::RecipeStyle::StarMapping::None;
     if (!setUp(look, [this] {

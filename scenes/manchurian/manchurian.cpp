@@ -245,7 +245,10 @@ static void BuildRows(Manchurian& s, const Row (&rows)[N]) {
 
 bool Manchurian::init() {
     // 1-3: base layer, touch listener, scales, praise seed, stepIndex 0.
-    if (!initRecipe(recipe::RecipeStyle{})) return false;
+    recipe::RecipeStyle style;
+    style.decoration = recipe::kDecorationLift55;
+    style.stav = recipe::RecipeStyle::Stav::Plain;
+    if (!initRecipe(style)) return false;
     AddTouchSpace(stove, touchInStove);
     const float m = scaleMin;
 

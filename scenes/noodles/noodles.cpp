@@ -119,7 +119,7 @@ constexpr const char* kClockKey = "TimerCall";
 bool Noodles::init() {
     recipe::RecipeStyle style;
     style.decoration = recipe::kDecorationLift90;
-    style.stavCentred = true;
+    style.stav = recipe::RecipeStyle::Stav::Centred;
     style.particleLifetime = 2.0f;
     style.starMapping = recipe::RecipeStyle::StarMapping::None;
     style.settingsPress = false;

@@ -125,6 +125,8 @@ const Vec2 kOnionSpread[4] = {{170, 240}, {80, 220}, {40, 120}, {250, 120}};
 
 bool NoodlesMasalo::init() {
     recipe::RecipeStyle look;
+    look.bowl = recipe::kBowlLiftWidth;
+    look.decoration = recipe::kDecorationLift55;  // the stars
     look.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod11Plus1;
     look.marimashalaSquash = false;
     if (!initRecipe(look)) return false;

@@ -91,7 +91,7 @@ bool FriedSalad::init() {
     recipe::RecipeStyle look;
     look.cutting = recipe::kCuttingLift100;
     look.decoration = recipe::kDecorationLift90;
-    look.stavCentred = true;
+    look.stav = recipe::RecipeStyle::Stav::Centred;
     look.particleLifetime = 2.0f;
     look.loadingCoverSeconds = 4.0f;  // 1 s of title growth, then 3 s
     look.starMapping = recipe::RecipeStyle::StarMapping::Cutting;

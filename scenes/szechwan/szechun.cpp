@@ -30,6 +30,7 @@ const Vec2 kStirOffset{-100, -90};
 
 RecipeStyle szechunStyle() {
     RecipeStyle s;
+    s.compass = recipe::kCompassLift70;
     s.praiseSeed = RecipeStyle::PraiseSeed::Mod11Plus1;
     s.particleLifetime = 3.0f;
     s.shortParticleSteps = {4, 6};
