@@ -40,7 +40,7 @@ constexpr At kD = At::Decoration;
 // Everything the scene shows, in creation order (equal z draws in this order).
 const Row<S> kObjects[] = {
     {&S::BG_1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1},
-    {&S::BG_2, "BG_2.png", nullptr, 0, At::Axis, 568, 855, Sc::Stretched, 1},
+    {&S::BG_2, "BG_2.png", nullptr, 0, At::Plain, 568, 855, Sc::Stretched, 1},
     {&S::Cup_Back, "cup2_0.png", nullptr, 5, kD, 1750, 255, Sc::Min, 1},
     {&S::Cup_Water, "cup2_water.png", &S::Cup_Back, 0, At::Local, 70, 109, Sc::Abs, 1},
     {&S::Cup_Front, "cup2_1.png", nullptr, 5, kD, 1750, 255, Sc::Min, 1},

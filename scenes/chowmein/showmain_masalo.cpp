@@ -12,7 +12,7 @@ using namespace showmain_masalo;
 namespace {
 
 using S = ShowmainMasalo;
-constexpr At kB = At::Bowl, kG = At::Axis, kL = At::Local;
+constexpr At kB = At::Bowl, kG = At::Plain, kL = At::Local;
 
 const Row<S> kObjects[] = {
     {&S::BG_1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1},

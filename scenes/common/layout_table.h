@@ -6,9 +6,12 @@
 //   };
 //   for (const auto& r : kRows) recipe::layout::PlaceRow(*this, r);
 //
-// Places: Axis (GetPositionMin), Bowl, Decoration, Local (the parent's own
-// space, unmapped), Centre (the window centre). Scales: Min (times scaleMin),
-// Abs (as written), Stretched (scaleX by scaleY). sy < 0 means the same as sx.
+// Places, each named for its mapping: Plain (GetPositionMin, per axis), Bowl
+// (GetPositionMinBowl), Decoration (GetPositionMinBurgetDecoration), Cutting
+// (GetPositionMinBurgetCutting), Compass (GetPositionMinCompass), Stav
+// (GetPositionMinStav), Local (the parent's own space, unmapped), Centre (the
+// window centre). Scales: Min (times scaleMin), Abs (as written), Stretched
+// (scaleX by scaleY). sy < 0 means the same as sx.
 #pragma once
 #include <cstdint>
 
@@ -16,7 +19,7 @@
 
 namespace recipe::layout {
 
-enum class At { Axis, Bowl, Decoration, Local, Centre };
+enum class At { Plain, Bowl, Decoration, Cutting, Compass, Stav, Local, Centre };
 enum class Sc { Min, Abs, Stretched };
 
 struct Look {
@@ -46,9 +49,12 @@ struct Row {
 
 inline wok::Vec2 PlaceOf(const RecipeScene& s, At at, float x, float y) {
     switch (at) {
-        case At::Axis: return s.PlainPoint(x, y);
-        case At::Bowl: return s.GetPositionMinBowl({x, y});
-        case At::Decoration: return s.GetPositionMinBurgetDecoration({x, y});
+        case At::Plain: return s.PlainPoint(x, y);
+        case At::Bowl: return s.BowlPoint(x, y);
+        case At::Decoration: return s.DecorPoint(x, y);
+        case At::Cutting: return s.CutPoint(x, y);
+        case At::Compass: return s.CompassPoint(x, y);
+        case At::Stav: return s.GetPositionMinStav({x, y});
         case At::Local: return {x, y};
         case At::Centre: return s.WindowCentre();
     }
