@@ -364,7 +364,24 @@ TEST(RecipeCommonParticles, RemovedAfterTheirLifetime) {
         EXPECT_EQ(countSystems(s), 2);
         h.wait(0.2f);
         EXPECT_EQ(countSystems(s), 0);
+        EXPECT_EQ(s->particleEffect, nullptr);  // no handle left to a system that is gone
     }
+}
+
+TEST(RecipeCommonParticles, TheHandleFollowsTheLatestSystemUntilItGoes) {
+    test::Harness h;
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    s->CallPartical(s->WindowCentre(), "explosion_0.plist");
+    h.wait(1.0f);
+    s->CallPartical(s->WindowCentre(), "explosion_0.plist");
+    wok::ParticleSystem* second = s->particleEffect;
+    ASSERT_NE(second, nullptr);
+    h.wait(2.5f);  // the first has gone: the handle still names the second
+    EXPECT_EQ(countSystems(s), 1);
+    EXPECT_EQ(s->particleEffect, second);
+    h.wait(1.0f);
+    EXPECT_EQ(s->particleEffect, nullptr);
 }
 
 TEST(RecipeCommonParticles, SecondKindShowsAndGoesAfterOneSecond) {
@@ -380,6 +397,7 @@ TEST(RecipeCommonParticles, SecondKindShowsAndGoesAfterOneSecond) {
     EXPECT_EQ(countSystems(s), 1);
     h.wait(0.2f);
     EXPECT_EQ(countSystems(s), 0);
+    EXPECT_EQ(s->particleEffectB, nullptr);
 }
 
 // ---------------------------------------------------------------- drop-down
@@ -475,6 +493,40 @@ TEST(RecipeCommonMenu, AStepsLockDuringTheMovementOutlastsIt) {
         EXPECT_NEAR(timeUntilTouchOn(h, *s, t0), r.expectOn, kFrame + 1e-3);
         EXPECT_EQ(s->isMenuOpen, 1);
     }
+}
+
+// Asked again while the buttons still move, the drop-down starts over from
+// where they are: the first movement's end does not give touch back early.
+TEST(RecipeCommonMenu, AskedAgainMidwayTheSecondMovementDecides) {
+    test::Harness h({2048, 1536});
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    s->MenuAnimation();  // opening
+    h.wait(0.5f);
+    const double t0 = h.now();
+    s->MenuAnimation();  // folding, from where the buttons are
+    EXPECT_EQ(s->isMenuOpen, 0);
+    h.wait(1.4f);  // past the opening's own end (1.2 s after it began)
+    EXPECT_FALSE(s->touchListener->isEnabled()) << "at " << h.now() - t0;
+    EXPECT_NEAR(timeUntilTouchOn(h, *s, t0), 1.5f, kFrame + 1e-3);
+    h.wait(1.0f);
+    for (Node* b : {s->backButton, s->musicButton, s->likeButton, s->shareButton}) expectAt(b, slot(*s, 0));
+}
+
+// Without a share button (its picture failed) the drop-down still gives touch back.
+TEST(RecipeCommonMenu, WithoutAShareButtonTouchComesBack) {
+    test::Harness h;
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    s->shareButton->removeFromParent();
+    s->shareButton = nullptr;
+    const double t0 = h.now();
+    h.tapNode(s->settingsButton);
+    EXPECT_EQ(s->isMenuOpen, 1);
+    EXPECT_NEAR(timeUntilTouchOn(h, *s, t0), 1.2f, kFrame + 1e-3);
+    h.tapNode(s->settingsButton);
+    EXPECT_EQ(s->isMenuOpen, 0);
+    EXPECT_NEAR(timeUntilTouchOn(h, *s, h.now() - 1.0 / 60), 1.5f, kFrame + 1e-3);
 }
 
 TEST(RecipeCommonMenuButtons, LikeAndShareAskTheHostAndFoldTheMenu) {

@@ -36,7 +36,7 @@ void PlaceholderScene::TouchOnSprite() {
     // One switch per visit: a second tap before the picker shows would build it twice.
     leaving_ = true;
     Audio::get().stopAllEffects();
-    CallSound("BtnSound.mp3");
+    CallSound(kButtonSound);
     PressAnimation(backControl);
     InterfaceJNI::IntertialCall();
     SceneManager::OnLevelScreen();

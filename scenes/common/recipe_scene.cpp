@@ -10,6 +10,7 @@
 
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
+#include "shell/sound_toggle.h"
 
 namespace recipe {
 
@@ -17,7 +18,6 @@ using namespace wok;
 
 namespace {
 
-constexpr float kDesignWidth = 1136, kDesignHeight = 640;
 constexpr float kMenuMove = 0.3f;      // one slot of the drop-down
 constexpr float kPressTime = 0.15f;    // each half of a button press
 constexpr float kPressScale = 0.85f;
@@ -26,9 +26,6 @@ constexpr float kStarGrow = 0.7f;
 constexpr float kStarWaveGap = 1.0f;
 constexpr float kPopupOpen = 0.7f, kPopupDimFor = 4.4f;
 constexpr float kTitleGrow = 1.0f, kTitlePulse = 0.7f;
-constexpr const char* kButtonSound = "BtnSound.mp3";
-constexpr const char* kMenuMusic = "MainSound1.mp3";
-constexpr const char* kSoundOnKey = "SoundOn";
 
 const char* const kPraise[13] = {
     "Excellent.mp3", "thatsGreat.mp3", "awesome1.mp3",   "excellent_01.mp3", "fantastic.mp3",
@@ -55,41 +52,11 @@ void run(Node* n, std::vector<Action*> items, int tag = -1) {
 
 }  // namespace
 
-RecipeScene::~RecipeScene() {
-    if (touchListener) {
-        TouchDispatcher::instance().removeListener(touchListener);
-        touchListener->release();
-        touchListener = nullptr;
-    }
-}
-
 // --- set-up
 
 bool RecipeScene::initRecipe(const RecipeStyle& style) {
-    if (!Layer::init()) return false;
+    if (!initLayer()) return false;
     style_ = style;
-    if (windowWidth <= 0 || windowHeight <= 0) {
-        windowWidth = Director::instance().getWinSize().width;
-        windowHeight = Director::instance().getWinSize().height;
-    }
-
-    if (!touchListener) {
-        touchListener = TouchListener::create();
-        if (!touchListener) return false;
-        touchListener->retain();  // kept until the destructor unregisters it
-        touchListener->onTouchesBegan = [this](const std::vector<Touch*>& t, Event* e) { onTouchesBegan(t, e); };
-        touchListener->onTouchesMoved = [this](const std::vector<Touch*>& t, Event* e) { onTouchesMoved(t, e); };
-        touchListener->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) {
-            onTouchesEnded(t, e);
-            HoldTool(nullptr);  // the finger is off: nothing is held any more
-        };
-        touchListener->onTouchesCancelled = [this](const std::vector<Touch*>&, Event*) { HoldTool(nullptr); };
-        TouchDispatcher::instance().addListener(touchListener, this);
-    }
-
-    scaleX = windowWidth / kDesignWidth;
-    scaleY = windowHeight / kDesignHeight;
-    scaleMean = (scaleX + scaleY) * 0.5f;
     const uint32_t r = random32();
     stepIndex = 0;
     offscreenShiftX = 250;
@@ -99,13 +66,12 @@ bool RecipeScene::initRecipe(const RecipeStyle& style) {
     } else {
         praiseIndex = 1 + int(r % 11u);
     }
-    scaleMin = scaleX < scaleY ? scaleX : scaleY;
     // After each frame's actions and call-backs, before drawing.
     schedule([this](float) { KeepHandsOffHeldTool(); }, 0, "recipe.handsOffHeldTool");
     return true;
 }
 
-bool RecipeScene::SoundOnSetting() { return Settings::instance().getBool(kSoundOnKey, false); }
+bool RecipeScene::SoundOnSetting() { return sound_toggle::StoredOn(); }
 
 void RecipeScene::CreateMenu(const char* settings, const char* back, const char* musicOn,
                              const char* musicOff, const char* like, const char* share) {
@@ -154,8 +120,6 @@ Vec2 RecipeScene::mapMin(const MinMapping& m, Vec2 p, float sX, float sMin, floa
     return {p.x * sMin + dx, y};
 }
 
-Vec2 RecipeScene::GetPositionMin(Vec2 p) const { return {p.x * scaleX, p.y * scaleY}; }
-
 namespace {
 long unstatedUses = 0;
 }
@@ -199,17 +163,13 @@ void RecipeScene::TouchEnable(bool on) {
         heldByStep_ = !on;
         return;
     }
-    if (touchListener) touchListener->setEnabled(on);
+    SetListenerEnabled(on);
 }
 
 void RecipeScene::MenuSettled() {
     menuMoving_ = false;
-    if (touchListener) touchListener->setEnabled(!heldByStep_);
+    SetListenerEnabled(!heldByStep_);
     heldByStep_ = false;
-}
-
-void RecipeScene::CallSound(const char* file) {
-    Audio::get().playEffect(str(file), false, 1.0f, 0.0f, 1.0f);
 }
 
 void RecipeScene::RandomSound() {
@@ -221,36 +181,23 @@ void RecipeScene::RandomSound() {
 
 void RecipeScene::SoundStop() { Audio::get().stopAllEffects(); }
 
-void RecipeScene::menuCloseCallback(Ref*) { Director::instance().end(); }
-
 // --- particles
 
 void RecipeScene::CallPartical(Vec2 point, const char* plist) {
-    ParticleSystem* ps = ParticleSystem::create(str(plist));
-    if (!ps) return;
-    particleEffect = ps;
-    ps->setVisible(true);
-    addChild(ps, style_.particleZ);
-    ps->setPosition(point);
-    ps->setScale(scaleMin);
-    if (style_.marimashalaSquash && plist && std::strcmp(plist, "marimashala.plist") == 0)
-        ps->setScale(0.45f * scaleMin, 0.25f * scaleMin);
     const auto& shortSteps = style_.shortParticleSteps;
     const float life = std::find(shortSteps.begin(), shortSteps.end(), stepIndex) != shortSteps.end()
                            ? style_.shortParticleLifetime
                            : style_.particleLifetime;
-    ps->runAction(Sequence::create({DelayTime::create(life), RemoveSelf::create(true)}));
+    ParticleSystem* ps = StartParticles(point, plist, style_.particleZ, life, &particleEffect);
+    if (!ps) return;
+    ps->setScale(scaleMin);
+    if (style_.marimashalaSquash && plist && std::strcmp(plist, "marimashala.plist") == 0)
+        ps->setScale(0.45f * scaleMin, 0.25f * scaleMin);
 }
 
 void RecipeScene::CallParticalPizaa(Vec2 point, const char* plist) {
-    ParticleSystem* ps = ParticleSystem::create(str(plist));
-    if (!ps) return;
-    particleEffectB = ps;
-    ps->setVisible(true);
     // Added to the layer so it shows and its removal runs.
-    addChild(ps, style_.particleZ);
-    ps->setPosition(point);
-    ps->runAction(Sequence::create({DelayTime::create(1.0f), RemoveSelf::create(true)}));
+    StartParticles(point, plist, style_.particleZ, 1.0f, &particleEffectB);
 }
 
 // --- the captured dish and its bites
@@ -300,7 +247,7 @@ void RecipeScene::MenuAnimation() {
     // (a re-entry while moving keeps what was remembered).
     if (!menuMoving_) heldByStep_ = false;
     menuMoving_ = true;
-    if (touchListener) touchListener->setEnabled(false);
+    SetListenerEnabled(false);
     auto settled = [this] { return Call([this] { MenuSettled(); }); };
     for (Node* b : {static_cast<Node*>(backButton), static_cast<Node*>(musicButton),
                     static_cast<Node*>(likeButton), static_cast<Node*>(shareButton), static_cast<Node*>(this)})
@@ -332,9 +279,7 @@ void RecipeScene::MenuAnimation() {
 }
 
 void RecipeScene::PressAnimation(Node* button) {
-    if (!button) return;
-    button->runAction(Sequence::create({ScaleTo::create(kPressTime, kPressScale * scaleMin),
-                                        ScaleTo::create(kPressTime, scaleMin)}));
+    if (button) button->runAction(PressAction(kPressScale * scaleMin, kPressTime));
 }
 
 bool RecipeScene::HandleMenuTap(Vec2 p) {
@@ -373,19 +318,9 @@ bool RecipeScene::HandleMenuTap(Vec2 p) {
     }
     if (hit(musicButton)) {
         audio.stopAllEffects();
-        Settings& settings = Settings::instance();
-        if (settings.getBool(kSoundOnKey, false)) {
-            settings.setBool(kSoundOnKey, false);
-            settings.flush();
-            musicButton->setTexture(musicOffPicture_);
-            audio.pauseBackgroundMusic();
-        } else {
-            settings.setBool(kSoundOnKey, true);
-            settings.flush();
-            audio.playBackgroundMusic(kMenuMusic, true);
-            if (!audio.isBackgroundMusicPlaying()) audio.resumeBackgroundMusic();
-            musicButton->setTexture(musicTappedOnPicture_);
-        }
+        const bool on = !sound_toggle::StoredOn();
+        sound_toggle::StoreAndPlay(on);
+        musicButton->setTexture(on ? musicTappedOnPicture_ : musicOffPicture_);
         PressAnimation(musicButton);
         CallSound(kButtonSound);
         MenuAnimation();
@@ -444,10 +379,6 @@ void RecipeScene::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
     }
     TouchOnSprite();
 }
-
-void RecipeScene::onTouchesMoved(const std::vector<Touch*>&, Event*) {}
-
-void RecipeScene::onTouchesEnded(const std::vector<Touch*>&, Event*) {}
 
 // --- action shapes
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "shell/game_layer.h"
 
 namespace recipe {
 
@@ -65,41 +66,24 @@ struct RecipeStyle {
     float popupStaySeconds = 2.0f;
 };
 
-class RecipeScene : public wok::Layer {
+class RecipeScene : public GameLayer {
 public:
     using Vec2 = wok::Vec2;  // so scenes outside the namespace can write Vec2
-    // --- the factory pattern: allocate, construct, record the window size,
-    // run init(); null (and the object destroyed) when init() fails.
     template <class T>
-    static T* createRecipe() {
-        T* t = new (std::nothrow) T();
-        if (!t) return nullptr;
-        t->windowWidth = wok::Director::instance().getWinSize().width;
-        t->windowHeight = wok::Director::instance().getWinSize().height;
-        if (!t->init()) { t->release(); return nullptr; }
-        t->autorelease();
-        return t;
-    }
-    template <class T>
-    static wok::Scene* createSceneFor() {
-        auto* s = wok::Scene::create();
-        if (auto* l = T::create()) s->addChild(l);
-        return s;
-    }
+    static T* createRecipe() { return createLayer<T>(); }
 
-    // --- shared fields (names as the game uses them)
-    float windowWidth = 0, windowHeight = 0;
-    float scaleX = 1, scaleY = 1, scaleMean = 1, scaleMin = 1;
+    // --- shared fields (names as the game uses them); the window size, the
+    // scales, touchPoint and touchListener come with GameLayer.
     int stepIndex = 0;
     int praiseIndex = 0;
     int offscreenShiftX = 250;
     int isMenuOpen = 0;
     int menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     int isLoadingShown = 0;
-    Vec2 touchPoint;
-    wok::TouchListener* touchListener = nullptr;
-    wok::ParticleSystem* particleEffect = nullptr;   // last system of CallPartical (not cleared)
-    wok::ParticleSystem* particleEffectB = nullptr;  // last system of CallParticalPizaa
+    // The last system of CallPartical and of CallParticalPizaa; each is
+    // cleared when its system removes itself.
+    wok::ParticleSystem* particleEffect = nullptr;
+    wok::ParticleSystem* particleEffectB = nullptr;
     wok::RenderTexture* captureTexture = nullptr;
     wok::Sprite* eatBrush = nullptr;
     wok::Sprite* settingsButton = nullptr;
@@ -112,13 +96,11 @@ public:
     // Each mapping has a short form named for what it places: PlainPoint (per
     // axis), DecorPoint (decoration), CutPoint (cutting), BowlPoint (bowls),
     // CompassPoint (the seasoning bowl's compass placement).
-    Vec2 GetPositionMin(Vec2 p) const;
     Vec2 GetPositionMinStav(Vec2 p) const;
     Vec2 GetPositionMinBurgetDecoration(Vec2 p) const;
     Vec2 GetPositionMinBurgetCutting(Vec2 p) const;
     Vec2 GetPositionMinBowl(Vec2 p) const;
     Vec2 GetPositionMinCompass(Vec2 p) const;
-    Vec2 PlainPoint(float x, float y) const { return GetPositionMin({x, y}); }
     Vec2 DecorPoint(float x, float y) const { return GetPositionMinBurgetDecoration({x, y}); }
     Vec2 CutPoint(float x, float y) const { return GetPositionMinBurgetCutting({x, y}); }
     Vec2 BowlPoint(float x, float y) const { return GetPositionMinBowl({x, y}); }
@@ -130,8 +112,8 @@ public:
     static long unstatedMappingUses();
 
     // --- common operations
-    void TouchEnable(bool on);
-    void CallSound(const char* file);
+    // Touch on or off; while the drop-down moves, the change waits until it rests.
+    void TouchEnable(bool on) override;
     void RandomSound();
     void CallPartical(Vec2 point, const char* plist);
     void CallParticalPizaa(Vec2 point, const char* plist);
@@ -142,7 +124,6 @@ public:
     void StarAnimation_2();
     void SoundCheck() {}
     void SoundStop();
-    void menuCloseCallback(wok::Ref* sender);
 
     // The drop-down's taps, tried in the order settings, like, share, back,
     // music (hit alone, any step); true when one of them took the tap. back:
@@ -188,9 +169,9 @@ public:
     wok::Node* HeldTool() const { return heldTool_.get(); }
 
     // --- touch
-    virtual void onTouchesBegan(const std::vector<wok::Touch*>& touches, wok::Event* e);
-    virtual void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e);
-    virtual void onTouchesEnded(const std::vector<wok::Touch*>& touches, wok::Event* e);
+    // Stores touchPoint and the point in every touch space, then TouchOnSprite().
+    void onTouchesBegan(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
+    void FingerLifted() override { HoldTool(nullptr); }
     // Extra node spaces the touch-began handler stores a point in: node() is
     // read at each touch (null skips). Register with AddTouchSpace(stove, touchInStove).
     struct TouchSpace { std::function<wok::Node*()> node; Vec2* out; };
@@ -199,7 +180,6 @@ public:
     void AddTouchSpace(N* const& field, Vec2& out) {
         touchSpaces.push_back({[&field]() -> wok::Node* { return field; }, &out});
     }
-    virtual void TouchOnSprite() {}
 
     // CaptureState's per-scene part: which nodes are drawn into captureTexture
     // (in order), and what is shown/hidden around it. Set by the scene.
@@ -212,8 +192,6 @@ public:
 
     std::string describe() const override { return "RecipeScene"; }
     const RecipeStyle& style() const { return style_; }
-
-    ~RecipeScene() override;
 
 protected:
     RecipeScene() = default;

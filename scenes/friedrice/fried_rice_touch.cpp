@@ -11,7 +11,6 @@ using namespace recipe::rice_salad;
 namespace {
 
 constexpr const char* kToolSound = "10 - tools selcet.mp3";
-constexpr const char* kButtonSound = "BtnSound.mp3";
 
 bool hit(const Node* n, Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
 void setZ(Node* n, int z) {

@@ -10,7 +10,6 @@ using namespace recipe::rice_salad;
 namespace {
 
 constexpr const char* kToolSound = "10 - tools selcet.mp3";
-constexpr const char* kButtonSound = "BtnSound.mp3";
 
 bool hit(const Node* n, Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
 bool visible(const Node* n) { return n && n->isVisible(); }
