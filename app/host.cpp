@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/script.h"
+#include "app/trace.h"
 #include "engine/assets/png.h"
 #include "engine/assets/sdl/ttf_fonts.h"
 #include "engine/audio/sdl/sdl_audio.h"

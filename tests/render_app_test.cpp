@@ -7,6 +7,7 @@
 
 #include "app/host.h"
 #include "app/script.h"
+#include "app/trace.h"
 #include "engine/assets/png.h"
 #include "engine/engine.h"
 #include "harness/harness.h"
