@@ -66,6 +66,10 @@ Script parseScript(const std::string& text) {
             c.a = {v[0], v[1]};
             c.b = {v[2], v[3]};
             c.seconds = v[4];
+        } else if (cmd == "down" || cmd == "move" || cmd == "up") {
+            if (!numbers(2)) { bad(cmd + " needs X Y"); break; }
+            c.kind = cmd == "down" ? ScriptCommand::Down : cmd == "move" ? ScriptCommand::Move : ScriptCommand::Up;
+            c.a = {v[0], v[1]};
         } else if (cmd == "wait") {
             if (!numbers(1)) { bad("wait needs SECONDS"); break; }
             if (v[0] < 0 || v[0] > kMaxSeconds) { bad("wait time out of range"); break; }
@@ -119,6 +123,12 @@ ScriptRunner::ScriptRunner(Script s, Hooks h) : script_(std::move(s)), hooks_(st
                 items_.push_back(brk);
                 break;
             }
+            case ScriptCommand::Down:
+            case ScriptCommand::Move:
+            case ScriptCommand::Up:
+                items_.push_back(touch(c.kind == ScriptCommand::Down ? 0 : c.kind == ScriptCommand::Move ? 1 : 2, c.a));
+                items_.push_back(brk);
+                break;
             case ScriptCommand::Wait:
                 if (c.seconds > 0) {
                     Item w{Item::Wait};
@@ -152,12 +162,6 @@ void ScriptRunner::tick(float dt) {
         if (it.kind == Item::Touch) hooks_.touch(it.phase, kFinger, it.p);
         else if (it.kind == Item::Shot && hooks_.shot) hooks_.shot(it.file);
     }
-    if (next_ >= items_.size() && failed() && !reported_) {
-        reported_ = true;
-        if (hooks_.report) hooks_.report("script: " + script_.error);
-    }
 }
-
-bool ScriptRunner::finished() const { return next_ >= items_.size() && (!failed() || reported_); }
 
 }  // namespace app

@@ -119,7 +119,9 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string&
 
 void installPngDecoder() {
     TextureCache::instance().setDecoder(
-        [](const std::vector<uint8_t>& bytes, Image& out) { return decodePng(bytes, out); });
+        [](const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
+            return decodePng(bytes, out, name);
+        });
 }
 
 namespace {

@@ -108,7 +108,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     bool decoded = false;
     if (decoder_) {
         if (auto bytes = FileSystem::readFile(name)) {
-            decoded = decoder_(*bytes, img) && img.width > 0 && img.height > 0 &&
+            decoded = decoder_(*bytes, img, name) && img.width > 0 && img.height > 0 &&
                       img.rgba.size() == (size_t)img.width * img.height * 4;
         }
     }

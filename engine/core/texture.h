@@ -72,7 +72,8 @@ public:
 
 class TextureCache {
 public:
-    using Decoder = std::function<bool(const std::vector<uint8_t>& bytes, Image& out)>;
+    // name: the picture's file name, for the decoder's error line.
+    using Decoder = std::function<bool(const std::vector<uint8_t>& bytes, Image& out, const std::string& name)>;
 
     static TextureCache& instance();
 
