@@ -1,6 +1,6 @@
 // Touch scripts of the desktop program.
 //
-// A script is one command a line, points in window points with the origin
+// A script is one command a line, points in the game's view points with the origin
 // at the top left (as a finger gives them):
 //   tap X Y                      finger down, one frame, finger up
 //   drag X1 Y1 X2 Y2 SECONDS     down at the first point, moves along the

@@ -483,7 +483,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, Scripts,
                                            ParseCase{"tap 1\n", 0, 1}, ParseCase{"tap 1 2 3\n", 0, 1},
                                            ParseCase{"wait -1\n", 0, 1}, ParseCase{"wait nan\n", 0, 1},
                                            ParseCase{"drag 1 2 3 4\n", 0, 1}, ParseCase{"shot\n", 0, 1},
-                                           ParseCase{"tap 1e40 2\n", 0, 1}));
+                                           ParseCase{"tap 1e40 2\n", 0, 1},
+                                           ParseCase{"down 1 2\nmove 3.5 4\nup 5 6\n", 3, 0},
+                                           ParseCase{"down 1 2\nmove 3\n", 1, 2}, ParseCase{"up\n", 0, 1}));
 
 TEST(Scripts, DragMovesInSixtiethsAndTapsLastTwoFrames) {
     std::vector<std::string> seen;
