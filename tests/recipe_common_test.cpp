@@ -977,3 +977,25 @@ TEST(RecipeCommonHand, NoneWhileAToolIsHeld) {
     h.wait(0.5f);
     EXPECT_TRUE(hand->isVisible());
 }
+
+// A step often switches touch off as the tool arrives, while the finger is
+// still down: the finger's lift never reaches the scene then, and yet the tool
+// is let go, so the next step's hand shows.
+TEST(RecipeCommonHand, AFingerLiftedWhileTouchIsOffLetsTheToolGo) {
+    test::Harness h({2048, 1536});
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    Sprite* hand = s->AddSprite("Hand.png", s->DecorPoint(800, 235), s->scaleMin, 9999998);
+    hand->setVisible(false);
+    s->AddTutorialHand(hand);
+    h.down(h.viewPointOf(s->dish));
+    s->TakeTool(s->dish);
+    ASSERT_EQ(s->HeldTool(), s->dish);
+    s->TouchEnable(false);
+    h.up(h.viewPointOf(s->dish));
+    EXPECT_EQ(s->HeldTool(), nullptr);
+    s->TouchEnable(true);
+    s->HandLoop(hand, s->DecorPoint(873, 347), s->DecorPoint(460, 550), 1.3f);
+    h.wait(0.5f);
+    EXPECT_TRUE(hand->isVisible());
+}

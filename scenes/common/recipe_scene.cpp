@@ -373,6 +373,8 @@ void RecipeScene::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
     const Vec2 gl = Director::instance().convertToGL(touches.front()->getLocationInView());
     touchPoint = convertToNodeSpace(gl);
+    // The only finger down is this new one: what an earlier finger held is let go.
+    if (TouchDispatcher::instance().touchesDown() <= 1) heldTool_ = nullptr;
     for (const TouchSpace& s : touchSpaces) {
         Node* n = s.node ? s.node() : nullptr;
         if (n && s.out) *s.out = n->convertToNodeSpace(gl);
@@ -458,14 +460,21 @@ void RecipeScene::HoldTool(Node* tool) {
     KeepHandsOffHeldTool();
 }
 
+Node* RecipeScene::HeldTool() const {
+    return TouchDispatcher::instance().touchesDown() > 0 ? heldTool_.get() : nullptr;
+}
+
 void RecipeScene::KeepHandsOffHeldTool() {
-    if (!heldTool_) return;
+    if (!HeldTool()) {
+        heldTool_ = nullptr;  // let go, also when the lift came while touch was off
+        return;
+    }
     for (auto& hand : tutorialHands_)
         if (hand->isVisible() || hand->getNumberOfRunningActions() > 0) HandOff(hand.get());
 }
 
 void RecipeScene::HandLoop(Node* hand, Vec2 a, Vec2 b, float t, bool showNow) {
-    if (!hand || heldTool_) return;
+    if (!hand || HeldTool()) return;
     hand->stopAllActions();
     if (showNow) hand->setVisible(true);
     hand->setPosition(a);
@@ -474,7 +483,7 @@ void RecipeScene::HandLoop(Node* hand, Vec2 a, Vec2 b, float t, bool showNow) {
 }
 
 void RecipeScene::HandLateLoop(Node* hand, Vec2 a, Vec2 b, float t) {
-    if (!hand || heldTool_) return;
+    if (!hand || HeldTool()) return;
     hand->stopAllActions();
     hand->setPosition(a);
     hand->runAction(RepeatForever::create(

@@ -166,7 +166,9 @@ public:
     void TakeTool(wok::Node* tool);
     // Held from now on, its actions left as they are (null: nothing held).
     void HoldTool(wok::Node* tool);
-    wok::Node* HeldTool() const { return heldTool_.get(); }
+    // The tool in the finger, or null. A finger lifted while touch was off
+    // never reaches the handlers: with no finger down nothing is held.
+    wok::Node* HeldTool() const;
 
     // --- touch
     // Stores touchPoint and the point in every touch space, then TouchOnSprite().
