@@ -66,7 +66,6 @@ const StageRow kStages[] = {
     {5, "Soup_Onion_3.png", "Soup_Garlic_4.png", "mushroom_4.png", 3, 3, 1.5f},
     {6, "Soup_Onion_4.png", "Soup_Garlic_5.png", "mushroom_5.png", 4, 0, 0},
 };
-const int kCapsicumKind[11] = {0, 3, 4, 5, 5, 5, 3, 4, 5, 5, 5};
 
 void picture(Sprite* s, const std::string& file) {
     if (s) s->setTexture(file);
@@ -235,7 +234,8 @@ void SoupScene::InstructionCall() {
         if (lead > 0) dim.push_back(delay(lead));
         dim.insert(dim.end(), {showA(), delay(dimFor), hideA()});
         run(Instruction_Bg, dim);
-        closing.insert(closing.begin(), TouchOn());
+        popupUp_ = true;
+        closing.insert(closing.begin(), {Call([this] { popupUp_ = false; }), TouchOn()});
         InstructionPopup(nullptr, Instruction_Box, Instruction_Label, text, lead, closing);
     };
     switch (stepIndex) {
@@ -262,8 +262,6 @@ void SoupScene::InstructionCallAfter() {
 }
 
 void SoupScene::HandMoveCall() {
-    // No hint over a tool the finger already holds.
-    if (Drag_Index != 0) return;
     for (const HintRow& h : kHints)
         for (int s : h.steps)
             if (s == stepIndex) {

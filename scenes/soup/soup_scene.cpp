@@ -123,7 +123,6 @@ const Vec2 kCarrotStart[21] = {{},         {170, 288}, {170, 288}, {170, 288}, {
                                {130, 140}, {70, 80},   {210, 120}};
 const float kCarrotScale[21] = {0,    0.85f, 0.65f, 0.6f, 0.6f,  0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.8f,
                                 0.75f, 0.7f, 0.65f, 0.6f, 0.85f, 0.8f,  0.75f, 0.7f, 0.65f, 0.6f};
-const int kCapsicumKind[11] = {0, 3, 4, 5, 5, 5, 3, 4, 5, 5, 5};
 const Vec2 kCapsicumStart[11] = {{},        {170, 288}, {170, 288}, {170, 288}, {170, 288}, {170, 288},
                                  {160, 140}, {100, 140}, {230, 100}, {210, 190}, {100, 240}};
 const Vec2 kOnionStart[15] = {{},         {170, 288}, {170, 288}, {170, 288}, {170, 288},
@@ -158,6 +157,7 @@ bool SoupScene::init() {
     AddTouchSpace(Stove, Stove_Touch_Point);
 
     buildObjects();
+    AddTutorialHand(Hand);
     CallAllItem();
     return true;
 }

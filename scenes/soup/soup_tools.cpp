@@ -291,9 +291,11 @@ void SoupScene::Shoe_Water_2() {
     stepIndex = kPanWater;
     if (Hand) {
         // The hint starts hidden where the hand was hidden: it shows after its first pass.
+        // It goes from the cup, placed per axis, to the pan, placed as a bowl.
+        const Vec2 cup = PlainPoint(930, 235), pan = BowlPoint(580, 430);
         Hand->stopAllActions();
-        Hand->setPosition(PlainPoint(930, 235));
-        Hand->runAction(forever({moveTo(1.1f, PlainPoint(580, 430)), moveTo(1.1f, PlainPoint(930, 235)), showA()}));
+        Hand->setPosition(cup);
+        Hand->runAction(forever({moveTo(1.1f, pan), moveTo(1.1f, cup), showA()}));
     }
     if (Water_Cup_Water) {
         Water_Cup_Water->setVisible(true);

@@ -129,10 +129,8 @@ bool SoupScene::tapPickUp() {
         Sprite* front = r.front ? this->*r.front : nullptr;
         HandOff(Hand);
         CallSound(kPickSound);
-        // A tool caught while it slides in stops there: the finger alone carries it,
-        // and its slide's hint no longer starts over it.
-        stop(object);
-        stop(front);
+        // A tool caught while it slides in stops there: the finger alone carries it.
+        takeToolPair(object, front);
         if (r.z >= 0) setZ(object, r.z), setZ(front, r.z);
         if (front) placeAt(Dummy_Target_2, BowlPoint(568, 335));
         switch (stepIndex) {
@@ -171,6 +169,7 @@ bool SoupScene::tapStepOn() {
     switch (stepIndex) {
         case kWaterCup:
             if (!hitVisible(Water_Cup, p)) return false;
+            takeToolPair(Water_Cup, Water_Cup_Front);
             for (Node* n : {Water_Cup, Water_Cup_Water, Water_Cup_Front}) setZ(n, 200);
             placeAt(Drop_Target, BowlPoint(185, 360));
             CallSound(kPickSound);
@@ -178,11 +177,13 @@ bool SoupScene::tapStepOn() {
             return true;
         case kFlourSpoon:
             if (!hitVisible(Stir_Chamcho, p)) return false;
+            takeToolPair(Stir_Chamcho, nullptr);
             CallSound(kPickSound);
             stepIndex = kFlourStir;
             return true;
         case kFlourBowl:
             if (!hitVisible(Cornflour_Bowl, p)) return false;
+            takeToolPair(Cornflour_Bowl, Cornflour_Bowl_Front);
             setZ(Cornflour_Bowl, 200);
             setZ(Cornflour_Bowl_Front, 200);
             CallSound(kPickSound);
@@ -202,6 +203,13 @@ bool SoupScene::tapStepOn() {
             return false;
         default: return false;
     }
+}
+
+// The finger takes a tool (and the front drawn over it): both stop where they
+// are, in the pose they were turning to, and no hint shows while it is held.
+void SoupScene::takeToolPair(Sprite* tool, Sprite* front) {
+    if (front) front->stopAllActionsAtPose();
+    TakeTool(tool);
 }
 
 void SoupScene::pourWaterIntoPan() {
@@ -234,9 +242,9 @@ void SoupScene::pourWaterIntoPan() {
                           Call([this] { RandomSound(); }), Call([this] { Show_Chamcho_2(); }), TouchOn()});
 }
 
+// Sips answer in every step: before the serving the cup waits outside the
+// window, and it can be sipped from while it slides in.
 void SoupScene::sipCheck() {
-    // Sips only once the soup is served and its pop-up has been shown.
-    if (stepIndex != kDrinking) return;
     const Vec2 p = touchPoint;
     const float m = scaleMin;
     if (Drink_Count >= 1 && Drink_Count <= 6) {
@@ -247,18 +255,26 @@ void SoupScene::sipCheck() {
         const float level = last ? 0 : m * (1.0f - 0.1f * float(Drink_Count));
         const float t = last ? 0.5f : 0.3f;
         std::vector<Action*> seq{scaleTo(t, level), delay(t)};
-        if (!last) seq.push_back(TouchOn());
+        if (!last) seq.push_back(sipTouchOn());
         run(Soup_Cup_Soup, seq);
         ++Drink_Count;
-        if (last) run(Drink_Again_Button, {delay(0.5f), showA(), moveTo(1.2f, PlainPoint(568, 370)), TouchOn()});
+        if (last) run(Drink_Again_Button, {delay(0.5f), showA(), moveTo(1.2f, PlainPoint(568, 370)), sipTouchOn()});
     } else if (Drink_Count == 7) {
         if (!hit(Drink_Again_Button, p)) return;
         Audio::get().playEffect(kDrinkSound, false, 1.0f, 0.0f, 1.0f);
         TouchEnable(false);
         run(Soup_Cup_Soup, {scaleTo(0, m), delay(0.3f)});
         Drink_Count = 1;
-        run(Drink_Again_Button, {moveTo(0, PlainPoint(568, 750)), hideA(), TouchOn()});
+        run(Drink_Again_Button, {moveTo(0, PlainPoint(568, 750)), hideA(), sipTouchOn()});
     }
+}
+
+// The end of a sip gives touch back, unless a pop-up has come up meanwhile:
+// the pop-up keeps touch off until its box has closed.
+CallFunc* SoupScene::sipTouchOn() {
+    return Call([this] {
+        if (!popupUp_) TouchEnable(true);
+    });
 }
 
 // --- drags
@@ -394,7 +410,7 @@ void SoupScene::dragSoySauce(Vec2 p) {
         Soy_Sauce_Bowl->setRotation(-60);
     }
     run(Soy_Sauce_Stream, {showA(), delay(1.1f), Call([this] { SoyaSauce_Hide(); })});
-    run(Pan_Soy_Sauce, {showA(), scaleTo(1.1f, 1), Call([this] { CallPartical(BowlPoint(516, 320), kBurstPlist); })});
+    run(Pan_Soy_Sauce, {showA(), scaleTo(1.1f, scaleMin), Call([this] { CallPartical(BowlPoint(516, 320), kBurstPlist); })});
     run(Pan_Tomato_Sauce, {Sound(kPourSound), delay(0.3f), Sound(kPourSound)});
     run(Soy_Sauce_Bowl, {delay(2.1f), rotateBy(0.15f, 60), moveTo(0.5f, BowlPoint(950, 320)), TouchOn(),
                          moveTo(0.75f, BowlPoint(1500, 320))});
