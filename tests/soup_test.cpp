@@ -1003,6 +1003,35 @@ TEST(SoupSteps, TheCornflourPopUpHoldsTouchThenTheHandShowsTheCup) {
     EXPECT_FALSE(s->Instruction_Bg->isVisible() && f.h.now() - t0 > 5.3);
     EXPECT_TRUE(s->Water_Cup->isVisible());
     EXPECT_EQ(s->Water_Cup->getPosition(), s->BowlPoint(930, 355));
+    // The cup in the finger: no hand over it.
+    f.h.down(f.play.centreOf(s->Water_Cup));
+    EXPECT_EQ(s->stepIndex, S::kWaterPour);
+    EXPECT_FALSE(s->Hand->isVisible());
+    f.play.wait(0.5f);
+    EXPECT_FALSE(s->Hand->isVisible());
+}
+
+// The spoon's hint comes with the garam masala bowl's slide, not the spoon's:
+// a spoon caught while it slides in keeps that hint off while it is held.
+TEST(SoupSteps, ASpoonCaughtMidSlideKeepsTheBowlsHintOffWhileHeld) {
+    Fresh f;
+    S* s = f.s;
+    playUntil(f.play, S::kSoySauce);
+    ASSERT_FALSE(HasFailure());
+    f.play.dragOnto(s->Soy_Sauce_Bowl, s->Drop_Target, {0, 80}, [&] { return past(s, S::kSoySauce); });
+    ASSERT_TRUE(f.play.until([&] { return at(s, S::kGaramMasala); }, 4));
+    ASSERT_TRUE(f.play.until(inReach(f.play, &S::Spoon), 2));
+    ASSERT_GT(s->Garam_Masala_Bowl_Front->getNumberOfRunningActions(), 0u);  // its hint is still to come
+    const Vec2 grab = f.play.centreOf(s->Spoon);
+    f.h.down(grab);
+    ASSERT_EQ(s->Drag_Index, S::kGaramMasala);
+    for (int i = 0; i < 60; ++i) {  // held still through the bowl's arrival
+        f.h.move(grab + Vec2(float(i % 2), 0));
+        ASSERT_FALSE(s->Hand->isVisible()) << "frame " << i;
+    }
+    EXPECT_EQ(s->Garam_Masala_Bowl_Front->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(f.play.dragFrom(grab, s->Drop_Target, {-200, -60}, [&] { return past(s, S::kGaramMasala); }));
+    EXPECT_TRUE(f.play.waitFor(S::kSalt, P::shows(s->Hand)));
 }
 
 // Onion, garlic and mushroom fall as slices for 3 s; then the slices wait hidden, ready for the next bowl.
