@@ -938,15 +938,23 @@ TEST(RecipeCommonBite, ErasesAlphaUnderTheBrushAndKeepsTheColours) {
 
 }  // namespace
 
+namespace {
+// A hidden tutorial hand, registered as the scenes register theirs.
+Sprite* addTutorialHand(CommonScene* s) {
+    Sprite* hand = s->AddSprite("Hand.png", s->DecorPoint(800, 235), s->scaleMin, 9999998);
+    hand->setVisible(false);
+    s->AddTutorialHand(hand);
+    return hand;
+}
+}  // namespace
+
 // While the child holds a tool no tutorial hand starts or stays, however the
 // step shows it; once the finger is off, hands start again.
 TEST(RecipeCommonHand, NoneWhileAToolIsHeld) {
     test::Harness h({2048, 1536});
     CommonScene* s = runScene(h);
     ASSERT_TRUE(s);
-    Sprite* hand = s->AddSprite("Hand.png", s->DecorPoint(800, 235), s->scaleMin, 9999998);
-    hand->setVisible(false);
-    s->AddTutorialHand(hand);
+    Sprite* hand = addTutorialHand(s);
     const Vec2 a = s->DecorPoint(873, 347), b = s->DecorPoint(460, 550);
     s->HandLoop(hand, a, b, 1.3f);
     ASSERT_TRUE(hand->isVisible());
@@ -985,9 +993,7 @@ TEST(RecipeCommonHand, AFingerLiftedWhileTouchIsOffLetsTheToolGo) {
     test::Harness h({2048, 1536});
     CommonScene* s = runScene(h);
     ASSERT_TRUE(s);
-    Sprite* hand = s->AddSprite("Hand.png", s->DecorPoint(800, 235), s->scaleMin, 9999998);
-    hand->setVisible(false);
-    s->AddTutorialHand(hand);
+    Sprite* hand = addTutorialHand(s);
     h.down(h.viewPointOf(s->dish));
     s->TakeTool(s->dish);
     ASSERT_EQ(s->HeldTool(), s->dish);
