@@ -694,3 +694,23 @@ TEST(StopAllAtPose, FinishesTheTurnOrScalingUnderWayOnly) {
     other->stopAllActionsAtPose();
     EXPECT_FLOAT_EQ(other->getRotation(), 45);
 }
+
+TEST(ActionByTag, FindsARunningActionUntilItEndsOrStops) {
+    Stage st;
+    auto* sp = st.sprite();
+    EXPECT_EQ(sp->getActionByTag(7), nullptr);
+    Action* slide = MoveTo::create(0.5f, {100, 0});
+    slide->setTag(7);
+    sp->runAction(slide);
+    sp->runAction(DelayTime::create(2));
+    EXPECT_EQ(sp->getActionByTag(7), slide);
+    EXPECT_EQ(sp->getActionByTag(8), nullptr);
+    st.h.wait(0.6f);
+    EXPECT_EQ(sp->getActionByTag(7), nullptr);  // finished
+    Action* again = MoveTo::create(0.5f, {0, 0});
+    again->setTag(7);
+    sp->runAction(again);
+    sp->stopAction(again);
+    EXPECT_EQ(sp->getActionByTag(7), nullptr);  // stopped
+    EXPECT_EQ(sp->getNumberOfRunningActions(), 1u);
+}

@@ -72,6 +72,12 @@ size_t ActionManager::countForTarget(const Node* target) const {
     return n;
 }
 
+Action* ActionManager::findByTag(const Node* target, int tag) const {
+    for (auto& e : entries_)
+        if (e.alive && e.target == target && e.action->getTag() == tag) return e.action;
+    return nullptr;
+}
+
 bool ActionManager::contains(const Action* a) const {
     for (auto& e : entries_)
         if (e.alive && e.action == a) return true;

@@ -21,6 +21,8 @@ public:
     void stopByTag(Node* target, int tag);
     void removeAllForTarget(Node* target);  // target is going away: no stop() calls
     size_t countForTarget(const Node* target) const;
+    // The target's first running action with this tag, or null.
+    Action* findByTag(const Node* target, int tag) const;
     bool contains(const Action* a) const;
 
     // Steps every entry of a running node by dt: those with nothing due in

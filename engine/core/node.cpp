@@ -166,6 +166,10 @@ void Node::stopActionByTag(int tag) {
     if (actionEntries_) ActionManager::instance().stopByTag(this, tag);
 }
 
+Action* Node::getActionByTag(int tag) const {
+    return actionEntries_ ? ActionManager::instance().findByTag(this, tag) : nullptr;
+}
+
 size_t Node::getNumberOfRunningActions() const {
     return actionEntries_ ? ActionManager::instance().countForTarget(this) : 0;
 }

@@ -93,6 +93,8 @@ public:
     void stopAllActionsAtPose();
     void stopAction(Action* a);
     void stopActionByTag(int tag);
+    // The running action with this tag (the first started), or null.
+    Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
 
     // --- scheduled member calls, keyed by name
