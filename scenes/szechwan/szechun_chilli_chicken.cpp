@@ -51,10 +51,6 @@ bool SzechunChilliChicken::init() {
     using recipe::layout::Sc;
     constexpr Look kLeftEdge{.anchor = {0, 0.5f}};  // the small bowls' contents hang from their left edge
     constexpr Look kStream{.hidden = true, .rotation = 30};
-    // The meat plate and the meat on it wait right of the window at bowl x 1500,
-    // where the plate (about 420 wide) is wholly outside on the wide windows too
-    // (at x 1400 a 2340 x 1080 window shows its left 127 points).
-    constexpr float kMeatWaitX = 1500;
     // clang-format off
     const Row rows[] = {
         {&S::bg1, "BG_1.png", nullptr, 0, At::Plain, 568, 320, Sc::Stretched, 1},

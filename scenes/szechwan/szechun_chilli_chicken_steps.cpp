@@ -116,7 +116,7 @@ void SzechunChilliChicken::CallAllItem() {
         case kMeatTipped:
             TouchEnable(false);
             stepIndex = kMeatSpoon;
-            runSeq(szechunDeish, {MoveTo::create(0.5f, BowlPoint(950, 250)), MoveTo::create(1, BowlPoint(1500, 250)),
+            runSeq(szechunDeish, {MoveTo::create(0.5f, BowlPoint(950, 250)), MoveTo::create(1, BowlPoint(kPlateAwayX, 250)),
                                   Call([this] { MeatChamcho_True(); })});
             return;
         case kMeatStirring: {

@@ -122,6 +122,7 @@ public:
         float seconds = 0.6f;   // from touch-down to the target, one move a frame
         bool lift = true;       // the finger lifts where it stopped
         bool askFirst = true;   // `done` is asked before the first move too
+        bool aimAfterDown = false;  // the target is found once the finger is down (the pick may place it)
     };
     // Finger down on the tool, along to where the probe meets the target's
     // centre; stops once `done` holds. True when it did.
@@ -129,9 +130,10 @@ public:
         return dragFrom(centreOf(tool), target, offset, done, d);
     }
     bool dragFrom(Vec2 from, const wok::Node* target, Vec2 offset, const Cond& done, Drag d = {}) {
-        const Vec2 to = view(fingerFor(target, offset));
+        Vec2 to = view(fingerFor(target, offset));
         h_.down(from);
         note();
+        if (d.aimAfterDown) to = view(fingerFor(target, offset));
         Vec2 last;
         const bool ok = recipe_play::moveAlong(h_, from, to, std::max(2, int(d.seconds * 60)), done,
                                                [this] { note(); }, last, d.askFirst);
