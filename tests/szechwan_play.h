@@ -147,8 +147,9 @@ inline const std::vector<int> kBowlSteps = {0, 1, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 
 // --- the chilli chicken
 
 // From the opening cover to the eating (step 29, the capture shown), or until
-// `stopAt` opens (returns with the step waiting, before any touch of it).
-inline void PlayChilliChicken(Play<C>& p, Touching t, int stopAt = -1) {
+// `stopAt` opens (returns with the step waiting, before any touch of it), or,
+// with `whenSet`, until the scene sets it.
+inline void PlayChilliChicken(Play<C>& p, Touching t, int stopAt = -1, bool whenSet = false) {
     C* s = p.scene();
     test::Harness& h = p.harness();
     const Placement at(h.window());
@@ -160,6 +161,10 @@ inline void PlayChilliChicken(Play<C>& p, Touching t, int stopAt = -1) {
     auto standing = [](const Node* n, Vec2 where) -> Cond { return [n, where] { return near(n->getPosition(), where); }; };
     const Cond always = [] { return true; };
     auto open = [&](int step, const Cond& when) {
+        if (step == stopAt && whenSet) {
+            EXPECT_TRUE(p.reach(step)) << "never reached " << step;
+            return false;
+        }
         const bool ok = p.waitFor(step, when);
         EXPECT_TRUE(ok) << "never waited at " << step;
         return ok && step != stopAt;
@@ -223,6 +228,7 @@ inline void PlayChilliChicken(Play<C>& p, Touching t, int stopAt = -1) {
             << step;
     }
     ASSERT_TRUE(p.reach(C::kCleared));
+    if (stopAt == C::kCleared) return;
     const double cleared = h.now();
     if (!open(C::kServing, [s] { return s->iconSoup[0]->isVisible() || s->iconSoup[5]->isVisible(); })) return;
     EXPECT_NEAR(p.lastTimeOf(C::kServing) - cleared, 9, 2 * kFrame);  // 4 s of clearing, the 5 s cover
@@ -276,9 +282,10 @@ struct Chicken {
     C* s;
     Play<C> p;
     explicit Chicken(Size win = {1136, 640}) : h(win), s(h.runLayer<C>()), p(h, s) {}
-    // Plays to `step` and stops there, with the step waiting for its touch.
-    bool playTo(int step, Touching t = Touching::AfterTheHand) {
-        PlayChilliChicken(p, t, step);
+    // Plays to `step` and stops there, with the step waiting for its touch
+    // (`whenSet`: as soon as the scene sets it).
+    bool playTo(int step, Touching t = Touching::AfterTheHand, bool whenSet = false) {
+        PlayChilliChicken(p, t, step, whenSet);
         return !::testing::Test::HasFailure() && s->stepIndex == step;
     }
 };
