@@ -223,7 +223,15 @@ TEST(SzechwanChicken, PraiseStartsInsideTheFirstElevenClips) {
 
 TEST(SzechwanChicken, BowlPointsLiftOnTabletsOnly) {
     struct Case { Size win; Vec2 want; };
-    for (const Case& k : {Case{{1136, 640}, {568, 320}}, Case{{2272, 640}, {1118, 320}}}) {
+    // Bowl point (568, 320): x scaleMin * 568 plus (scaleX - scaleMin) * 550 on wide
+    // windows; y scaleMin * 320, plus 70 on windows 1024 or 2048 wide or 768 or 1536 high.
+    for (const Case& k : {Case{{1136, 640}, {568, 320}}, Case{{2272, 640}, {1118, 320}},
+                          Case{{2340, 1080}, {1163.30f, 540}},        // wide phone: shifted, not lifted
+                          Case{{1024, 768}, {512, 358.45f}},          // 4:3 tablets: lifted
+                          Case{{2048, 1536}, {1024, 646.90f}},
+                          Case{{1366, 768}, {682.96f, 454}},          // 768 high: lifted
+                          Case{{768, 1024}, {384, 216.34f}}}) {       // portrait: neither
+        SCOPED_TRACE(recipe_play::windowName(k.win));
         Harness h(k.win);
         auto* s = h.runLayer<SzechunChilliChicken>();
         const Vec2 got = s->GetPositionMinBowl({568, 320});
