@@ -76,35 +76,35 @@ TEST_P(SzechwanLayout, TheSeasoningBowlsObjects) {
     auto* s = h.runLayer<Szechun>();
     ASSERT_NE(s, nullptr);
     const Placement at(GetParam());
-    const Rule L = Rule::Layout, K = Rule::Compass;
+    using enum Rule;
     std::vector<Spot> spots = {
-        {"bg1", s->bg1, Rule::Centre, 0, 0, kStretched},
-        {"bg2", s->bg2, L, 568, 1000, kStretched},
-        {"szchunBigBolw", s->szchunBigBolw, K, 1568, 355, {}},
-        {"szchunBigBolw_B", s->szchunBigBolw_B, K, 1568, 355, {}},
-        {"szechunBowlSoup1", s->szechunBowlSoup1, K, 1970, 300, {}},
-        {"szechunBowlSoup2", s->szechunBowlSoup2, K, 1970, 300, {}},
-        {"salt", s->salt, K, 1970, 300, {}},
-        {"szechunBowlSoup1_B", s->szechunBowlSoup1_B, K, 1970, 300, {}},
-        {"szechunBowlSoup2_B", s->szechunBowlSoup2_B, K, 1970, 300, {}},
-        {"szechunBowlSoup1_C", s->szechunBowlSoup1_C, K, 1970, 300, {}},
-        {"szechunBowlSoup2_C", s->szechunBowlSoup2_C, K, 1970, 300, {}},
-        {"szechunFlour", s->szechunFlour, K, 1970, 400, {}},
-        {"useTool1", s->useTool1, K, 1500, 314, {0.75f}},
-        {"hotDogOnionCooked2", s->hotDogOnionCooked2, K, 2000, 2000, {1.3f}},
-        {"dummy11_B", s->dummy11_B, K, 568, 355, {}},
-        {"hotdogBread1", s->hotdogBread1, K, 590, 540, {0.65f, 0.5f}},
-        {"dummy11", s->dummy11, L, 2000, 2000, {}},
-        {"hand", s->hand, K, 800, 235, {}},
-        {"loddigBg", s->loddigBg, L, 568, 320, kStretched},
-        {"splshTitle", s->splshTitle, L, 568, 320, kGrowing},
-        {"btSetting", s->settingsButton, L, 55, 580, {}},
-        {"btBack", s->backButton, L, 55, 580, {}},
-        {"btOnMusic", s->musicButton, L, 55, 580, {}},
-        {"btLike", s->likeButton, L, 55, 580, {}},
-        {"btShare", s->shareButton, L, 55, 580, {}},
-        {"bgCompleteQuestion", s->bgCompleteQuestion, Rule::Centre, 0, 0, kStretched},
-        {"alertTask", s->alertTask, L, 568, 320, {0}},
+        {"bg1", s->bg1, Centre, 0, 0, kStretched},
+        {"bg2", s->bg2, Layout, 568, 1000, kStretched},
+        {"szchunBigBolw", s->szchunBigBolw, Compass, 1568, 355, {}},
+        {"szchunBigBolw_B", s->szchunBigBolw_B, Compass, 1568, 355, {}},
+        {"szechunBowlSoup1", s->szechunBowlSoup1, Compass, 1970, 300, {}},
+        {"szechunBowlSoup2", s->szechunBowlSoup2, Compass, 1970, 300, {}},
+        {"salt", s->salt, Compass, 1970, 300, {}},
+        {"szechunBowlSoup1_B", s->szechunBowlSoup1_B, Compass, 1970, 300, {}},
+        {"szechunBowlSoup2_B", s->szechunBowlSoup2_B, Compass, 1970, 300, {}},
+        {"szechunBowlSoup1_C", s->szechunBowlSoup1_C, Compass, 1970, 300, {}},
+        {"szechunBowlSoup2_C", s->szechunBowlSoup2_C, Compass, 1970, 300, {}},
+        {"szechunFlour", s->szechunFlour, Compass, 1970, 400, {}},
+        {"useTool1", s->useTool1, Compass, 1500, 314, {0.75f}},
+        {"hotDogOnionCooked2", s->hotDogOnionCooked2, Compass, 2000, 2000, {1.3f}},
+        {"dummy11_B", s->dummy11_B, Compass, 568, 355, {}},
+        {"hotdogBread1", s->hotdogBread1, Compass, 590, 540, {0.65f, 0.5f}},
+        {"dummy11", s->dummy11, Layout, 2000, 2000, {}},
+        {"hand", s->hand, Compass, 800, 235, {}},
+        {"loddigBg", s->loddigBg, Layout, 568, 320, kStretched},
+        {"splshTitle", s->splshTitle, Layout, 568, 320, kGrowing},
+        {"btSetting", s->settingsButton, Layout, 55, 580, {}},
+        {"btBack", s->backButton, Layout, 55, 580, {}},
+        {"btOnMusic", s->musicButton, Layout, 55, 580, {}},
+        {"btLike", s->likeButton, Layout, 55, 580, {}},
+        {"btShare", s->shareButton, Layout, 55, 580, {}},
+        {"bgCompleteQuestion", s->bgCompleteQuestion, Centre, 0, 0, kStretched},
+        {"alertTask", s->alertTask, Layout, 568, 320, {0}},
     };
     expectSpots(at, spots);
 
@@ -124,70 +124,70 @@ TEST_P(SzechwanLayout, TheChilliChickensObjects) {
     ASSERT_NE(s, nullptr);
     const Size win = GetParam();
     const Placement at(win);
-    const Rule L = Rule::Layout, B = Rule::Bowl;
+    using enum Rule;
     std::vector<Spot> spots = {
-        {"bg1", s->bg1, L, 568, 320, kStretched},
-        {"bg2", s->bg2, L, 568, 530, kStretched},
-        {"btNextScreen", s->btNextScreen, L, 1095, 200, {}},
-        {"btNextScreen_B", s->btNextScreen_B, L, 1095, 200, {}},
-        {"useTool1_C", s->useTool1_C, L, 1500, 314, {0.75f}},
-        {"springStove", s->springStove, B, -300, 355, {}},
-        {"springStoveBg", s->springStoveBg, B, 568, 320, {}},
-        {"springStoveBT1_B", s->springStoveBT1_B, B, 568, 320, {}},
-        {"springStoveBT2_B", s->springStoveBT2_B, B, 568, 320, {}},
-        {"springPan2", s->springPan2, B, -564, 359, {0.9f}},
-        {"szechunBigBolwOil", s->szechunBigBolwOil, B, 564, 361, {0}},
-        {"oil_B", s->oil_B, B, 1400, 278, {}},
+        {"bg1", s->bg1, Layout, 568, 320, kStretched},
+        {"bg2", s->bg2, Layout, 568, 530, kStretched},
+        {"btNextScreen", s->btNextScreen, Layout, 1095, 200, {}},
+        {"btNextScreen_B", s->btNextScreen_B, Layout, 1095, 200, {}},
+        {"useTool1_C", s->useTool1_C, Layout, 1500, 314, {0.75f}},
+        {"springStove", s->springStove, Bowl, -300, 355, {}},
+        {"springStoveBg", s->springStoveBg, Bowl, 568, 320, {}},
+        {"springStoveBT1_B", s->springStoveBT1_B, Bowl, 568, 320, {}},
+        {"springStoveBT2_B", s->springStoveBT2_B, Bowl, 568, 320, {}},
+        {"springPan2", s->springPan2, Bowl, -564, 359, {0.9f}},
+        {"szechunBigBolwOil", s->szechunBigBolwOil, Bowl, 564, 361, {0}},
+        {"oil_B", s->oil_B, Bowl, 1400, 278, {}},
         // Parked further right than the design's x 1400, wholly off the wide windows.
-        {"szechunDeish", s->szechunDeish, B, 1500, 250, {}},
-        {"szechunPanMix1", s->szechunPanMix1, B, 1500, 250, {0.5f}},
-        {"szechunBowlSoup1_E", s->szechunBowlSoup1_E, B, 1970, 300, {}},
-        {"szechunBowlSoup2_E", s->szechunBowlSoup2_E, B, 1970, 300, {}},
-        {"szechunBowlSoup1", s->szechunBowlSoup1, B, 1970, 300, {}},
-        {"szechunBowlSoup2", s->szechunBowlSoup2, B, 1970, 300, {}},
-        {"szechunBowlSoup1_B", s->szechunBowlSoup1_B, B, 1970, 300, {}},
-        {"szechunBowlSoup2_B", s->szechunBowlSoup2_B, B, 1970, 300, {}},
-        {"salt_B", s->salt_B, B, 1970, 300, {}},
-        {"szechunBowlSoup1_C", s->szechunBowlSoup1_C, B, 1970, 300, {}},
-        {"szechunBowlSoup2_C", s->szechunBowlSoup2_C, B, 1970, 300, {}},
-        {"hotDogOilSpoon1", s->hotDogOilSpoon1, B, 1970, 280, {}},
-        {"szechunBowlSoup1_D", s->szechunBowlSoup1_D, B, 1970, 300, {}},
-        {"szechunBowlSoup2_D", s->szechunBowlSoup2_D, B, 1970, 300, {}},
-        {"szechunBowlSoup1_F", s->szechunBowlSoup1_F, L, 1970, 300, {}},
-        {"szechunBowlSoup2_F", s->szechunBowlSoup2_F, L, 1970, 300, {}},
-        {"cup20", s->cup20, L, 1500, 255, {}},
-        {"cup21", s->cup21, L, 1500, 255, {}},
-        {"cmpltMasalBowl", s->cmpltMasalBowl, B, 2000, 260, {}},
-        {"szechunPanMix6", s->szechunPanMix6, B, 2000, 260, {0}},
-        {"useTool1_B", s->useTool1_B, B, 2000, 360, {0.75f}},
-        {"hotdogBread1", s->hotdogBread1, B, 590, 465, {0.65f, 0.5f}},
-        {"dummy11_C", s->dummy11_C, L, 720, 390, {}},
-        {"dummyChamcho", s->dummyChamcho, B, 550, 390, {}},
-        {"dummy11_B", s->dummy11_B, L, 440, 565, {}},
-        {"hotDogOnionCooked2", s->hotDogOnionCooked2, L, 440, 565, {1.3f}},
-        {"hand", s->hand, L, 800, 235, {}},
-        {"loddigBg", s->loddigBg, L, 568, 320, kStretched},
-        {"splshTitle", s->splshTitle, L, 568, 320, kGrowing},
-        {"hand_B", s->hand_B, B, 795, 379, {1.2f}},
-        {"btEatAgain", s->btEatAgain, L, 700, 750, {}},
-        {"btSetting", s->settingsButton, L, 55, 580, {}},
-        {"btBack", s->backButton, L, 55, 580, {}},
-        {"btOnMusic", s->musicButton, L, 55, 580, {}},
-        {"btLike", s->likeButton, L, 55, 580, {}},
-        {"btShare", s->shareButton, L, 55, 580, {}},
-        {"bgCompleteQuestion", s->bgCompleteQuestion, L, 568, 320, kStretched},
-        {"alertTask", s->alertTask, L, 568, 320, {0}},
-        {"szechunDish1", s->szechunDish1, B, 700, 225, {0.7f}},
-        {"szechunDish11", s->szechunDish11, B, 700, 225, {0.7f}},
-        {"szechunBowlSoup1_G", s->szechunBowlSoup1_G, B, 370, 250, {}},
-        {"szechunBowlSoup2_G", s->szechunBowlSoup2_G, B, 370, 250, {}},
-        {"szechunSoupSpoon1", s->szechunSoupSpoon1, B, 438, 204, {}},
-        {"btNextScreen_C", s->btNextScreen_C, B, 1060, 320, {}},
+        {"szechunDeish", s->szechunDeish, Bowl, 1500, 250, {}},
+        {"szechunPanMix1", s->szechunPanMix1, Bowl, 1500, 250, {0.5f}},
+        {"szechunBowlSoup1_E", s->szechunBowlSoup1_E, Bowl, 1970, 300, {}},
+        {"szechunBowlSoup2_E", s->szechunBowlSoup2_E, Bowl, 1970, 300, {}},
+        {"szechunBowlSoup1", s->szechunBowlSoup1, Bowl, 1970, 300, {}},
+        {"szechunBowlSoup2", s->szechunBowlSoup2, Bowl, 1970, 300, {}},
+        {"szechunBowlSoup1_B", s->szechunBowlSoup1_B, Bowl, 1970, 300, {}},
+        {"szechunBowlSoup2_B", s->szechunBowlSoup2_B, Bowl, 1970, 300, {}},
+        {"salt_B", s->salt_B, Bowl, 1970, 300, {}},
+        {"szechunBowlSoup1_C", s->szechunBowlSoup1_C, Bowl, 1970, 300, {}},
+        {"szechunBowlSoup2_C", s->szechunBowlSoup2_C, Bowl, 1970, 300, {}},
+        {"hotDogOilSpoon1", s->hotDogOilSpoon1, Bowl, 1970, 280, {}},
+        {"szechunBowlSoup1_D", s->szechunBowlSoup1_D, Bowl, 1970, 300, {}},
+        {"szechunBowlSoup2_D", s->szechunBowlSoup2_D, Bowl, 1970, 300, {}},
+        {"szechunBowlSoup1_F", s->szechunBowlSoup1_F, Layout, 1970, 300, {}},
+        {"szechunBowlSoup2_F", s->szechunBowlSoup2_F, Layout, 1970, 300, {}},
+        {"cup20", s->cup20, Layout, 1500, 255, {}},
+        {"cup21", s->cup21, Layout, 1500, 255, {}},
+        {"cmpltMasalBowl", s->cmpltMasalBowl, Bowl, 2000, 260, {}},
+        {"szechunPanMix6", s->szechunPanMix6, Bowl, 2000, 260, {0}},
+        {"useTool1_B", s->useTool1_B, Bowl, 2000, 360, {0.75f}},
+        {"hotdogBread1", s->hotdogBread1, Bowl, 590, 465, {0.65f, 0.5f}},
+        {"dummy11_C", s->dummy11_C, Layout, 720, 390, {}},
+        {"dummyChamcho", s->dummyChamcho, Bowl, 550, 390, {}},
+        {"dummy11_B", s->dummy11_B, Layout, 440, 565, {}},
+        {"hotDogOnionCooked2", s->hotDogOnionCooked2, Layout, 440, 565, {1.3f}},
+        {"hand", s->hand, Layout, 800, 235, {}},
+        {"loddigBg", s->loddigBg, Layout, 568, 320, kStretched},
+        {"splshTitle", s->splshTitle, Layout, 568, 320, kGrowing},
+        {"hand_B", s->hand_B, Bowl, 795, 379, {1.2f}},
+        {"btEatAgain", s->btEatAgain, Layout, 700, 750, {}},
+        {"btSetting", s->settingsButton, Layout, 55, 580, {}},
+        {"btBack", s->backButton, Layout, 55, 580, {}},
+        {"btOnMusic", s->musicButton, Layout, 55, 580, {}},
+        {"btLike", s->likeButton, Layout, 55, 580, {}},
+        {"btShare", s->shareButton, Layout, 55, 580, {}},
+        {"bgCompleteQuestion", s->bgCompleteQuestion, Layout, 568, 320, kStretched},
+        {"alertTask", s->alertTask, Layout, 568, 320, {0}},
+        {"szechunDish1", s->szechunDish1, Bowl, 700, 225, {0.7f}},
+        {"szechunDish11", s->szechunDish11, Bowl, 700, 225, {0.7f}},
+        {"szechunBowlSoup1_G", s->szechunBowlSoup1_G, Bowl, 370, 250, {}},
+        {"szechunBowlSoup2_G", s->szechunBowlSoup2_G, Bowl, 370, 250, {}},
+        {"szechunSoupSpoon1", s->szechunSoupSpoon1, Bowl, 438, 204, {}},
+        {"btNextScreen_C", s->btNextScreen_C, Bowl, 1060, 320, {}},
     };
     const Vec2 kEat[C::kEatSpots] = {{611, 296}, {659, 306}, {729, 308}, {791, 296}, {839, 274}, {863, 248}, {859, 202},
                                      {833, 176}, {785, 156}, {723, 142}, {671, 146}, {607, 156}, {550, 192}, {538, 240},
                                      {571, 272}, {621, 216}, {789, 232}, {687, 238}, {721, 250}, {701, 204}, {743, 200}};
-    for (int i = 0; i < C::kEatSpots; ++i) spots.push_back({"eat spot", s->eatSpot[i], B, kEat[i].x, kEat[i].y, {}});
+    for (int i = 0; i < C::kEatSpots; ++i) spots.push_back({"eat spot", s->eatSpot[i], Bowl, kEat[i].x, kEat[i].y, {}});
 
     // The serving row: higher on tablets (a width or height of 768, 1024, 1536
     // or 2048), but on a wide window 768 high the phones' row, the tablets'
@@ -195,17 +195,17 @@ TEST_P(SzechwanLayout, TheChilliChickensObjects) {
     const bool tablet = (win.width == 2048 && win.height == 1536) || (win.width == 1024 && win.height == 768) ||
                         (win.width == 768 && win.height == 1024);
     auto row = [&](float phoneY, float tabletY) { return tablet ? tabletY : phoneY; };
-    spots.push_back({"soupPanel", s->soupPanel, B, 568, row(557, 682), {0.9f}});
-    spots.push_back({"soupICon", s->soupICon, B, 176, row(567, 692), {0.9f}});
-    spots.push_back({"spoonICon", s->spoonICon, B, 961, row(567, 692), {0.9f}});
-    spots.push_back({"btNextMain", s->btNextMain, B, 843, row(557, 682), {0.9f}});
-    spots.push_back({"btNextMain_B", s->btNextMain_B, B, 294, row(557, 682), {0.9f}});
+    spots.push_back({"soupPanel", s->soupPanel, Bowl, 568, row(557, 682), {0.9f}});
+    spots.push_back({"soupICon", s->soupICon, Bowl, 176, row(567, 692), {0.9f}});
+    spots.push_back({"spoonICon", s->spoonICon, Bowl, 961, row(567, 692), {0.9f}});
+    spots.push_back({"btNextMain", s->btNextMain, Bowl, 843, row(557, 682), {0.9f}});
+    spots.push_back({"btNextMain_B", s->btNextMain_B, Bowl, 294, row(557, 682), {0.9f}});
     const float spoonX[5] = {404, 485, 564, 650, 731}, soupX[5] = {404, 488, 571, 653, 733};
     const float phoneY[5] = {559, 559, 557, 557, 557}, tabletY[5] = {684, 684, 682, 682, 682};
     for (int i = 0; i < 5; ++i) {
-        spots.push_back({"iconSpoon", s->iconSpoon[i], B, spoonX[i], row(phoneY[i], tabletY[i]), {i < 3 ? 0.8f : 0.75f}});
-        spots.push_back({"iconSoup", s->iconSoup[i], B, soupX[i], row(phoneY[i], tabletY[i]), {0}});
-        spots.push_back({"iconSoup", s->iconSoup[i + 5], B, soupX[i], row(phoneY[i], tabletY[i]), {0}});
+        spots.push_back({"iconSpoon", s->iconSpoon[i], Bowl, spoonX[i], row(phoneY[i], tabletY[i]), {i < 3 ? 0.8f : 0.75f}});
+        spots.push_back({"iconSoup", s->iconSoup[i], Bowl, soupX[i], row(phoneY[i], tabletY[i]), {0}});
+        spots.push_back({"iconSoup", s->iconSoup[i + 5], Bowl, soupX[i], row(phoneY[i], tabletY[i]), {0}});
     }
     expectSpots(at, spots);
     // Every icon of the row inside the window, where a finger reaches it.

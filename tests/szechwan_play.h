@@ -121,7 +121,9 @@ inline void PlaySeasoningBowl(Play<Z>& p, Touching t) {
         const auto ready = t == Touching::AfterTheHand ? Play<Z>::shows(s->hand)
                                                         : Play<Z>::Cond([item, stand] { return near(item->getPosition(), stand); });
         ASSERT_TRUE(p.waitFor(in.step, ready)) << "never waited at " << in.step;
-        if (t == Touching::AtOnce) EXPECT_FALSE(s->hand->isVisible()) << "the hand comes 0.5 s after the bowl";
+        if (t == Touching::AtOnce) {
+            EXPECT_FALSE(s->hand->isVisible()) << "the hand comes 0.5 s after the bowl";
+        }
         ASSERT_TRUE(f.drag(item, s->hotdogBread1, in.probeOffset, p.at(Z::kBusy))) << "drop at " << in.step;
     }
     ASSERT_TRUE(p.waitFor(Z::kSpoon, [&] { return near(s->useTool1->getPosition(), at.compass(950, 225)); }));

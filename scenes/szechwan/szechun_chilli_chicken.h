@@ -213,7 +213,6 @@ public:
     std::vector<wok::Sprite*> stirredSprites() const;  // what the masala stir turns
 
 private:
-    wok::Vec2 B2(float x, float y) const { return GetPositionMinBowl({x, y}); }
     void bringIn(std::initializer_list<wok::Sprite*> sprites, int step, float wait);
     void sendAway(std::initializer_list<wok::Sprite*> sprites, std::function<void()> next);
     void ServingTap();
