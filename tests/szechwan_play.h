@@ -106,6 +106,20 @@ void Watch(Play<S>& p, std::vector<const Node*> hands, std::set<std::string>& fa
     };
 }
 
+// Stirs a second with the spoon's probe (100 left, 90 down) on the zone; the
+// time at which `contacted` first held (negative: never).
+template <class S>
+double StirFor(Play<S>& p, const Node* zone, const std::function<bool()>& contacted) {
+    double contact = -1;
+    p.stir(zone, {-100, -90},
+           [&] {
+               if (contact < 0 && contacted()) contact = p.harness().now();
+               return false;
+           },
+           1.0f, {20});
+    return contact;
+}
+
 // --- the seasoning bowl
 
 // From the loading cover to the hand-over, checking the steps' own timing.
@@ -131,13 +145,7 @@ inline void PlaySeasoningBowl(Play<Z>& p, Touching t) {
     f.tap(s->useTool1);
     ASSERT_EQ(s->stepIndex, Z::kStirring);
     // One stirring contact starts the stages; they run on their own to the hand-over.
-    double contact = -1;
-    p.stir(s->hotDogOnionCooked2, {-100, -90},
-           [&] {
-               if (contact < 0 && s->szchunBigBolw_B->getTag() == 3) contact = h.now();
-               return false;
-           },
-           1.0f, {20});
+    const double contact = StirFor(p, s->hotDogOnionCooked2, [s] { return s->szchunBigBolw_B->getTag() == 3; });
     ASSERT_GT(contact, 0);
     ASSERT_TRUE(p.until([&] { return !p.alive(); }, 15));
     EXPECT_NEAR(p.lastTimeOf(Z::kLeaving) - contact, 8, 2 * kFrame);  // four stages 2 s apart
@@ -184,13 +192,7 @@ inline void PlayChilliChicken(Play<C>& p, Touching t, int stopAt = -1, bool when
     EXPECT_NEAR(p.lastTimeOf(C::kMeatSpoon) - tipped, 1.8, 2 * kFrame);  // the meat's jump and 1 s
     f.tap(s->useTool1_C);
     ASSERT_EQ(s->stepIndex, C::kMeatStirring);
-    double contact = -1;
-    p.stir(s->hotDogOnionCooked2, {-100, -90},
-           [&] {
-               if (contact < 0 && s->szechunBigBolwOil->getTag() == 3) contact = h.now();
-               return false;
-           },
-           1.0f, {20});
+    const double contact = StirFor(p, s->hotDogOnionCooked2, [s] { return s->szechunBigBolwOil->getTag() == 3; });
     ASSERT_GT(contact, 0);
     struct Bowl { int step; Sprite* back; Vec2 offset; };
     for (const Bowl& b : {Bowl{C::kGarlic, s->szechunBowlSoup1_E, {-50, 35}}, Bowl{C::kSoySauce, s->szechunBowlSoup1, {-50, 35}},

@@ -2,8 +2,8 @@
 // ingredient drops, the stirring stages and the hand-over to the chilli chicken.
 #include "scenes/szechwan/szechun.h"
 
-#include "scenes/common/layout_table.h"
 #include "scenes/szechwan/szechwan_popup.h"
+#include "scenes/szechwan/szechwan_rows.h"
 #include "scenes/szechwan/szechwan_slide.h"
 
 #include "shell/interface_jni.h"
@@ -68,15 +68,8 @@ bool Szechun::init() {
     if (!initRecipe(szechunStyle())) return false;
     dragItem = 0;
 
-    using recipe::layout::At;
-    using recipe::layout::kClear;
-    using recipe::layout::kHidden;
-    using recipe::layout::kSame;
-    using recipe::layout::Look;
-    using recipe::layout::Sc;
+    using namespace recipe::szechwan::rows;
     using Z = Szechun;
-    constexpr Look kLeftEdge{.anchor = {0, 0.5f}};   // the small bowls' contents hang from their left edge
-    constexpr Look kStream{.hidden = true, .rotation = 30};
     // clang-format off
     const recipe::layout::Row<Szechun> rows[] = {
         {&Z::bg1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1},

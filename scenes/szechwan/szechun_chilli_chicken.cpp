@@ -2,8 +2,8 @@
 // the served dish for eating.
 #include "scenes/szechwan/szechun_chilli_chicken.h"
 
-#include "scenes/common/layout_table.h"
 #include "scenes/szechwan/szechwan_popup.h"
+#include "scenes/szechwan/szechwan_rows.h"
 
 #include "shell/scene_manager.h"
 
@@ -43,14 +43,7 @@ bool SzechunChilliChicken::init() {
     dropStage = 0;
     const float m = scaleMin;
 
-    using recipe::layout::At;
-    using recipe::layout::kClear;
-    using recipe::layout::kHidden;
-    using recipe::layout::kSame;
-    using recipe::layout::Look;
-    using recipe::layout::Sc;
-    constexpr Look kLeftEdge{.anchor = {0, 0.5f}};  // the small bowls' contents hang from their left edge
-    constexpr Look kStream{.hidden = true, .rotation = 30};
+    using namespace recipe::szechwan::rows;
     // clang-format off
     const Row rows[] = {
         {&S::bg1, "BG_1.png", nullptr, 0, At::Plain, 568, 320, Sc::Stretched, 1},
