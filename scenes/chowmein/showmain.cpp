@@ -35,41 +35,40 @@ constexpr const char* kBurst = "explosion_0.plist";
 const std::vector<std::string> kWaterFrames{"water1.png", "water2.png", "water3.png"};
 
 using S = Showmain;
-constexpr At kD = At::Decoration;
 
 // Everything the scene shows, in creation order (equal z draws in this order).
 const Row<S> kObjects[] = {
     {&S::BG_1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1},
     {&S::BG_2, "BG_2.png", nullptr, 0, At::Plain, 568, 855, Sc::Stretched, 1},
-    {&S::Cup_Back, "cup2_0.png", nullptr, 5, kD, 1750, 255, Sc::Min, 1},
+    {&S::Cup_Back, "cup2_0.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1},
     {&S::Cup_Water, "cup2_water.png", &S::Cup_Back, 0, At::Local, 70, 109, Sc::Abs, 1},
-    {&S::Cup_Front, "cup2_1.png", nullptr, 5, kD, 1750, 255, Sc::Min, 1},
+    {&S::Cup_Front, "cup2_1.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1},
     {&S::Cup_Water_Stream, "water1.png", &S::Cup_Front, 100, At::Local, -89, 180, Sc::Abs, 1, kSame,
      {.hidden = true, .rotation = 80}},
-    {&S::Noodles_Dish, "Noodles_Dish.png", nullptr, 4, kD, kLeftX, 350, Sc::Min, 1},
+    {&S::Noodles_Dish, "Noodles_Dish.png", nullptr, 4, At::Decoration, kLeftX, 350, Sc::Min, 1},
     {&S::Dish_Noodles, "Noodles_Machine_Noodles9.png", &S::Noodles_Dish, 0, At::Local, 152, 82, Sc::Abs, 0},
-    {&S::Stove, "Stove1.png", nullptr, 0, kD, kLeftX, 200, Sc::Min, 1},
+    {&S::Stove, "Stove1.png", nullptr, 0, At::Decoration, kLeftX, 200, Sc::Min, 1},
     {&S::Stove_Flame, "Stove3.png", &S::Stove, 0, At::Local, 166, 175, Sc::Abs, 1, kSame, kHidden},
     {&S::Stove_Knob, "Stove_BT_BG_1.png", &S::Stove, 0, At::Local, 167, 50, Sc::Abs, 1, kSame, {.tag = 1}},
-    {&S::Pan_Back, "Hot_Dog_Pan_1.png", nullptr, 0, kD, kLeftX, 403, Sc::Min, 0.85f},
+    {&S::Pan_Back, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kLeftX, 403, Sc::Min, 0.85f},
     {&S::Pan_Noodles_2, "Noodles_Boil_Noodles2.png", &S::Pan_Back, 0, At::Local, 358, 125, Sc::Abs, 0},
     {&S::Pan_Noodles_3, "Noodles_Boil_Noodles3.png", &S::Pan_Back, 0, At::Local, 356, 120, Sc::Abs, 0},
-    {&S::Pan_Front, "Hot_Dog_Pan_2.png", nullptr, 0, kD, kLeftX, 403, Sc::Min, 0.85f},
-    {&S::Boil_Pan_Back, "Noodles_Boil_pan1.png", nullptr, 0, kD, kParkRightX, 230, Sc::Min, 1},
+    {&S::Pan_Front, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kLeftX, 403, Sc::Min, 0.85f},
+    {&S::Boil_Pan_Back, "Noodles_Boil_pan1.png", nullptr, 0, At::Decoration, kParkRightX, 230, Sc::Min, 1},
     {&S::Boil_Pan_Noodles, "Noodles_Boil_Noodles3.png", &S::Boil_Pan_Back, 0, At::Local, 67, 127, Sc::Abs, 0},
-    {&S::Boil_Pan_Front, "Noodles_Boil_pan2.png", nullptr, 0, kD, kParkRightX, 230, Sc::Min, 1},
-    {&S::Sifter_Back, "Noodles_Sifter1.png", nullptr, 0, kD, kParkRightX, 230, Sc::Min, 0.95f},
+    {&S::Boil_Pan_Front, "Noodles_Boil_pan2.png", nullptr, 0, At::Decoration, kParkRightX, 230, Sc::Min, 1},
+    {&S::Sifter_Back, "Noodles_Sifter1.png", nullptr, 0, At::Decoration, kParkRightX, 230, Sc::Min, 0.95f},
     {&S::Sifter_Noodles, "Noodles_Boil_Noodles2.png", &S::Sifter_Back, 0, At::Local, 199, 104, Sc::Abs, 1, kSame,
      kHidden},
-    {&S::Sifter_Front, "Noodles_Sifter2.png", nullptr, 0, kD, kParkRightX, 230, Sc::Min, 0.95f},
-    {&S::Timer_Box, "Timer.png", nullptr, 200, kD, 790, 200, Sc::Min, 1, kSame, kHidden},
+    {&S::Sifter_Front, "Noodles_Sifter2.png", nullptr, 0, At::Decoration, kParkRightX, 230, Sc::Min, 0.95f},
+    {&S::Timer_Box, "Timer.png", nullptr, 200, At::Decoration, 790, 200, Sc::Min, 1, kSame, kHidden},
 };
 
 // After the clock's label.
 const Row<S> kTargets[] = {
-    {&S::Dummy_Target_2, "Hotdog_bread_1.png", nullptr, 200, kD, 466, 495, Sc::Min, 1, 0.7f, kClear},
-    {&S::Dummy_Touch, "Dummy_1_1.png", nullptr, 200, kD, 720, 390, Sc::Min, 1.5f, kSame, kClear},
-    {&S::Hand, "Hand.png", nullptr, 20, kD, 800, 235, Sc::Min, 1, kSame, kHidden},
+    {&S::Dummy_Target_2, "Hotdog_bread_1.png", nullptr, 200, At::Decoration, 466, 495, Sc::Min, 1, 0.7f, kClear},
+    {&S::Dummy_Touch, "Dummy_1_1.png", nullptr, 200, At::Decoration, 720, 390, Sc::Min, 1.5f, kSame, kClear},
+    {&S::Hand, "Hand.png", nullptr, 20, At::Decoration, 800, 235, Sc::Min, 1, kSame, kHidden},
 };
 
 template <class... N>
@@ -89,11 +88,13 @@ bool Showmain::init() {
     look.decoration = recipe::kDecorationLift90;
     look.stav = recipe::RecipeStyle::Stav::Centred;
     look.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod13;
+    look.starMapping = recipe::RecipeStyle::StarMapping::None;  // no celebration in this scene
     if (!initRecipe(look)) return false;
 
     stepIndex = 0;
     offscreenShiftX = 250;
     buildObjects();
+    AddTutorialHand(Hand);
     menuY = 580, menuStepX = 0, menuX = 55, menuStepY = -90;
     CreateMenu();
     AddTouchSpace(Stove, Stove_Touch_Point);
@@ -169,7 +170,10 @@ void Showmain::CompleteedTask() {
             break;
         case kPanPour:
             TouchEnable(true);
-            HandOff(Water_Pour);
+            if (Water_Pour) {
+                Water_Pour->stopAllActions();
+                Water_Pour->setVisible(false);
+            }
             stepIndex = kPanPour2;
             break;
         case kPanPour3:
@@ -198,12 +202,14 @@ void Showmain::HandMoveCall() {
             break;
         case kDishIn:
             stepIndex = kDishTap;
-            HandLoop(Hand, PlainPoint(885, 230), PlainPoint(385, 445), 1.2f);
+            // From the dish to the pan, placed as they are.
+            HandLoop(Hand, DecorPoint(885, 230), DecorPoint(385, 445), 1.2f);
             break;
         case kBoiling:
             TouchEnable(true);
             stepIndex = kPanTap;
-            HandLoop(Hand, PlainPoint(385, 285), PlainPoint(765, 425), 1.0f);
+            // From the pan to the sieve, placed as they are.
+            HandLoop(Hand, DecorPoint(385, 285), DecorPoint(765, 425), 1.0f);
             break;
         case kPanPour2:
             stepIndex = kPanPour3;
@@ -256,6 +262,11 @@ void Showmain::StopDhar() {
 
 // --- taps
 
+void Showmain::TouchEnable(bool on) {
+    if (!on) HoldTool(nullptr);
+    RecipeScene::TouchEnable(on);
+}
+
 void Showmain::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
     auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
@@ -275,18 +286,21 @@ void Showmain::TouchOnSprite() {
     }
     if (stepIndex == kCupTap && Cup_Back && Cup_Back->isVisible() && hit(Cup_Back)) {
         // A cup caught while it still slides in stays with the finger; its hint would come too late.
-        pan::StopAll({Cup_Back, Cup_Front});
+        if (Cup_Front) Cup_Front->stopAllActionsAtPose();
+        TakeTool(Cup_Back);
         if (Cup_Water) Cup_Water->setScale(1);
         CallSound(kToolPickUp);
         stepIndex = kCupDrag;
         return;
     }
     if (stepIndex == kDishTap && hit(Noodles_Dish)) {
+        HoldTool(Noodles_Dish);
         CallSound(kToolPickUp);
         stepIndex = kDishDrag;
         return;
     }
     if (stepIndex == kPanTap && hit(Pan_Back)) {
+        HoldTool(Pan_Back);
         setZ(1, Pan_Back, Pan_Front);
         CallSound(kToolPickUp);
         stepIndex = kPanDrag;
@@ -297,7 +311,7 @@ void Showmain::TouchOnSprite() {
 
 void Showmain::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
-    const Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView()));
+    const Vec2 p = layerPointOf(touches);
     switch (stepIndex) {
         case kCupDrag: dragCup(p); break;
         case kDishDrag: dragDish(p); break;
@@ -311,6 +325,7 @@ bool Showmain::probeHits(Vec2 p, Vec2 offset) {
 }
 
 void Showmain::dragCup(Vec2 p) {
+    HoldTool(Cup_Back);  // a drag may start anywhere: the cup is in the finger from its first move
     pan::Follow({Cup_Back, Cup_Front}, p);
     if (!probeHits(p, kCupProbe)) return;
     HandOff(Hand);
@@ -344,6 +359,7 @@ void Showmain::dragCup(Vec2 p) {
 }
 
 void Showmain::dragDish(Vec2 p) {
+    HoldTool(Noodles_Dish);
     pan::Follow({Noodles_Dish}, p);
     if (!probeHits(p, kDishProbe)) return;
     TouchEnable(false);
@@ -361,6 +377,7 @@ void Showmain::dragDish(Vec2 p) {
 }
 
 void Showmain::dragPan(Vec2 p) {
+    HoldTool(Pan_Back);
     pan::Follow({Pan_Back, Pan_Front}, p);
     if (!probeHits(p, kPanProbe)) return;
     HandOff(Hand);

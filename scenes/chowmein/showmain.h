@@ -11,7 +11,6 @@
 class Showmain : public recipe::RecipeScene {
 public:
     static Showmain* create() { return createRecipe<Showmain>(); }
-    static wok::Scene* createScene() { return createSceneFor<Showmain>(); }
     bool init() override;
     std::string describe() const override { return "Showmain"; }
 
@@ -64,6 +63,8 @@ public:
     void StopDhar();
 
     // --- touch
+    // Touch off lets go of the tool in the finger (its lift will not arrive).
+    void TouchEnable(bool on) override;
     void TouchOnSprite() override;
     void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
 

@@ -120,8 +120,17 @@ void ShowmainMasalo::ButtonAnimation() {
 void ShowmainMasalo::InstructionCall() {
     if (stepIndex != kSecondCover) return;
     stepIndex = kEating;
+    eatPopupShown_ = true;
     InstructionPopup(Instruction_Bg, Instruction_Box, Instruction_Label, "Tap to Eat...", 0,
-                     {TouchOn(), Call([this] { CaptureState(); })});
+                     {Call([this] { eatPopupShown_ = false; }), TouchOn(), Call([this] { CaptureState(); })});
+}
+
+void ShowmainMasalo::TouchEnable(bool on) {
+    // A chopstick swing started just before the pop-up would end inside it.
+    if (on && eatPopupShown_) return;
+    // With touch off the finger's lift never arrives: what it held is let go now.
+    if (!on) HoldTool(nullptr);
+    RecipeScene::TouchEnable(on);
 }
 
 // --- the recipe between the player's actions
