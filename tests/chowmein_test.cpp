@@ -265,6 +265,7 @@ TEST(ChowMeinFrying, NoHandOverTheOilBottleWhileTheFingerHoldsIt) {
     dragTo<M>(&M::Oil_Bottle, {0, 100}, M::kBusy)(p, s);
     // The drop turns touch off with the finger still down: the next tool's hint still comes.
     ASSERT_TRUE(p.waitFor(M::kPaprika, Play<M>::shows(s->Hand), 10));
+    EXPECT_TRUE(s->Hand->isVisible());
 }
 
 TEST(ChowMeinFrying, TheGarlicPourNeedsNoTapAndADragFromAnywhereBringsTheBowl) {

@@ -75,8 +75,9 @@ const StyleRow kRows[] = {
     {"Noodles", scene<Noodles>(), kDec90, kNone, kNone, kNone, Stav::Centred, Seed::Mod13, 2, {}, 1, true, 5, Stars::None, false, 2},
     {"NoodlesMasalo", scene<NoodlesMasalo>(), kDec55, kNone, kBowlW, kNone, Stav::Unstated, Seed::Mod11Plus1, 3, {}, 1, false, 5, Stars::Decoration, true, 2},
     // --- chow mein
-    {"Showmain", scene<Showmain>(), kDec90, kNone, kNone, kNone, Stav::Centred, Seed::Mod13, 3, {}, 1, true, 5, Stars::Decoration, true, 2},
-    {"ShowmainMasalo", scene<ShowmainMasalo>(), kDec55, kNone, kBowlW, kNone, Stav::Unstated, Seed::Mod11Plus1, 3, {}, 1, false, 5, Stars::Decoration, true, 3},
+    // (no celebration in either scene; the second places with the bowl mapping alone)
+    {"Showmain", scene<Showmain>(), kDec90, kNone, kNone, kNone, Stav::Centred, Seed::Mod13, 3, {}, 1, true, 5, Stars::None, true, 2},
+    {"ShowmainMasalo", scene<ShowmainMasalo>(), kNone, kNone, kBowlW, kNone, Stav::Unstated, Seed::Mod11Plus1, 3, {}, 1, false, 5, Stars::None, true, 3},
     // --- soup
     {"SoupScene", scene<SoupScene>(), kNone, kNone, kBowlWH, kNone, Stav::Unstated, Seed::Mod11Plus1, 3, {}, 1, false, 5, Stars::None, true, 2},
     // --- spring roll
