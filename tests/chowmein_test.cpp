@@ -26,6 +26,55 @@ using recipe_play::windowName;
 
 // --- the whole recipe
 
+// The scenes' own times between two steps, where no touch comes between them.
+struct Interval { int from, to; double seconds; };
+const std::vector<Interval> kFirstTimes = {
+    {F::kPansIn, F::kCupTap, 2.0},     // the pans come in (0.5 s + 1.5 s)
+    {F::kCupPour, F::kDishIn, 5.0},    // the cup pours, rights itself and leaves
+    {F::kDishIn, F::kDishTap, 0.8},    // the dish comes in
+    {F::kDishTip, F::kBoiling, 0.95},  // the noodles slide into the pan
+    {F::kBoiling, F::kPanTap, 7.7},    // six ticks of the clock, then the pot and the sieve (0.7 s + 1 s)
+    {F::kPanPour, F::kPanPour2, 3.0}, {F::kPanPour2, F::kPanPour3, 0.35}, {F::kPanPour3, F::kPansOut, 0.6},
+};
+const std::vector<Interval> kSecondTimes = {
+    {M::kFirstCover, M::kStoveKnob, 5.0},   // the loading cover
+    {M::kBusy, M::kOil, 2.0},               // the close-up knob turns (1.5 s), then 0.5 s
+    {M::kBusy, M::kPaprika, 6.3},           // the oil pours and the bottle goes
+    {M::kPaprikaIn, M::kBusy, 0.5}, {M::kBusy, M::kChilli, 1.2},
+    {M::kChilliIn, M::kBusy, 1.3}, {M::kBusy, M::kOnion, 1.2},
+    {M::kOnionIn, M::kOnionBowlOut, 1.3}, {M::kOnionBowlOut, M::kOnionTap, 1.7},
+    {M::kOnionPoured, M::kGarlicPour, 0.5}, {M::kGarlicPoured, M::kCarrotTap, 0.5},
+    {M::kCarrotPoured, M::kNoodlesTipped, 0.5}, {M::kNoodlesTipped, M::kNoodlesIn, 1.1},
+    {M::kNoodlesIn, M::kNoodlesTap, 0.6},
+    {M::kNoodlesTipped, M::kChilliSauce, 3.26},  // the dish goes (2.06 s), then 1.2 s
+    {M::kBusy, M::kSoySauce, 3.4},               // the sauce spreads (2.6 s), the spoon goes (0.8 s)
+    {M::kBusy, M::kSpice, 4.4},                  // 2.6 s, then 1 s and the spoon's 0.8 s
+    {M::kBusy, M::kSalt, 4.8},                   // 3 s, then 1 s and 0.8 s
+    {M::kSaltShaken, M::kStirSpoon, 5.0},        // the salt bowl shakes and leaves
+    {M::kBusy, M::kStirred, 1.0}, {M::kStirred, M::kSecondCover, 1.5},
+    {M::kSecondCover, M::kEating, 6.0},          // the cover, then a second more
+};
+
+// Notes each change of step with its time, then finds the intervals in play order.
+class Timeline {
+public:
+    void note(int step, double now) {
+        if (seen_.empty() || seen_.back().first != step) seen_.push_back({step, now});
+    }
+    void expect(const std::vector<Interval>& want) const {
+        size_t at = 0;
+        for (const Interval& iv : want) {
+            while (at + 1 < seen_.size() && !(seen_[at].first == iv.from && seen_[at + 1].first == iv.to)) ++at;
+            ASSERT_LT(at + 1, seen_.size()) << iv.from << " -> " << iv.to << " never seen";
+            EXPECT_NEAR(seen_[at + 1].second - seen_[at].second, iv.seconds, 0.02) << iv.from << " -> " << iv.to;
+            ++at;
+        }
+    }
+
+private:
+    std::vector<std::pair<int, double>> seen_;
+};
+
 // Each window, at each pace: waiting for every hint, and answering every step as soon as it opens.
 class ChowMeinFullPlay : public ::testing::TestWithParam<std::tuple<Size, Pace>> {};
 
@@ -36,10 +85,13 @@ TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesToEatingAgain) {
     ASSERT_NE(first, nullptr);
     h.hostCalls().clear();
     Play<F> one(h, first);
+    Timeline boiling, frying;
+    one.onFrame = [&] { boiling.note(first->stepIndex, h.now()); };
     playScript(one, firstScript(), pace);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(one.until([&] { return h.currentLayerName() == "ShowmainMasalo"; }, 10));
     EXPECT_EQ(one.steps(), kFirstSteps);
+    boiling.expect(kFirstTimes);
     EXPECT_TRUE(one.stuck().empty()) << ::testing::PrintToString(one.stuck());
     // The first scene asks the host for nothing; the second asks for one interstitial as it opens.
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
@@ -51,6 +103,7 @@ TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesToEatingAgain) {
     EXPECT_GE(s->praiseIndex, 1);
     EXPECT_LE(s->praiseIndex, 11);
     Play<M> two(h, s);
+    two.onFrame = [&] { frying.note(s->stepIndex, h.now()); };
     playScript(two, secondScript(), pace);
     ASSERT_FALSE(HasFailure());
     awaitEating(two);
@@ -67,6 +120,7 @@ TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesToEatingAgain) {
     EXPECT_EQ(s->stepIndex, M::kEaten);
 
     EXPECT_EQ(two.steps(), kSecondSteps);
+    frying.expect(kSecondTimes);
     EXPECT_TRUE(two.stuck().empty()) << ::testing::PrintToString(two.stuck());
     // The cover at the end of cooking asks for none.
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
