@@ -86,113 +86,142 @@ const auto kWindows = ::testing::Values(Size(2048, 1536), Size(2340, 1080), Size
 
 class ChowMeinPlaces : public ::testing::TestWithParam<Size> {};
 
-TEST_P(ChowMeinPlaces, TheBoilingSceneStandsWhereTheDecorationMappingPutsIt) {
-    Harness h(GetParam());
-    const Window win = windowOf(h);
-    auto* s = h.runLayer<Showmain>();
-    ASSERT_NE(s, nullptr);
-    Play<F> p(h, s);
-    EXPECT_AT(s->settingsButton, win.axis(55, 580));
-    for (const auto& row : firstScript()) {
-        ASSERT_TRUE(waitForRow(p, row, Pace::Hinted)) << row.step;
-        switch (row.step) {
-            case F::kStoveKnob:
-                EXPECT_AT(s->Stove, win.decor(370, 280));
-                expectHint(p, s, F::kStoveKnob, win.decor(320, 160), win.decor(260, 160), 0.6f);
-                break;
-            case F::kCupTap:
-                EXPECT_AT(s->Pan_Back, win.decor(326, 433));
-                EXPECT_AT(s->Pan_Front, win.decor(326, 433));
-                EXPECT_AT(s->Dummy_Target_2, win.decor(358, 485));
-                EXPECT_AT(s->Cup_Back, win.decor(930, 355));
-                EXPECT_AT(s->Cup_Front, win.decor(930, 355));
-                expectHint(p, s, F::kCupTap, win.decor(915, 360), win.decor(350, 490), 1.2f);
-                break;
-            case F::kDishTap:
-                EXPECT_AT(s->Noodles_Dish, win.decor(885, 230));
-                // From the dish to the pan, on the dish and the pan as they stand.
-                expectHint(p, s, F::kDishIn, win.decor(885, 230), win.decor(385, 445), 1.2f);
-                break;
-            case F::kPanTap:
-                EXPECT_AT(s->Pan_Back, win.decor(326, 303));
-                EXPECT_AT(s->Boil_Pan_Back, win.decor(770, 230));
-                EXPECT_AT(s->Sifter_Back, win.decor(770, 320));
-                EXPECT_AT(s->Sifter_Front, win.decor(770, 320));
-                EXPECT_AT(s->Dummy_Target_2, win.decor(770, 430));
-                EXPECT_AT(s->Timer_Box, win.decor(790, 200));
-                // From the pan to the sieve.
-                expectHint(p, s, F::kBoiling, win.decor(385, 285), win.decor(765, 425), 1.0f);
-                break;
-            default:
-                break;
+// Where an object stands, by its design point and mapping: while its step waits
+// for the child, or right after the child's answer.
+enum class Map { Axis, Decor, Bowl };
+enum class When { Waiting, Answered };
+template <class S>
+struct Place {
+    int step;
+    When when;
+    Sprite* S::*node;
+    Map map;
+    float x, y;
+    float smallTabletY = -1;  // y on a window 1536, 1024 or 768 wide, where it differs
+};
+// The hint shown at hintStep, checked while the play waits at step.
+struct Hint { int step, hintStep; Map map; Vec2 from, to; float t; };
+
+Vec2 mapped(const Window& win, Map map, float x, float y) {
+    switch (map) {
+        case Map::Axis: return win.axis(x, y);
+        case Map::Decor: return win.decor(x, y);
+        case Map::Bowl: return win.bowl(x, y);
+    }
+    return {x, y};
+}
+
+// Plays the script, checking every place and hint at its step.
+template <class S>
+void playChecking(Play<S>& p, const Window& win, const std::vector<Row<S>>& script,
+                  const std::vector<Place<S>>& places, const std::vector<Hint>& hints) {
+    S* s = p.scene();
+    auto check = [&](int step, When when) {
+        for (const Place<S>& at : places) {
+            if (at.step != step || at.when != when) continue;
+            const bool small = win.w == 1536 || win.w == 1024 || win.w == 768;
+            const float y = small && at.smallTabletY >= 0 ? at.smallTabletY : at.y;
+            SCOPED_TRACE("at step " + std::to_string(step) + ", design (" + std::to_string(int(at.x)) + ", " +
+                         std::to_string(int(y)) + ")");
+            EXPECT_AT(s->*at.node, mapped(win, at.map, at.x, y));
         }
+    };
+    for (const auto& row : script) {
+        ASSERT_TRUE(waitForRow(p, row, Pace::Hinted)) << row.step;
+        check(row.step, When::Waiting);
+        for (const Hint& hint : hints)
+            if (hint.step == row.step)
+                expectHint(p, s, hint.hintStep, mapped(win, hint.map, hint.from.x, hint.from.y),
+                           mapped(win, hint.map, hint.to.x, hint.to.y), hint.t);
         row.act(p, s);
-        if (row.step == F::kCupDrag) EXPECT_AT(s->Cup_Back, win.decor(480, 590));  // tipped over the pan
-        if (row.step == F::kPanDrag) EXPECT_AT(s->Pan_Front, win.decor(545, 565));  // tipped over the sieve
-        ASSERT_FALSE(HasFailure()) << row.step;
+        check(row.step, When::Answered);
+        ASSERT_FALSE(::testing::Test::HasFailure()) << row.step;
     }
 }
 
-TEST_P(ChowMeinPlaces, TheFryingSceneStandsWhereTheBowlMappingPutsIt) {
+TEST_P(ChowMeinPlaces, TheBoilingSceneStandsWhereTheDecorationMappingPutsIt) {
+    using P = Place<F>;
+    const auto W = When::Waiting, A = When::Answered;
+    const std::vector<P> places = {
+        {F::kStoveKnob, W, &F::Stove, Map::Decor, 370, 280},
+        {F::kCupTap, W, &F::Pan_Back, Map::Decor, 326, 433},
+        {F::kCupTap, W, &F::Pan_Front, Map::Decor, 326, 433},
+        {F::kCupTap, W, &F::Dummy_Target_2, Map::Decor, 358, 485},
+        {F::kCupTap, W, &F::Cup_Back, Map::Decor, 930, 355},
+        {F::kCupTap, W, &F::Cup_Front, Map::Decor, 930, 355},
+        {F::kCupDrag, A, &F::Cup_Back, Map::Decor, 480, 590},  // tipped over the pan
+        {F::kDishTap, W, &F::Noodles_Dish, Map::Decor, 885, 230},
+        {F::kDishDrag, A, &F::Noodles_Dish, Map::Decor, 619, 527},
+        {F::kPanTap, W, &F::Pan_Back, Map::Decor, 326, 303},
+        {F::kPanTap, W, &F::Boil_Pan_Back, Map::Decor, 770, 230},
+        {F::kPanTap, W, &F::Sifter_Back, Map::Decor, 770, 320},
+        {F::kPanTap, W, &F::Sifter_Front, Map::Decor, 770, 320},
+        {F::kPanTap, W, &F::Dummy_Target_2, Map::Decor, 770, 430},
+        {F::kPanTap, W, &F::Timer_Box, Map::Decor, 790, 200},
+        {F::kPanDrag, A, &F::Pan_Front, Map::Decor, 545, 565},  // tipped over the sieve
+    };
+    // The hints of 29 (dish to pan) and 33 (pan to sieve) go with their objects.
+    const std::vector<Hint> hints = {
+        {F::kStoveKnob, F::kStoveKnob, Map::Decor, {320, 160}, {260, 160}, 0.6f},
+        {F::kCupTap, F::kCupTap, Map::Decor, {915, 360}, {350, 490}, 1.2f},
+        {F::kDishTap, F::kDishIn, Map::Decor, {885, 230}, {385, 445}, 1.2f},
+        {F::kPanTap, F::kBoiling, Map::Decor, {385, 285}, {765, 425}, 1.0f},
+    };
     Harness h(GetParam());
+    auto* s = h.runLayer<Showmain>();
+    ASSERT_NE(s, nullptr);
     const Window win = windowOf(h);
+    EXPECT_AT(s->settingsButton, win.axis(55, 580));
+    Play<F> p(h, s);
+    playChecking(p, win, firstScript(), places, hints);
+}
+
+TEST_P(ChowMeinPlaces, TheFryingSceneStandsWhereTheBowlMappingPutsIt) {
+    using P = Place<M>;
+    const auto W = When::Waiting, A = When::Answered;
+    const std::vector<P> places = {
+        {M::kStoveKnob, W, &M::Stove, Map::Bowl, 568, 355},
+        {M::kCloseUpKnob, W, &M::Stove_Zoom_Knob, Map::Bowl, 568, 320},
+        {M::kCloseUpKnob, W, &M::Stove_Zoom_Bg, Map::Bowl, 568, 320},
+        {M::kOil, W, &M::Pan, Map::Bowl, 564, 359},
+        {M::kOil, W, &M::Dummy_Target_2, Map::Bowl, 567, 550},
+        {M::kOil, W, &M::Oil_Bottle, Map::Bowl, 987, 278},
+        {M::kOil, A, &M::Oil_Bottle, Map::Bowl, 690, 480, 460},  // tipped over the pan
+        {M::kPaprika, W, &M::Pan_Oil, Map::Bowl, 564, 361},
+        {M::kPaprika, W, &M::Paprika_Bowl, Map::Bowl, 950, 225},
+        {M::kPaprika, W, &M::Paprika_Bowl_Front, Map::Bowl, 950, 225},
+        {M::kPaprika, A, &M::Paprika_Bowl, Map::Bowl, 700, 535},
+        {M::kChilli, W, &M::Chilli_Bowl, Map::Bowl, 950, 225},
+        {M::kOnion, W, &M::Onion_Bowl, Map::Bowl, 950, 225},
+        {M::kNoodlesTap, W, &M::Noodles_Dish, Map::Bowl, 185, 202},
+        {M::kNoodlesTap, A, &M::Noodles_Dish, Map::Bowl, 352, 525},
+        {M::kChilliSauce, W, &M::Chilli_Sauce_Bottle, Map::Bowl, 950, 285},
+        {M::kChilliSauce, A, &M::Chilli_Sauce_Bottle, Map::Bowl, 747, 429},
+        {M::kSoySauce, W, &M::Soy_Sauce_Bottle, Map::Bowl, 950, 285},
+        {M::kSpice, W, &M::Spoon, Map::Bowl, 1103, 318},
+        {M::kSpice, W, &M::Flour_Water_Bowl, Map::Bowl, 950, 225},
+        {M::kSpice, A, &M::Spoon, Map::Bowl, 817, 571},
+        {M::kSalt, A, &M::Salt_Bowl, Map::Bowl, 677, 519},
+        {M::kStirSpoon, W, &M::Stir_Chamcho, Map::Bowl, 950, 225},
+        {M::kStirring, W, &M::Onion_Cooked_Target, Map::Bowl, 565, 373},
+    };
+    const std::vector<Hint> hints = {
+        {M::kStoveKnob, M::kStoveKnob, Map::Bowl, {520, 170}, {460, 170}, 0.6f},
+        {M::kCloseUpKnob, M::kCloseUpKnob, Map::Bowl, {450, 300}, {390, 300}, 0.6f},
+        {M::kOil, M::kOil, Map::Bowl, {980, 220}, {610, 475}, 1.2f},
+        {M::kNoodlesTap, M::kNoodlesIn, Map::Bowl, {185, 230}, {580, 430}, 1.1f},
+        {M::kStirSpoon, M::kStirSpoon, Map::Bowl, {930, 235}, {580, 430}, 1.1f},
+    };
+    Harness h(GetParam());
     auto* s = h.runLayer<ShowmainMasalo>();
     ASSERT_NE(s, nullptr);
-    Play<M> p(h, s);
+    const Window win = windowOf(h);
     EXPECT_AT(s->settingsButton, win.axis(55, 580));
     EXPECT_AT(s->Eat_Again_Button, win.axis(568, 750));
-    const Vec2 stand = win.bowl(950, 225);
-    for (const auto& row : secondScript()) {
-        ASSERT_TRUE(waitForRow(p, row, Pace::Hinted)) << row.step;
-        switch (row.step) {
-            case M::kStoveKnob:
-                EXPECT_AT(s->Stove, win.bowl(568, 355));
-                expectHint(p, s, M::kStoveKnob, win.bowl(520, 170), win.bowl(460, 170), 0.6f);
-                break;
-            case M::kCloseUpKnob:
-                EXPECT_AT(s->Stove_Zoom_Knob, win.bowl(568, 320));
-                EXPECT_AT(s->Stove_Zoom_Bg, win.bowl(568, 320));
-                expectHint(p, s, M::kCloseUpKnob, win.bowl(450, 300), win.bowl(390, 300), 0.6f);
-                break;
-            case M::kOil:
-                EXPECT_AT(s->Pan, win.bowl(564, 359));
-                EXPECT_AT(s->Dummy_Target_2, win.bowl(567, 550));
-                EXPECT_AT(s->Oil_Bottle, win.bowl(987, 278));
-                expectHint(p, s, M::kOil, win.bowl(980, 220), win.bowl(610, 475), 1.2f);
-                break;
-            case M::kPaprika:
-                EXPECT_AT(s->Pan_Oil, win.bowl(564, 361));
-                EXPECT_AT(s->Paprika_Bowl, stand);
-                EXPECT_AT(s->Paprika_Bowl_Front, stand);
-                break;
-            case M::kChilli: EXPECT_AT(s->Chilli_Bowl, stand); break;
-            case M::kOnion: EXPECT_AT(s->Onion_Bowl, stand); break;
-            case M::kNoodlesTap:
-                EXPECT_AT(s->Noodles_Dish, win.bowl(185, 202));
-                expectHint(p, s, M::kNoodlesIn, win.bowl(185, 230), win.bowl(580, 430), 1.1f);
-                break;
-            case M::kChilliSauce: EXPECT_AT(s->Chilli_Sauce_Bottle, win.bowl(950, 285)); break;
-            case M::kSoySauce: EXPECT_AT(s->Soy_Sauce_Bottle, win.bowl(950, 285)); break;
-            case M::kSpice:
-                EXPECT_AT(s->Spoon, win.bowl(1103, 318));
-                EXPECT_AT(s->Flour_Water_Bowl, stand);
-                break;
-            case M::kStirSpoon:
-                EXPECT_AT(s->Stir_Chamcho, stand);
-                expectHint(p, s, M::kStirSpoon, win.bowl(930, 235), win.bowl(580, 430), 1.1f);
-                break;
-            case M::kStirring: EXPECT_AT(s->Onion_Cooked_Target, win.bowl(565, 373)); break;
-            default: break;
-        }
-        row.act(p, s);
-        if (row.step == M::kOil)  // the bottle tips over the pan, a little lower on the smaller tablets
-            EXPECT_AT(s->Oil_Bottle, win.bowl(690, win.w == 1536 || win.w == 1024 || win.w == 768 ? 460 : 480));
-        if (row.step == M::kPaprika) EXPECT_AT(s->Paprika_Bowl, win.bowl(700, 535));
-        if (row.step == M::kChilliSauce) EXPECT_AT(s->Chilli_Sauce_Bottle, win.bowl(747, 429));
-        if (row.step == M::kSpice) EXPECT_AT(s->Spoon, win.bowl(817, 571));
-        if (row.step == M::kSalt) EXPECT_AT(s->Salt_Bowl, win.bowl(677, 519));
-        ASSERT_FALSE(HasFailure()) << row.step;
-    }
+    Play<M> p(h, s);
+    playChecking(p, win, secondScript(), places, hints);
+    ASSERT_FALSE(HasFailure());
+
     awaitEating(p);
     EXPECT_AT(s->Showmain_Dish, win.bowl(568, 320));
     EXPECT_AT(s->Showmain_Dish_Finale_2, win.bowl(568, 320));

@@ -189,6 +189,21 @@ TEST(ChowMeinBoiling, ACupCaughtWhileItSlidesInStaysWithTheFingerAndNoHandFollow
     EXPECT_EQ(s->stepIndex, F::kCupPour);
 }
 
+// Finger down on the tool the hand points at, carried about short of its target
+// in `moves` frames of `by`, and up: no hand shows meanwhile.
+template <class S>
+void holdAbout(Harness& h, Play<S>& p, S* s, const Node* tool, Vec2 by, int moves) {
+    ASSERT_TRUE(s->Hand->isVisible());
+    const Vec2 grab = p.centreOf(tool);
+    h.down(grab);
+    EXPECT_FALSE(s->Hand->isVisible());
+    for (int i = 1; i <= moves; ++i) {
+        h.move(grab + by * float(i));
+        ASSERT_FALSE(s->Hand->isVisible()) << "move " << i;
+    }
+    h.up(grab + by * float(moves));
+}
+
 // The hand that pointed from the cup to the pan goes while the cup is in the finger.
 TEST(ChowMeinBoiling, NoHandOverTheCupWhileTheFingerHoldsIt) {
     Harness h({2048, 1536});
@@ -196,16 +211,7 @@ TEST(ChowMeinBoiling, NoHandOverTheCupWhileTheFingerHoldsIt) {
     Play<F> p(h, s);
     playUntil(p, firstScript(), F::kCupTap);
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(s->Hand->isVisible());
-    const Vec2 grab = p.centreOf(s->Cup_Back);
-    h.down(grab);
-    EXPECT_EQ(s->stepIndex, F::kCupDrag);
-    EXPECT_FALSE(s->Hand->isVisible());
-    for (int i = 1; i <= 60; ++i) {  // carried about, short of the pan
-        h.move(grab + Vec2(-2.0f * float(i), 0));
-        ASSERT_FALSE(s->Hand->isVisible()) << "move " << i;
-    }
-    h.up(grab + Vec2(-120, 0));
+    holdAbout(h, p, s, s->Cup_Back, {-2, 0}, 60);
     EXPECT_EQ(s->stepIndex, F::kCupDrag);
     dragTo<F>(&F::Cup_Back, {0, 80}, F::kCupPour)(p, s);
     EXPECT_EQ(s->stepIndex, F::kCupPour);
@@ -305,16 +311,8 @@ TEST(ChowMeinFrying, NoHandOverTheOilBottleWhileTheFingerHoldsIt) {
     Play<M> p(h, s);
     playUntil(p, secondScript(), M::kOil);
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(s->Hand->isVisible());
-    const Vec2 grab = p.centreOf(s->Oil_Bottle);
-    h.down(grab);
+    holdAbout(h, p, s, s->Oil_Bottle, {0, -1}, 90);
     EXPECT_EQ(s->Drag_Index, M::kOil);
-    EXPECT_FALSE(s->Hand->isVisible());
-    for (int i = 1; i <= 90; ++i) {
-        h.move(grab + Vec2(0, -1.0f * float(i)));
-        ASSERT_FALSE(s->Hand->isVisible()) << "move " << i;
-    }
-    h.up(grab + Vec2(0, -90));
     EXPECT_EQ(s->stepIndex, M::kOil);
     dragTo<M>(&M::Oil_Bottle, {0, 100}, M::kBusy)(p, s);
     // The drop turns touch off with the finger still down: the next tool's hint still comes.
