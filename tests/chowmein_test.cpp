@@ -304,6 +304,35 @@ TEST(ChowMeinFrying, AnOilBottleCaughtWhileItSlidesInGetsNoHandOverItsStand) {
     EXPECT_EQ(s->stepIndex, M::kBusy);
 }
 
+// Every tool the child can catch while it still slides in stays with the finger
+// (its slide, and the hint bound to it, stop with the pick).
+TEST(ChowMeinFrying, EveryToolCaughtWhileItSlidesInStaysWithTheFinger) {
+    const std::pair<int, Sprite* M::*> tools[] = {
+        {M::kPaprika, &M::Paprika_Bowl}, {M::kChilli, &M::Chilli_Bowl},         {M::kOnion, &M::Onion_Bowl},
+        {M::kOnionTap, &M::Onion_Bowl},  {M::kSoySauce, &M::Soy_Sauce_Bottle}, {M::kSpice, &M::Spoon},
+        {M::kSalt, &M::Salt_Bowl},       {M::kStirSpoon, &M::Stir_Chamcho},
+    };
+    for (const auto& [step, field] : tools) {
+        SCOPED_TRACE(step);
+        Harness h({2340, 1080});
+        auto* s = h.runLayer<ShowmainMasalo>();
+        Play<M> p(h, s);
+        playUntil(p, secondScript(), step, Pace::Eager);
+        Sprite* tool = s->*field;
+        ASSERT_GT(tool->getNumberOfRunningActions(), 0u) << "already at rest";
+        const Vec2 grab = p.centreOf(tool), to = grab + Vec2(-30, 10);
+        h.down(grab);
+        const Vec2 caught = tool->getPosition();
+        p.wait(0.3f);  // the finger rests on it before it moves
+        EXPECT_LT((tool->getPosition() - caught).length(), 0.5f) << "it slid on under the finger";
+        h.move(to);
+        p.wait(1.5f);
+        EXPECT_LT((tool->getPosition() - Director::instance().convertToGL(to)).length(), 1.0f);
+        EXPECT_FALSE(s->Hand->isVisible());
+        h.up(to);
+    }
+}
+
 // The oil bottle's pick leaves the hand running; the finger holding the bottle takes it away.
 TEST(ChowMeinFrying, NoHandOverTheOilBottleWhileTheFingerHoldsIt) {
     Harness h({2340, 1080});

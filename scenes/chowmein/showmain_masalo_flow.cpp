@@ -86,14 +86,17 @@ void ShowmainMasalo::HandMoveCall() {
         case kCloseUpKnob:
             HandLoop(Hand, BowlPoint(450, 300), BowlPoint(390, 300), kHandKnobTime);
             break;
+        // 68 and 2002 come only from a late call-back of a refill or a slide; taking the
+        // onion bowl or the salt bowl stops those, so in play these two stay unseen.
         case kOil: case kPaprika: case kChilli: case kOnion:
         case kChilliSauce: case kSoySauce: case kSpice: case kNoodlesTipped:
-            // A tool caught while it still slid in is already in the finger: no hand over its stand.
+            // A tool taken while another one still slid in (the spoon, its bowl) is the
+            // child's already, in the finger or let go short of the pan: no hand over its stand.
             if (Drag_Index == stepIndex) break;
             HandLoop(Hand, BowlPoint(980, 220), BowlPoint(610, 475), kHandToolTime);
             break;
         case kStirSpoon:
-        case kSaltShaken:  // the salt poured before its bowl had come to rest: the stirring hint comes early
+        case kSaltShaken:
             HandLoop(Hand, BowlPoint(930, 235), BowlPoint(580, 430), kHandLateTime);
             break;
         case kNoodlesIn:
