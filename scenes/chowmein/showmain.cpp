@@ -262,11 +262,6 @@ void Showmain::StopDhar() {
 
 // --- taps
 
-void Showmain::TouchEnable(bool on) {
-    if (!on) HoldTool(nullptr);
-    RecipeScene::TouchEnable(on);
-}
-
 void Showmain::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
     auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };

@@ -63,8 +63,6 @@ public:
     void StopDhar();
 
     // --- touch
-    // Touch off lets go of the tool in the finger (its lift will not arrive).
-    void TouchEnable(bool on) override;
     void TouchOnSprite() override;
     void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
 

@@ -120,8 +120,7 @@ public:
     void Hide_Maslal_Stove();
 
     // --- touch
-    // While "Tap to Eat..." shows, nothing but its own end turns touch back on;
-    // touch off lets go of the tool in the finger.
+    // While "Tap to Eat..." shows, nothing but its own end turns touch back on.
     void TouchEnable(bool on) override;
     void TouchOnSprite() override;
     void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;

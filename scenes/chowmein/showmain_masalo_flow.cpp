@@ -131,8 +131,6 @@ void ShowmainMasalo::InstructionCall() {
 void ShowmainMasalo::TouchEnable(bool on) {
     // A chopstick swing started just before the pop-up would end inside it.
     if (on && eatPopupShown_) return;
-    // With touch off the finger's lift never arrives: what it held is let go now.
-    if (!on) HoldTool(nullptr);
     RecipeScene::TouchEnable(on);
 }
 
