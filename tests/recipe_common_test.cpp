@@ -1005,3 +1005,33 @@ TEST(RecipeCommonHand, AFingerLiftedWhileTouchIsOffLetsTheToolGo) {
     h.wait(0.5f);
     EXPECT_TRUE(hand->isVisible());
 }
+
+#include "scenes/common/pan_tools.h"
+
+// A bowl pair goes on from its front, coming in as going away: the call-back
+// ends the front's sequence, so stopping the back alone does not lose it.
+TEST(RecipeCommonPanTools, ABowlPairGoesOnFromItsFront) {
+    for (const bool away : {false, true}) {
+        for (const bool stopFront : {false, true}) {
+            SCOPED_TRACE(std::string(away ? "away" : "in") + (stopFront ? ", front stopped" : ", back stopped"));
+            test::Harness h;
+            CommonScene* s = runScene(h);
+            ASSERT_TRUE(s);
+            Sprite* back = s->AddSprite("Hot_Dog_Bowl111.png", {1650, 225}, 1, 0);
+            Sprite* front = s->AddSprite("Hot_Dog_Bowl211.png", {1650, 225}, 1, 0);
+            int calls = 0;
+            if (away) {
+                recipe::pan::SendBowlPairAway(back, front,
+                                              {.turnBy = 30, .turnSeconds = 0.2f, .via = {950, 288}, .viaSeconds = 0.5f,
+                                               .to = {1700, 288}, .toSeconds = 0.5f, .tailDelay = 0.5f},
+                                              [&calls] { ++calls; });
+            } else {
+                recipe::pan::BringBowlPair(back, front, {1650, 225}, {950, 225}, 0.8f, [&calls] { ++calls; });
+            }
+            h.wait(0.3f);
+            (stopFront ? front : back)->stopAllActions();
+            h.wait(2);
+            EXPECT_EQ(calls, stopFront ? 0 : 1);
+        }
+    }
+}

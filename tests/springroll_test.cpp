@@ -243,7 +243,7 @@ TEST_P(SpringRollFullPlay, FromThePickerToEatingAgainByTouch) {
     p.tap(s->btEatAgain);
     EXPECT_EQ(s->stepIndex, 29);
     EXPECT_TRUE(s->captureTexture->isVisible());
-    EXPECT_EQ(s->menuOpen, 1);
+    EXPECT_EQ(s->isMenuOpen, 1);
     for (Sprite* spot : s->eatSpots) EXPECT_EQ(spot->getTag(), 1);
     h.wait(1.3f);  // the menu opens
     ASSERT_TRUE(p.touchOn());
@@ -257,7 +257,7 @@ TEST_P(SpringRollFullPlay, FromThePickerToEatingAgainByTouch) {
     EXPECT_TRUE(h.hostCalls().empty());
 
     // Leave through the drop-down's back button (already spread out).
-    p.tap(s->btBack);
+    p.tap(s->backButton);
     EXPECT_EQ(h.currentLayerName(), "LevelScreen");
     ASSERT_FALSE(h.hostCalls().empty());
     EXPECT_EQ(h.hostCalls().front(), "IntertialCall");
@@ -293,8 +293,8 @@ TEST(SpringRollStart, ShelfComesInAndTouchWaitsForIt) {
     EXPECT_EQ(s->stepIndex, 1);
     EXPECT_GE(s->praiseIndex, 1);
     EXPECT_LE(s->praiseIndex, 11);
-    for (Sprite* b : {s->btBack, s->btOnMusic, s->btLike, s->btShare})
-        EXPECT_EQ(b->getPosition(), s->btSetting->getPosition());
+    for (Sprite* b : {s->backButton, s->musicButton, s->likeButton, s->shareButton})
+        EXPECT_EQ(b->getPosition(), s->settingsButton->getPosition());
     Play p(h, s);
     p.wait(1.7f);
     EXPECT_FALSE(p.touchOn());  // the garam masala bowl is still on its way
@@ -446,21 +446,21 @@ TEST(SpringRollMenu, OpensInOneAndAHalfSecondsWithTouchOff) {
     ASSERT_NE(s, nullptr);
     Play p(h, s);
     p.wait(3);
-    p.tap(s->btSetting);
-    EXPECT_EQ(s->menuOpen, 1);
+    p.tap(s->settingsButton);
+    EXPECT_EQ(s->isMenuOpen, 1);
     EXPECT_FALSE(p.touchOn());
-    p.tap(s->btSetting);  // ignored while it moves
-    EXPECT_EQ(s->menuOpen, 1);
+    p.tap(s->settingsButton);  // ignored while it moves
+    EXPECT_EQ(s->isMenuOpen, 1);
     p.wait(1.25f);
     EXPECT_TRUE(p.touchOn());
     const float sx = s->scaleX, sy = s->scaleY;
-    EXPECT_NEAR(s->btShare->getPositionY(), 220 * sy, 0.5f);
-    EXPECT_NEAR(s->btBack->getPositionX(), 55 * sx, 0.5f);
-    p.tap(s->btShare);
+    EXPECT_NEAR(s->shareButton->getPositionY(), 220 * sy, 0.5f);
+    EXPECT_NEAR(s->backButton->getPositionX(), 55 * sx, 0.5f);
+    p.tap(s->shareButton);
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"Share"});
     p.wait(1.55f);
-    EXPECT_EQ(s->menuOpen, 0);
-    EXPECT_NEAR(s->btShare->getPositionY(), 580 * sy, 0.5f);
+    EXPECT_EQ(s->isMenuOpen, 0);
+    EXPECT_NEAR(s->shareButton->getPositionY(), 580 * sy, 0.5f);
     EXPECT_EQ(s->stepIndex, 1);
 }
 
@@ -594,7 +594,7 @@ TEST(SpringRollRollingUp, EachTapRollsTheWrapperFurther) {
     EXPECT_EQ(s->stepIndex, 72);
     EXPECT_EQ(s->springOnPan_B->getFileName(), "Spring_roll_7.png");
     EXPECT_FALSE(s->hand->isVisible());
-    EXPECT_EQ(s->loadingCoverShown, 0);
+    EXPECT_EQ(s->isLoadingShown, 0);
     ASSERT_TRUE(a.p->waitFor(75));
     EXPECT_TRUE(a.h.hostCalls().empty());  // the change to frying asks for no advertisement
     EXPECT_TRUE(a.p->stuck().empty());
@@ -608,7 +608,7 @@ TEST(SpringRollFilling, LoadingCoverKeepsTouchOffForFiveSeconds) {
     ASSERT_TRUE(a.p->dropOnto(s->useTool1_B, s->dummyChamcho, kStir));
     ASSERT_TRUE(a.h.waitUntil([&] { return s->loddigBg->isVisible(); }, 5));
     EXPECT_EQ(s->stepIndex, 131);
-    EXPECT_EQ(s->loadingCoverShown, 1);
+    EXPECT_EQ(s->isLoadingShown, 1);
     EXPECT_FALSE(a.p->touchOn());
     a.p->wait(4.9f);
     EXPECT_TRUE(a.h.layerAs<SpringRoll>() == s && s->loddigBg->isVisible());

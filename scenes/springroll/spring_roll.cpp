@@ -200,7 +200,7 @@ bool SpringRoll::init() {
 
     Replay_Index = 143;
     stepIndex = 500;
-    offscreenShift = kShift;
+    offscreenShiftX = kShift;
     dragItem = 0;
     masalaMixPending = 1;
     springSpoonResetPending = 1;
@@ -245,7 +245,7 @@ void SpringRoll::BuildNodes() {
 
     menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     CreateMenu();
-    menuOpen = 0;
+    isMenuOpen = 0;
 
     bgCompleteQuestion = AddSprite("BG_CompleteQuestion.png", WindowCentre(), scaleX, scaleY, 20);
     if (bgCompleteQuestion) {
@@ -275,7 +275,7 @@ void SpringRoll::BuildNodes() {
                       verivCapsicum3_B, verivCapsicum4_B, verivCapsicum5_D, verivCapsicum5_E, verivCapsicum5_F};
 
     captureBody = [this] {
-        CaptureDraw({bg1, springDish, springOnPan_B, btShare, btLike, btOnMusic, btBack, btSetting});
+        CaptureDraw({bg1, springDish, springOnPan_B, shareButton, likeButton, musicButton, backButton, settingsButton});
     };
     // From now on the rolls are seen only in the captured picture, which the bites erase.
     captureAfter = [this] {
@@ -292,7 +292,3 @@ std::vector<Sprite*> SpringRoll::allPieces() const {
 }
 
 bool SpringRoll::hit(const Node* n, Vec2 p) const { return n && n->getBoundingBox().containsPoint(p); }
-
-void SpringRoll::Later(float seconds, std::function<void()> fn, const std::string& key) {
-    scheduleOnce([fn = std::move(fn)](float) { fn(); }, seconds, key);
-}

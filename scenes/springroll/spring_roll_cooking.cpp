@@ -2,11 +2,13 @@
 // sauces and seasoning, the filling, rolling up, frying and the finish.
 #include <cstdio>
 
+#include "scenes/common/pan_tools.h"
 #include "scenes/springroll/spring_roll.h"
 #include "scenes/springroll/spring_roll_layout.h"
 
 using namespace wok;
 using namespace springroll;
+namespace pan = recipe::pan;
 
 namespace {
 void run(Node* n, std::vector<Action*> items) {
@@ -184,14 +186,21 @@ void SpringRoll::CookingState() {
     if (springStove) springStove->setPosition(BowlPoint(568, 355));
 }
 
-void SpringRoll::BowlFamily(Sprite* back, Sprite* front, float seconds, bool cookingState, int step) {
+SpringRoll::BowlPair SpringRoll::VegetableBowl(int step) const {
+    switch (step) {
+        case 48: case 49: return {hotDogBowl111_G, hotDogBowl211_G, hotDogBowlPaprika};
+        case 50: case 51: return {hotDogBowl111_H, hotDogBowl211_H, newSoupBowlCarrot_B};
+        case 52: case 53: return {hotDogBowl111_E, hotDogBowl211_E, newpastaGreenChili};
+        case 54: case 55: return {hotDogBowl111_F, hotDogBowl211_F, pastaBowlOnion};
+        default: return {};
+    }
+}
+
+void SpringRoll::BowlFamily(const BowlPair& bowl, float seconds, bool cookingState, int step) {
     stepIndex = step;
     if (cookingState) CookingState();
-    for (Sprite* s : {back, front})
-        if (s) s->setPosition(BowlPoint(kRight, 225));
-    if (back) back->runAction(MoveTo::create(seconds, BowlPoint(950, 225)));
-    if (front)
-        run(front, {MoveTo::create(seconds, BowlPoint(950, 225)), Call([this] { HandMoveCall(); })});
+    pan::BringBowlPair(bowl.back, bowl.front, BowlPoint(kRight, 225), BowlPoint(950, 225), seconds,
+                       [this] { HandMoveCall(); });
 }
 
 namespace {
@@ -220,18 +229,18 @@ const PiecePlace kOtherLayout[] = {
 };
 }  // namespace
 
-void SpringRoll::Cobage_Tool_True() { BowlFamily(hotDogBowl111_G, hotDogBowl211_G, 0.8f, true, 48); }
+void SpringRoll::Cobage_Tool_True() { BowlFamily(VegetableBowl(48), 0.8f, true, 48); }
 
 void SpringRoll::Carrot_Tool_True() {
-    BowlFamily(hotDogBowl111_H, hotDogBowl211_H, 0.9f, true, 50);
+    BowlFamily(VegetableBowl(50), 0.9f, true, 50);
     for (Sprite* p : cabbagePieces) show(p);
     for (const PiecePlace& pp : kCabbageLayout)
         if (this->*pp.piece) (this->*pp.piece)->setPosition({pp.x, pp.y});
 }
 
-void SpringRoll::Mirch_Tool_True() { BowlFamily(hotDogBowl111_E, hotDogBowl211_E, 0.9f, false, 52); }
+void SpringRoll::Mirch_Tool_True() { BowlFamily(VegetableBowl(52), 0.9f, false, 52); }
 
-void SpringRoll::Onion_Tool_True() { BowlFamily(hotDogBowl111_F, hotDogBowl211_F, 0.9f, false, 54); }
+void SpringRoll::Onion_Tool_True() { BowlFamily(VegetableBowl(54), 0.9f, false, 54); }
 
 void SpringRoll::Show_Chamcho() {
     stepIndex = 56;
@@ -318,13 +327,8 @@ void SpringRoll::GaramMasal_tool_True() {
         spoonSpouce1->setScale(1);
     }
     run(spoon1, {DelayTime::create(0), MoveTo::create(1.0f, BowlPoint(1103, 318))});
-    for (Sprite* s : {hotDogBowl111, hotDogBowl211}) {
-        if (!s) continue;
-        s->setPosition(BowlPoint(kRight, 225));
-        std::vector<Action*> seq{DelayTime::create(0), MoveTo::create(1.0f, BowlPoint(950, 225))};
-        if (s == hotDogBowl211) seq.push_back(Call([this] { HandMoveCall(); }));
-        run(s, seq);
-    }
+    pan::BringBowlPair(hotDogBowl111, hotDogBowl211, BowlPoint(kRight, 225), BowlPoint(950, 225), 1.0f,
+                       [this] { HandMoveCall(); });
 }
 
 void SpringRoll::Reset_GaramSpoon() {
@@ -519,7 +523,7 @@ void SpringRoll::Roll_6() {
     stepIndex = 72;
     HandOff(hand);  // the roll leaves the cloth: no hand pulsing over it
     Pam_Object();
-    loadingCoverShown = 0;
+    isLoadingShown = 0;
     if (springOnPan_B) {
         springOnPan_B->setTexture("Spring_roll_7.png");
         springOnPan_B->runAction(JumpTo::create(1.0f, BowlPoint(520, 355), 150, 1));

@@ -2,11 +2,13 @@
 // pop-ups and the tutorial hand. One case per step value, in order of play.
 #include <string>
 
+#include "scenes/common/pan_tools.h"
 #include "scenes/springroll/spring_roll.h"
 #include "scenes/springroll/spring_roll_layout.h"
 
 using namespace wok;
 using namespace springroll;
+namespace pan = recipe::pan;
 
 namespace {
 
@@ -55,20 +57,18 @@ void SpringRoll::CallAllItem() {
         case 51:
         case 53:
         case 55: {
-            Sprite* first = nullptr;
-            Sprite* second = nullptr;
+            // The bowl just emptied straightens up and leaves; then the next bowl (or the spoon).
             std::function<void()> next;
-            if (stepIndex == 49) first = hotDogBowl211_G, second = hotDogBowl111_G, next = [this] { Carrot_Tool_True(); };
-            if (stepIndex == 51) first = hotDogBowl211_H, second = hotDogBowl111_H, next = [this] { Mirch_Tool_True(); };
-            if (stepIndex == 53) first = hotDogBowl211_E, second = hotDogBowl111_E, next = [this] { Onion_Tool_True(); };
-            if (stepIndex == 55) first = hotDogBowl211_F, second = hotDogBowl111_F, next = [this] { Show_Chamcho(); };
+            if (stepIndex == 49) next = [this] { Carrot_Tool_True(); };
+            if (stepIndex == 51) next = [this] { Mirch_Tool_True(); };
+            if (stepIndex == 53) next = [this] { Onion_Tool_True(); };
+            if (stepIndex == 55) next = [this] { Show_Chamcho(); };
+            const BowlPair bowl = VegetableBowl(stepIndex);
             stepIndex = 0;
-            for (Sprite* s : {first, second}) {
-                std::vector<Action*> seq{RotateBy::create(0.2f, 30), MoveTo::create(0.5f, BowlPoint(950, 288)),
-                                         MoveTo::create(0.5f, BowlPoint(kRight2, 288)), Hide::create()};
-                if (s == second) seq.push_back(Call(next));
-                run(s, seq);
-            }
+            pan::SendBowlPairAway(bowl.back, bowl.front,
+                                  {.turnBy = 30, .turnSeconds = 0.2f, .via = BowlPoint(950, 288), .viaSeconds = 0.5f,
+                                   .to = BowlPoint(kRight2, 288), .toSeconds = 0.5f, .tailDelay = 0},
+                                  next);
             break;
         }
         case 57: {
@@ -209,7 +209,7 @@ void SpringRoll::Show_Stove() {
 // --- phase changes
 
 void SpringRoll::Ads_LoadingCall() {
-    if (loadingCoverShown == 0) {
+    if (isLoadingShown == 0) {
         LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
         run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kLeft, 355))});
         if (springPan2) springPan2->setTexture("Spring_Pan.png");
@@ -217,7 +217,7 @@ void SpringRoll::Ads_LoadingCall() {
         return;
     }
     LoadingCoverDown(loddigBg, splshTitle);
-    loadingCoverShown = 1;  // stays up until Roll_6 clears it
+    isLoadingShown = 1;  // stays up until Roll_6 clears it
     Make_Spring_Roll();
 }
 

@@ -172,14 +172,11 @@ void SpringRoll::TouchOnSprite() {
         case 50:
         case 52:
         case 54: {
-            Sprite* front = stepIndex == 48 ? hotDogBowl111_G : stepIndex == 50 ? hotDogBowl111_H
-                          : stepIndex == 52 ? hotDogBowl111_E : hotDogBowl111_F;
-            Sprite* rim = stepIndex == 48 ? hotDogBowl211_G : stepIndex == 50 ? hotDogBowl211_H
-                        : stepIndex == 52 ? hotDogBowl211_E : hotDogBowl211_F;
+            const BowlPair bowl = VegetableBowl(stepIndex);
             const int z = stepIndex == 48 ? 7 : 5;
-            pick(front, kToolsSound, [this, front, rim, z] {
-                if (rim) rim->stopAllActions();
-                for (Sprite* s : {front, rim})
+            pick(bowl.back, kToolsSound, [this, bowl, z] {
+                if (bowl.front) bowl.front->stopAllActions();
+                for (Sprite* s : {bowl.back, bowl.front})
                     if (s) s->setLocalZOrder(z);
                 if (dummy11_B) dummy11_B->setPosition(BowlPoint(568, 335));
             });
@@ -281,7 +278,7 @@ void SpringRoll::TouchOnSprite() {
             if (hit(springOnPan_B, p) && dishCaptured && captureTexture) {
                 CallSound("eat 2.mp3");
                 Bite(p);
-                const Rect brush = eat ? eat->getBoundingBox() : Rect();
+                const Rect brush = eatBrush ? eatBrush->getBoundingBox() : Rect();
                 for (Sprite* spot : eatSpots)
                     if (spot && spot->getTag() == 1 && spot->getBoundingBox().intersectsRect(brush)) {
                         spot->setTag(2);
@@ -299,7 +296,7 @@ void SpringRoll::TouchOnSprite() {
             stepIndex = 29;
             if (hit(btEatAgain, p)) {
                 CallSound(kToolsSound);
-                menuOpen = 0;
+                isMenuOpen = 0;
                 MenuAnimation();
                 run(btEatAgain, {MoveTo::create(0, PlainPoint(568, 750)), Hide::create()});
                 if (captureTexture) captureTexture->setVisible(false);
@@ -587,9 +584,7 @@ const Jump kOnionJumps[] = {
 }  // namespace
 
 void SpringRoll::PourVegetables(int item, Vec2 p) {
-    Sprite* rim = item == 48 ? hotDogBowl211_G : item == 50 ? hotDogBowl211_H : item == 52 ? hotDogBowl211_E : hotDogBowl211_F;
-    Sprite* front = item == 48 ? hotDogBowl111_G : item == 50 ? hotDogBowl111_H : item == 52 ? hotDogBowl111_E : hotDogBowl111_F;
-    Sprite* veg = item == 48 ? hotDogBowlPaprika : item == 50 ? newSoupBowlCarrot_B : item == 52 ? newpastaGreenChili : pastaBowlOnion;
+    const BowlPair bowl = VegetableBowl(item);
     const float vegSeconds = item == 52 ? 1.0f : 1.5f;
     const Jump* jumps = item == 48 ? kCabbageJumps : item == 50 ? kCarrotJumps : item == 52 ? kChilliJumps : kOnionJumps;
     const size_t count = item == 52 ? 5 : 10;
@@ -600,21 +595,21 @@ void SpringRoll::PourVegetables(int item, Vec2 p) {
     if (item == 52) showOnly = {verivCapsicum3_B, verivCapsicum4_B, verivCapsicum5_D, verivCapsicum5_E, verivCapsicum5_F};
     if (item == 54) showOnly = {onion1_B, onion5_C, onion2_B, onion4_C};
 
-    if (front) front->setPosition(p);
-    if (rim) rim->setPosition(p);
+    pan::Follow({bowl.back, bowl.front}, p);
     if (!pan::ProbeHits(dummy11_C, p, kBowlOffset, scaleMin, hotdogBread1)) return;
 
     if (dummy11_C) dummy11_C->setPosition(BowlPoint(kProbeParkX, kProbeParkY));
     dragItem = 0;
     stepIndex = item + 1;
     TouchEnable(false);
-    for (Sprite* s : {rim, front}) {
+    // Tipped over the pan: the rim reordered first, then the bowl (which so comes over its rim).
+    for (Sprite* s : {bowl.front, bowl.back}) {
         if (!s) continue;
         s->setLocalZOrder(3);
         s->setRotation(-30);
         s->setPosition(BowlPoint(700, 535));
     }
-    if (veg) veg->runAction(ScaleTo::create(vegSeconds, 0.4f));
+    if (bowl.vegetable) bowl.vegetable->runAction(ScaleTo::create(vegSeconds, 0.4f));
     for (size_t i = 0; i < count; ++i) {
         Sprite* piece = this->*jumps[i].piece;
         if (!piece) continue;
