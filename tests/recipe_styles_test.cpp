@@ -81,7 +81,7 @@ const StyleRow kRows[] = {
     // --- soup
     {"SoupScene", scene<SoupScene>(), kNone, kNone, kBowlWH, kNone, Stav::Unstated, Seed::Mod11Plus1, 3, {}, 1, false, 5, Stars::None, true, 2},
     // --- spring roll
-    {"SpringRoll", scene<SpringRoll>(), kNone, kNone, kBowlWH, kNone, Stav::Unstated, Seed::Mod11Plus1, 2.5f, {4, 6}, 1, true, 5, Stars::None, true, 2},
+    {"SpringRoll", scene<SpringRoll>(), kNone, kNone, kBowlWH, kNone, Stav::Unstated, Seed::Mod11Plus1, 2.5f, {4, 6}, 1, false, 5, Stars::None, true, 2},
     // --- Szechwan chilli chicken
     {"Szechun", scene<Szechun>(), kNone, kNone, kNone, kCompass, Stav::Unstated, Seed::Mod11Plus1, 3, {4, 6}, 1, true, 5, Stars::None, true, 2},
     {"SzechunChilliChicken", scene<SzechunChilliChicken>(), kNone, kNone, kBowlWH, kNone, Stav::Unstated, Seed::Mod11Plus1, 2, {4, 6}, 1, true, 5, Stars::None, true, 2},

@@ -192,6 +192,7 @@ bool SpringRoll::init() {
     style.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod11Plus1;
     style.particleLifetime = 2.5f;
     style.shortParticleSteps = {4, 6};
+    style.marimashalaSquash = false;  // every burst is scaled by scaleMin alone
     style.loadingCoverSeconds = kCoverSeconds;
     style.starMapping = recipe::RecipeStyle::StarMapping::None;
     if (!initRecipe(style)) return false;
@@ -205,6 +206,7 @@ bool SpringRoll::init() {
     masalaMixPending = 1;
     springSpoonResetPending = 1;
     BuildNodes();
+    AddTutorialHand(hand);
     CallAllItem();
     return true;
 }
@@ -289,6 +291,11 @@ std::vector<Sprite*> SpringRoll::allPieces() const {
     for (const auto* v : {&onionPieces, &cabbagePieces, &carrotPieces, &capsicumPieces})
         all.insert(all.end(), v->begin(), v->end());
     return all;
+}
+
+void SpringRoll::PutDown() {
+    dragItem = 0;
+    HoldTool(nullptr);
 }
 
 bool SpringRoll::hit(const Node* n, Vec2 p) const { return n && n->getBoundingBox().containsPoint(p); }

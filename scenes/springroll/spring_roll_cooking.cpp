@@ -29,26 +29,15 @@ void SpringRoll::FlourReset() {
 
 void SpringRoll::Flour_Water_True() {
     stepIndex = 3;
-    if (hand) {
-        const Vec2 a = PlainPoint(580, 430), b = PlainPoint(930, 235);
-        hand->stopAllActions();
-        hand->setPosition(a);
-        hand->runAction(RepeatForever::create(
-            Sequence::create({MoveTo::create(1.1f, b), Show::create(), MoveTo::create(1.1f, a)})));
-    }
+    // From the mixing bowl (a bowl point, as the bowl) to the cup (a layout point, as the cup).
+    HandToAndBack(BowlPoint(580, 430), PlainPoint(930, 235), 1.1f);
     for (Sprite* s : {cup20, cup21})
         if (s) s->runAction(MoveTo::create(0.9f, PlainPoint(930, 255)));
 }
 
 void SpringRoll::Show_Water_Chamcho() {
     stepIndex = 112;
-    if (hand) {
-        const Vec2 a = BowlPoint(580, 430), b = BowlPoint(930, 235);
-        hand->stopAllActions();
-        hand->setPosition(a);
-        hand->runAction(RepeatForever::create(
-            Sequence::create({MoveTo::create(1.1f, b), Show::create(), MoveTo::create(1.1f, a)})));
-    }
+    HandToAndBack(BowlPoint(580, 430), BowlPoint(930, 235), 1.1f);
     if (useTool1) useTool1->runAction(MoveTo::create(0.9f, BowlPoint(930, 360)));
 }
 
@@ -56,7 +45,7 @@ void SpringRoll::Cmpl_Flour_Set() {
     show(btNextScreen_B, false);
     for (Sprite* s : {springRollMix1, springRollMixFlourBowl2, springRollMixFlourBowl}) {
         if (!s) continue;
-        s->runAction(ScaleTo::create(1.0f, 0.7f));
+        s->runAction(ScaleTo::create(1.0f, 0.7f * scaleMin));
         std::vector<Action*> seq{MoveTo::create(1.0f, BowlPoint(970, 460))};
         if (s == springRollMixFlourBowl) seq.push_back(Call([this] { Rolloing_True(); }));
         run(s, seq);
@@ -65,7 +54,8 @@ void SpringRoll::Cmpl_Flour_Set() {
 
 void SpringRoll::Rolloing_True() {
     stepIndex = 114;
-    if (rollingBord) rollingBord->runAction(MoveTo::create(0.7f, BowlPoint(575, 280)));
+    // The board comes in with the pin, shown as it moves.
+    run(rollingBord, {Show::create(), MoveTo::create(0.7f, BowlPoint(575, 280))});
     run(rorring01, {MoveTo::create(0.7f, BowlPoint(175, 300)), Call([this] { HandMoveCall(); })});
 }
 
@@ -85,13 +75,15 @@ void SpringRoll::Floor_Chnag() {
 
 void SpringRoll::Stop_Rolling(float) {
     stepIndex = 117;
-    dragItem = 0;
+    PutDown();
     HandOff(hand);
     if (rollingFlour1) {
         rollingFlour1->stopAllActions();
         rollingFlour1->setTexture("Rolling_Flour4.png");
     }
     if (rorring01) rorring01->runAction(MoveTo::create(1.0f, BowlPoint(kLeft, 300)));
+    // The board goes with the pin, back to where it waited.
+    run(rollingBord, {MoveTo::create(1.0f, BowlPoint(kLeft, 280)), Hide::create()});
     if (chapatiDish) {
         chapatiDish->runAction(ScaleTo::create(0.5f, 0.7f * scaleMin));
         run(chapatiDish, {MoveTo::create(1.0f, BowlPoint(990, 490)), Call([this] { HandMoveCall(); })});
@@ -376,6 +368,7 @@ void SpringRoll::ChamchoReset_2() {
         springPan2Oil1->setScale(scaleMin);
         springPan2Oil1->setRotation(0);
     }
+    if (HeldTool() == useTool1_C) HoldTool(nullptr);  // the spoon leaves the finger
     if (useTool1_C) {
         useTool1_C->stopAllActions();
         run(useTool1_C, {MoveTo::create(1.0f, BowlPoint(kRight, 314)), Call([this] { Masal_Cmplt(); })});
@@ -500,9 +493,9 @@ void SpringRoll::RollFamily(int step, float handY) {
     hand->stopAllActions();
     hand->setVisible(true);
     hand->setPosition(BowlPoint(510, handY));
-    // The pulse uses the hand's absolute scales.
-    hand->runAction(RepeatForever::create(
-        Sequence::create({Show::create(), ScaleTo::create(0.3f, 1.2f), ScaleTo::create(0.3f, 1.0f)})));
+    // The hand pulses on the wrapper, between 1.2 and 1 times its own size.
+    hand->runAction(RepeatForever::create(Sequence::create(
+        {Show::create(), ScaleTo::create(0.3f, 1.2f * scaleMin), ScaleTo::create(0.3f, scaleMin)})));
 }
 
 void SpringRoll::Roll_1() {

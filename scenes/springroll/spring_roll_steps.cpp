@@ -117,6 +117,7 @@ void SpringRoll::CallAllItem() {
                 springPan2Oil1->setTag(7);
                 pictures(4);
                 if (useTool1_C) useTool1_C->runAction(MoveTo::create(0.9f, BowlPoint(kRight2, 314)));
+                if (HeldTool() == useTool1_C) HoldTool(nullptr);  // the spoon leaves the finger
                 run(this, {DelayTime::create(0.9f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
                            Call([this] { Sauce_Tool_True(); })});
                 stepIndex = 58;
@@ -169,7 +170,7 @@ void SpringRoll::ShelfAway() {
 
 void SpringRoll::Reset_Chamcho() {
     stepIndex = 0;
-    dragItem = 0;
+    PutDown();
     if (dummyChamcho) dummyChamcho->setPosition({float(kRightFar), 2000});  // out of reach
     if (useTool1) {
         useTool1->setTexture("Use_tool1.png");
@@ -299,11 +300,8 @@ void SpringRoll::HandMoveCall() {
                 pastaBowlChatMasala->setPosition(PlainPoint(kRight, 360));
                 pastaBowlChatMasala->runAction(MoveTo::create(0.7f, PlainPoint(950, 360)));
             }
-            const Vec2 a = PlainPoint(580, 530), b = PlainPoint(930, 335);
-            hand->stopAllActions();
-            hand->setPosition(a);
-            hand->runAction(RepeatForever::create(
-                Sequence::create({MoveTo::create(1.1f, b), Show::create(), MoveTo::create(1.1f, a)})));
+            // From the mixing bowl (a bowl point, as the bowl) to the flour (a layout point, as the flour).
+            HandToAndBack(BowlPoint(580, 530), PlainPoint(930, 335), 1.1f);
             return;
         }
         case 45: case 118: l = {520, 170, 460, 170, 0.6f, true}; break;
@@ -338,12 +336,19 @@ void SpringRoll::HandMoveCall() {
     HandLoop(hand, BowlPoint(l.ax, l.ay), BowlPoint(l.bx, l.by), l.t, l.showNow);
 }
 
+void SpringRoll::HandToAndBack(Vec2 a, Vec2 b, float t) {
+    if (!hand || HeldTool()) return;
+    hand->stopAllActions();
+    hand->setPosition(a);
+    hand->runAction(RepeatForever::create(Sequence::create({MoveTo::create(t, b), Show::create(), MoveTo::create(t, a)})));
+}
+
 void SpringRoll::Show_Rolling_Hand() {
     stepIndex = 115;
-    HandLoop(hand, PlainPoint(170, 250), PlainPoint(567, 162), 0.7f, false);
+    HandLoop(hand, BowlPoint(170, 250), BowlPoint(567, 162), 0.7f, false);  // placed as the pin and the board
 }
 
 void SpringRoll::Show_Rolling_Hand2(float) {
     stepIndex = 116;
-    HandLoop(hand, PlainPoint(567, 180), PlainPoint(567, 320), 0.7f, false);
+    HandLoop(hand, BowlPoint(567, 180), BowlPoint(567, 320), 0.7f, false);
 }

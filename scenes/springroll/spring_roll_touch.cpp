@@ -34,9 +34,13 @@ void SpringRoll::onTouchesBegan(const std::vector<Touch*>& touches, Event* e) {
 
 void SpringRoll::onTouchesEnded(const std::vector<Touch*>&, Event*) {
     if (dragItem == 115) {  // the first rolling stroke ends with the finger
-        dragItem = 0;
+        PutDown();
         stepIndex = 0;
         scheduleOnce([this](float dt) { Show_Rolling_Hand2(dt); }, 0.1f, "Show_Rolling_Hand2");
+    } else if (stepIndex == 116 && HeldTool() == rorring01 && rollingFlour1 && rollingFlour1->getTag() == 3) {
+        // The pin let go before it reached the dough: the stroke's hand shows again.
+        PutDown();
+        Show_Rolling_Hand2(0);
     }
 }
 
@@ -56,8 +60,8 @@ void SpringRoll::TouchOnSprite() {
     auto pick = [&](Node* n, const char* sound, const std::function<void()>& extras) {
         if (!n || !hit(n, p)) return false;
         const int item = stepIndex;  // the extras may already make the scene busy
-        // Taken mid-slide, it stops sliding: the finger carries it, and its arrival no longer calls the hand.
-        n->stopAllActions();
+        // Taken mid-slide or mid-turn, it stops there, in the pose it was turning to, and is held.
+        TakeTool(n);
         if (extras) extras();
         HandOff(hand);
         CallSound(sound);
@@ -224,7 +228,7 @@ void SpringRoll::TouchOnSprite() {
         case 56:
         case 63:
             if (hit(useTool1_C, p)) {  // the stirring set-up: the spoon follows any finger from now on
-                if (useTool1_C) useTool1_C->stopAllActions();  // taken mid-slide, the slide no longer pulls it away
+                TakeTool(useTool1_C);  // taken mid-slide, the slide no longer pulls it away
                 if (dummy11_C) dummy11_C->setPosition(BowlPoint(kProbeParkX, kProbeParkY));
                 if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(BowlPoint(450, 300));
                 HandOff(hand);
@@ -338,7 +342,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         return pan::ProbeHits(dummy11_C, p, offset, scaleMin, zone);
     };
     auto sheetDrop = [&](Vec2 at) {
-        dragItem = 0;
+        PutDown();
         stepIndex = 0;
         if (rollingFlour1) rollingFlour1->setPosition(at);
     };
@@ -347,7 +351,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (dragItem == 111) {
         if (probe(pastaBowlChatMasala, kFlourOffset, hotdogBread1)) {
             stepIndex = 0;
-            dragItem = 0;
+            PutDown();
             pastaBowlChatMasala->runAction(RotateTo::create(0.5f, -45));
             pastaBowlChatMasala->setPosition(BowlPoint(720, 490));
             run(pastaBowlChatMasala, {DelayTime::create(0.5f), Call([this] { CallPartical(BowlPoint(630, 513), "flour.plist"); }),
@@ -366,7 +370,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         if (probe(rollingFlour1, kNone, dummyChamcho)) {
             HandOff(hand);
             stepIndex = 0;
-            dragItem = 0;
+            PutDown();
             rollingFlour1->setPosition(BowlPoint(567, 286));
             Show_Rolling_Hand();
             for (Sprite* s : {springRollMix1, springRollMixFlourBowl2, springRollMixFlourBowl})
@@ -387,6 +391,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         }
     } else {
         if (stepIndex == 116) {
+            if (rorring01 && HeldTool() != rorring01) HoldTool(rorring01);  // the pin follows any finger now
             if (probe(rorring01, kNone, dummyChamcho) && rollingFlour1 && rollingFlour1->getTag() == 3) {
                 rollingFlour1->setTag(4);
                 rollingFlour1->setTexture("Rolling_Flour1.png");
@@ -394,7 +399,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
             }
         } else if (dragItem == 47) {
             if (probe(oil_B, kOilOffset, hotdogBread1)) {
-                dragItem = 0;
+                PutDown();
                 stepIndex = 0;
                 oil_B->runAction(RotateTo::create(0.5f, -80));
                 oil_B->setPosition(BowlPoint(690, 480));
@@ -429,7 +434,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
             if (probe(hotDogBowl111_D, kSauceOffset, hotdogBread1)) {
                 TouchEnable(false);
                 stepIndex = 0;
-                dragItem = 0;
+                PutDown();
                 hotDogBowl111_D->setPosition(BowlPoint(743, 421));
                 hotDogBowl111_D->setRotation(-70);
                 if (souceSoyDhar1Chilli) {
@@ -446,12 +451,12 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
             if (probe(hotDogBowl111_B, kSoyOffset, hotdogBread1)) {
                 TouchEnable(false);
                 stepIndex = 0;
-                dragItem = 0;
+                PutDown();
                 hotDogBowl111_B->setPosition(BowlPoint(755, 450));
                 hotDogBowl111_B->setRotation(-60);
                 run(noodlesSoySouce1 ? static_cast<Node*>(noodlesSoySouce1) : this,
                     {Show::create(), DelayTime::create(1.1f), Call([this] { SoyaSauce_Hide(); })});
-                run(panSoyaSauce, {Show::create(), ScaleTo::create(1.1f, 1),
+                run(panSoyaSauce, {Show::create(), ScaleTo::create(1.1f, scaleMin),
                                    Call([this] { CallPartical(BowlPoint(516, 320), kBurst); })});
                 run(panSoyaSauce, {Sound("add_water.mp3"), DelayTime::create(0.6f), Sound("add_water.mp3")});
                 run(hotDogBowl111_B, {DelayTime::create(1.1f), RotateBy::create(0.15f, 60),
@@ -461,7 +466,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         } else if (dragItem == 62) {
             if (probe(spoon1, kSpiceOffset, hotdogBread1)) {
                 stepIndex = 0;
-                dragItem = 0;
+                PutDown();
                 TouchEnable(false);
                 spoon1->setPosition(BowlPoint(817, 571));
                 if (spoonSpouce1) spoonSpouce1->runAction(ScaleTo::create(2.0f, 0));
@@ -477,7 +482,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (dragItem == 222) {
         if (probe(salt, kNone, hotdogBread1)) {
             stepIndex = 0;
-            dragItem = 0;
+            PutDown();
             salt->runAction(RotateTo::create(0.5f, -120));
             salt->setPosition(BowlPoint(685, 560));
             run(salt, {DelayTime::create(0.5f), Call([this] { CallPartical(BowlPoint(640, 510), "flour.plist"); }),
@@ -491,7 +496,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     } else if (dragItem == 75) {
         if (probe(springOnPan_B, kNone, springPan2Oil1)) {
             stepIndex = 0;
-            dragItem = 0;
+            PutDown();
             TouchEnable(false);
             springOnPan_B->setPosition(BowlPoint(520, 400));
             run(springOnPan_B, {MoveTo::create(0.3f, BowlPoint(520, 355)), DelayTime::create(0.5f),
@@ -501,7 +506,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         }
     } else if (dragItem == 76) {
         if (probe(springTool1, kNone, springOnPan_B)) {
-            dragItem = 0;
+            PutDown();
             stepIndex = 77;
             TouchEnable(false);
             springTool1->setPosition(BowlPoint(639, 365));
@@ -509,9 +514,9 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         }
     } else if (dragItem == 125 || dragItem == 127 || dragItem == 129) {
         if (probe(useTool1_B, kStirOffset, dummyChamcho)) {
-            const float panScale = dragItem == 125 ? 0.8f : dragItem == 127 ? 0.6f : 0.0f;
+            const float panScale = (dragItem == 125 ? 0.8f : dragItem == 127 ? 0.6f : 0.0f) * scaleMin;
             stepIndex = dragItem + 1;
-            dragItem = 0;
+            PutDown();
             useTool1_B->setPosition(BowlPoint(645, 420));
             if (masaloOnChmcho) masaloOnChmcho->runAction(ScaleTo::create(0.5f, 1));
             run(springPan2Oil1 ? static_cast<Node*>(springPan2Oil1) : this,
@@ -521,7 +526,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         if (probe(useTool1_B, kStirOffset, dummyChamcho)) {
             const int item = dragItem;
             stepIndex = 0;
-            dragItem = 0;
+            PutDown();
             useTool1_B->setPosition(BowlPoint(1000, 360));
             useTool1_B->runAction(RotateTo::create(0.5f, -40));
             if (item == 126) scheduleOnce([this](float dt) { Masalo_Put_on_Dish(dt); }, 0.5f, "Masalo_Put_on_Dish");
@@ -532,7 +537,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         if (probe(useTool1_B, kStirOffset, dummyChamcho)) {
             const bool first = dragItem == 134;
             stepIndex = 0;
-            dragItem = 0;
+            PutDown();
             useTool1_B->setPosition(BowlPoint(645, 420));
             if (masaloOnChmcho) masaloOnChmcho->runAction(ScaleTo::create(0.5f, 0));
             if (carrotFry32Masala) {
@@ -547,7 +552,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     } else if (dragItem == 132) {
         if (probe(rollingFlour1, kNone, dummyChamcho)) {
             stepIndex = 0;
-            dragItem = 0;
+            PutDown();
             if (springOnPan_B) {
                 springOnPan_B->setScale(0.9f * scaleMin);
                 springOnPan_B->setTexture("Spring_roll_1.png");
@@ -599,7 +604,7 @@ void SpringRoll::PourVegetables(int item, Vec2 p) {
     if (!pan::ProbeHits(dummy11_C, p, kBowlOffset, scaleMin, hotdogBread1)) return;
 
     if (dummy11_C) dummy11_C->setPosition(BowlPoint(kProbeParkX, kProbeParkY));
-    dragItem = 0;
+    PutDown();
     stepIndex = item + 1;
     TouchEnable(false);
     // Tipped over the pan: the rim reordered first, then the bowl (which so comes over its rim).
