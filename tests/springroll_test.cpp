@@ -12,6 +12,7 @@
 
 #include "harness/harness.h"
 #include "play/recipe_play.h"
+#include "play/step_play.h"
 #include "scenes/springroll/spring_roll.h"
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
@@ -22,6 +23,8 @@ using test::Harness;
 
 namespace {
 
+using P = play::StepPlay<SpringRoll>;
+
 // Probe offsets of the drags (design units, times scaleMin).
 constexpr Vec2 kNone{0, 0}, kFlour{0, 40}, kKnead{-40, -100}, kOil{0, 50}, kBowl{-50, 35};
 constexpr Vec2 kStir{-100, -90}, kSauce{0, 75}, kSoy{0, 80}, kSpice{-200, -60};
@@ -31,81 +34,40 @@ bool Handless(int step) {
     return step == 1 || step == 113 || step == 222 || step == 57 || step == 64 || step == 29 || step == 30;
 }
 
-class Play {
-public:
-    Play(Harness& h, SpringRoll* s) : h_(h), s_(s) { note(); }
-    SpringRoll* s() const { return s_; }
+// The view point lies inside the window, where a finger can touch it.
+bool InWindow(const Harness& h, Vec2 v) {
+    return v.x >= 0 && v.y >= 0 && v.x <= h.window().width && v.y <= h.window().height;
+}
 
-    void note() {
-        if (h_.currentLayer() != s_) return;  // left (and freed)
-        if (steps_.empty() || steps_.back() != s_->stepIndex) steps_.push_back(s_->stepIndex);
-    }
-    const std::vector<int>& steps() const { return steps_; }
-    const std::vector<int>& stuck() const { return stuck_; }
-    bool touchOn() const { return s_->touchListener && s_->touchListener->isEnabled(); }
+// How the child meets each step: as the hint invites it (the hand shown and
+// any arrival over), or at once, as soon as the step is set, touch is on and
+// the tool can be reached inside the window.
+enum class Pace { Hinted, Eager };
 
-    void wait(float seconds) {
-        const int frames = int(std::ceil(seconds * 60 - 1e-3));
-        for (int i = 0; i < frames; ++i) h_.step(1), note();
-    }
-    // Waits for the step, then for the scene to invite the player (touch on and,
-    // where the step has one, the hand shown); never invited counts as stuck.
-    bool waitFor(int step, float maxSeconds = 25) {
-        const bool ok = h_.waitUntil([&] { note(); return s_->stepIndex == step; }, maxSeconds);
-        if (!ok) return false;
-        const bool ready = h_.waitUntil(
-            [&] {
-                note();
-                return s_->stepIndex != step || (touchOn() && (Handless(step) || s_->hand->isVisible()));
-            },
-            5);
-        // Let any arrival move finish before the finger goes down.
-        if (ready && s_->stepIndex == step) wait(0.3f);
-        if (!ready || s_->stepIndex != step) stuck_.push_back(step);
-        return s_->stepIndex == step;
-    }
+// Carries the tool along toward the point that puts the probe on the target
+// (read once the finger is down: a pick may move the target), until `done`.
+bool Carry(P& p, const Node* tool, const Node* target, Vec2 offset, const P::Cond& done, bool lift = true) {
+    return p.dragOnto(tool, target, offset, done, {.seconds = 0.6f, .lift = lift, .askFirst = false, .aimAfterDown = true});
+}
+// The usual drop: until the step changes.
+bool DropOnto(P& p, const Node* tool, const Node* target, Vec2 offset) {
+    const SpringRoll* s = p.scene();
+    const int step = s->stepIndex;
+    return Carry(p, tool, target, offset, [s, step] { return s->stepIndex != step; });
+}
 
-    Vec2 centre(const Node* n) const { return h_.viewPointOf(n); }
-    Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
-    void tapAt(Vec2 v) {
-        h_.down(v);
-        note();
-        h_.up(v);
-        note();
+// Waits for the step as the child would meet it (false when it never opened).
+bool Meet(P& p, int step, Pace pace, const Node* tool = nullptr, float maxSeconds = 25) {
+    const SpringRoll* s = p.scene();
+    if (pace == Pace::Eager) {
+        Harness& h = p.harness();
+        return p.waitFor(
+            step, [&h, tool] { return !tool || (tool->isVisible() && InWindow(h, h.viewPointOf(tool))); }, maxSeconds, 5);
     }
-    void tap(const Node* n) { tapAt(centre(n)); }
-
-    // Finger (view) that puts the probe on the target's centre.
-    Vec2 fingerFor(const Node* target, Vec2 offset) const {
-        return h_.viewPointOfWorld(recipe_play::worldCentre(target) - offset * s_->scaleMin);
-    }
-    // Finger down on `from`, then moves toward the point that brings the probe
-    // onto `target` (read after the touch began, which may move the target),
-    // stopping once `done` holds; the finger is lifted when `lift`.
-    bool drag(const Node* from, const Node* target, Vec2 offset, const std::function<bool()>& done,
-              bool lift = true, float seconds = 0.6f) {
-        const Vec2 a = centre(from);
-        h_.down(a);
-        note();
-        const Vec2 b = fingerFor(target, offset);
-        Vec2 last;
-        const bool ok =
-            recipe_play::moveAlong(h_, a, b, std::max(2, int(seconds * 60)), done, [this] { note(); }, last, false);
-        if (lift) h_.up(last), note();
-        return ok;
-    }
-    // The usual drop: until the step changes.
-    bool dropOnto(const Node* from, const Node* target, Vec2 offset) {
-        const int step = s_->stepIndex;
-        return drag(from, target, offset, [this, step] { return s_->stepIndex != step; });
-    }
-
-private:
-    Harness& h_;
-    SpringRoll* s_;
-    std::vector<int> steps_;
-    std::vector<int> stuck_;
-};
+    const bool open = p.waitFor(step, [s, step] { return Handless(step) || s->hand->isVisible(); }, maxSeconds, 5);
+    if (open) p.wait(0.3f);  // let any arrival move finish before the finger goes down
+    return open && s->stepIndex == step;
+}
 
 SpringRoll* OpenFromPicker(Harness& h) {
     LevelScreen* picker = recipe_play::launchToPickerPage(h, 1);  // the spring roll is the first page
@@ -123,8 +85,8 @@ SpringRoll* Open(Harness& h) {
 }
 
 // Eats the dish: a bite at every spot (inside the dish, where a finger lands on it).
-void EatAll(Play& p) {
-    SpringRoll* s = p.s();
+void EatAll(P& p) {
+    SpringRoll* s = p.scene();
     const Rect dish = s->springOnPan_B->getBoundingBox();
     for (Sprite* spot : s->eatSpots) {
         if (s->stepIndex != 29) break;
@@ -135,81 +97,93 @@ void EatAll(Play& p) {
     }
 }
 
-// Plays from the first step up to (not including) the step `until`; false when a step failed.
-bool PlayUntil(Play& p, int until) {
-    SpringRoll* s = p.s();
+// Where the play stops: before `until` is played (reached, and opened unless
+// `reachOnly`).
+struct Stop {
+    int until = -1;
+    bool reachOnly = false;
+};
+
+// Plays from the first step up to (not including) the step `stop.until`; false when a step failed.
+bool PlayUntil(P& p, Pace pace = Pace::Hinted, Stop stop = {}) {
+    SpringRoll* s = p.scene();
     // At `until` the play stops there (false), waiting for the player.
-    auto at = [&](int step) {
-        if (step == until) {
-            p.waitFor(step);
+    auto at = [&](int step, const Node* tool) {
+        if (step == stop.until) {
+            if (stop.reachOnly) p.reach(step, 25);
+            else Meet(p, step, pace, tool);
             return false;
         }
-        return p.waitFor(step);
+        return Meet(p, step, pace, tool);
     };
-    if (!at(1)) return false;
-    while (!s->btNextScreen->isVisible() && s->stepIndex == 1) p.wait(0.1f);  // tapped once it is seen
-    p.wait(0.7f);
+    auto drop = [&](int step, const Node* tool, const Node* target, Vec2 offset) {
+        return at(step, tool) && DropOnto(p, tool, target, offset);
+    };
+    auto tapOn = [&](int step, const Node* tool) {
+        if (!at(step, tool)) return false;
+        p.tap(tool);
+        return true;
+    };
+    if (!at(1, s->btNextScreen)) return false;
+    if (pace == Pace::Hinted) {
+        while (!s->btNextScreen->isVisible() && s->stepIndex == 1) p.wait(0.1f);  // tapped once it is seen
+        p.wait(0.7f);
+    }
     p.tap(s->btNextScreen);
-    if (!at(111) || !p.dropOnto(s->pastaBowlChatMasala, s->hotdogBread1, kFlour)) return false;
-    if (!at(3)) return false;
-    p.tap(s->cup20);
-    if (!at(112) || !p.drag(s->useTool1, s->dummyChamcho, kKnead, [s] { return s->springRollMix1->getTag() >= 4; }))
+    if (!drop(111, s->pastaBowlChatMasala, s->hotdogBread1, kFlour)) return false;
+    if (!tapOn(3, s->cup20)) return false;
+    if (!at(112, s->useTool1) ||
+        !Carry(p, s->useTool1, s->dummyChamcho, kKnead, [s] { return s->springRollMix1->getTag() >= 4; }))
         return false;
-    if (!at(113)) return false;
-    p.wait(0.7f);
+    if (!at(113, s->btNextScreen_B)) return false;
+    if (pace == Pace::Hinted) p.wait(0.7f);
     p.tap(s->btNextScreen_B);
-    if (!at(114) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!at(115)) return false;
-    p.drag(s->rorring01, s->dummyChamcho, kNone, [] { return false; });
-    if (!at(116) || !p.drag(s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }))
+    if (!drop(114, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!at(115, s->rorring01)) return false;
+    Carry(p, s->rorring01, s->dummyChamcho, kNone, [] { return false; });
+    if (!at(116, s->rorring01) ||
+        !Carry(p, s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }))
         return false;
-    if (!at(117) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!at(118)) return false;
-    p.tap(s->springStoveBT1);
-    if (!at(119)) return false;
-    p.tap(s->springStoveBT1_B);
-    if (!at(120) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!at(121) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!at(45)) return false;
-    p.tap(s->springStoveBT1);
-    if (!at(46)) return false;
-    p.tap(s->springStoveBT1_B);
-    if (!at(47) || !p.dropOnto(s->oil_B, s->hotdogBread1, kOil)) return false;
-    if (!at(48) || !p.dropOnto(s->hotDogBowl111_G, s->hotdogBread1, kBowl)) return false;
-    if (!at(50) || !p.dropOnto(s->hotDogBowl111_H, s->hotdogBread1, kBowl)) return false;
-    if (!at(52) || !p.dropOnto(s->hotDogBowl111_E, s->hotdogBread1, kBowl)) return false;
-    if (!at(54) || !p.dropOnto(s->hotDogBowl111_F, s->hotdogBread1, kBowl)) return false;
-    if (!at(56)) return false;
-    p.tap(s->useTool1_C);
-    if (!at(57) || !p.drag(s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->springPan2Oil1->getTag() >= 3; }))
+    if (!drop(117, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!tapOn(118, s->springStoveBT1)) return false;
+    if (!tapOn(119, s->springStoveBT1_B)) return false;
+    if (!drop(120, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!drop(121, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!tapOn(45, s->springStoveBT1)) return false;
+    if (!tapOn(46, s->springStoveBT1_B)) return false;
+    if (!drop(47, s->oil_B, s->hotdogBread1, kOil)) return false;
+    if (!drop(48, s->hotDogBowl111_G, s->hotdogBread1, kBowl)) return false;
+    if (!drop(50, s->hotDogBowl111_H, s->hotdogBread1, kBowl)) return false;
+    if (!drop(52, s->hotDogBowl111_E, s->hotdogBread1, kBowl)) return false;
+    if (!drop(54, s->hotDogBowl111_F, s->hotdogBread1, kBowl)) return false;
+    if (!tapOn(56, s->useTool1_C)) return false;
+    if (!at(57, s->useTool1_C) ||
+        !Carry(p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->springPan2Oil1->getTag() >= 3; }))
         return false;
-    if (!at(58) || !p.dropOnto(s->hotDogBowl111_D, s->hotdogBread1, kSauce)) return false;
-    if (!at(60) || !p.dropOnto(s->hotDogBowl111_B, s->hotdogBread1, kSoy)) return false;
-    if (!at(62) || !p.dropOnto(s->spoon1, s->hotdogBread1, kSpice)) return false;
-    if (!at(222) || !p.dropOnto(s->salt, s->hotdogBread1, kNone)) return false;
-    if (!at(63)) return false;
-    p.tap(s->useTool1_C);
-    if (!at(64) || !p.drag(s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->dummy11_B->getTag() == 4; }))
+    if (!drop(58, s->hotDogBowl111_D, s->hotdogBread1, kSauce)) return false;
+    if (!drop(60, s->hotDogBowl111_B, s->hotdogBread1, kSoy)) return false;
+    if (!drop(62, s->spoon1, s->hotdogBread1, kSpice)) return false;
+    if (!drop(222, s->salt, s->hotdogBread1, kNone)) return false;
+    if (!tapOn(63, s->useTool1_C)) return false;
+    if (!at(64, s->useTool1_C) ||
+        !Carry(p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->dummy11_B->getTag() == 4; }))
         return false;
     for (int fill : {125, 127, 129}) {
-        if (!at(fill) || !p.dropOnto(s->useTool1_B, s->dummyChamcho, kStir)) return false;
-        if (!at(fill + 1) || !p.dropOnto(s->useTool1_B, s->dummyChamcho, kStir)) return false;
+        if (!drop(fill, s->useTool1_B, s->dummyChamcho, kStir)) return false;
+        if (!drop(fill + 1, s->useTool1_B, s->dummyChamcho, kStir)) return false;
     }
-    if (!at(132) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!at(134) || !p.dropOnto(s->useTool1_B, s->dummyChamcho, kStir)) return false;
-    if (!at(136) || !p.dropOnto(s->useTool1_B, s->dummyChamcho, kStir)) return false;
-    for (int roll = 67; roll <= 71; ++roll) {
-        if (!at(roll)) return false;
-        p.tap(s->springOnPan_B);
-    }
+    if (!drop(132, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!drop(134, s->useTool1_B, s->dummyChamcho, kStir)) return false;
+    if (!drop(136, s->useTool1_B, s->dummyChamcho, kStir)) return false;
+    for (int roll = 67; roll <= 71; ++roll)
+        if (!tapOn(roll, s->springOnPan_B)) return false;
     // Taking the rolls already makes the scene busy; the drop ends the carry.
-    if (!at(75) || !p.drag(s->springOnPan_B, s->springPan2Oil1, kNone, [s] { return s->dragItem == 0; }))
+    if (!at(75, s->springOnPan_B) ||
+        !Carry(p, s->springOnPan_B, s->springPan2Oil1, kNone, [s] { return s->dragItem == 0; }))
         return false;
-    if (!at(76) || !p.dropOnto(s->springTool1, s->springOnPan_B, kNone)) return false;
-    if (!at(77)) return false;
-    p.tap(s->springTool1);
-    if (!at(29)) return false;
-    return true;
+    if (!drop(76, s->springTool1, s->springOnPan_B, kNone)) return false;
+    if (!tapOn(77, s->springTool1)) return false;
+    return at(29, nullptr);
 }
 
 // Every value the play passes, frame by frame (a busy 0 that lasts no frame is not seen).
@@ -226,8 +200,8 @@ TEST_P(SpringRollFullPlay, FromThePickerToEatingAgainByTouch) {
     SpringRoll* s = OpenFromPicker(h);
     ASSERT_NE(s, nullptr);
     h.hostCalls().clear();
-    Play p(h, s);
-    const bool played = PlayUntil(p, -1);
+    P p(h, s);
+    const bool played = PlayUntil(p);
     std::string seen;
     for (int v : p.steps()) seen += std::to_string(v) + " ";
     ASSERT_TRUE(played) << "stopped at step " << s->stepIndex << "; passed " << seen << " touch " << p.touchOn();
@@ -276,12 +250,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, SpringRollFullPlay,
 struct AtStep {
     Harness h;
     SpringRoll* s = nullptr;
-    std::unique_ptr<Play> p;
+    std::unique_ptr<P> p;
     explicit AtStep(int step, Size window = {1136, 640}) : h(window) {
         s = Open(h);
         if (!s) return;
-        p = std::make_unique<Play>(h, s);
-        PlayUntil(*p, step);
+        p = std::make_unique<P>(h, s);
+        PlayUntil(*p, Pace::Hinted, {step});
     }
 };
 
@@ -295,7 +269,7 @@ TEST(SpringRollStart, ShelfComesInAndTouchWaitsForIt) {
     EXPECT_LE(s->praiseIndex, 11);
     for (Sprite* b : {s->backButton, s->musicButton, s->likeButton, s->shareButton})
         EXPECT_EQ(b->getPosition(), s->settingsButton->getPosition());
-    Play p(h, s);
+    P p(h, s);
     p.wait(1.7f);
     EXPECT_FALSE(p.touchOn());  // the garam masala bowl is still on its way
     p.wait(0.4f);
@@ -315,11 +289,11 @@ TEST(SpringRollDough, KneadingCannotBeRestarted) {
     AtStep a(112);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 112);
-    Play& p = *a.p;
-    ASSERT_TRUE(p.drag(s->useTool1, s->dummyChamcho, kKnead, [s] { return s->springRollMix1->getTag() >= 4; }));
+    P& p = *a.p;
+    ASSERT_TRUE(Carry(p, s->useTool1, s->dummyChamcho, kKnead, [s] { return s->springRollMix1->getTag() >= 4; }));
     p.wait(1.0f);  // mixing stage 5 now, Reset_Chamcho pending
     ASSERT_EQ(s->stepIndex, 112);
-    p.drag(s->useTool1, s->dummyChamcho, kKnead, [] { return false; });
+    Carry(p, s->useTool1, s->dummyChamcho, kKnead, [] { return false; });
     ASSERT_TRUE(p.waitFor(113));
     p.wait(0.7f);
     p.tap(s->btNextScreen_B);
@@ -336,9 +310,9 @@ TEST(SpringRollDough, LiftingDuringTheFirstStrokeStartsTheSecond) {
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 115);
     // The pin is taken and let go without reaching the board.
-    a.h.down(a.p->centre(s->rorring01));
-    a.h.move(a.p->centre(s->rorring01) + Vec2(5, 5));
-    a.h.up(a.p->centre(s->rorring01) + Vec2(5, 5));
+    a.h.down(a.p->centreOf(s->rorring01));
+    a.h.move(a.p->centreOf(s->rorring01) + Vec2(5, 5));
+    a.h.up(a.p->centreOf(s->rorring01) + Vec2(5, 5));
     a.p->wait(0.2f);
     EXPECT_EQ(s->stepIndex, 116);
     EXPECT_EQ(s->dragItem, 0);
@@ -350,7 +324,7 @@ TEST(SpringRollPan, OilPourPlaysItsSoundThreeTimes) {
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 47);
     const size_t before = a.h.audio().countEffect("add_water.mp3");
-    ASSERT_TRUE(a.p->dropOnto(s->oil_B, s->hotdogBread1, kOil));
+    ASSERT_TRUE(DropOnto(*a.p, s->oil_B, s->hotdogBread1, kOil));
     a.p->wait(3.5f);
     EXPECT_EQ(a.h.audio().countEffect("add_water.mp3") - before, 3u);
     ASSERT_TRUE(a.p->waitFor(48));
@@ -361,10 +335,10 @@ TEST(SpringRollPan, StirringTwiceDoesNotRunTheStagesAgain) {
     AtStep a(57);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 57);
-    ASSERT_TRUE(a.p->drag(s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->springPan2Oil1->getTag() >= 3; }, false));
-    a.h.move(a.p->centre(s->useTool1_C) + Vec2(300, -200));  // out of the pan
-    a.h.up(a.p->centre(s->useTool1_C));
-    a.p->drag(s->useTool1_C, s->hotDogOnionCooked2, kStir, [] { return false; });
+    ASSERT_TRUE(Carry(*a.p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->springPan2Oil1->getTag() >= 3; }, false));
+    a.h.move(a.p->centreOf(s->useTool1_C) + Vec2(300, -200));  // out of the pan
+    a.h.up(a.p->centreOf(s->useTool1_C));
+    Carry(*a.p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [] { return false; });
     ASSERT_TRUE(a.p->waitFor(58));
     EXPECT_EQ(s->springPan2Oil1->getTag(), 7);
     EXPECT_EQ(s->onion2_B->getFileName(), "Onion_4_4.png");
@@ -388,7 +362,7 @@ TEST(SpringRollFrying, ClockCountsDownFromNineAndTheToolCanBeTaken) {
     AtStep a(75);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 75);
-    ASSERT_TRUE(a.p->drag(s->springOnPan_B, s->springPan2Oil1, kNone, [s] { return s->dragItem == 0; }));
+    ASSERT_TRUE(Carry(*a.p, s->springOnPan_B, s->springPan2Oil1, kNone, [s] { return s->dragItem == 0; }));
     a.p->wait(1.05f);
     EXPECT_TRUE(s->timer->isVisible());
     EXPECT_EQ(s->timerLabel->getString(), "00:09");
@@ -444,7 +418,7 @@ TEST(SpringRollMenu, OpensInOneAndAHalfSecondsWithTouchOff) {
     Harness h;
     SpringRoll* s = Open(h);
     ASSERT_NE(s, nullptr);
-    Play p(h, s);
+    P p(h, s);
     p.wait(3);
     p.tap(s->settingsButton);
     EXPECT_EQ(s->isMenuOpen, 1);
@@ -470,11 +444,11 @@ TEST(SpringRollPan, BowlTakenMidSlideStopsSliding) {
     AtStep a(47);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 47);
-    ASSERT_TRUE(a.p->dropOnto(s->oil_B, s->hotdogBread1, kOil));
+    ASSERT_TRUE(DropOnto(*a.p, s->oil_B, s->hotdogBread1, kOil));
     ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == 48 && a.p->touchOn(); }, 8));
     a.p->wait(0.3f);  // halfway in
     ASSERT_GT(s->hotDogBowl111_G->getNumberOfRunningActions(), 0u);
-    ASSERT_TRUE(a.p->dropOnto(s->hotDogBowl111_G, s->hotdogBread1, kBowl));
+    ASSERT_TRUE(DropOnto(*a.p, s->hotDogBowl111_G, s->hotdogBread1, kBowl));
     EXPECT_EQ(s->stepIndex, 49);
     a.p->wait(0.8f);
     for (Sprite* b : {s->hotDogBowl111_G, s->hotDogBowl211_G}) {
@@ -491,7 +465,7 @@ TEST(SpringRollPopUps, DoughPopUpOpensLateAndGivesTouchBackWithTheBowl) {
     Harness h;
     SpringRoll* s = Open(h);
     ASSERT_NE(s, nullptr);
-    Play p(h, s);
+    P p(h, s);
     ASSERT_TRUE(h.waitUntil([&] { return s->btNextScreen->isVisible() && p.touchOn(); }, 4));
     p.wait(0.7f);
     p.tap(s->btNextScreen);
@@ -528,7 +502,7 @@ TEST(SpringRollPopUps, StoveKnobIsTakenWhileTheOilPopUpIsOpen) {
     AtStep a(121);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 121);
-    ASSERT_TRUE(a.p->dropOnto(s->rollingFlour1, s->dummyChamcho, kNone));
+    ASSERT_TRUE(DropOnto(*a.p, s->rollingFlour1, s->dummyChamcho, kNone));
     const std::string text = "Add oil into pan and \nfry all vegetables..";
     ASSERT_TRUE(a.h.waitUntil([&] { return s->instructionLabel->getString() == text; }, 3));
     const double start = a.h.now();
@@ -548,7 +522,7 @@ TEST(SpringRollDough, WrapperIsRolledOutPictureByPicture) {
     AtStep a(116);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 116);
-    ASSERT_TRUE(a.p->drag(s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }));
+    ASSERT_TRUE(Carry(*a.p, s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }));
     EXPECT_EQ(s->rollingFlour1->getFileName(), "Rolling_Flour1.png");
     struct Stage { float at; const char* picture; int tag; };
     const Stage kStages[] = {{1.05f, "Rolling_Flour2.png", 5}, {2.05f, "Rolling_Flour3.png", 6},
@@ -605,7 +579,7 @@ TEST(SpringRollFilling, LoadingCoverKeepsTouchOffForFiveSeconds) {
     AtStep a(130);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 130);
-    ASSERT_TRUE(a.p->dropOnto(s->useTool1_B, s->dummyChamcho, kStir));
+    ASSERT_TRUE(DropOnto(*a.p, s->useTool1_B, s->dummyChamcho, kStir));
     ASSERT_TRUE(a.h.waitUntil([&] { return s->loddigBg->isVisible(); }, 5));
     EXPECT_EQ(s->stepIndex, 131);
     EXPECT_EQ(s->isLoadingShown, 1);
@@ -650,18 +624,18 @@ TEST(SpringRollPan, StirringSpoonTakenMidSlideFollowsTheFinger) {
     AtStep a(54);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 54);
-    ASSERT_TRUE(a.p->dropOnto(s->hotDogBowl111_F, s->hotdogBread1, kBowl));
+    ASSERT_TRUE(DropOnto(*a.p, s->hotDogBowl111_F, s->hotdogBread1, kBowl));
     ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == 56; }, 8));
     a.p->wait(0.3f);  // a third of the way in
     ASSERT_TRUE(a.p->touchOn());
     ASSERT_GT(s->useTool1_C->getNumberOfRunningActions(), 0u);
-    const Vec2 at = a.p->centre(s->useTool1_C);
+    const Vec2 at = a.p->centreOf(s->useTool1_C);
     a.h.down(at);
     ASSERT_EQ(s->stepIndex, 57);
     const Vec2 finger = at + Vec2(-40, 10);
     a.h.move(finger);
     a.p->wait(0.8f);  // longer than the rest of the slide
-    EXPECT_EQ(a.p->centre(s->useTool1_C), finger);
+    EXPECT_EQ(a.p->centreOf(s->useTool1_C), finger);
     a.h.up(finger);
     EXPECT_FALSE(s->hand->isVisible());
 }
