@@ -59,12 +59,12 @@ bool DropOnto(P& p, const Node* tool, const Node* target, Vec2 offset) {
 // Waits for the step as the child would meet it (false when it never opened).
 bool Meet(P& p, int step, Pace pace, const Node* tool = nullptr, float maxSeconds = 25) {
     const SpringRoll* s = p.scene();
-    if (pace == Pace::Eager) {
-        Harness& h = p.harness();
-        return p.waitFor(
-            step, [&h, tool] { return !tool || (tool->isVisible() && InWindow(h, h.viewPointOf(tool))); }, maxSeconds, 5);
-    }
-    const bool open = p.waitFor(step, [s, step] { return Handless(step) || s->hand->isVisible(); }, maxSeconds, 5);
+    Harness& h = p.harness();
+    // A finger reaches only what is inside the window.
+    auto reachable = [&h, tool] { return !tool || (tool->isVisible() && InWindow(h, h.viewPointOf(tool))); };
+    if (pace == Pace::Eager) return p.waitFor(step, reachable, maxSeconds, 5);
+    const bool open = p.waitFor(
+        step, [s, step, reachable] { return reachable() && (Handless(step) || s->hand->isVisible()); }, maxSeconds, 5);
     if (open) p.wait(0.3f);  // let any arrival move finish before the finger goes down
     return open && s->stepIndex == step;
 }
@@ -138,7 +138,8 @@ bool PlayUntil(P& p, Pace pace = Pace::Hinted, Stop stop = {}) {
     if (!at(113, s->btNextScreen_B)) return false;
     if (pace == Pace::Hinted) p.wait(0.7f);
     p.tap(s->btNextScreen_B);
-    if (!drop(114, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    // The dough is taken where it lies in the mixing bowl (its sheet shows once taken).
+    if (!at(114, s->springRollMix1) || !DropOnto(p, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
     if (!at(115, s->rorring01)) return false;
     Carry(p, s->rorring01, s->dummyChamcho, kNone, [] { return false; });
     if (!at(116, s->rorring01) ||
@@ -193,15 +194,43 @@ const std::vector<int> kOrder = {
     60,  0,   62,  0,   222, 0,   63,  64,  0,   125, 126, 0,  127, 128, 0,   129, 130, 0,   131, 132, 133,
     134, 0,   135, 136, 0,   137, 67,  68,  69,  70,  71,  72, 75,  0,   76,  77,  0,   29,  30,  29,  30};
 
-class SpringRollFullPlay : public ::testing::TestWithParam<Size> {};
+// Sprites of the layer that rest (no action running) with their centre outside
+// the window yet show a part of themselves inside it: a parked object must be
+// wholly off stage.
+std::vector<std::string> ParkedOnTheEdge(const SpringRoll* s, Size window) {
+    std::vector<std::string> seen;
+    const Rect stage(0, 0, window.width, window.height);
+    for (const Node* n : s->getChildren()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(n);
+        if (!sprite || !sprite->isVisible() || sprite->getOpacity() == 0 || sprite->getScaleX() == 0 ||
+            sprite->getScaleY() == 0 || sprite->getNumberOfRunningActions() > 0 || sprite == s->HeldTool())
+            continue;
+        const Rect box = sprite->getBoundingBox();
+        if (!stage.containsPoint({box.getMidX(), box.getMidY()}) && box.intersectsRect(stage))
+            seen.push_back(sprite->getFileName());
+    }
+    return seen;
+}
+
+struct FullPlay {
+    Size window;
+    Pace pace;
+};
+
+class SpringRollFullPlay : public ::testing::TestWithParam<FullPlay> {};
 
 TEST_P(SpringRollFullPlay, FromThePickerToEatingAgainByTouch) {
-    Harness h(GetParam());
+    Harness h(GetParam().window);
     SpringRoll* s = OpenFromPicker(h);
     ASSERT_NE(s, nullptr);
     h.hostCalls().clear();
     P p(h, s);
-    const bool played = PlayUntil(p);
+    std::vector<std::string> onTheEdge;
+    p.onFrame = [&] {
+        for (const std::string& f : ParkedOnTheEdge(s, h.window()))
+            if (std::find(onTheEdge.begin(), onTheEdge.end(), f) == onTheEdge.end()) onTheEdge.push_back(f);
+    };
+    const bool played = PlayUntil(p, GetParam().pace);
     std::string seen;
     for (int v : p.steps()) seen += std::to_string(v) + " ";
     ASSERT_TRUE(played) << "stopped at step " << s->stepIndex << "; passed " << seen << " touch " << p.touchOn();
@@ -229,6 +258,11 @@ TEST_P(SpringRollFullPlay, FromThePickerToEatingAgainByTouch) {
     EXPECT_EQ(p.steps(), expected) << [&] { std::string t; for (int v : p.steps()) t += std::to_string(v) + ", "; return t; }();
     EXPECT_TRUE(p.stuck().empty()) << "touch off at step " << (p.stuck().empty() ? 0 : p.stuck().front());
     EXPECT_TRUE(h.hostCalls().empty());
+    EXPECT_TRUE(onTheEdge.empty()) << "parked on the window's edge: " << [&] {
+        std::string t;
+        for (const std::string& f : onTheEdge) t += f + " ";
+        return t;
+    }();
 
     // Leave through the drop-down's back button (already spread out).
     p.tap(s->backButton);
@@ -238,13 +272,20 @@ TEST_P(SpringRollFullPlay, FromThePickerToEatingAgainByTouch) {
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SpringRollFullPlay,
-                         ::testing::Values(Size{1136, 640}, Size{2048, 1536}),
-                         [](const auto& info) {
-                             return std::to_string(int(info.param.width)) + "x" +
-                                    std::to_string(int(info.param.height));
-                         });
-
+// Every play as the hints invite it and, on the four main windows, once more
+// touching each tool as soon as its step lets it; the other three windows
+// check the parking points off stage.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SpringRollFullPlay,
+    ::testing::Values(FullPlay{{1136, 640}, Pace::Hinted}, FullPlay{{2048, 1536}, Pace::Hinted},
+                      FullPlay{{2340, 1080}, Pace::Hinted}, FullPlay{{1024, 768}, Pace::Hinted},
+                      FullPlay{{1136, 640}, Pace::Eager}, FullPlay{{2048, 1536}, Pace::Eager},
+                      FullPlay{{2340, 1080}, Pace::Eager}, FullPlay{{1024, 768}, Pace::Eager},
+                      FullPlay{{960, 640}, Pace::Hinted}, FullPlay{{1366, 768}, Pace::Hinted},
+                      FullPlay{{768, 1024}, Pace::Hinted}),
+    [](const ::testing::TestParamInfo<FullPlay>& info) {
+        return recipe_play::windowName(info.param.window) + (info.param.pace == Pace::Eager ? "_atOnce" : "_hinted");
+    });
 
 // Reaches the step by playing, for the focused tests.
 struct AtStep {
