@@ -287,16 +287,29 @@ INSTANTIATE_TEST_SUITE_P(
         return recipe_play::windowName(info.param.window) + (info.param.pace == Pace::Eager ? "_atOnce" : "_hinted");
     });
 
+// The two placements, computed from the window as the recipe defines them.
+// A bowl point: x by scaleMin plus (scaleX - scaleMin) x 550 on windows wider
+// than the design, y by scaleMin plus 70 on windows 1024 or 2048 wide or 768
+// or 1536 high. A layout point: x by scaleX, y by scaleY.
+Vec2 BowlAt(Size w, float x, float y) {
+    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
+    const float d = sx > m ? (sx - m) * 550 : 0;
+    const bool lifted = w.width == 1024 || w.width == 2048 || w.height == 768 || w.height == 1536;
+    return {m * x + d, m * y + (lifted ? 70.0f : 0.0f)};
+}
+Vec2 LayoutAt(Size w, float x, float y) { return {x * w.width / 1136, y * w.height / 640}; }
+
 // Reaches the step by playing, for the focused tests.
 struct AtStep {
     Harness h;
     SpringRoll* s = nullptr;
     std::unique_ptr<P> p;
-    explicit AtStep(int step, Size window = {1136, 640}) : h(window) {
+    // Played until the step opens (its hand shown), or only until it is set (`reachOnly`).
+    explicit AtStep(int step, Size window = {1136, 640}, bool reachOnly = false) : h(window) {
         s = Open(h);
         if (!s) return;
         p = std::make_unique<P>(h, s);
-        PlayUntil(*p, Pace::Hinted, {step});
+        PlayUntil(*p, Pace::Hinted, {step, reachOnly});
     }
 };
 
@@ -679,6 +692,205 @@ TEST(SpringRollPan, StirringSpoonTakenMidSlideFollowsTheFinger) {
     EXPECT_EQ(a.p->centreOf(s->useTool1_C), finger);
     a.h.up(finger);
     EXPECT_FALSE(s->hand->isVisible());
+}
+
+// The rolling board comes in with the pin, shown, and goes with the pin once
+// the wrapper is rolled out, so the stove that follows stands on the bare table.
+TEST(SpringRollDough, RollingBoardComesInWithThePinAndLeavesWithIt) {
+    const Size window{2048, 1536};
+    {
+        AtStep a(115, window);
+        SpringRoll* s = a.s;
+        ASSERT_EQ(s->stepIndex, 115);
+        EXPECT_TRUE(s->rollingBord->isVisible());
+        EXPECT_EQ(s->rollingBord->getOpacity(), 255);
+        const Vec2 board = BowlAt(window, 575, 280);
+        EXPECT_NEAR(s->rollingBord->getPositionX(), board.x, 0.5f);
+        EXPECT_NEAR(s->rollingBord->getPositionY(), board.y, 0.5f);
+    }
+    AtStep a(117, window);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 117);
+    const Rect stage(0, 0, window.width, window.height);
+    EXPECT_TRUE(!s->rollingBord->isVisible() || !s->rollingBord->getBoundingBox().intersectsRect(stage));
+    EXPECT_EQ(s->rollingBord->getNumberOfRunningActions(), 0u);
+}
+
+// A tool taken while another object still slides in (the one whose arrival
+// calls the hand) keeps the hand off for as long as it is in the finger; once
+// it is put where it goes, the next step's hand shows.
+TEST(SpringRollHand, NoneWhileAToolTakenEarlyIsHeld) {
+    using SR = SpringRoll;
+    struct Case {
+        int step;
+        Sprite* SR::*tool;
+        Sprite* SR::*target;
+        Vec2 offset;
+        float hold;  // longer than the slide that calls the hand
+        int next;    // the step whose hand shows after the drop (0: a step without one)
+    };
+    const Case kCases[] = {
+        {114, &SR::rollingFlour1, &SR::dummyChamcho, kNone, 1.0f, 115},  // the pin's slide, 0.7 s
+        {62, &SR::spoon1, &SR::hotdogBread1, kSpice, 1.3f, 0},           // the masala bowl's, 1 s
+        {125, &SR::useTool1_B, &SR::dummyChamcho, kStir, 1.3f, 126},     // the filling bowl's, 1 s
+        {132, &SR::rollingFlour1, &SR::dummyChamcho, kNone, 2.1f, 134},  // the plate's, 1.8 s
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.step);
+        AtStep a(c.step, {2048, 1536}, true);
+        SpringRoll* s = a.s;
+        P& p = *a.p;
+        ASSERT_EQ(s->stepIndex, c.step);
+        Sprite* tool = s->*c.tool;
+        ASSERT_TRUE(p.until([&] { return p.touchOn() && InWindow(a.h, p.centreOf(tool)); }, 3));
+        const Vec2 at = p.centreOf(tool);
+        a.h.down(at);
+        p.note();
+        ASSERT_EQ(s->dragItem, c.step);
+        EXPECT_EQ(s->HeldTool(), tool);
+        int handFrames = 0;
+        for (int i = 0; i < int(c.hold * 60); ++i) {
+            a.h.move(at + Vec2(float(i % 5), 0));
+            p.note();
+            handFrames += s->hand->isVisible();
+        }
+        EXPECT_EQ(handFrames, 0);
+        Vec2 last;
+        const Vec2 to = p.view(p.fingerFor(s->*c.target, c.offset));
+        ASSERT_TRUE(recipe_play::moveAlong(a.h, at, to, 30, [&] { return s->stepIndex != c.step; }, [&] { p.note(); },
+                                           last, false));
+        a.h.up(last);
+        p.note();
+        if (c.next != 0) EXPECT_TRUE(p.waitFor(c.next, P::shows(s->hand), 10, 4)) << "no hand at " << c.next;
+        EXPECT_TRUE(p.stuck().empty());
+    }
+}
+
+// The serving spoon taken during its 0.5 s turn back upright is carried upright.
+TEST(SpringRollFilling, SpoonTakenWhileItTurnsBackIsCarriedUpright) {
+    AtStep a(127, {2048, 1536}, true);
+    SpringRoll* s = a.s;
+    P& p = *a.p;
+    for (int step : {127, 129}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(p.reach(step, 10));
+        p.wait(0.1f);
+        ASSERT_LT(s->useTool1_B->getRotation(), -20);  // still turning back from -40 degrees
+        ASSERT_TRUE(p.touchOn());
+        const Vec2 at = p.centreOf(s->useTool1_B);
+        a.h.down(at);
+        p.note();
+        ASSERT_EQ(s->dragItem, step);
+        EXPECT_FLOAT_EQ(s->useTool1_B->getRotation(), 0);
+        Vec2 last;
+        const Vec2 to = p.view(p.fingerFor(s->dummyChamcho, kStir));
+        ASSERT_TRUE(recipe_play::moveAlong(a.h, at, to, 30, [&] { return s->stepIndex == step + 1; }, [&] { p.note(); },
+                                           last, false));
+        a.h.up(last);
+        EXPECT_FLOAT_EQ(s->useTool1_B->getRotation(), 0);
+        ASSERT_TRUE(Meet(p, step + 1, Pace::Hinted));
+        ASSERT_TRUE(DropOnto(p, s->useTool1_B, s->dummyChamcho, kStir));
+    }
+}
+
+// At the second stroke any finger moves the pin: while it does, the stroke's
+// hand is off; let go before it reached the dough, the hand shows again.
+TEST(SpringRollDough, PinInTheFingerKeepsTheStrokesHandOffUntilLetGo) {
+    AtStep a(116);
+    SpringRoll* s = a.s;
+    P& p = *a.p;
+    ASSERT_EQ(s->stepIndex, 116);
+    ASSERT_TRUE(s->hand->isVisible());
+    const Vec2 away = p.view(BowlAt(a.h.window(), 150, 150));
+    a.h.down(away);
+    int handFrames = 0;
+    for (int i = 0; i < 30; ++i) {
+        a.h.move(away + Vec2(float(i), 0));
+        handFrames += s->hand->isVisible();
+    }
+    EXPECT_EQ(handFrames, 0);
+    EXPECT_EQ(s->rollingFlour1->getTag(), 3);  // the pin never reached the dough
+    a.h.up(away + Vec2(30, 0));
+    p.wait(0.1f);
+    EXPECT_EQ(s->stepIndex, 116);
+    EXPECT_TRUE(s->hand->isVisible());
+    ASSERT_TRUE(Carry(p, s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }));
+    EXPECT_TRUE(p.waitFor(117, P::shows(s->hand), 6));
+}
+
+// What the steps scale is scaled with the window: the mixing bowl set aside,
+// the soy sauce in the pan, the filling left in the pan after each spoonful,
+// the hand pulsing on the wrapper.
+TEST(SpringRollScales, FollowTheWindow) {
+    const Size window{2048, 1536};
+    {
+        AtStep a(113, window);
+        SpringRoll* s = a.s;
+        const float m = s->scaleMin;
+        ASSERT_EQ(s->stepIndex, 113);
+        a.p->tap(s->btNextScreen_B);
+        a.p->wait(1.05f);
+        for (Sprite* bowl : {s->springRollMix1, s->springRollMixFlourBowl2, s->springRollMixFlourBowl})
+            EXPECT_NEAR(bowl->getScaleX(), 0.7f * m, 1e-3f) << bowl->getFileName();
+    }
+    {
+        AtStep a(60, window);
+        SpringRoll* s = a.s;
+        ASSERT_EQ(s->stepIndex, 60);
+        ASSERT_TRUE(DropOnto(*a.p, s->hotDogBowl111_B, s->hotdogBread1, kSoy));
+        a.p->wait(1.15f);
+        EXPECT_NEAR(s->panSoyaSauce->getScaleX(), s->scaleMin, 1e-3f);
+    }
+    {
+        AtStep a(125, window);
+        SpringRoll* s = a.s;
+        const float m = s->scaleMin;
+        const float kLeft[3] = {0.8f * m, 0.6f * m, 0};
+        for (int i = 0; i < 3; ++i) {
+            const int fill = 125 + 2 * i;
+            SCOPED_TRACE(fill);
+            ASSERT_TRUE(Meet(*a.p, fill, Pace::Hinted));
+            ASSERT_TRUE(DropOnto(*a.p, s->useTool1_B, s->dummyChamcho, kStir));
+            a.p->wait(0.55f);
+            EXPECT_NEAR(s->springPan2Oil1->getScaleX(), kLeft[i], 1e-3f);
+            ASSERT_TRUE(Meet(*a.p, fill + 1, Pace::Hinted));
+            ASSERT_TRUE(DropOnto(*a.p, s->useTool1_B, s->dummyChamcho, kStir));
+        }
+    }
+    AtStep a(67, window);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 67);
+    float low = 1e9f, high = 0;
+    for (int i = 0; i < 45; ++i) {
+        a.p->frame();
+        low = std::min(low, s->hand->getScaleX());
+        high = std::max(high, s->hand->getScaleX());
+    }
+    EXPECT_NEAR(low, s->scaleMin, 0.02f * s->scaleMin);
+    EXPECT_NEAR(high, 1.2f * s->scaleMin, 0.02f * s->scaleMin);
+}
+
+// A stirring ends with the spoon sent away: the finger still on the pan holds
+// nothing any more, and the next step's hand shows.
+TEST(SpringRollHand, BackWhenTheStirringSpoonLeavesTheFinger) {
+    struct Case {
+        int stir, next;
+        bool (*entered)(const SpringRoll*);
+    };
+    const Case kCases[] = {
+        {57, 58, [](const SpringRoll* s) { return s->springPan2Oil1->getTag() >= 3; }},
+        {64, 125, [](const SpringRoll* s) { return s->dummy11_B->getTag() == 4; }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.stir);
+        AtStep a(c.stir);
+        SpringRoll* s = a.s;
+        ASSERT_EQ(s->stepIndex, c.stir);
+        ASSERT_TRUE(Carry(*a.p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [&] { return c.entered(s); }, false));
+        ASSERT_TRUE(a.p->reach(c.next, 10));
+        EXPECT_TRUE(a.p->until([&] { return s->hand->isVisible(); }, 4)) << "the finger is still down";
+        a.h.up(a.p->centreOf(s->hotDogOnionCooked2));
+    }
 }
 
 }  // namespace

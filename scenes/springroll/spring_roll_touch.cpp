@@ -639,6 +639,7 @@ void SpringRoll::PourVegetables(int item, Vec2 p) {
 }
 
 void SpringRoll::StirRule(int step, Vec2 p) {
+    if (useTool1_C && HeldTool() != useTool1_C) HoldTool(useTool1_C);  // the spoon follows any finger now
     pan::Stir stir;
     stir.tool = useTool1_C;
     stir.probe = dummy11_C;
