@@ -63,8 +63,11 @@ bool Meet(P& p, int step, Pace pace, const Node* tool = nullptr, float maxSecond
     // A finger reaches only what is inside the window.
     auto reachable = [&h, tool] { return !tool || (tool->isVisible() && InWindow(h, h.viewPointOf(tool))); };
     if (pace == Pace::Eager) return p.waitFor(step, reachable, maxSeconds, 5);
-    const bool open = p.waitFor(
-        step, [s, step, reachable] { return reachable() && (Handless(step) || s->hand->isVisible()); }, maxSeconds, 5);
+    // Without a hand, the tool come to rest invites the finger.
+    auto invited = [s, step, tool] {
+        return Handless(step) ? !tool || tool->getNumberOfRunningActions() == 0 : s->hand->isVisible();
+    };
+    const bool open = p.waitFor(step, [reachable, invited] { return reachable() && invited(); }, maxSeconds, 5);
     if (open) p.wait(0.3f);  // let any arrival move finish before the finger goes down
     return open && s->stepIndex == step;
 }
@@ -892,5 +895,170 @@ TEST(SpringRollHand, BackWhenTheStirringSpoonLeavesTheFinger) {
         a.h.up(a.p->centreOf(s->hotDogOnionCooked2));
     }
 }
+
+// --- where things stand on other windows: every point computed here from the
+// recipe's design point and its placement, on the tablets and the wide phone
+// and on the windows where the bowl placement's lift changes (1024 x 768 lifted
+// by both sides, 1366 x 768 by its height alone, 768 x 1024 not at all).
+
+enum class Placed { Bowl, Layout };
+struct Spot {
+    Placed placed;
+    float x, y;
+};
+Vec2 WindowPoint(Size w, Spot at) {
+    return at.placed == Placed::Bowl ? BowlAt(w, at.x, at.y) : LayoutAt(w, at.x, at.y);
+}
+using Field = Sprite* SpringRoll::*;
+
+class SpringRollLayout : public ::testing::TestWithParam<Size> {};
+
+// The scene as it is built, before anything has moved.
+TEST_P(SpringRollLayout, NodesStartWhereTheirPlacementPutsThem) {
+    using SR = SpringRoll;
+    struct Row {
+        Field field;
+        Spot at;
+    };
+    const Row kRows[] = {
+        {&SR::springStove, {Placed::Bowl, -300, 355}},        {&SR::springPan2, {Placed::Bowl, -564, 359}},
+        {&SR::springPan2Oil1, {Placed::Bowl, 564, 361}},      {&SR::springRollMix1, {Placed::Bowl, 550, 306}},
+        {&SR::springRollMixFlourBowl, {Placed::Bowl, 1650, 300}}, {&SR::useTool1, {Placed::Bowl, 1650, 360}},
+        {&SR::cup20, {Placed::Layout, 1750, 255}},            {&SR::useTool1_C, {Placed::Layout, 1750, 314}},
+        {&SR::hotDogBowl111_H, {Placed::Layout, 1650, 225}},  {&SR::btNextScreen, {Placed::Layout, 1095, 200}},
+        {&SR::springStoveBg, {Placed::Bowl, 568, 320}},       {&SR::oil_B, {Placed::Bowl, 1650, 278}},
+        {&SR::spoon1, {Placed::Bowl, 1650, 318}},             {&SR::salt, {Placed::Bowl, 1650, 260}},
+        {&SR::springDish, {Placed::Bowl, 1650, 355}},         {&SR::springTool1, {Placed::Bowl, 1650, 369}},
+        {&SR::springCloth, {Placed::Bowl, 2250, 353}},        {&SR::bubble1, {Placed::Bowl, 520, 355}},
+        {&SR::rollingBord, {Placed::Bowl, -1000, 280}},       {&SR::rorring01, {Placed::Bowl, -1000, 330}},
+        {&SR::rollingFlour1, {Placed::Bowl, 971, 495}},       {&SR::chapatiDish, {Placed::Bowl, 2250, 490}},
+        {&SR::cmpltMasalBowl, {Placed::Bowl, 2250, 260}},     {&SR::useTool1_B, {Placed::Bowl, 2250, 360}},
+        {&SR::timer, {Placed::Layout, 100, 192}},             {&SR::hotdogBread1, {Placed::Bowl, 590, 465}},
+        {&SR::dummyChamcho, {Placed::Bowl, 550, 390}},        {&SR::dummy11_C, {Placed::Layout, 720, 390}},
+        {&SR::hotDogOnionCooked2, {Placed::Layout, 440, 565}}, {&SR::hand, {Placed::Layout, 800, 235}},
+        {&SR::splshTitle, {Placed::Layout, 568, 320}},        {&SR::btEatAgain, {Placed::Layout, 568, 750}},
+        {&SR::settingsButton, {Placed::Layout, 55, 580}},     {&SR::alertTask, {Placed::Layout, 568, 320}},
+    };
+    const Size w = GetParam();
+    Harness h(w);
+    SpringRoll* s = Open(h);
+    ASSERT_NE(s, nullptr);
+    for (const Row& r : kRows) {
+        const Sprite* n = s->*r.field;
+        SCOPED_TRACE(n->getFileName() + " at " + std::to_string(r.at.x) + ", " + std::to_string(r.at.y));
+        const Vec2 want = WindowPoint(w, r.at);
+        EXPECT_NEAR(n->getPositionX(), want.x, 0.5f);
+        EXPECT_NEAR(n->getPositionY(), want.y, 0.5f);
+    }
+    EXPECT_NEAR(s->eatSpots[0]->getPositionY(), BowlAt(w, 404, 330).y, 0.5f);
+    EXPECT_NEAR(s->eatSpots[20]->getPositionX(), BowlAt(w, 693, 286).x, 0.5f);
+    EXPECT_EQ(s->bg1->getPosition(), Vec2(w.width / 2, w.height / 2));
+}
+
+// Each object comes to rest where its step sends it.
+TEST_P(SpringRollLayout, ObjectsComeToRestWhereTheirStepsSendThem) {
+    using SR = SpringRoll;
+    struct Rest {
+        int step;
+        Field field;
+        Spot at;
+        bool there = false;  // there as the step begins (put at once, or arrived before)
+    };
+    const Rest kRests[] = {
+        {1, &SR::pastaBowlChatMasala, {Placed::Layout, 150, 400}}, {1, &SR::hotDogBowl111_B, {Placed::Layout, 780, 460}},
+        {1, &SR::oil, {Placed::Layout, 1020, 400}},
+        {111, &SR::pastaBowlChatMasala, {Placed::Layout, 950, 360}},
+        {111, &SR::springRollMixFlourBowl, {Placed::Bowl, 550, 300}, true},
+        {3, &SR::cup20, {Placed::Layout, 930, 255}},                {112, &SR::useTool1, {Placed::Bowl, 930, 360}},
+        {114, &SR::rollingBord, {Placed::Bowl, 575, 280}},          {114, &SR::rorring01, {Placed::Bowl, 175, 300}},
+        {117, &SR::chapatiDish, {Placed::Bowl, 990, 490}},          {118, &SR::springStove, {Placed::Bowl, 518, 355}},
+        {120, &SR::springPan2, {Placed::Bowl, 410, 379}},           {45, &SR::springStove, {Placed::Bowl, 568, 355}},
+        {47, &SR::springPan2, {Placed::Bowl, 564, 359}},            {47, &SR::oil_B, {Placed::Bowl, 987, 278}},
+        {47, &SR::hotdogBread1, {Placed::Bowl, 567, 550}, true},          {48, &SR::hotDogBowl111_G, {Placed::Bowl, 950, 225}},
+        {48, &SR::hotDogBowl211_G, {Placed::Bowl, 950, 225}},       {56, &SR::useTool1_C, {Placed::Bowl, 950, 225}},
+        {58, &SR::hotDogBowl111_D, {Placed::Bowl, 950, 325}},       {60, &SR::hotDogBowl111_B, {Placed::Bowl, 950, 325}},
+        {62, &SR::spoon1, {Placed::Bowl, 1103, 318}},               {62, &SR::hotDogBowl111, {Placed::Bowl, 950, 225}},
+        {222, &SR::salt, {Placed::Bowl, 950, 260}},                 {63, &SR::useTool1_C, {Placed::Bowl, 950, 325}},
+        {125, &SR::useTool1_B, {Placed::Bowl, 1000, 360}},          {125, &SR::cmpltMasalBowl, {Placed::Bowl, 990, 260}},
+        {125, &SR::dummyChamcho, {Placed::Bowl, 550, 390}, true},         {132, &SR::springCloth, {Placed::Bowl, 536, 353}},
+        {132, &SR::chapatiDish, {Placed::Bowl, 990, 490}},          {132, &SR::rollingFlour1, {Placed::Bowl, 990, 490}},
+        {75, &SR::springDish, {Placed::Bowl, 960, 345}},            {75, &SR::springOnPan_B, {Placed::Bowl, 960, 355}},
+        {76, &SR::springTool1, {Placed::Bowl, 188, 216}},           {29, &SR::springDish, {Placed::Bowl, 568, 345}},
+        {29, &SR::springOnPan_B, {Placed::Bowl, 568, 355}},
+    };
+    const Size w = GetParam();
+    Harness h(w);
+    SpringRoll* s = Open(h);
+    ASSERT_NE(s, nullptr);
+    P p(h, s);
+    // Where each first stands still at its step, once it has moved there.
+    std::vector<Vec2> restedAt(std::size(kRests));
+    std::vector<bool> moved(std::size(kRests), false), rested(std::size(kRests), false);
+    p.onFrame = [&] {
+        for (size_t i = 0; i < std::size(kRests); ++i) {
+            const Sprite* n = s->*kRests[i].field;
+            if (rested[i] || s->stepIndex != kRests[i].step) continue;
+            if (n->getNumberOfRunningActions() > 0) {
+                moved[i] = true;
+            } else if (moved[i] || kRests[i].there) {
+                rested[i] = true;
+                restedAt[i] = n->getPosition();
+            }
+        }
+    };
+    ASSERT_TRUE(PlayUntil(p));
+    p.wait(1.5f);  // the dish comes to the centre
+    for (size_t i = 0; i < std::size(kRests); ++i) {
+        const Rest& r = kRests[i];
+        SCOPED_TRACE((s->*r.field)->getFileName() + " at step " + std::to_string(r.step));
+        ASSERT_TRUE(rested[i]);
+        const Vec2 want = WindowPoint(w, r.at);
+        EXPECT_NEAR(restedAt[i].x, want.x, 0.5f);
+        EXPECT_NEAR(restedAt[i].y, want.y, 0.5f);
+    }
+}
+
+// The tutorial hand moves to and fro between the two points of its step, each
+// placed as the object it points at is placed.
+TEST_P(SpringRollLayout, TheHandLoopsBetweenItsObjects) {
+    struct Loop {
+        int step;
+        Spot a, b;
+        float t;
+    };
+    const Loop kLoops[] = {
+        {111, {Placed::Bowl, 580, 530}, {Placed::Layout, 930, 335}, 1.1f},  // mixing bowl, flour
+        {3, {Placed::Bowl, 580, 430}, {Placed::Layout, 930, 235}, 1.1f},    // mixing bowl, cup
+        {112, {Placed::Bowl, 580, 430}, {Placed::Bowl, 930, 235}, 1.1f},
+        {114, {Placed::Bowl, 970, 450}, {Placed::Bowl, 590, 220}, 1.1f},
+        {115, {Placed::Bowl, 170, 250}, {Placed::Bowl, 567, 162}, 0.7f},    // pin, board
+        {116, {Placed::Bowl, 567, 180}, {Placed::Bowl, 567, 320}, 0.7f},
+        {47, {Placed::Bowl, 980, 220}, {Placed::Bowl, 610, 475}, 1.2f},
+    };
+    const Size w = GetParam();
+    for (const Loop& l : kLoops) {
+        SCOPED_TRACE(l.step);
+        AtStep a(l.step, w);
+        SpringRoll* s = a.s;
+        ASSERT_EQ(s->stepIndex, l.step);
+        const Vec2 wantA = WindowPoint(w, l.a), wantB = WindowPoint(w, l.b);
+        float nearA = 1e9f, nearB = 1e9f;
+        for (int i = 0; i < int(2.2f * l.t * 60) + 2; ++i) {
+            a.p->frame();
+            ASSERT_TRUE(s->hand->isVisible());
+            nearA = std::min(nearA, s->hand->getPosition().distance(wantA));
+            nearB = std::min(nearB, s->hand->getPosition().distance(wantB));
+        }
+        // Sampled once a frame: each end is met within one frame's travel.
+        const float frameTravel = wantA.distance(wantB) / (l.t * 60) + 1;
+        EXPECT_LT(nearA, frameTravel);
+        EXPECT_LT(nearB, frameTravel);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SpringRollLayout,
+                         ::testing::Values(Size{2048, 1536}, Size{2340, 1080}, Size{1024, 768}, Size{1366, 768},
+                                           Size{768, 1024}),
+                         recipe_play::sizeName);
 
 }  // namespace
