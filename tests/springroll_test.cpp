@@ -23,7 +23,7 @@ using test::Harness;
 
 namespace {
 
-using P = play::StepPlay<SpringRoll>;
+using Play = play::StepPlay<SpringRoll>;
 
 // Probe offsets of the drags (design units, times scaleMin).
 constexpr Vec2 kNone{0, 0}, kFlour{0, 40}, kKnead{-40, -100}, kOil{0, 50}, kBowl{-50, 35};
@@ -46,18 +46,18 @@ enum class Pace { Hinted, Eager };
 
 // Carries the tool along toward the point that puts the probe on the target
 // (read once the finger is down: a pick may move the target), until `done`.
-bool Carry(P& p, const Node* tool, const Node* target, Vec2 offset, const P::Cond& done, bool lift = true) {
+bool Carry(Play& p, const Node* tool, const Node* target, Vec2 offset, const Play::Cond& done, bool lift = true) {
     return p.dragOnto(tool, target, offset, done, {.seconds = 0.6f, .lift = lift, .askFirst = false, .aimAfterDown = true});
 }
 // The usual drop: until the step changes.
-bool DropOnto(P& p, const Node* tool, const Node* target, Vec2 offset) {
+bool DropOnto(Play& p, const Node* tool, const Node* target, Vec2 offset) {
     const SpringRoll* s = p.scene();
     const int step = s->stepIndex;
     return Carry(p, tool, target, offset, [s, step] { return s->stepIndex != step; });
 }
 
 // Waits for the step as the child would meet it (false when it never opened).
-bool Meet(P& p, int step, Pace pace, const Node* tool = nullptr, float maxSeconds = 25) {
+bool Meet(Play& p, int step, Pace pace, const Node* tool = nullptr, float maxSeconds = 25) {
     const SpringRoll* s = p.scene();
     Harness& h = p.harness();
     // A finger reaches only what is inside the window.
@@ -88,7 +88,7 @@ SpringRoll* Open(Harness& h) {
 }
 
 // Eats the dish: a bite at every spot (inside the dish, where a finger lands on it).
-void EatAll(P& p) {
+void EatAll(Play& p) {
     SpringRoll* s = p.scene();
     const Rect dish = s->springOnPan_B->getBoundingBox();
     for (Sprite* spot : s->eatSpots) {
@@ -108,7 +108,7 @@ struct Stop {
 };
 
 // Plays from the first step up to (not including) the step `stop.until`; false when a step failed.
-bool PlayUntil(P& p, Pace pace = Pace::Hinted, Stop stop = {}) {
+bool PlayUntil(Play& p, Pace pace = Pace::Hinted, Stop stop = {}) {
     SpringRoll* s = p.scene();
     // At `until` the play stops there (false), waiting for the player.
     auto at = [&](int step, const Node* tool) {
@@ -227,7 +227,7 @@ TEST_P(SpringRollFullPlay, FromThePickerToEatingAgainByTouch) {
     SpringRoll* s = OpenFromPicker(h);
     ASSERT_NE(s, nullptr);
     h.hostCalls().clear();
-    P p(h, s);
+    Play p(h, s);
     std::vector<std::string> onTheEdge;
     p.onFrame = [&] {
         for (const std::string& f : ParkedOnTheEdge(s, h.window()))
@@ -306,12 +306,12 @@ Vec2 LayoutAt(Size w, float x, float y) { return {x * w.width / 1136, y * w.heig
 struct AtStep {
     Harness h;
     SpringRoll* s = nullptr;
-    std::unique_ptr<P> p;
+    std::unique_ptr<Play> p;
     // Played until the step opens (its hand shown), or only until it is set (`reachOnly`).
     explicit AtStep(int step, Size window = {1136, 640}, bool reachOnly = false) : h(window) {
         s = Open(h);
         if (!s) return;
-        p = std::make_unique<P>(h, s);
+        p = std::make_unique<Play>(h, s);
         PlayUntil(*p, Pace::Hinted, {step, reachOnly});
     }
 };
@@ -326,7 +326,7 @@ TEST(SpringRollStart, ShelfComesInAndTouchWaitsForIt) {
     EXPECT_LE(s->praiseIndex, 11);
     for (Sprite* b : {s->backButton, s->musicButton, s->likeButton, s->shareButton})
         EXPECT_EQ(b->getPosition(), s->settingsButton->getPosition());
-    P p(h, s);
+    Play p(h, s);
     p.wait(1.7f);
     EXPECT_FALSE(p.touchOn());  // the garam masala bowl is still on its way
     p.wait(0.4f);
@@ -346,7 +346,7 @@ TEST(SpringRollDough, KneadingCannotBeRestarted) {
     AtStep a(112);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 112);
-    P& p = *a.p;
+    Play& p = *a.p;
     ASSERT_TRUE(Carry(p, s->useTool1, s->dummyChamcho, kKnead, [s] { return s->springRollMix1->getTag() >= 4; }));
     p.wait(1.0f);  // mixing stage 5 now, Reset_Chamcho pending
     ASSERT_EQ(s->stepIndex, 112);
@@ -475,7 +475,7 @@ TEST(SpringRollMenu, OpensInOneAndAHalfSecondsWithTouchOff) {
     Harness h;
     SpringRoll* s = Open(h);
     ASSERT_NE(s, nullptr);
-    P p(h, s);
+    Play p(h, s);
     p.wait(3);
     p.tap(s->settingsButton);
     EXPECT_EQ(s->isMenuOpen, 1);
@@ -522,7 +522,7 @@ TEST(SpringRollPopUps, DoughPopUpOpensLateAndGivesTouchBackWithTheBowl) {
     Harness h;
     SpringRoll* s = Open(h);
     ASSERT_NE(s, nullptr);
-    P p(h, s);
+    Play p(h, s);
     ASSERT_TRUE(h.waitUntil([&] { return s->btNextScreen->isVisible() && p.touchOn(); }, 4));
     p.wait(0.7f);
     p.tap(s->btNextScreen);
@@ -742,7 +742,7 @@ TEST(SpringRollHand, NoneWhileAToolTakenEarlyIsHeld) {
         SCOPED_TRACE(c.step);
         AtStep a(c.step, {2048, 1536}, true);
         SpringRoll* s = a.s;
-        P& p = *a.p;
+        Play& p = *a.p;
         ASSERT_EQ(s->stepIndex, c.step);
         Sprite* tool = s->*c.tool;
         ASSERT_TRUE(p.until([&] { return p.touchOn() && InWindow(a.h, p.centreOf(tool)); }, 3));
@@ -764,7 +764,7 @@ TEST(SpringRollHand, NoneWhileAToolTakenEarlyIsHeld) {
                                            last, false));
         a.h.up(last);
         p.note();
-        if (c.next != 0) EXPECT_TRUE(p.waitFor(c.next, P::shows(s->hand), 10, 4)) << "no hand at " << c.next;
+        if (c.next != 0) EXPECT_TRUE(p.waitFor(c.next, Play::shows(s->hand), 10, 4)) << "no hand at " << c.next;
         EXPECT_TRUE(p.stuck().empty());
     }
 }
@@ -773,7 +773,7 @@ TEST(SpringRollHand, NoneWhileAToolTakenEarlyIsHeld) {
 TEST(SpringRollFilling, SpoonTakenWhileItTurnsBackIsCarriedUpright) {
     AtStep a(127, {2048, 1536}, true);
     SpringRoll* s = a.s;
-    P& p = *a.p;
+    Play& p = *a.p;
     for (int step : {127, 129}) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(p.reach(step, 10));
@@ -801,7 +801,7 @@ TEST(SpringRollFilling, SpoonTakenWhileItTurnsBackIsCarriedUpright) {
 TEST(SpringRollDough, PinInTheFingerKeepsTheStrokesHandOffUntilLetGo) {
     AtStep a(116);
     SpringRoll* s = a.s;
-    P& p = *a.p;
+    Play& p = *a.p;
     ASSERT_EQ(s->stepIndex, 116);
     ASSERT_TRUE(s->hand->isVisible());
     const Vec2 away = p.view(BowlAt(a.h.window(), 150, 150));
@@ -818,7 +818,7 @@ TEST(SpringRollDough, PinInTheFingerKeepsTheStrokesHandOffUntilLetGo) {
     EXPECT_EQ(s->stepIndex, 116);
     EXPECT_TRUE(s->hand->isVisible());
     ASSERT_TRUE(Carry(p, s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }));
-    EXPECT_TRUE(p.waitFor(117, P::shows(s->hand), 6));
+    EXPECT_TRUE(p.waitFor(117, Play::shows(s->hand), 6));
 }
 
 // What the steps scale is scaled with the window: the mixing bowl set aside,
@@ -990,7 +990,7 @@ TEST_P(SpringRollLayout, ObjectsComeToRestWhereTheirStepsSendThem) {
     Harness h(w);
     SpringRoll* s = Open(h);
     ASSERT_NE(s, nullptr);
-    P p(h, s);
+    Play p(h, s);
     // Where each first stands still at its step, once it has moved there.
     std::vector<Vec2> restedAt(std::size(kRests));
     std::vector<bool> moved(std::size(kRests), false), rested(std::size(kRests), false);
