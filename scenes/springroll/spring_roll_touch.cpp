@@ -37,8 +37,8 @@ void SpringRoll::onTouchesEnded(const std::vector<Touch*>&, Event*) {
         PutDown();
         stepIndex = 0;
         scheduleOnce([this](float dt) { Show_Rolling_Hand2(dt); }, 0.1f, "Show_Rolling_Hand2");
-    } else if (stepIndex == 116 && HeldTool() == rorring01 && rollingFlour1 && rollingFlour1->getTag() == 3) {
-        // The pin let go before it reached the dough: the stroke's hand shows again.
+    } else if (stepIndex == 116 && hand && !hand->isVisible() && rollingFlour1 && rollingFlour1->getTag() == 3) {
+        // The pin (which kept the hand off) let go before it reached the dough: the stroke's hand shows again.
         PutDown();
         Show_Rolling_Hand2(0);
     }
