@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -25,44 +27,39 @@ using S = FriedRice;
 
 using Base = rice_salad_play::Play<S>;
 using Row = rice_salad_play::Row<S>;
+using rice_salad_play::decorationPoint;
+using rice_salad_play::plainPoint;
 auto tapOn(Sprite* S::*f) { return rice_salad_play::tapOn<S>(f); }
 const std::vector<Row>& script();
 
 // Plays one FriedRice by its script and notes every stepIndex value it passes, frame by frame.
 class Play : public Base {
 public:
-    Play(Harness& h, S* s) : Base(h, s, script(), 65), s_(s) {}
+    Play(Harness& h, S* s) : Base(h, s, script(), 65) {}
     using Base::dragOnto;
     // Drags from `tool` to where the probe lies on the drop marker.
-    bool dragOnto(const Node* tool, Vec2 offset, const std::function<bool()>& done, float seconds = 0.6f) {
-        return Base::dragOnto(tool, s_->dummy1_1_2, offset, done, seconds);
+    bool dragOnto(const Node* tool, Vec2 offset, const std::function<bool()>& done) {
+        return Base::dragOnto(tool, scene()->dummy1_1_2, offset, done);
     }
     // Bites at the eight markers that finish the dish.
     void eatAll() { Base::eatAll({1, 2, 3, 4, 6, 7, 9, 10}); }
-
-private:
-    S* s_;
 };
 
 auto dragUntilStep(Sprite* S::*f, Vec2 offset, int next) {
-    return [=](Base& p, S* s) {
-        return p.dragOnto(s->*f, s->dummy1_1_2, offset, [s, next] { return s->stepIndex == next; });
-    };
+    return rice_salad_play::dragUntil<S>(f, &S::dummy1_1_2, offset, [next](S* s) { return s->stepIndex == next; });
 }
 auto dragUntilTag(Sprite* S::*f, Vec2 offset, Sprite* S::*flag) {
-    return [=](Base& p, S* s) {
-        return p.dragOnto(s->*f, s->dummy1_1_2, offset, [s, flag] { return (s->*flag)->getTag() == 2; });
-    };
+    return rice_salad_play::dragUntil<S>(f, &S::dummy1_1_2, offset, [flag](S* s) { return (s->*flag)->getTag() == 2; });
 }
 
 // One knife stroke at `step`, once the knife has a stroke left for it (the
-// strips' count starts when the knife has gone to them).
+// strips' count starts when the knife has gone to them) and touch is on; at
+// rest first, unless the play is eager.
 constexpr int kStrokesOf(int step) { return step == 28 ? 6 : step == 30 ? 12 : 3; }
-bool knifeStroke(Harness& h, Base& p, S* s, int step) {
-    const bool ready = h.waitUntil([&] {
-        p.note();
+bool knifeStroke(Base& p, S* s, int step) {
+    const bool ready = p.until([&] {
         return s->stepIndex == step && s->cuttingKnif1->getTag() <= kStrokesOf(step) && p.touchOn() &&
-               s->cuttingKnif1->getNumberOfRunningActions() == 0;
+               (p.eager || s->cuttingKnif1->getNumberOfRunningActions() == 0);
     }, 6);
     if (ready) p.tap(s->cuttingKnif1);
     return ready;
@@ -100,7 +97,7 @@ const std::vector<Row>& script() {
         // The board: 6 strokes for the meat, 3 for the strips, 12 for the onion, 3 for the omelette.
         for (auto [step, strokes] : {std::pair{28, 6}, {29, 3}, {30, 12}, {31, 3}})
             for (int k = 0; k < strokes; ++k)
-                r.push_back({step, nullptr, [step](Base& p, S* s) { return knifeStroke(p.harness(), p, s, step); }});
+                r.push_back({step, nullptr, [step](Base& p, S* s) { return knifeStroke(p, s, step); }});
         r.insert(r.end(), {
             {32, &S::springStove, tapOn(&S::springStoveBT1)},
             {33, nullptr, tapOn(&S::springStoveBT1_2)},
@@ -140,23 +137,81 @@ const std::vector<int> kExpectedSteps = {
 S* openFromPicker(Harness& h) { return rice_salad_play::openFromPicker<S>(h, 7, &LevelScreen::friedRiceIcon); }
 using rice_salad_play::introduce;
 
-// --- the whole recipe
+// A scene played by its script, ready at a step.
+class FriedRiceAt : public ::testing::Test {
+protected:
+    explicit FriedRiceAt(Size window = {1136, 640}) : h(window) {}
+    // Introduces the recipe and plays the script until the scene stands ready at `step`.
+    void playTo(int step) {
+        ASSERT_NO_FATAL_FAILURE(introduce(h, s));
+        play.playUntil(step);
+    }
+    Harness h;
+    S* s = h.runLayer<S>();
+    Play play{h, s};
+};
 
-class FriedRiceFullPlay : public ::testing::TestWithParam<Size> {};
+// Where a tool or bowl stands when the scene invites the child to take it
+// (design points, by the decoration mapping): the nth time a step is ready.
+struct Home { int step, nth; Sprite* S::*node; Vec2 at; };
+const Home kHomes[] = {
+    {1, 0, &S::manchurianFlourBowl1, {568, 320}}, {1, 0, &S::eggBowal1Bowl, {900, 320}},
+    {1, 0, &S::eggBowal1BowlFront, {900, 320}},   {2, 0, &S::burgerScreen3Stir, {950, 340}},
+    {4, 0, &S::salt, {885, 320}},                 {7, 0, &S::pastaBowlChatMasala1, {885, 320}},
+    {10, 0, &S::burgerScreen3Stir, {950, 340}},   {13, 0, &S::springStove, {518, 300}},
+    {14, 0, &S::springStoveBT1_2, {518, 320}},    {14, 0, &S::springStoveBg, {518, 320}},
+    {15, 1, &S::panTavi, {416, 330}},             {15, 0, &S::oil, {950, 320}},
+    {15, 1, &S::manchurianFlourBowl1, {950, 320}}, {15, 1, &S::manchurianFlourBowl2, {950, 320}},
+    {19, 0, &S::useTool1, {715, 395}},            {19, 1, &S::useTool1, {325, 405}},
+    {22, 0, &S::panTavi, {515, 315}},             {22, 0, &S::springStove, {518, 300}},
+    {22, 0, &S::cup2_0, {1000, 340}},             {24, 0, &S::boilRiceBowl, {1000, 340}},
+    {26, 0, &S::useTool1, {995, 300}},            {28, 0, &S::rollingBord, {568, 300}},
+    {28, 0, &S::cuttingKnif1, {629, 371}},        {32, 0, &S::springStove, {518, 300}},
+    {33, 0, &S::springStoveBT1_2, {518, 320}},    {35, 0, &S::panTavi, {515, 315}},
+    {34, 0, &S::oil, {950, 320}},                 {35, 0, &S::meatBowalBowl, {950, 320}},
+    {38, 0, &S::carrotPeaCornBowl, {950, 320}},   {44, 0, &S::eggBowal1Bowl, {950, 320}},
+    {47, 0, &S::soupBowlOnionBowl, {950, 320}},   {50, 0, &S::burgerScreen7IconItem3Bowl, {950, 320}},
+    {55, 0, &S::newNoodlesSoySouce, {950, 320}},  {58, 0, &S::useTool1, {950, 320}},
+    {60, 0, &S::boilRiceBowlFront, {950, 320}},   {63, 0, &S::useTool1, {950, 320}},
+};
+
+// The tools and bowls the scene invites the child to take at `step` (its nth time) stand at home.
+void expectAtHome(Harness& h, S* s, int step, int nth) {
+    for (const Home& home : kHomes) {
+        if (home.step != step || home.nth != nth) continue;
+        const Vec2 want = decorationPoint(h.window(), home.at);
+        const Vec2 got = (s->*home.node)->getPosition();
+        EXPECT_NEAR(got.x, want.x, 0.5f) << "step " << step << " node at design " << home.at.x << "," << home.at.y;
+        EXPECT_NEAR(got.y, want.y, 0.5f) << "step " << step << " node at design " << home.at.x << "," << home.at.y;
+    }
+}
+
+// --- the whole recipe, on every window; played as the hand shows it, and
+// again taking every tool the moment its step answers
+
+using Window = std::tuple<Size, bool>;
+class FriedRiceFullPlay : public ::testing::TestWithParam<Window> {};
 
 TEST_P(FriedRiceFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
-    Harness h(GetParam());
+    const auto [window, eager] = GetParam();
+    Harness h(window);
     S* s = openFromPicker(h);
     ASSERT_NE(s, nullptr);
     h.hostCalls().clear();
     Play play(h, s);
+    play.eager = eager;
+    std::map<int, int> times;
+    if (!eager) play.onReady = [&](int step) { expectAtHome(h, s, step, times[step]++); };
     introduce(h, s);
     play.playUntil(65);
     ASSERT_FALSE(HasFailure());
     // One interstitial: when the cover before the dish went up.
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
+    const Vec2 dish = decorationPoint(window, {578, 325});
+    EXPECT_NEAR(s->showmainDish->getPositionX(), dish.x, 0.5f);
+    EXPECT_NEAR(s->showmainDish->getPositionY(), dish.y, 0.5f);
 
-    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(h, play, s, 65, 66));
+    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(play, s, 65, 66));
 
     EXPECT_EQ(play.steps(), kExpectedSteps);
     EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
@@ -164,7 +219,117 @@ TEST_P(FriedRiceFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     EXPECT_EQ(h.currentLayerName(), "FriedRice");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceFullPlay, ::testing::Values(Size(1136, 640), Size(2048, 1536)),
+std::string windowAndPace(const ::testing::TestParamInfo<Window>& info) {
+    return recipe_play::windowName(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_AtOnce" : "_WithTheHand");
+}
+INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceFullPlay,
+                         ::testing::Combine(::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080),
+                                                              Size(1024, 768)),
+                                            ::testing::Bool()),
+                         windowAndPace);
+
+// --- where everything stands
+
+// Each object as set up, at its design point mapped as its table says, on the
+// tablet and wide windows and at the edges of the lift.
+TEST(FriedRice, EveryObjectStandsAtItsMappedPointOnEveryWindow) {
+    enum Map { Decoration, Plain, Centre };
+    struct At { Sprite* S::*node; Map map; Vec2 p; };
+    std::vector<At> table = {
+        {&S::manchurianFlourBowl1, Decoration, {-500, 320}}, {&S::manchurianFlourBowl2, Decoration, {-500, 320}},
+        {&S::eggBowal1Bowl, Decoration, {1750, 460}},        {&S::eggBowal1BowlFront, Decoration, {1750, 460}},
+        {&S::meatBowalBowl, Decoration, {1750, 460}},        {&S::meatBowalBowlFront, Decoration, {1750, 460}},
+        {&S::soupBowlOnionBowl, Decoration, {1750, 460}},    {&S::soupBowlOnionBowlFront, Decoration, {1750, 460}},
+        {&S::carrotPeaCornBowl, Decoration, {1750, 260}},    {&S::carrotPeaCornBowlFront, Decoration, {1750, 260}},
+        {&S::boilRiceBowl, Decoration, {1750, 260}},         {&S::boilRiceBowlFront, Decoration, {1750, 260}},
+        {&S::burgerScreen7IconItem3Bowl, Decoration, {1750, 260}},
+        {&S::burgerScreen7IconItem3BowlFront, Decoration, {1750, 260}},
+        {&S::cup2_0, Decoration, {1750, 230}},               {&S::cup2_1, Decoration, {1750, 230}},
+        {&S::water1, Decoration, {488, 409}},                {&S::oil, Decoration, {1750, 485}},
+        {&S::newNoodlesSoySouce, Decoration, {1750, 265}},   {&S::salt, Decoration, {1750, 165}},
+        {&S::pastaBowlChatMasala1, Decoration, {1750, 445}}, {&S::useTool1, Decoration, {1750, 320}},
+        {&S::btNextScreen, Plain, {1035, 320}},              {&S::burgerScreen3Stir, Decoration, {1750, 340}},
+        {&S::springStove, Decoration, {-500, 355}},          {&S::springStoveBg, Decoration, {568, 320}},
+        {&S::springStoveBT1_2, Decoration, {568, 320}},      {&S::springStoveBT2_2, Decoration, {568, 320}},
+        {&S::panTavi, Decoration, {-564, 359}},              {&S::riceTukada1, Decoration, {-564, 359}},
+        {&S::riceTukada2, Decoration, {-564, 359}},          {&S::riceTukada3, Decoration, {-564, 359}},
+        {&S::riceTukada1_2, Decoration, {-564, 359}},        {&S::riceTukada2_2, Decoration, {-564, 359}},
+        {&S::newNoodlesBoilPan1, Decoration, {1700, 230}},   {&S::newNoodlesBoilPan2, Decoration, {1700, 230}},
+        {&S::noodlesSifter1, Decoration, {1700, 300}},       {&S::noodlesSifter2, Decoration, {1700, 300}},
+        {&S::rollingBord, Decoration, {1700, 300}},          {&S::cuttingKnif1, Decoration, {1700, 300}},
+        {&S::hand, Decoration, {800, 235}},                  {&S::dummy1_1, Decoration, {800, 235}},
+        {&S::dummy1_1_2, Decoration, {573, 330}},            {&S::settingsButton, Plain, {55, 580}},
+        {&S::backButton, Plain, {55, 580}},                      {&S::shareButton, Plain, {55, 580}},
+        {&S::loddigBg, Plain, {568, 320}},                   {&S::splshTitle, Plain, {568, 320}},
+        {&S::backBg, Plain, {568, 320}},                     {&S::alertTask, Plain, {568, 320}},
+        {&S::showmainDish, Decoration, {-500, 325}},         {&S::finalDishRice_2, Decoration, {568, 320}},
+        {&S::btEatAgain, Plain, {568, 750}},                 {&S::bg1, Centre, {}},
+        {&S::bg2, Plain, {568, 855}},
+    };
+    const Vec2 bites[14] = {{422, 304}, {442, 369}, {633, 370}, {494, 395}, {671, 400}, {691, 333}, {671, 254},
+                            {705, 300}, {450, 265}, {502, 260}, {522, 333}, {575, 383}, {611, 310}, {581, 252}};
+    for (const Size& win : rice_salad_play::layoutWindows()) {
+        SCOPED_TRACE(recipe_play::windowName(win));
+        Harness h(win);
+        const Ptr<S> kept(S::create());  // as set up, before the first frame moves anything
+        S* s = kept.get();
+        ASSERT_NE(s, nullptr);
+        auto expectAt = [&](const Node* n, Map map, Vec2 p) {
+            const Vec2 want = map == Decoration ? decorationPoint(win, p)
+                              : map == Plain    ? plainPoint(win, p)
+                                                : Vec2(win.width / 2, win.height / 2);
+            EXPECT_NEAR(n->getPositionX(), want.x, 0.01f) << "design " << p.x << "," << p.y;
+            EXPECT_NEAR(n->getPositionY(), want.y, 0.01f) << "design " << p.x << "," << p.y;
+        };
+        for (const At& a : table) expectAt(s->*a.node, a.map, a.p);
+        for (int n = 1; n <= 14; ++n) expectAt(s->eat[size_t(n)], Decoration, bites[n - 1]);
+        // The board's four rows: the meat parked with the board, the strips, onion
+        // and omelette on the board's place, hidden until their turn.
+        for (int n = 1; n <= 7; ++n) expectAt(s->meatPices[size_t(n)], Decoration, {1700, 300});
+        for (int n = 1; n <= 4; ++n) expectAt(s->meatCut[size_t(n)], Decoration, {568, 330});
+        for (int n = 1; n <= 13; ++n) expectAt(s->onionRice[size_t(n)], Decoration, {548, 330});
+        for (int n = 1; n <= 4; ++n) expectAt(s->omletTukda[size_t(n)], Decoration, {568, 330});
+        EXPECT_EQ(recipe::RecipeScene::unstatedMappingUses(), 0);
+    }
+}
+
+// The chopping board as the child meets it: the board, the meat on it and the
+// knife come in to their places, and every later row (strips, onion, omelette)
+// lies on the same board, under the knife's cut points, on every window.
+class FriedRiceBoard : public FriedRiceAt, public ::testing::WithParamInterface<Size> {
+protected:
+    FriedRiceBoard() : FriedRiceAt(GetParam()) {}
+};
+
+TEST_P(FriedRiceBoard, EveryRowOfPiecesLiesOnTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(playTo(28));
+    const Size win = GetParam();
+    auto expectAt = [&](const Node* n, Vec2 p, const char* what) {
+        const Vec2 want = decorationPoint(win, p);
+        EXPECT_NEAR(n->getPositionX(), want.x, 0.01f) << what;
+        EXPECT_NEAR(n->getPositionY(), want.y, 0.01f) << what;
+    };
+    expectAt(s->rollingBord, {568, 300}, "board");
+    expectAt(s->cuttingKnif1, {629, 371}, "knife");
+    for (int n = 1; n <= 7; ++n) expectAt(s->meatPices[size_t(n)], {568, 300}, "meat");
+    for (int n = 1; n <= 4; ++n) expectAt(s->meatCut[size_t(n)], {568, 330}, "strips");
+    for (int n = 1; n <= 13; ++n) expectAt(s->onionRice[size_t(n)], {548, 330}, "onion");
+    for (int n = 1; n <= 4; ++n) expectAt(s->omletTukda[size_t(n)], {568, 330}, "omelette");
+    // The first meat stroke goes down to its cut point and back to its rest point.
+    const Vec2 cut = decorationPoint(win, {591, 180}), rest = decorationPoint(win, {585, 379});
+    float closest = 1e9f;
+    ASSERT_TRUE(knifeStroke(play, s, 28));
+    ASSERT_TRUE(play.until([&] {
+        closest = std::min(closest, s->cuttingKnif1->getPosition().distance(cut));
+        return play.touchOn();
+    }, 2));
+    EXPECT_LT(closest, 0.5f);
+    EXPECT_NEAR(s->cuttingKnif1->getPositionX(), rest.x, 0.5f);
+    EXPECT_NEAR(s->cuttingKnif1->getPositionY(), rest.y, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceBoard,
+                         ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080)),
                          recipe_play::sizeName);
 
 // --- what a child would notice
@@ -195,7 +360,7 @@ TEST(FriedRice, MappingsFollowTheWindow) {
 TEST(FriedRice, EggBowlOnTheCounterCracksNothingBeforeTheRecipeStarts) {
     Harness h;
     S* s = h.runLayer<S>();
-    ASSERT_TRUE(h.waitUntil([s] { return s->btNextScreen->isVisible() && s->touchListener->isEnabled(); }, 8));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->btNextScreen->isVisible() && s->touchListener->isEnabled(); }, 8));
     h.audio().clear();
     h.tapNode(s->eggBowal1Bowl);
     h.wait(2);
@@ -235,14 +400,9 @@ TEST(FriedRice, AfterTheThirdEggTouchWaitsForTheWhisk) {
 }
 
 // A bowl taken while it still slides in stays under the finger.
-TEST(FriedRice, BowlTakenMidSlideStaysUnderTheFinger) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(2000);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->oil, {0, 100}, [s] { return s->stepIndex == 2001; }));
+TEST_F(FriedRiceAt, BowlTakenMidSlideStaysUnderTheFinger) {
+    ASSERT_NO_FATAL_FAILURE(playTo(2000));
+    ASSERT_TRUE(play.dragOnto(s->oil, {0, 100}, [s = s] { return s->stepIndex == 2001; }));
     // Touch comes back with the burst while the mixing bowl is still on its way.
     ASSERT_TRUE(h.waitUntil([&] { return s->stepIndex == 15 && play.touchOn(); }, 5));
     ASSERT_TRUE(h.waitUntil([&] {
@@ -265,17 +425,12 @@ TEST(FriedRice, BowlTakenMidSlideStaysUnderTheFinger) {
 }
 
 // The board: each row needs its strokes; later taps only sound; cut pieces fall apart.
-TEST(FriedRice, KnifeStrokesPerRowAndTheSlicesDriftApart) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(28);
-    ASSERT_FALSE(HasFailure());
+TEST_F(FriedRiceAt, KnifeStrokesPerRowAndTheSlicesDriftApart) {
+    ASSERT_NO_FATAL_FAILURE(playTo(28));
     const float meatStart = s->meatPices[1]->getPositionX();
     struct Case { int step, strokes; };
     for (const Case c : {Case{28, 6}, Case{29, 3}, Case{30, 12}, Case{31, 3}}) {
-        for (int k = 0; k < c.strokes; ++k) ASSERT_TRUE(knifeStroke(h, play, s, c.step)) << c.step << " stroke " << k;
+        for (int k = 0; k < c.strokes; ++k) ASSERT_TRUE(knifeStroke(play, s, c.step)) << c.step << " stroke " << k;
         if (c.step == 28) {
             // The last piece lifts without a stroke of its own; the slices have drifted apart.
             h.step(70);
@@ -291,25 +446,20 @@ TEST(FriedRice, KnifeStrokesPerRowAndTheSlicesDriftApart) {
             EXPECT_EQ(s->cuttingKnif1->getNumberOfRunningActions(), 0u);
         }
     }
-    ASSERT_TRUE(h.waitUntil([s] { return s->stepIndex == 32; }, 3));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->stepIndex == 32; }, 3));
     EXPECT_FALSE(s->rollingBord->isVisible());
     EXPECT_TRUE(play.await(32, s->springStove));  // the stove is back, ready to be lit again
 }
 
 // With the settings menu opened just before the dish is served, the cover
 // keeps touch off once the menu rests; the dish takes no bite until it is captured.
-TEST(FriedRice, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(64);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->useTool1, {-90, -70}, [s] { return s->useTool1->getTag() == 2; }));
+TEST_F(FriedRiceAt, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
+    ASSERT_NO_FATAL_FAILURE(playTo(64));
+    ASSERT_TRUE(play.dragOnto(s->useTool1, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
     h.wait(6.6f);
     ASSERT_EQ(s->stepIndex, 64);
     h.tapNode(s->btSetting);
-    ASSERT_TRUE(h.waitUntil([s] { return s->loadingShown == 1; }, 1));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->loadingShown == 1; }, 1));
     h.wait(1.3f);  // the menu has unfolded and rests
     ASSERT_EQ(s->loadingShown, 1);
     EXPECT_NEAR(s->btShare->getPositionY(), 220 * s->scaleY, 0.01);
@@ -320,7 +470,7 @@ TEST(FriedRice, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
     EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1);
     // The pop-up, then the dish is eaten as usual.
-    ASSERT_TRUE(h.waitUntil([s] { return s->captureTexture->isVisible() && s->touchListener->isEnabled(); }, 10));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->captureTexture->isVisible() && s->touchListener->isEnabled(); }, 10));
     play.eatAll();
     EXPECT_EQ(s->stepIndex, 66);
 }
@@ -370,15 +520,10 @@ TEST(FriedRice, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
 
 // The knife tapped while it still goes to the meat strips: one stroke from
 // where it is, touch off until that stroke ends, the knife at the stroke's rest.
-TEST(FriedRice, KnifeTappedOnItsWayToTheStripsMakesOneWholeStroke) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(28);
-    ASSERT_FALSE(HasFailure());
-    for (int k = 0; k < 6; ++k) ASSERT_TRUE(knifeStroke(h, play, s, 28)) << "stroke " << k;
-    ASSERT_TRUE(h.waitUntil([s] {
+TEST_F(FriedRiceAt, KnifeTappedOnItsWayToTheStripsMakesOneWholeStroke) {
+    ASSERT_NO_FATAL_FAILURE(playTo(28));
+    for (int k = 0; k < 6; ++k) ASSERT_TRUE(knifeStroke(play, s, 28)) << "stroke " << k;
+    ASSERT_TRUE(h.waitUntil([s = s] {
         return s->stepIndex == 29 && s->cuttingKnif1->getTag() == 1 && s->cuttingKnif1->getNumberOfRunningActions() > 0;
     }, 3));
     h.step(6);
@@ -394,20 +539,15 @@ TEST(FriedRice, KnifeTappedOnItsWayToTheStripsMakesOneWholeStroke) {
     EXPECT_NEAR(s->cuttingKnif1->getPositionY(), rest.y, 0.5f);
     EXPECT_EQ(s->meatCut[3]->getLocalZOrder(), 1);  // the stroke cut the next strip
     // The strips finish with their two other strokes.
-    for (int k = 0; k < 2; ++k) ASSERT_TRUE(knifeStroke(h, play, s, 29)) << "stroke " << k;
-    EXPECT_TRUE(h.waitUntil([s] { return s->stepIndex == 30; }, 3));
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(knifeStroke(play, s, 29)) << "stroke " << k;
+    EXPECT_TRUE(h.waitUntil([s = s] { return s->stepIndex == 30; }, 3));
 }
 
 // The knob tapped as soon as the stove is back: the board's flash does not
 // fade the dimmer of the knob's close-up.
-TEST(FriedRice, KnobCloseUpRightAfterTheBoardKeepsItsDimmer) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(31);
-    ASSERT_FALSE(HasFailure());
-    for (int k = 0; k < 3; ++k) ASSERT_TRUE(knifeStroke(h, play, s, 31)) << "stroke " << k;
+TEST_F(FriedRiceAt, KnobCloseUpRightAfterTheBoardKeepsItsDimmer) {
+    ASSERT_NO_FATAL_FAILURE(playTo(31));
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(knifeStroke(play, s, 31)) << "stroke " << k;
     const Vec2 home = s->DecorPoint(518, 300);
     ASSERT_TRUE(h.waitUntil([&] {
         return s->stepIndex == 32 && play.touchOn() && s->springStove->getPosition().distance(home) < 0.5f;

@@ -86,7 +86,7 @@ const StyleRow kRows[] = {
     {"Szechun", scene<Szechun>(), kNone, kNone, kNone, kCompass, Stav::Unstated, Seed::Mod11Plus1, 3, {4, 6}, 1, true, 5, Stars::None, true, 2},
     {"SzechunChilliChicken", scene<SzechunChilliChicken>(), kNone, kNone, kBowlWH, kNone, Stav::Unstated, Seed::Mod11Plus1, 2, {4, 6}, 1, true, 5, Stars::None, true, 2},
     // --- fried rice
-    {"FriedRice", scene<FriedRice>(), kDec90, kNone, kBowlW, kNone, Stav::Centred, Seed::Mod13, 3, {}, 1, true, 4, Stars::None, true, 2},
+    {"FriedRice", scene<FriedRice>(), kDec90, kNone, kNone, kNone, Stav::Centred, Seed::Mod13, 3, {}, 1, true, 4, Stars::None, true, 2},
     // --- Chinese salad
     {"FriedSalad", scene<FriedSalad>(), kDec90, kCut100, kNone, kNone, Stav::Centred, Seed::Mod13, 2, {}, 1, true, 4, Stars::Cutting, true, 2},
 };

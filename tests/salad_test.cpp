@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@ using S = FriedSalad;
 
 using Base = rice_salad_play::Play<S>;
 using Row = rice_salad_play::Row<S>;
+using rice_salad_play::cuttingPoint;
+using rice_salad_play::plainPoint;
 const std::vector<Row>& script();
 
 // Plays one FriedSalad by its script and notes every stepIndex value it passes, frame by frame.
@@ -38,12 +42,10 @@ public:
 auto tapOn(Sprite* S::*f) { return rice_salad_play::tapOn<S>(f); }
 // Drag onto the pan (or, for a spoonful, onto the bowl's spot) until the step changes to `next`.
 auto dragTo(Sprite* S::*f, Vec2 offset, int next, Sprite* S::*target = &S::dummy1_1_3) {
-    return [=](Base& p, S* s) { return p.dragOnto(s->*f, s->*target, offset, [s, next] { return s->stepIndex == next; }); };
+    return rice_salad_play::dragUntil<S>(f, target, offset, [next](S* s) { return s->stepIndex == next; });
 }
 auto dragUntilTag(Sprite* S::*f, Vec2 offset, Sprite* S::*flag) {
-    return [=](Base& p, S* s) {
-        return p.dragOnto(s->*f, s->dummy1_1_3, offset, [s, flag] { return (s->*flag)->getTag() == 2; });
-    };
+    return rice_salad_play::dragUntil<S>(f, &S::dummy1_1_3, offset, [flag](S* s) { return (s->*flag)->getTag() == 2; });
 }
 
 constexpr Vec2 kDip{-80, -30}, kPour{-120, -30}, kTip{-100, -10}, kMandarin{-80, 60};
@@ -110,16 +112,68 @@ const std::vector<int> kExpectedSteps = {
 S* openFromPicker(Harness& h) { return rice_salad_play::openFromPicker<S>(h, 5, &LevelScreen::saladIcon); }
 using rice_salad_play::introduce;
 
-// --- the whole recipe
+// A scene played by its script, ready at a step.
+class FriedSaladAt : public ::testing::Test {
+protected:
+    explicit FriedSaladAt(Size window = {1136, 640}) : h(window) {}
+    // Introduces the recipe and plays the script until the scene stands ready at `step`.
+    void playTo(int step) {
+        ASSERT_NO_FATAL_FAILURE(introduce(h, s));
+        play.playUntil(step);
+    }
+    Harness h;
+    S* s = h.runLayer<S>();
+    Play play{h, s};
+};
 
-class FriedSaladFullPlay : public ::testing::TestWithParam<Size> {};
+// Where a container or tool stands when the scene invites the child to take
+// it (design points, by the cutting mapping): the nth time a step is ready.
+struct Home { int step, nth; Sprite* S::*node; Vec2 at; };
+const Home kHomes[] = {
+    {1, 0, &S::pan, {568, 320}},                     {1, 0, &S::chuiliOilBowl, {950, 320}},
+    {1, 0, &S::dummy1_1_3, {555, 470}},              {4, 0, &S::spoon1, {975, 202}},
+    {4, 0, &S::riceVinegarBowl, {900, 320}},         {4, 0, &S::riceVinegarBowlFront, {900, 320}},
+    {5, 0, &S::dummy1_1, {897, 327}},                {6, 0, &S::spoon1, {985, 370}},
+    {7, 0, &S::spoon1, {975, 202}},                  {7, 0, &S::sesameOilBowl, {900, 320}},
+    {10, 0, &S::spoon1, {975, 202}},                 {10, 0, &S::toastedSesameSeedsBowl, {900, 320}},
+    {13, 0, &S::mandarinOrangeBowl, {900, 320}},     {13, 0, &S::mandarinOrangeBowlFront, {900, 320}},
+    {15, 0, &S::newNoodlesSoySouce, {950, 320}},     {17, 0, &S::bottleSuger, {900, 320}},
+    {19, 0, &S::choppedCilantroBowl, {900, 320}},    {21, 0, &S::burgerScreen3Stir, {950, 340}},
+    {25, 0, &S::pan, {568, 320}},                    {25, 0, &S::dummy1_1_3, {555, 470}},
+    {25, 0, &S::cabbageCuttingBowl, {950, 320}},     {28, 0, &S::carrotBowl, {950, 320}},
+    {31, 0, &S::saladOnionBowl, {950, 320}},         {34, 0, &S::redCabbegeBowl, {950, 320}},
+    {37, 0, &S::pastaBowlChatMasala1, {885, 320}},   {40, 0, &S::mandarinOrangeBowl, {950, 320}},
+    {42, 0, &S::choppedCilantroBowl, {950, 320}},    {42, 0, &S::choppedCilantroBowlFront, {950, 320}},
+    {45, 0, &S::riceVinegarBowl, {900, 320}},        {48, 0, &S::useTool1, {915, 395}},
+};
+
+// The containers and tools the scene invites the child to take at `step` (its nth time) stand at home.
+void expectAtHome(Harness& h, S* s, int step, int nth) {
+    for (const Home& home : kHomes) {
+        if (home.step != step || home.nth != nth) continue;
+        const Vec2 want = cuttingPoint(h.window(), home.at);
+        const Vec2 got = (s->*home.node)->getPosition();
+        EXPECT_NEAR(got.x, want.x, 0.5f) << "step " << step << " node at design " << home.at.x << "," << home.at.y;
+        EXPECT_NEAR(got.y, want.y, 0.5f) << "step " << step << " node at design " << home.at.x << "," << home.at.y;
+    }
+}
+
+// --- the whole recipe, on every window; played as the hand shows it, and
+// again taking every container and tool the moment its step answers
+
+using Window = std::tuple<Size, bool>;
+class FriedSaladFullPlay : public ::testing::TestWithParam<Window> {};
 
 TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
-    Harness h(GetParam());
+    const auto [window, eager] = GetParam();
+    Harness h(window);
     S* s = openFromPicker(h);
     ASSERT_NE(s, nullptr);
     h.hostCalls().clear();
     Play play(h, s);
+    play.eager = eager;
+    std::map<int, int> times;
+    if (!eager) play.onReady = [&](int step) { expectAtHome(h, s, step, times[step]++); };
     introduce(h, s);
     play.playUntil(25);
     ASSERT_FALSE(HasFailure());
@@ -130,8 +184,12 @@ TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     // One interstitial: when the cover before the dish went up.
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
     EXPECT_EQ(s->alertTaskLabel->getString(), "Tap to Eat...");
+    const Vec2 dish = cuttingPoint(window, {578, 325});
+    EXPECT_NEAR(s->showmainDish->getPositionX(), dish.x, 0.5f);
+    EXPECT_NEAR(s->showmainDish->getPositionY(), dish.y, 0.5f);
+    EXPECT_NEAR(s->pan->getPositionX(), cuttingPoint(window, {50000, 325}).x, 0.5f);
 
-    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(h, play, s, 50, 51));
+    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(play, s, 50, 51));
 
     EXPECT_EQ(play.steps(), kExpectedSteps);
     EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
@@ -139,8 +197,76 @@ TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     EXPECT_EQ(h.currentLayerName(), "FriedSalad");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladFullPlay, ::testing::Values(Size(1136, 640), Size(2048, 1536)),
-                         recipe_play::sizeName);
+std::string windowAndPace(const ::testing::TestParamInfo<Window>& info) {
+    return recipe_play::windowName(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_AtOnce" : "_WithTheHand");
+}
+INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladFullPlay,
+                         ::testing::Combine(::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080),
+                                                              Size(1024, 768)),
+                                            ::testing::Bool()),
+                         windowAndPace);
+
+// --- where everything stands
+
+// Each object as set up, at its design point mapped as its table says, on the
+// tablet and wide windows and at the edges of the lift (a lifted height alone
+// at 1366 x 768, a narrow window at 768 x 1024).
+TEST(FriedSalad, EveryObjectStandsAtItsMappedPointOnEveryWindow) {
+    enum Map { Cutting, Plain, Centre, Unmapped };
+    struct At { Sprite* S::*node; Map map; Vec2 p; };
+    const std::vector<At> table = {
+        {&S::pan, Cutting, {-500, 320}},                      {&S::manchurianFlourBowl2, Cutting, {-500, 320}},
+        {&S::cabbageCuttingBowl, Cutting, {1750, 460}},       {&S::cabbageCuttingBowlFront, Cutting, {1750, 460}},
+        {&S::carrotBowl, Cutting, {1750, 460}},               {&S::saladOnionBowlFront, Cutting, {1750, 460}},
+        {&S::redCabbegeBowl, Cutting, {1750, 260}},           {&S::mandarinOrangeBowlFront, Cutting, {1750, 260}},
+        {&S::choppedCilantroBowl, Cutting, {1750, 260}},      {&S::riceVinegarBowl, Cutting, {1750, 200}},
+        {&S::chuiliOilBowl, Cutting, {1750, 200}},            {&S::chuiliOilBowlFront, Cutting, {1750, 200}},
+        {&S::sesameOilBowl, Cutting, {1750, 200}},            {&S::toastedSesameSeedsBowlFront, Cutting, {1750, 200}},
+        {&S::spoon1, Cutting, {1750, 200}},                   {&S::cup2_0, Cutting, {1750, 230}},
+        {&S::cup2_1, Cutting, {1750, 230}},                   {&S::water1, Cutting, {488, 409}},
+        {&S::oil, Cutting, {1750, 485}},                      {&S::newNoodlesSoySouce, Cutting, {1750, 265}},
+        {&S::bottleSuger, Cutting, {1750, 165}},              {&S::pastaBowlChatMasala1, Cutting, {1750, 445}},
+        {&S::useTool1, Cutting, {1750, 320}},                 {&S::btNextScreen, Cutting, {1095, 135}},
+        {&S::burgerScreen3Stir, Cutting, {1750, 340}},        {&S::springStove, Cutting, {-500, 355}},
+        {&S::springStoveBg, Cutting, {568, 320}},             {&S::springStoveBT1_2, Cutting, {568, 320}},
+        {&S::panTavi, Cutting, {-564, 359}},                  {&S::riceTukada1, Cutting, {-564, 359}},
+        {&S::riceTukada2_2, Cutting, {-564, 359}},            {&S::newNoodlesBoilPan1, Cutting, {1700, 230}},
+        {&S::noodlesSifter2, Cutting, {1700, 300}},           {&S::rollingBord, Cutting, {1700, 300}},
+        {&S::cuttingKnif1, Cutting, {1700, 300}},             {&S::choppedCilantroSoup_3, Unmapped, {293, 21300}},
+        {&S::hand, Cutting, {800, 235}},                      {&S::dummy1_1, Cutting, {897, 327}},
+        {&S::dummy1_1_2, Cutting, {800, 235}},                {&S::dummy1_1_3, Cutting, {573, 330}},
+        {&S::settingsButton, Plain, {55, 580}},               {&S::likeButton, Plain, {55, 580}},
+        {&S::loddigBg, Plain, {568, 320}},                    {&S::splshTitle, Plain, {568, 320}},
+        {&S::backBg, Centre, {}},                             {&S::alertTask, Plain, {568, 320}},
+        {&S::showmainDish, Cutting, {-500, 325}},             {&S::finalSaladDish_2, Cutting, {568, 320}},
+        {&S::btEatAgain, Plain, {568, 750}},                  {&S::bg1, Centre, {}},
+        {&S::bg2, Plain, {568, 855}},
+    };
+    const Vec2 bites[14] = {{422, 304}, {442, 369}, {633, 370}, {494, 395}, {671, 400}, {691, 333}, {671, 254},
+                            {705, 300}, {450, 265}, {502, 260}, {522, 333}, {575, 383}, {611, 310}, {581, 252}};
+    for (const Size& win : rice_salad_play::layoutWindows()) {
+        SCOPED_TRACE(recipe_play::windowName(win));
+        Harness h(win);
+        const Ptr<S> kept(S::create());  // as set up, before the first frame moves anything
+        S* s = kept.get();
+        ASSERT_NE(s, nullptr);
+        auto expectAt = [&](const Node* n, Map map, Vec2 p) {
+            const Vec2 want = map == Cutting ? cuttingPoint(win, p)
+                              : map == Plain ? plainPoint(win, p)
+                              : map == Centre ? Vec2(win.width / 2, win.height / 2)
+                                              : p;
+            EXPECT_NEAR(n->getPositionX(), want.x, 0.01f) << "design " << p.x << "," << p.y;
+            EXPECT_NEAR(n->getPositionY(), want.y, 0.01f) << "design " << p.x << "," << p.y;
+        };
+        for (const At& a : table) expectAt(s->*a.node, a.map, a.p);
+        for (int n = 1; n <= 14; ++n) expectAt(s->eat[size_t(n)], Cutting, bites[n - 1]);
+        for (int n = 1; n <= 7; ++n) expectAt(s->meatPices[size_t(n)], Cutting, {1700, 300});
+        for (int n = 1; n <= 4; ++n) expectAt(s->meatCut[size_t(n)], Cutting, {568, 330});
+        for (int n = 1; n <= 13; ++n) expectAt(s->onionRice[size_t(n)], Cutting, {548, 330});
+        for (int n = 1; n <= 4; ++n) expectAt(s->omletTukda[size_t(n)], Cutting, {568, 330});
+        EXPECT_EQ(recipe::RecipeScene::unstatedMappingUses(), 0);
+    }
+}
 
 // --- what a child would notice
 
@@ -157,7 +283,7 @@ TEST(FriedSalad, MappingsFollowTheWindow) {
         Harness h(c.win);
         S* s = h.runLayer<S>();
         ASSERT_NE(s, nullptr);
-        const Vec2 bc = s->BC(568, 320), d = s->GetPositionMinBurgetDecoration({568, 320}),
+        const Vec2 bc = s->CutPoint(568, 320), d = s->GetPositionMinBurgetDecoration({568, 320}),
                    st = s->GetPositionMinStav({568, 320});
         EXPECT_NEAR(bc.x, c.cutting.x, 1e-2) << c.win.width << "x" << c.win.height;
         EXPECT_NEAR(bc.y, c.cutting.y, 1e-2) << c.win.width << "x" << c.win.height;
@@ -174,14 +300,9 @@ TEST(FriedSalad, MappingsFollowTheWindow) {
 
 // Rice vinegar takes two dips and two pours: half a layer after the first, a
 // stream from the spoon while it pours; the seeds pour without a stream.
-TEST(FriedSalad, EachSpoonIngredientTakesTwoSpoonfuls) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(6);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex != 6; }));
+TEST_F(FriedSaladAt, EachSpoonIngredientTakesTwoSpoonfuls) {
+    ASSERT_NO_FATAL_FAILURE(playTo(6));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex != 6; }));
     EXPECT_EQ(s->stepIndex, 5);  // back to the bowl
     h.wait(0.5f);
     EXPECT_TRUE(s->souceSoyDhar1Chilli_2->isVisible());
@@ -189,16 +310,16 @@ TEST(FriedSalad, EachSpoonIngredientTakesTwoSpoonfuls) {
     EXPECT_FALSE(s->souceSoyDhar1Chilli_2->isVisible());
     EXPECT_NEAR(s->riceVinegarSoup->getScaleX(), 0.5f, 1e-3);
     ASSERT_TRUE(play.await(5, s->spoon1));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s] { return s->stepIndex == 6; }));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex == 6; }));
     ASSERT_TRUE(play.await(6, nullptr));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex == 7; }));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 7; }));
     h.wait(2.2f);
     EXPECT_NEAR(s->riceVinegarSoup->getScaleX(), 0.9f, 1e-3);
 
     play.skipTo(7);
     play.playUntil(12);
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex != 12; }));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex != 12; }));
     h.wait(0.5f);
     EXPECT_FALSE(s->souceSoyDhar1Chilli_2->isVisible());
     EXPECT_GE(h.audio().countEffect("add_powder.mp3"), 1u);
@@ -207,19 +328,14 @@ TEST(FriedSalad, EachSpoonIngredientTakesTwoSpoonfuls) {
 // At the mandarin a touch in the middle of the pan carries the bowl on (the
 // knob close-up hidden there turns nothing); while the pieces jump no tap
 // moves the recipe on, and the bowl leaves before the soy sauce comes.
-TEST(FriedSalad, MandarinPourIsNeitherCutShortNorSkipped) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(14);
-    ASSERT_FALSE(HasFailure());
+TEST_F(FriedSaladAt, MandarinPourIsNeitherCutShortNorSkipped) {
+    ASSERT_NO_FATAL_FAILURE(playTo(14));
     const Vec2 middle = h.viewPointOfWorld(s->convertToWorldSpace(s->springStoveBT1_2->getPosition()));
     h.down(middle);
     EXPECT_EQ(s->stepIndex, 14);
     h.up(middle);
     EXPECT_FALSE(s->springStoveBg->isVisible());
-    ASSERT_TRUE(play.dragOnto(s->mandarinOrangeBowl, s->dummy1_1_3, kMandarin, [s] { return s->stepIndex == 15; }));
+    ASSERT_TRUE(play.dragOnto(s->mandarinOrangeBowl, s->dummy1_1_3, kMandarin, [s = s] { return s->stepIndex == 15; }));
     h.wait(0.5f);
     EXPECT_TRUE(s->riceTukada1->isVisible());  // the pieces jump
     // Taps on the pan and the bowl meanwhile do nothing.
@@ -236,14 +352,9 @@ TEST(FriedSalad, MandarinPourIsNeitherCutShortNorSkipped) {
 
 // A bowl taken while it still slides in stays under the finger, and no hint
 // comes back over it.
-TEST(FriedSalad, BowlTakenMidSlideStaysUnderTheFinger) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(26);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->cabbageCuttingBowl, s->dummy1_1_3, kTip, [s] { return s->stepIndex == 27; }));
+TEST_F(FriedSaladAt, BowlTakenMidSlideStaysUnderTheFinger) {
+    ASSERT_NO_FATAL_FAILURE(playTo(26));
+    ASSERT_TRUE(play.dragOnto(s->cabbageCuttingBowl, s->dummy1_1_3, kTip, [s = s] { return s->stepIndex == 27; }));
     ASSERT_TRUE(h.waitUntil([&] {
         return s->stepIndex == 28 && play.touchOn() && play.onScreen(s->carrotBowl) &&
                s->carrotBowl->getNumberOfRunningActions() > 0;
@@ -263,18 +374,13 @@ TEST(FriedSalad, BowlTakenMidSlideStaysUnderTheFinger) {
     }
     EXPECT_FALSE(s->hand->isVisible());
     // The drag goes on from there.
-    ASSERT_TRUE(play.dragOnto(s->carrotBowl, s->dummy1_1_3, kTip, [s] { return s->stepIndex == 30; }));
+    ASSERT_TRUE(play.dragOnto(s->carrotBowl, s->dummy1_1_3, kTip, [s = s] { return s->stepIndex == 30; }));
 }
 
 // Stirring: out of the pan the stirrer stops wobbling, back in it wobbles
 // again; the dressing turns once and the cover comes once.
-TEST(FriedSalad, StirringInAndOutOfThePan) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(22);
-    ASSERT_FALSE(HasFailure());
+TEST_F(FriedSaladAt, StirringInAndOutOfThePan) {
+    ASSERT_NO_FATAL_FAILURE(playTo(22));
     const Vec2 in = h.viewPointOfWorld(play.fingerFor(s->dummy1_1_3, {-150, -65}));
     const Vec2 out = in + Vec2(0, 400 * s->scaleMin);
     h.down(in);
@@ -297,29 +403,24 @@ TEST(FriedSalad, StirringInAndOutOfThePan) {
 
 // Under the second cover touch comes back early (the mixing tool's call), yet
 // the dish takes no bite until it is captured; each bite lands under the finger.
-TEST(FriedSalad, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(49);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->useTool1, s->dummy1_1_3, {-90, -70}, [s] { return s->useTool1->getTag() == 2; }));
-    ASSERT_TRUE(h.waitUntil([s] { return s->stepIndex == 50; }, 12));
-    ASSERT_TRUE(h.waitUntil([s] { return s->touchListener->isEnabled(); }, 2));
+TEST_F(FriedSaladAt, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
+    ASSERT_NO_FATAL_FAILURE(playTo(49));
+    ASSERT_TRUE(play.dragOnto(s->useTool1, s->dummy1_1_3, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->stepIndex == 50; }, 12));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->touchListener->isEnabled(); }, 2));
     ASSERT_EQ(s->loadingShown, 1);
     h.audio().clear();
     play.tap(s->finalSaladDish_2);
     EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1);
     // The cover comes down once and the pop-up opens once.
-    ASSERT_TRUE(h.waitUntil([s] { return s->loadingShown == 0; }, 4));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->loadingShown == 0; }, 4));
     h.wait(1);
     EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
     play.tap(s->finalSaladDish_2);  // the pop-up is up: no bite yet
     EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
-    ASSERT_TRUE(h.waitUntil([s] { return s->captureTexture->isVisible() && s->touchListener->isEnabled(); }, 5));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->captureTexture->isVisible() && s->touchListener->isEnabled(); }, 5));
     EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
 
     // A bite off every marker counts nothing but still bites where the finger is.
@@ -376,7 +477,7 @@ TEST(FriedSalad, IntroductionOpensTouchOnlyWhenTheNextButtonIsReady) {
     EXPECT_FALSE(s->touchListener->isEnabled());  // still pulsing
     h.wait(1.1f);
     ASSERT_TRUE(s->touchListener->isEnabled());
-    EXPECT_NEAR(s->cabbageCuttingBowl->getPositionX(), s->BC(308, 520).x, 0.5f);  // on the shelf
+    EXPECT_NEAR(s->cabbageCuttingBowl->getPositionX(), s->CutPoint(308, 520).x, 0.5f);  // on the shelf
     h.tapNode(s->btNextScreen);
     EXPECT_FALSE(s->btNextScreen->isVisible());
     EXPECT_FALSE(s->touchListener->isEnabled());
@@ -392,35 +493,30 @@ TEST(FriedSalad, IntroductionOpensTouchOnlyWhenTheNextButtonIsReady) {
     h.wait(2.1f);
     EXPECT_EQ(s->chuiliOilBowl->getFileName(), "ketchup1.png");
     EXPECT_FALSE(s->chuiliOil->isVisible());
-    EXPECT_NEAR(s->chuiliOilBowl->getPositionX(), s->BC(950, 320).x, 0.5f);
-    EXPECT_NEAR(s->pan->getPositionX(), s->BC(568, 320).x, 0.5f);
+    EXPECT_NEAR(s->chuiliOilBowl->getPositionX(), s->CutPoint(950, 320).x, 0.5f);
+    EXPECT_NEAR(s->pan->getPositionX(), s->CutPoint(568, 320).x, 0.5f);
     EXPECT_LT(s->cabbageCuttingBowl->getPositionX(), 0);  // the shelves were cleared to the left
     EXPECT_TRUE(s->hand->isVisible());
 }
 
 // Between two spoon ingredients the spoon goes out with the used bowl and
 // comes back for the next one; after the seeds it stays out.
-TEST(FriedSalad, SpoonGoesOutAndComesBackWithTheNextBowl) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(6);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex == 5; }));
+TEST_F(FriedSaladAt, SpoonGoesOutAndComesBackWithTheNextBowl) {
+    ASSERT_NO_FATAL_FAILURE(playTo(6));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 5; }));
     ASSERT_TRUE(play.await(5, s->spoon1));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s] { return s->stepIndex == 6; }));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex == 6; }));
     ASSERT_TRUE(play.await(6, nullptr));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex == 7; }));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 7; }));
     // The pour drains for 2.1 s; then the swap: out in 1 s, back 1.3 s after it began.
     h.wait(2.1f + 1.15f);
     EXPECT_FALSE(play.onScreen(s->spoon1));
     EXPECT_FALSE(play.onScreen(s->riceVinegarBowl));
     h.wait(1.3f);
-    EXPECT_NEAR(s->spoon1->getPositionX(), s->BC(975, 202).x, 0.5f);
-    EXPECT_NEAR(s->spoon1->getPositionY(), s->BC(975, 202).y, 0.5f);
-    EXPECT_NEAR(s->sesameOilBowl->getPositionX(), s->BC(900, 320).x, 0.5f);
-    EXPECT_NEAR(s->sesameOilBowlFront->getPositionX(), s->BC(900, 320).x, 0.5f);
+    EXPECT_NEAR(s->spoon1->getPositionX(), s->CutPoint(975, 202).x, 0.5f);
+    EXPECT_NEAR(s->spoon1->getPositionY(), s->CutPoint(975, 202).y, 0.5f);
+    EXPECT_NEAR(s->sesameOilBowl->getPositionX(), s->CutPoint(900, 320).x, 0.5f);
+    EXPECT_NEAR(s->sesameOilBowlFront->getPositionX(), s->CutPoint(900, 320).x, 0.5f);
     EXPECT_TRUE(play.touchOn());
     EXPECT_TRUE(s->hand->isVisible());  // from the spoon up to the bowl
     EXPECT_EQ(s->stepIndex, 7);
@@ -429,19 +525,14 @@ TEST(FriedSalad, SpoonGoesOutAndComesBackWithTheNextBowl) {
     play.playUntil(13);
     ASSERT_FALSE(HasFailure());
     EXPECT_FALSE(play.onScreen(s->spoon1));
-    EXPECT_NEAR(s->mandarinOrangeBowl->getPositionX(), s->BC(900, 320).x, 0.5f);
+    EXPECT_NEAR(s->mandarinOrangeBowl->getPositionX(), s->CutPoint(900, 320).x, 0.5f);
 }
 
 // Mixing: out of the pan the tool is the plain one again, and the second
 // cover (with its interstitial) comes 11 s after the first contact, however
 // the child goes on moving.
-TEST(FriedSalad, MixingEndsElevenSecondsAfterTheFirstContact) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(49);
-    ASSERT_FALSE(HasFailure());
+TEST_F(FriedSaladAt, MixingEndsElevenSecondsAfterTheFirstContact) {
+    ASSERT_NO_FATAL_FAILURE(playTo(49));
     h.hostCalls().clear();
     const Vec2 in = h.viewPointOfWorld(play.fingerFor(s->dummy1_1_3, {-90, -70}));
     const Vec2 out = in + Vec2(0, 400 * s->scaleMin);

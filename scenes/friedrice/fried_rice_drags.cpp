@@ -267,7 +267,7 @@ void FriedRice::dragBowlTip(Vec2 p) {
         if (!pan::ProbeHits(dummy1_1, p, {-100, -10}, scaleMin, dummy1_1_2)) return;
         stepIndex = t.next;
         handOff();
-        tipBowlIntoPan(this->*t.bowl, this->*t.front, this->*t.content, choppedCilantroSoup_2, this->*t.layer, At::B,
+        tipBowlIntoPan(this->*t.bowl, this->*t.front, this->*t.content, choppedCilantroSoup_2, this->*t.layer, At::Decoration,
                        516, [this] { CompleteedTask(); });
         if (dummy1_1) dummy1_1->setPosition(DecorPoint(t.parkX, 523));
         return;

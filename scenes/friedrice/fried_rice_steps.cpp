@@ -452,5 +452,5 @@ void FriedRice::HandMoveCall() {
         }
         return;
     }
-    playHint(kHints, dummy1_1_2, At::B);
+    playHint(kHints, dummy1_1_2, At::Decoration);
 }

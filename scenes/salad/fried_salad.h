@@ -102,8 +102,6 @@ public:
     void StopDhar();
     void CapsicumTukdaAnimation();
 
-    wok::Vec2 BC(float x, float y) const { return GetPositionMinBurgetCutting({x, y}); }
-
 private:
     void buildObjects();
     void buildCoversAndEating();

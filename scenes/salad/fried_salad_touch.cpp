@@ -64,7 +64,7 @@ void FriedSalad::TouchOnSprite() {
     if (step == 21 && visible(burgerScreen3Stir) && hit(burgerScreen3Stir, p)) {
         if (pan) pan->setTag(1);
         burgerScreen3Stir->setTag(1);
-        if (dummy1_1_3) dummy1_1_3->setPosition(BC(520, 320));
+        if (dummy1_1_3) dummy1_1_3->setPosition(CutPoint(520, 320));
         return pick(22, {burgerScreen3Stir}, kToolSound);
     }
 
@@ -84,7 +84,7 @@ void FriedSalad::TouchOnSprite() {
         return;
     }
     if (step == 48 && hit(useTool1, p)) {
-        if (dummy1_1_3) dummy1_1_3->setPosition(BC(530, 320));
+        if (dummy1_1_3) dummy1_1_3->setPosition(CutPoint(530, 320));
         useTool1->setTag(1);
         stepIndex = 49;
         pickUp({useTool1});

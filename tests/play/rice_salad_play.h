@@ -1,27 +1,99 @@
 // What the fried rice and salad tests share when they play as a child would:
-// the way from launch to the dish's icon, the introduction's next button, and
-// a player that walks a script of rows (a step, the tool the hand goes for,
-// the child's part) and notes every step the scene passes, frame by frame.
+// the way from launch to the dish's icon, the introduction's next button, the
+// two scenes' mappings written out from their formulas, and a player (on the
+// shared step driver, play::StepPlay) that walks a script of rows: a step,
+// the tool the hand goes for, the child's part.
 //
 //   const std::vector<rice_salad_play::Row<S>>& script();
 //   rice_salad_play::Play<S> play(h, s, script(), 65);  // 65: the step the dish is eaten at
 //   play.playUntil(28);
+//   play.eager = true;  // from here on each tool is taken the moment its step answers
 #pragma once
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "harness/harness.h"
 #include "play/recipe_play.h"
+#include "play/step_play.h"
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
 #include "shell/scene_manager.h"
 
 namespace rice_salad_play {
+
+// --- the mappings, written out as the scenes' formulas give them
+struct Scales {
+    float x, y, min;
+    explicit Scales(wok::Size w) : x(w.width / 1136), y(w.height / 640), min(std::min(x, y)) {}
+};
+inline bool oneOf(float v, std::initializer_list<float> list) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+// GetPositionMin: per axis.
+inline wok::Vec2 plainPoint(wok::Size w, wok::Vec2 p) {
+    const Scales s(w);
+    return {p.x * s.x, p.y * s.y};
+}
+// GetPositionMinBurgetDecoration: uniform, shifted right by (scaleX - scaleMin) * 468
+// on a relatively wider window, lifted 90 points on windows 2048, 1024, 768 or 1536 wide.
+inline wok::Vec2 decorationPoint(wok::Size w, wok::Vec2 p) {
+    const Scales s(w);
+    const float shift = s.x > s.min ? (s.x - s.min) * 468 : 0;
+    return {p.x * s.min + shift, p.y * s.min + (oneOf(w.width, {2048, 1024, 768, 1536}) ? 90.0f : 0.0f)};
+}
+// GetPositionMinBurgetCutting: uniform, centred (568), lifted 100 points when the
+// window's width or height is 768 or 1536.
+inline wok::Vec2 cuttingPoint(wok::Size w, wok::Vec2 p) {
+    const Scales s(w);
+    const float shift = s.x > s.min ? (s.x - s.min) * 568 : 0;
+    const bool lifted = oneOf(w.width, {768, 1536}) || oneOf(w.height, {768, 1536});
+    return {p.x * s.min + shift, p.y * s.min + (lifted ? 100.0f : 0.0f)};
+}
+// The windows every layout check runs on: the tablet and wide ones, and the
+// edges of the lifts (a lifted width, a lifted height only, a narrow window).
+inline const std::vector<wok::Size>& layoutWindows() {
+    static const std::vector<wok::Size> w = {{1136, 640}, {2048, 1536}, {2340, 1080},
+                                             {1024, 768}, {1366, 768},  {768, 1024}};
+    return w;
+}
+// Every window a parked object must stay out of.
+inline const std::vector<wok::Size>& allWindows() {
+    static const std::vector<wok::Size> w = {{1136, 640}, {2048, 1536}, {2340, 1080}, {1024, 768},
+                                             {960, 640},  {1366, 768},  {768, 1024}};
+    return w;
+}
+
+// A node's box in the window (world space; the layer fills the window).
+inline wok::Rect worldBox(const wok::Node* n) {
+    const wok::Rect b = n->getBoundingBox();
+    if (!n->getParent()) return b;
+    const wok::Vec2 a = n->getParent()->convertToWorldSpace({b.getMinX(), b.getMinY()});
+    const wok::Vec2 c = n->getParent()->convertToWorldSpace({b.getMaxX(), b.getMaxY()});
+    return wok::Rect(std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y));
+}
+// Seen at all: shown (with every parent), not clear, not shrunk to nothing.
+inline bool seen(const wok::Node* n) {
+    for (const wok::Node* p = n; p; p = p->getParent())
+        if (!p->isVisible()) return false;
+    return n->getOpacity() > 0 && n->getScaleX() != 0 && n->getScaleY() != 0;
+}
+// Wholly outside the window (touching its edge counts as outside).
+inline bool offStage(const wok::Node* n, wok::Size w) {
+    const wok::Rect b = worldBox(n);
+    return b.getMaxX() <= 0 || b.getMinX() >= w.width || b.getMaxY() <= 0 || b.getMinY() >= w.height;
+}
+// Wholly inside the window.
+inline bool onStage(const wok::Node* n, wok::Size w) {
+    const wok::Rect b = worldBox(n);
+    const float e = 0.01f;
+    return b.getMinX() >= -e && b.getMaxX() <= w.width + e && b.getMinY() >= -e && b.getMaxY() <= w.height + e;
+}
 
 template <class S>
 class Play;
@@ -35,103 +107,59 @@ struct Row {
 };
 
 template <class S>
-class Play {
+class Play : public play::StepPlay<S> {
 public:
     Play(test::Harness& h, S* s, const std::vector<Row<S>>& script, int eatStep)
-        : h_(h), s_(s), script_(script), eatStep_(eatStep) {
-        note();
-    }
+        : play::StepPlay<S>(h, s), script_(script), eatStep_(eatStep) {}
 
-    void note() {
-        if (h_.currentLayer() != s_) return;  // the scene has been left (and freed)
-        if (onFrame) onFrame();
-        if (steps_.empty() || steps_.back() != s_->stepIndex) steps_.push_back(s_->stepIndex);
-    }
-    bool touchOn() const { return recipe_play::touchOn(s_); }
-    test::Harness& harness() const { return h_; }
-    const std::vector<int>& steps() const { return steps_; }
-    const std::vector<int>& stuck() const { return stuck_; }
+    // Each tool is taken the moment its step answers (touch on, the tool on
+    // screen), not once it rests with the hand over it.
+    bool eager = false;
     // Each waiting step as the scene invited the player: the step and whether the hand showed.
     const std::vector<std::pair<int, bool>>& ready() const { return ready_; }
-    std::function<void()> onFrame;
+    // Runs at each script row once the scene invites the player there (before the row is played).
+    std::function<void(int step)> onReady;
 
-    void wait(float seconds) {
-        const int frames = int(std::ceil(seconds * 60 - 1e-3));
-        for (int i = 0; i < frames; ++i) {
-            h_.step(1);
-            note();
-        }
+    bool onScreen(const wok::Node* n) const {
+        const wok::Vec2 v = this->centreOf(n);
+        const wok::Size w = this->harness().window();
+        return v.x > 0 && v.y > 0 && v.x < w.width && v.y < w.height;
     }
     // Waits until the scene stands at `step` and invites the player: touch on
-    // and `tool` (when given) at rest on screen. A step reached but never opened is stuck.
+    // and `tool` (when given) on screen, at rest unless the play is eager. A
+    // step reached but never opened is noted as stuck; false then.
     bool await(int step, const wok::Node* tool, float maxSeconds = 25) {
-        if (!h_.waitUntil([&] { note(); return s_->stepIndex == step; }, maxSeconds)) return false;
-        auto ready = [&] {
-            note();
-            return s_->stepIndex != step ||
-                   (touchOn() && (!tool || (tool->isVisible() && tool->getNumberOfRunningActions() == 0 && onScreen(tool))));
+        const size_t stuckBefore = this->stuck().size();
+        auto toolReady = [&] {
+            return !tool || (tool->isVisible() && onScreen(tool) && (eager || tool->getNumberOfRunningActions() == 0));
         };
-        if (!h_.waitUntil(ready, 6) || s_->stepIndex != step) {
-            stuck_.push_back(step);
-            return false;
-        }
-        return true;
-    }
-    bool onScreen(const wok::Node* n) const {
-        const wok::Vec2 v = h_.viewPointOf(n);
-        return v.x > 0 && v.y > 0 && v.x < h_.window().width && v.y < h_.window().height;
-    }
-    void tapAt(wok::Vec2 v) {
-        h_.down(v);
-        note();
-        h_.up(v);
-        note();
-    }
-    void tap(const wok::Node* n) { tapAt(h_.viewPointOf(n)); }
-
-    // World point of the finger that puts the probe (offset from the finger,
-    // design units times scaleMin) on the centre of the target.
-    wok::Vec2 fingerFor(const wok::Node* target, wok::Vec2 offset) const {
-        return recipe_play::worldCentre(target) - offset * s_->scaleMin;
-    }
-    // Drags `tool` towards where its probe lies on `target`, stopping once
-    // `done` holds; true when it did.
-    bool dragOnto(const wok::Node* tool, const wok::Node* target, wok::Vec2 offset, const std::function<bool()>& done,
-                  float seconds = 0.6f) {
-        const wok::Vec2 from = h_.viewPointOf(tool);
-        const wok::Vec2 to = h_.viewPointOfWorld(fingerFor(target, offset));
-        h_.down(from);
-        note();
-        wok::Vec2 last;
-        const bool ok = recipe_play::moveAlong(h_, from, to, std::max(2, int(seconds * 60)), done, [this] { note(); },
-                                               last, true);
-        h_.up(last);
-        note();
-        return ok;
+        return this->waitFor(step, toolReady, maxSeconds, 6) && this->stuck().size() == stuckBefore;
     }
     // Bites at the markers that finish the dish.
     void eatAll(std::initializer_list<int> markers) {
-        for (int n : markers) tap(s_->eat[size_t(n)]);
+        for (int n : markers) this->tap(this->scene()->eat[size_t(n)]);
     }
 
     // Plays the script's rows in order until the scene stands ready at `until`
     // (that row is played by the next call). At the eating step it waits for
     // the pop-up to close and the dish to be captured.
     void playUntil(int until) {
+        S* s = this->scene();
         for (; next_ < script_.size(); ++next_) {
             const Row<S>& row = script_[next_];
             if (row.step == eatStep_) {
-                ASSERT_TRUE(h_.waitUntil([&] { note(); return s_->stepIndex == eatStep_; }, 25));
-                ASSERT_TRUE(h_.waitUntil([&] { note(); return s_->captureTexture->isVisible() && touchOn(); }, 12))
-                    << ::testing::PrintToString(steps_);
+                ASSERT_TRUE(this->reach(eatStep_, 25));
+                ASSERT_TRUE(this->until([&] { return s->captureTexture->isVisible() && this->touchOn(); }, 12))
+                    << ::testing::PrintToString(this->steps());
             } else {
-                ASSERT_TRUE(await(row.step, row.tool ? s_->*row.tool : nullptr))
-                    << "never ready at " << row.step << "; went " << ::testing::PrintToString(steps_);
-                ready_.push_back({row.step, s_->hand && s_->hand->isVisible()});
+                ASSERT_TRUE(await(row.step, row.tool ? s->*row.tool : nullptr))
+                    << "never ready at " << row.step << "; went " << ::testing::PrintToString(this->steps());
+                ready_.push_back({row.step, s->hand && s->hand->isVisible()});
             }
+            if (onReady) onReady(row.step);
             if (row.step == until) return;
             if (row.act) {
-                ASSERT_TRUE(row.act(*this, s_)) << "step " << row.step;
+                ASSERT_TRUE(row.act(*this, s)) << "step " << row.step;
             }
         }
     }
@@ -141,13 +169,9 @@ public:
     }
 
 private:
-    test::Harness& h_;
-    S* s_;
     const std::vector<Row<S>>& script_;
     const int eatStep_;
     size_t next_ = 0;  // the script's next row
-    std::vector<int> steps_;
-    std::vector<int> stuck_;
     std::vector<std::pair<int, bool>> ready_;
 };
 
@@ -155,6 +179,11 @@ private:
 template <class S>
 auto tapOn(wok::Sprite* S::*f) {
     return [f](Play<S>& p, S* s) { p.tap(s->*f); return true; };
+}
+// Drags the tool until its probe (offset from the finger) meets `target` and `done` holds.
+template <class S>
+auto dragUntil(wok::Sprite* S::*tool, wok::Sprite* S::*target, wok::Vec2 offset, std::function<bool(S*)> done) {
+    return [=](Play<S>& p, S* s) { return p.dragOnto(s->*tool, s->*target, offset, [s, done] { return done(s); }); };
 }
 
 // From launch to the dish's icon on picker page `page`, as a child gets there.
@@ -185,11 +214,11 @@ void introduce(test::Harness& h, S* s) {
 // The dish eaten to the end at `eatStep`: `eatenStep`, the capture hidden, eat
 // again slides in and takes touch; tapped, the dish is whole again and eaten again.
 template <class P, class S>
-void eatAndEatAgain(test::Harness& h, P& play, S* s, int eatStep, int eatenStep) {
+void eatAndEatAgain(P& play, S* s, int eatStep, int eatenStep) {
     play.eatAll();
     ASSERT_EQ(s->stepIndex, eatenStep);
     EXPECT_FALSE(s->captureTexture->isVisible());
-    ASSERT_TRUE(h.waitUntil([s] { return s->btEatAgain->isVisible() && s->btEatAgain->getNumberOfRunningActions() == 0; }, 3));
+    ASSERT_TRUE(play.until([s] { return s->btEatAgain->isVisible() && s->btEatAgain->getNumberOfRunningActions() == 0; }, 3));
     EXPECT_TRUE(play.touchOn());
     play.tap(s->btEatAgain);
     ASSERT_EQ(s->stepIndex, eatStep);
