@@ -475,6 +475,30 @@ TEST_F(FriedRiceAt, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
     EXPECT_EQ(s->stepIndex, 66);
 }
 
+// Under a loading cover no tap answers, not even the settings drop-down in the
+// corner, whatever turned touch back on there.
+TEST_F(FriedRiceAt, NothingAnswersUnderTheCoverTheDropDownIncluded) {
+    ASSERT_NO_FATAL_FAILURE(playTo(64));
+    ASSERT_TRUE(play.dragOnto(s->useTool1, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
+    ASSERT_TRUE(play.until([s = s] { return s->stepIndex == 65 && s->loadingShown == 1; }, 8));
+    s->TouchEnable(true);
+    h.audio().clear();
+    h.hostCalls().clear();
+    play.tap(s->btSetting);                                     // the top-left corner
+    play.tapAt(play.view(s->PlainPoint(55, 490)));              // and just below it, where back unfolds
+    play.wait(1.3f);
+    play.tapAt(play.view(s->PlainPoint(55, 490)));
+    ASSERT_EQ(h.currentLayerName(), "FriedRice");
+    EXPECT_EQ(s->menuOpen, 0);
+    EXPECT_NEAR(s->btBack->getPositionY(), 580 * s->scaleY, 0.01);
+    EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 0u);
+    EXPECT_TRUE(h.hostCalls().empty()) << ::testing::PrintToString(h.hostCalls());
+    // The cover comes down as usual and the dish is eaten.
+    ASSERT_TRUE(play.until([s = s] { return s->captureTexture->isVisible() && s->touchListener->isEnabled(); }, 10));
+    play.eatAll();
+    EXPECT_EQ(s->stepIndex, 66);
+}
+
 // The settings menu unfolds in 1.2 s and folds back in 1.5 s, touch off meanwhile.
 TEST(FriedRice, SettingsMenuUnfoldsAndFoldsWithTouchOff) {
     Harness h;

@@ -439,6 +439,30 @@ TEST_F(FriedSaladAt, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
     EXPECT_EQ(s->stepIndex, 51);
 }
 
+// Under the second cover the mixing tool's call gives touch back a second
+// after the mixing; still no tap answers there: a child who taps the top-left
+// corner and then just below it stays with the dish, no interstitial asked.
+TEST_F(FriedSaladAt, NothingAnswersUnderTheCoverTheDropDownIncluded) {
+    ASSERT_NO_FATAL_FAILURE(playTo(49));
+    ASSERT_TRUE(play.dragOnto(s->useTool1, s->dummy1_1_3, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
+    ASSERT_TRUE(play.until([s = s] { return s->stepIndex == 50 && s->loadingShown == 1 && s->touchListener->isEnabled(); }, 14));
+    h.audio().clear();
+    h.hostCalls().clear();
+    play.tap(s->btSetting);
+    play.wait(1.3f);
+    ASSERT_EQ(s->loadingShown, 1);
+    play.tapAt(play.view(s->PlainPoint(55, 490)));  // where the back button unfolds
+    ASSERT_EQ(h.currentLayerName(), "FriedSalad");
+    EXPECT_EQ(s->menuOpen, 0);
+    EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 0u);
+    EXPECT_TRUE(h.hostCalls().empty()) << ::testing::PrintToString(h.hostCalls());
+    // The cover comes down once and the dish is eaten.
+    ASSERT_TRUE(play.until([s = s] { return s->captureTexture->isVisible() && s->touchListener->isEnabled(); }, 8));
+    EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
+    play.eatAll();
+    EXPECT_EQ(s->stepIndex, 51);
+}
+
 // Back in the settings menu: an interstitial, then the picker on the salad's page.
 TEST(FriedSalad, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
     Harness h;

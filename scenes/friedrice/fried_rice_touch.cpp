@@ -45,8 +45,8 @@ const Stroke kStrokes[] = {
 
 void FriedRice::TouchOnSprite() {
     const Vec2 p = touchLocation;
-    if (HandleMenuTap(p)) return;                      // rows 1 to 5, at every step
-    if (loadingShown) return;                          // nothing under the cover answers
+    if (loadingShown) return;      // nothing under a loading cover answers, the drop-down included
+    if (HandleMenuTap(p)) return;  // rows 1 to 5, at every other time
     auto& audio = Audio::get();
     const int step = stepIndex;
     auto pick = [&](int next, std::initializer_list<Node*> carried, bool stopEffects) {

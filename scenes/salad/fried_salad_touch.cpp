@@ -21,8 +21,8 @@ void setZ(Node* n, int z) {
 
 void FriedSalad::TouchOnSprite() {
     const Vec2 p = touchLocation;
-    if (HandleMenuTap(p)) return;  // settings, like, share, back, music: at every step
-    if (loadingShown) return;      // nothing under the cover answers
+    if (loadingShown) return;      // nothing under a loading cover answers, the drop-down included
+    if (HandleMenuTap(p)) return;  // settings, like, share, back, music: at every other time
     auto& audio = Audio::get();
     const int step = stepIndex;
     auto pick = [&](int next, std::initializer_list<Node*> carried, const char* sound) {
