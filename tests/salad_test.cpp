@@ -552,6 +552,50 @@ TEST_F(FriedSaladAt, SpoonGoesOutAndComesBackWithTheNextBowl) {
     EXPECT_NEAR(s->mandarinOrangeBowl->getPositionX(), s->CutPoint(900, 320).x, 0.5f);
 }
 
+// After the second spoonful touch stays off until the spoon is back beside the
+// next bowl: caught on its way out, it is not taken and dips nowhere. After the
+// seeds it stays off until the mandarin is in.
+TEST_F(FriedSaladAt, AfterTheSecondSpoonfulTouchWaitsForTheSpoon) {
+    ASSERT_NO_FATAL_FAILURE(playTo(6));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 5; }));
+    ASSERT_TRUE(play.await(5, s->spoon1));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex == 6; }));
+    ASSERT_TRUE(play.await(6, nullptr));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 7; }));
+    // The spoon starts to leave: the child grabs it and carries it to the bowl's spot.
+    const Vec2 pouredAt = cuttingPoint(h.window(), {677, 453});
+    ASSERT_TRUE(play.until([&] { return s->spoon1->getPosition().distance(pouredAt) > 40 * s->scaleMin; }, 4));
+    ASSERT_TRUE(play.onScreen(s->spoon1));
+    play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex != 7; });
+    EXPECT_EQ(s->stepIndex, 7);
+    const Vec2 home = cuttingPoint(h.window(), {975, 202});
+    bool early = false;
+    ASSERT_TRUE(play.until([&] {
+        const bool back = s->spoon1->getPosition().distance(home) < 0.5f;
+        early = early || (play.touchOn() && !back);
+        return back && play.touchOn();
+    }, 4));
+    EXPECT_FALSE(early) << "touch came back before the spoon";
+    EXPECT_EQ(s->stepIndex, 7);
+    EXPECT_FALSE(s->chuiliOil_2->isVisible());  // no spoonful taken from nowhere
+
+    play.skipTo(7);
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(12));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 11; }));
+    ASSERT_TRUE(play.await(11, s->spoon1));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex == 12; }));
+    ASSERT_TRUE(play.await(12, nullptr));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 13; }));
+    const Vec2 mandarin = cuttingPoint(h.window(), {900, 320});
+    early = false;
+    ASSERT_TRUE(play.until([&] {
+        const bool in = s->mandarinOrangeBowlFront->getPosition().distance(mandarin) < 0.5f;
+        early = early || (play.touchOn() && !in);
+        return in && play.touchOn();
+    }, 5));
+    EXPECT_FALSE(early) << "touch came back before the mandarin";
+}
+
 // Mixing: out of the pan the tool is the plain one again, and the second
 // cover (with its interstitial) comes 11 s after the first contact, however
 // the child goes on moving.

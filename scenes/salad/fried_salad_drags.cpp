@@ -125,17 +125,22 @@ void FriedSalad::dragSpoonPour(Vec2 p) {
                       Spawn::create({Show::create(), ScaleTo::create(kSpoonPour, 0), MoveTo::create(kSpoonPour, Vec2(35, 10))})});
     run(this, {DelayTime::create(0.1f), Call([this] { Spoon_DharCall(); }), DelayTime::create(kSpoonPour),
                Call([this] { Spoon_DharCall_Stop(); })});
-    run(chuiliOil_2 ? static_cast<Node*>(chuiliOil_2) : this,
-        {DelayTime::create(0.1f), DelayTime::create(kSpoonPour), Hide::create(), TouchOn()});
+    const bool first = spoon1->getTag() == 2;  // the first of two spoonfuls
+    // After the first spoonful touch comes back as the spoonful has drained; after
+    // the second it stays off until the spoon is back (or, after the seeds, the
+    // next bowl is in): a spoon caught on its way out would dip at an empty place.
+    std::vector<Action*> drain{DelayTime::create(0.1f), DelayTime::create(kSpoonPour), Hide::create()};
+    if (first) drain.push_back(TouchOn());
+    run(chuiliOil_2 ? static_cast<Node*>(chuiliOil_2) : this, drain);
     Sprite* layer = this->*pour->layer;
     Node* runner = layer ? static_cast<Node*>(layer) : this;
-    if (spoon1->getTag() == 2) {  // the first spoonful: back to the bowl for the second
+    if (first) {  // back to the bowl for the second
         stepIndex = pour->step - 1;
         run(runner, {DelayTime::create(0.1f), Show::create(), ScaleTo::create(kSpoonPour, layer ? 0.5f : 1),
                      Call([this] { HandMoveCall(); })});
     } else {
         run(runner, {DelayTime::create(0.1f), Show::create(), ScaleTo::create(kSpoonPour, layer ? 0.9f : 1),
-                     Call([this] { CompleteedTask(); }), TouchOn()});
+                     Call([this] { CompleteedTask(); })});
     }
     const char* sound = pour->sound;
     run(layer, {Sound(sound), DelayTime::create(0.6f), Sound(sound)});
