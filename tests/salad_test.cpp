@@ -350,6 +350,26 @@ TEST_F(FriedSaladAt, MandarinPourIsNeitherCutShortNorSkipped) {
     EXPECT_TRUE(s->hand->isVisible());  // pointing at the bottle
 }
 
+// The soy sauce taken by a tap on the pan (not on the bottle): every bowl of
+// the salad is still drawn over the pan when it is tipped into it.
+TEST_F(FriedSaladAt, SoySauceTakenByThePanLeavesTheBowlsOverThePan) {
+    ASSERT_NO_FATAL_FAILURE(playTo(15));
+    play.tap(s->pan);
+    ASSERT_EQ(s->stepIndex, 16);
+    ASSERT_TRUE(play.dragOnto(s->newNoodlesSoySouce, s->dummy1_1_3, {-30, 100}, [s = s] { return s->stepIndex == 17; }));
+    play.skipTo(17);
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(26));
+    ASSERT_TRUE(play.dragOnto(s->cabbageCuttingBowl, s->dummy1_1_3, kTip, [s = s] { return s->stepIndex == 27; }));
+    play.wait(0.3f);  // tipped over the pan
+    const auto& drawn = s->getChildren();
+    auto place = [&](const Node* n) { return std::find(drawn.begin(), drawn.end(), n) - drawn.begin(); };
+    for (Sprite* S::*bowl : {&S::cabbageCuttingBowl, &S::cabbageCuttingBowlFront, &S::carrotBowl, &S::carrotBowlFront,
+                             &S::saladOnionBowl, &S::redCabbegeBowlFront, &S::mandarinOrangeBowl,
+                             &S::choppedCilantroBowlFront, &S::riceVinegarBowl, &S::riceVinegarBowlFront})
+        EXPECT_GT(place(s->*bowl), place(s->pan)) << "a bowl drawn under the pan";
+    EXPECT_GT(place(s->choppedCilantroSoup_3), place(s->pan));  // the piece flying in
+}
+
 // A bowl taken while it still slides in stays under the finger, and no hint
 // comes back over it.
 TEST_F(FriedSaladAt, BowlTakenMidSlideStaysUnderTheFinger) {

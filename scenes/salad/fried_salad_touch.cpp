@@ -99,7 +99,7 @@ void FriedSalad::TouchOnSprite() {
         CallSound(kToolSound);
         stepIndex = 16;
         pickUp({newNoodlesSoySouce});
-        setZ(pan, 1);
+        // The pan stays where it is in z: raised, it would hide every bowl tipped over it later.
         setZ(manchurianFlourBowl2, 1);
         return;
     }
