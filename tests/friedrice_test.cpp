@@ -424,6 +424,26 @@ TEST_F(FriedRiceAt, BowlTakenMidSlideStaysUnderTheFinger) {
     EXPECT_FALSE(s->hand->isVisible());  // its hint did not come back over the carried bowl
 }
 
+// The oil in the finger: the hand pointing at it goes, and stays away while
+// the finger holds the bottle short of the pan; the pour then goes as usual.
+TEST_F(FriedRiceAt, NoHandOverTheOilInTheFinger) {
+    ASSERT_NO_FATAL_FAILURE(playTo(15));
+    ASSERT_TRUE(s->hand->isVisible());
+    const Vec2 grab = play.centreOf(s->oil);
+    h.down(grab);
+    ASSERT_EQ(s->stepIndex, 2000);
+    const Vec2 hold = grab + Vec2(0, 120 * s->scaleMin);  // below, away from the pan
+    h.move(hold);
+    bool shown = false;
+    for (int f = 0; f < 90; ++f) {
+        play.frame();
+        shown = shown || s->hand->isVisible();
+    }
+    EXPECT_FALSE(shown) << "a hand over the bottle in the finger";
+    h.up(hold);
+    ASSERT_TRUE(play.dragOnto(s->oil, {0, 100}, [s = s] { return s->stepIndex == 2001; }));
+}
+
 // The board: each row needs its strokes; later taps only sound; cut pieces fall apart.
 TEST_F(FriedRiceAt, KnifeStrokesPerRowAndTheSlicesDriftApart) {
     ASSERT_NO_FATAL_FAILURE(playTo(28));

@@ -370,6 +370,22 @@ TEST_F(FriedSaladAt, SoySauceTakenByThePanLeavesTheBowlsOverThePan) {
     EXPECT_GT(place(s->choppedCilantroSoup_3), place(s->pan));  // the piece flying in
 }
 
+// The spoon in the finger: no hand over it while it is held, neither the one
+// pointing at it when it is taken nor the one the dip calls for the pour.
+TEST_F(FriedSaladAt, NoHandOverTheSpoonInTheFinger) {
+    ASSERT_NO_FATAL_FAILURE(playTo(4));
+    ASSERT_TRUE(s->hand->isVisible());
+    bool shown = false;
+    play.onFrame = [&] { shown = shown || s->hand->isVisible(); };
+    // Taken and carried to the bowl for a dip, the finger kept down for a second.
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex == 6; }, {.lift = false}));
+    play.wait(1);
+    EXPECT_FALSE(shown) << "a hand over the spoon in the finger";
+    play.onFrame = nullptr;
+    h.up(play.centreOf(s->spoon1));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 5; }));
+}
+
 // A bowl taken while it still slides in stays under the finger, and no hint
 // comes back over it.
 TEST_F(FriedSaladAt, BowlTakenMidSlideStaysUnderTheFinger) {

@@ -40,6 +40,7 @@ bool RiceSaladScene::setUp(const RecipeStyle& look, const std::function<void()>&
     offstageShift = 250;
     stepIndex = 0;
     build();
+    AddTutorialHand(hand);
     AddTouchSpace(springStove, stoveTouchLocation);
     return true;
 }
@@ -178,8 +179,16 @@ void RiceSaladScene::playHint(const Hint& h, Node* marker, At at) {
 }
 
 void RiceSaladScene::pickUp(std::initializer_list<Node*> carried) {
-    for (Node* n : carried)
-        if (n) n->stopAllActions();
+    Node* held = nullptr;
+    for (Node* n : carried) {
+        if (!n) continue;
+        if (held) {
+            n->stopAllActionsAtPose();
+        } else {
+            TakeTool(n);
+            held = n;
+        }
+    }
 }
 
 void RiceSaladScene::turnKnob(int next, std::function<void()> then) {

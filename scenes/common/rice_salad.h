@@ -167,11 +167,13 @@ protected:
     }
 
     // The recipe's start: the look, the stage parked 250 to the right, step 0,
-    // `build` for the cast, and the stove's touch space.
+    // `build` for the cast, the tutorial hand registered, and the stove's touch space.
     bool setUp(const RecipeStyle& look, const std::function<void()>& build);
     void handOff() { HandOff(hand); }
-    // A tool or bowl taken in the hand: its arrival stops, so a slide that has not
-    // ended does not carry it away from the finger.
+    // A tool or bowl taken in the hand (the first node is the tool, the others go
+    // with it): their arrival stops, so a slide that has not ended does not carry
+    // them away from the finger, a turn under way ends in its pose, and no
+    // tutorial hand shows while the finger holds it.
     void pickUp(std::initializer_list<wok::Node*> carried);
     // The knob in the close-up tapped: step `next`, touch off while both knobs
     // turn half a round (1.5 s), then touch on, a praise voice and `then`.
