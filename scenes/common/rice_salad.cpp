@@ -191,17 +191,6 @@ void RiceSaladScene::pickUp(std::initializer_list<Node*> carried) {
     }
 }
 
-void RiceSaladScene::turnKnob(int next, std::function<void()> then) {
-    CallSound("10 - tools selcet.mp3");
-    stepIndex = next;
-    handOff();
-    TouchEnable(false);
-    if (springStoveBT2_2) springStoveBT2_2->runAction(RotateBy::create(1.5f, 180));
-    Node* knob = springStoveBT2 ? static_cast<Node*>(springStoveBT2) : this;
-    knob->runAction(Sequence::create({RotateBy::create(1.5f, 180), TouchOn(), DelayTime::create(0.5f),
-                                      Call([this] { RandomSound(); }), Call(std::move(then))}));
-}
-
 RiceSaladScene::Stir RiceSaladScene::stirWith(Vec2 p, Node* probe, const Node* target) {
     Sprite* stir = burgerScreen3Stir;
     if (!stir) return Stir::Out;

@@ -175,9 +175,6 @@ protected:
     // them away from the finger, a turn under way ends in its pose, and no
     // tutorial hand shows while the finger holds it.
     void pickUp(std::initializer_list<wok::Node*> carried);
-    // The knob in the close-up tapped: step `next`, touch off while both knobs
-    // turn half a round (1.5 s), then touch on, a praise voice and `then`.
-    void turnKnob(int next, std::function<void()> then);
     // The stirrer follows the finger, its probe tested against `target`: out, it
     // rests (tag 1); in, it wears its working picture and the hand goes; on entry
     // it starts to wobble (tag 2).

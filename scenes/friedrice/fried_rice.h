@@ -82,6 +82,7 @@ private:
     void buildObjects();
     void buildCoversAndEating();
     void crackEgg();
+    void turnKnob(int next);
     void knifeTap();
     void spatulaTap();
     void eatingBite();

@@ -87,7 +87,7 @@ void FriedRice::TouchOnSprite() {
         return;
     }
     if ((step == 14 || step == 33) && hit(springStoveBT1_2, p))
-        return turnKnob(step == 14 ? 15 : 34, [this] { ButtonAnimation2(); });
+        return turnKnob(step == 14 ? 15 : 34);
     if ((step == 15 || step == 34) && oil && oil->getTag() == 1 && hit(oil, p)) {
         if (dummy1_1_2) dummy1_1_2->setPosition(DecorPoint(575, 450));
         oil->setTag(2);
@@ -178,6 +178,21 @@ void FriedRice::crackEgg() {
     if (tag == 3) run(eggAnimation0_1, {DelayTime::create(1.25f), Call([this] { CompleteedTask(); })});
     run(eggAnimation0_1, {DelayTime::create(1.25f), Show::create(), PictureChange(e.inMixingBowl), Sound("DropItem.mp3")});
     stepIndex = 1;
+}
+
+// --- the stove knob
+
+// The enlarged knob tapped: step `next`, touch off while both knobs turn half
+// a round (1.5 s), then touch on, a praise voice and the close-up closes on the flame.
+void FriedRice::turnKnob(int next) {
+    CallSound(kToolSound);
+    stepIndex = next;
+    handOff();
+    TouchEnable(false);
+    if (springStoveBT2_2) springStoveBT2_2->runAction(RotateBy::create(1.5f, 180));
+    Node* knob = springStoveBT2 ? static_cast<Node*>(springStoveBT2) : this;
+    knob->runAction(Sequence::create({RotateBy::create(1.5f, 180), TouchOn(), DelayTime::create(0.5f),
+                                      Call([this] { RandomSound(); }), Call([this] { ButtonAnimation2(); })}));
 }
 
 // --- the spatula on the omelette

@@ -92,7 +92,6 @@ public:
     void InstructionCall();
     void InstructionCallAfter() {}
     void HandMoveCall();
-    void ButtonAnimation2();
 
     // --- taps, drags, streams
     void TouchOnSprite() override;

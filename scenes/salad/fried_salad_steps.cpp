@@ -1,6 +1,6 @@
 // FriedSalad step flow: CompleteedTask closes each step and brings the next
-// container; the introduction, the loading covers, the pop-up, the tutorial
-// hand and the knob close-up.
+// container; the introduction, the loading covers, the pop-up and the tutorial
+// hand.
 #include <vector>
 
 #include "scenes/salad/fried_salad.h"
@@ -323,21 +323,4 @@ void FriedSalad::HandMoveCall() {
         {{33}, false, {}, {450, 300}, {390, 300}, 0.6f},
     };
     playHint(kHints, dummy1_1_3, At::Cutting);
-}
-
-// --- the knob close-up
-
-void FriedSalad::ButtonAnimation2() {
-    if (!springStoveBT1 || springStoveBT1->getTag() != 1) return;
-    if (springStoveBT2_2) springStoveBT2_2->setRotation(0);
-    if (backBg) {
-        backBg->setOpacity(170);
-        backBg->setVisible(true);
-    }
-    springStoveBT1->setTag(2);
-    for (Node* n : {static_cast<Node*>(springStoveBg), static_cast<Node*>(springStoveBT1_2),
-                    static_cast<Node*>(springStoveBT2_2)}) {
-        show(n);
-        place(n, CutPoint(518, 320));
-    }
 }

@@ -91,10 +91,9 @@ void FriedSalad::TouchOnSprite() {
         CallSound(kToolSound);
         return;
     }
-    // The knob close-up answers only while it is on screen: hidden over the
-    // middle of the pan it would take the mandarin's touches.
-    if (step == 14 && visible(springStoveBT1_2) && hit(springStoveBT1_2, p))
-        return turnKnob(15, [this] { ButtonAnimation2(); });
+    // The stove knob's close-up is built with the kitchen but never opened in
+    // this scene, so its knob takes no tap: hidden over the middle of the pan,
+    // it would take the mandarin's touches.
     if (step == 15 && hit(pan, p)) {
         CallSound(kToolSound);
         stepIndex = 16;
