@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -442,6 +443,53 @@ TEST_F(FriedRiceAt, NoHandOverTheOilInTheFinger) {
     EXPECT_FALSE(shown) << "a hand over the bottle in the finger";
     h.up(hold);
     ASSERT_TRUE(play.dragOnto(s->oil, {0, 100}, [s = s] { return s->stepIndex == 2001; }));
+}
+
+// The flame shows its two pictures in turn, at the first lighting and at the
+// second, after the board (where the flame's loop was stopped with the stove).
+TEST_F(FriedRiceAt, TheFlameBurnsAtBothLightings) {
+    auto burns = [&] {
+        std::set<std::string> pictures;
+        for (int f = 0; f < 45; ++f) {
+            play.frame();
+            if (s->springStove1->isVisible()) pictures.insert(s->springStove1->getFileName());
+        }
+        return pictures == std::set<std::string>{"Spring_Stove1.png", "Spring_Stove2.png"};
+    };
+    ASSERT_NO_FATAL_FAILURE(playTo(15));
+    EXPECT_TRUE(burns()) << "first lighting";
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(28));
+    EXPECT_FALSE(s->springStove1->isVisible());  // out while the board is in
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(34));
+    EXPECT_TRUE(burns()) << "second lighting";
+}
+
+// Beating: each time the whisk goes back into the bowl the eggs (and at the
+// second beating the spices) shake anew, with one shaking at a time, not one
+// more for every entry.
+TEST_F(FriedRiceAt, EachWhiskEntryRestartsOneShakingOfTheEggs) {
+    for (int step : {3, 11}) {
+        SCOPED_TRACE(step);
+        if (step == 3) ASSERT_NO_FATAL_FAILURE(playTo(3));
+        else ASSERT_NO_FATAL_FAILURE(play.playUntil(step));
+        const Vec2 in = play.view(play.fingerFor(s->dummy1_1_2, {-150, -65}));
+        const Vec2 out = in + Vec2(0, 400 * s->scaleMin);
+        std::vector<Node*> shaken{s->eggAnimation0_1};
+        if (step == 11) shaken.insert(shaken.end(), {s->pastaPanGaramMasala1, s->pastaPanSalt1});
+        std::vector<size_t> first;
+        h.down(in);
+        for (int entry = 1; entry <= 5; ++entry) {
+            h.move(in);
+            ASSERT_EQ(s->burgerScreen3Stir->getTag(), 2) << "entry " << entry;
+            for (size_t k = 0; k < shaken.size(); ++k) {
+                if (entry == 1) first.push_back(shaken[k]->getNumberOfRunningActions());
+                else EXPECT_EQ(shaken[k]->getNumberOfRunningActions(), first[k]) << "entry " << entry << ", node " << k;
+            }
+            h.move(out);
+        }
+        h.up(out);
+        if (step == 3) play.skipTo(4);  // the rest of the beating was played here
+    }
 }
 
 // The board: each row needs its strokes; later taps only sound; cut pieces fall apart.
