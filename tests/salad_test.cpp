@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -267,6 +268,54 @@ TEST(FriedSalad, EveryObjectStandsAtItsMappedPointOnEveryWindow) {
         EXPECT_EQ(recipe::RecipeScene::unstatedMappingUses(), 0);
     }
 }
+
+// --- parked off stage
+
+// As set up, nothing but the backgrounds and the settings buttons is seen in
+// the window: every object parked off stage lies wholly outside it, on every
+// window (the brush, behind the background, is never seen by itself).
+TEST(FriedSalad, ParkedObjectsLieWhollyOutsideEveryWindow) {
+    for (const Size& win : rice_salad_play::allWindows()) {
+        SCOPED_TRACE(recipe_play::windowName(win));
+        Harness h(win);
+        const Ptr<S> kept(S::create());
+        S* s = kept.get();
+        ASSERT_NE(s, nullptr);
+        const std::vector<const Node*> stage = {s->bg1, s->bg2, s->settingsButton, s->backButton, s->musicButton,
+                                                s->likeButton, s->shareButton, s->brush};
+        size_t parked = 0;
+        rice_salad_play::eachNode(s, [&](const Node* n) {
+            if (std::find(stage.begin(), stage.end(), n) != stage.end() || !rice_salad_play::seen(n)) return;
+            ++parked;
+            EXPECT_TRUE(rice_salad_play::offStage(n, win)) << rice_salad_play::pictureOf(n);
+        });
+        EXPECT_GT(parked, 20u);
+    }
+}
+
+// Through a whole play, nothing parked off stage shows at the window's edge,
+// on any window.
+class FriedSaladParking : public ::testing::TestWithParam<Size> {};
+
+TEST_P(FriedSaladParking, NothingParkedShowsAtTheWindowEdge) {
+    Harness h(GetParam());
+    S* s = h.runLayer<S>();
+    ASSERT_NE(s, nullptr);
+    Play play(h, s);
+    const std::vector<const Node*> windowSized = {s->bg1, s->bg2, s->backBg, s->loddigBg, s->captureTexture, s->brush};
+    std::set<std::string> inSight;
+    play.onFrame = [&] {
+        for (const std::string& picture : rice_salad_play::parkedInSight(s, h.window(), windowSized))
+            inSight.insert(picture + " at step " + std::to_string(s->stepIndex));
+    };
+    introduce(h, s);
+    play.playUntil(50);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(play, s, 50, 51));
+    EXPECT_TRUE(inSight.empty()) << ::testing::PrintToString(inSight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladParking, ::testing::ValuesIn(rice_salad_play::allWindows()), recipe_play::sizeName);
 
 // --- what a child would notice
 

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -77,22 +78,49 @@ inline wok::Rect worldBox(const wok::Node* n) {
     const wok::Vec2 c = n->getParent()->convertToWorldSpace({b.getMaxX(), b.getMaxY()});
     return wok::Rect(std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y));
 }
-// Seen at all: shown (with every parent), not clear, not shrunk to nothing.
+// Seen at all: shown and not shrunk to nothing (with every parent), not clear.
 inline bool seen(const wok::Node* n) {
     for (const wok::Node* p = n; p; p = p->getParent())
-        if (!p->isVisible()) return false;
-    return n->getOpacity() > 0 && n->getScaleX() != 0 && n->getScaleY() != 0;
+        if (!p->isVisible() || p->getScaleX() == 0 || p->getScaleY() == 0) return false;
+    return n->getOpacity() > 0;
 }
 // Wholly outside the window (touching its edge counts as outside).
 inline bool offStage(const wok::Node* n, wok::Size w) {
     const wok::Rect b = worldBox(n);
     return b.getMaxX() <= 0 || b.getMinX() >= w.width || b.getMaxY() <= 0 || b.getMinY() >= w.height;
 }
-// Wholly inside the window.
-inline bool onStage(const wok::Node* n, wok::Size w) {
-    const wok::Rect b = worldBox(n);
-    const float e = 0.01f;
-    return b.getMinX() >= -e && b.getMaxX() <= w.width + e && b.getMinY() >= -e && b.getMaxY() <= w.height + e;
+
+// Every node under `root` (not root itself), parents before their children.
+inline void eachNode(const wok::Node* root, const std::function<void(const wok::Node*)>& f) {
+    for (const wok::Node* c : root->getChildren()) {
+        f(c);
+        eachNode(c, f);
+    }
+}
+// The picture a node shows (for messages).
+inline std::string pictureOf(const wok::Node* n) {
+    const auto* sp = dynamic_cast<const wok::Sprite*>(n);
+    return sp ? sp->getFileName() : n->describe();
+}
+// Nothing moves it: no action on it or on any parent.
+inline bool atRest(const wok::Node* n) {
+    for (const wok::Node* p = n; p; p = p->getParent())
+        if (p->getNumberOfRunningActions() > 0) return false;
+    return true;
+}
+// The pictures of the seen nodes under `layer` (but `except`) parked off stage
+// (their middle outside the window, nothing moving them) that still show a
+// part inside the window's edge.
+inline std::vector<std::string> parkedInSight(const wok::Node* layer, wok::Size w,
+                                              const std::vector<const wok::Node*>& except) {
+    std::vector<std::string> found;
+    eachNode(layer, [&](const wok::Node* n) {
+        if (std::find(except.begin(), except.end(), n) != except.end() || !seen(n) || !atRest(n)) return;
+        const wok::Rect b = worldBox(n);
+        const bool middleOut = !wok::Rect(0, 0, w.width, w.height).containsPoint({b.getMidX(), b.getMidY()});
+        if (middleOut && !offStage(n, w)) found.push_back(pictureOf(n));
+    });
+    return found;
 }
 
 template <class S>
