@@ -187,6 +187,23 @@ void expectAtHome(Harness& h, S* s, int step, int nth) {
     }
 }
 
+// The hints, as the tutorial hand's table gives them (the two of step 19: at
+// the spatula's arrival and where it works). The row of 2000 is left out:
+// nothing calls the hand at 2000 on the road (the oil's pick keeps the hint of 15).
+const std::vector<rice_salad_play::Hint> kHints = {
+    {{1}, false, {}, {795, 335}, {735, 335}},
+    {{2, 4, 7, 10}, false, {}, {885, 335}, {605, 365}},
+    {{13, 32}, false, {}, {470, 145}, {405, 145}},
+    {{14, 33}, false, {}, {450, 300}, {390, 300}},
+    {{15, 34, 35, 38, 44, 47, 50, 55, 60}, true, {555, 470}, {845, 325}, {590, 445}},
+    {{19}, false, {}, {560, 340}, {495, 340}},
+    {{19}, false, {}, {255, 400}, {195, 400}},
+    {{22}, true, {590, 470}, {900, 340}, {535, 465}},
+    {{24}, false, {}, {900, 340}, {535, 465}},
+    {{26}, true, {520, 320}, {930, 345}, {530, 330}},
+    {{58}, false, {}, {845, 325}, {520, 330}},
+};
+
 // --- the whole recipe, on every window; played as the hand shows it, and
 // again taking every tool the moment its step answers
 
@@ -202,7 +219,12 @@ TEST_P(FriedRiceFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     Play play(h, s);
     play.eager = eager;
     std::map<int, int> times;
-    if (!eager) play.onReady = [&](int step) { expectAtHome(h, s, step, times[step]++); };
+    if (!eager)
+        play.onReady = [&](int step) {
+            expectAtHome(h, s, step, times[step]++);
+            rice_salad_play::expectHint(kHints, step, s->hand, s->dummy1_1_2,
+                                        [&](Vec2 p) { return decorationPoint(window, p); });
+        };
     introduce(h, s);
     play.playUntil(65);
     ASSERT_FALSE(HasFailure());

@@ -159,6 +159,18 @@ void expectAtHome(Harness& h, S* s, int step, int nth) {
     }
 }
 
+// The hints, as the tutorial hand's table gives them. The row of 22 is left
+// out: nothing calls the hand at 22 on the road (the stirrer's pick keeps the hint of 21).
+const std::vector<rice_salad_play::Hint> kHints = {
+    {{1, 2, 5, 6, 8, 9, 11, 12, 13, 15, 17, 19, 25, 28, 31, 34, 37, 40, 42, 45, 48}, true, {555, 470}, {845, 325}, {590, 445}},
+    {{4, 7, 10}, false, {}, {881, 205}, {890, 340}},
+    {{21}, false, {}, {885, 335}, {605, 365}},
+    {{24}, false, {}, {900, 340}, {535, 465}},
+    {{26}, true, {520, 320}, {930, 345}, {530, 330}},
+    {{32}, false, {}, {470, 145}, {405, 145}},
+    {{33}, false, {}, {450, 300}, {390, 300}},
+};
+
 // --- the whole recipe, on every window; played as the hand shows it, and
 // again taking every container and tool the moment its step answers
 
@@ -174,7 +186,12 @@ TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     Play play(h, s);
     play.eager = eager;
     std::map<int, int> times;
-    if (!eager) play.onReady = [&](int step) { expectAtHome(h, s, step, times[step]++); };
+    if (!eager)
+        play.onReady = [&](int step) {
+            expectAtHome(h, s, step, times[step]++);
+            rice_salad_play::expectHint(kHints, step, s->hand, s->dummy1_1_3,
+                                        [&](Vec2 p) { return cuttingPoint(window, p); });
+        };
     introduce(h, s);
     play.playUntil(25);
     ASSERT_FALSE(HasFailure());

@@ -123,6 +123,38 @@ inline std::vector<std::string> parkedInSight(const wok::Node* layer, wok::Size 
     return found;
 }
 
+// A tutorial hint: at these steps the hand goes to and fro between two design
+// points, and (when `marker`) the drop marker first moves to `markerAt`.
+struct Hint {
+    std::vector<int> steps;
+    bool marker;
+    wok::Vec2 markerAt, from, to;
+};
+// How far a point lies from the segment a-b.
+inline float distanceToSegment(wok::Vec2 p, wok::Vec2 a, wok::Vec2 b) {
+    const wok::Vec2 ab = b - a;
+    const float len2 = ab.x * ab.x + ab.y * ab.y;
+    const float t = len2 > 0 ? std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / len2, 0.0f, 1.0f) : 0;
+    return p.distance(a + ab * t);
+}
+// At a step of the table the hand, when shown, lies on its hint's way (each
+// point mapped by `map`), and the drop marker stands where the hint put it.
+template <class Map>
+void expectHint(const std::vector<Hint>& hints, int step, const wok::Node* hand, const wok::Node* marker, Map map) {
+    if (!hand->isVisible()) return;
+    bool hinted = false, onWay = false;
+    for (const Hint& h : hints) {
+        if (std::find(h.steps.begin(), h.steps.end(), step) == h.steps.end()) continue;
+        hinted = true;
+        onWay = onWay || distanceToSegment(hand->getPosition(), map(h.from), map(h.to)) < 1;
+        if (h.marker) {
+            EXPECT_NEAR(marker->getPositionX(), map(h.markerAt).x, 0.5f) << "marker at step " << step;
+            EXPECT_NEAR(marker->getPositionY(), map(h.markerAt).y, 0.5f) << "marker at step " << step;
+        }
+    }
+    if (hinted) EXPECT_TRUE(onWay) << "the hand off its way at step " << step;
+}
+
 template <class S>
 class Play;
 
