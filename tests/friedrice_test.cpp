@@ -406,22 +406,24 @@ INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceParking, ::testing::ValuesIn(rice_sal
 // --- what a child would notice
 
 TEST(FriedRice, MappingsFollowTheWindow) {
-    struct Case { Size win; Vec2 min, decoration; };
+    struct Case { Size win; Vec2 min, decoration, stav; };
     const Case cases[] = {
-        {{1136, 640}, {568, 320}, {568, 320}},
-        {{2340, 1080}, {1170, 540}, {1132.7641f, 540}},
-        {{1024, 768}, {512, 384}, {512, 378.4507f}},  // a listed width: lifted by 90
-        {{1280, 800}, {640, 400}, {640, 360.5634f}},
+        {{1136, 640}, {568, 320}, {568, 320}, {568, 320}},
+        {{2340, 1080}, {1170, 540}, {1132.7641f, 540}, {1170, 540}},  // the centred one shifts by 568
+        {{1024, 768}, {512, 384}, {512, 378.4507f}, {512, 288.4507f}},  // a listed width: lifted by 90
+        {{1280, 800}, {640, 400}, {640, 360.5634f}, {640, 360.5634f}},
     };
     for (const Case& c : cases) {
         Harness h(c.win);
         S* s = h.runLayer<S>();
         ASSERT_NE(s, nullptr);
-        const Vec2 m = s->PlainPoint(568, 320), d = s->DecorPoint(568, 320);
+        const Vec2 m = s->PlainPoint(568, 320), d = s->DecorPoint(568, 320), st = s->GetPositionMinStav({568, 320});
         EXPECT_NEAR(m.x, c.min.x, 1e-3) << c.win.width;
         EXPECT_NEAR(m.y, c.min.y, 1e-3) << c.win.width;
         EXPECT_NEAR(d.x, c.decoration.x, 1e-3) << c.win.width;
         EXPECT_NEAR(d.y, c.decoration.y, 1e-3) << c.win.width;
+        EXPECT_NEAR(st.x, c.stav.x, 1e-3) << c.win.width;
+        EXPECT_NEAR(st.y, c.stav.y, 1e-3) << c.win.width;
         EXPECT_GE(s->praiseIndex, 1);
         EXPECT_LE(s->praiseIndex, 13);
     }

@@ -355,6 +355,7 @@ TEST(FriedSalad, MappingsFollowTheWindow) {
         EXPECT_NEAR(bc.y, c.cutting.y, 1e-2) << c.win.width << "x" << c.win.height;
         EXPECT_NEAR(d.x, c.decoration.x, 1e-2) << c.win.width << "x" << c.win.height;
         EXPECT_NEAR(d.y, c.decoration.y, 1e-2) << c.win.width << "x" << c.win.height;
+        EXPECT_NEAR(st.x, c.stav.x, 1e-2) << c.win.width << "x" << c.win.height;
         EXPECT_NEAR(st.y, c.stav.y, 1e-2) << c.win.width << "x" << c.win.height;
         EXPECT_GE(s->praiseIndex, 1);
         EXPECT_LE(s->praiseIndex, 13);
