@@ -139,22 +139,14 @@ S* openFromPicker(Harness& h) { return rice_salad_play::openFromPicker<S>(h, 7, 
 using rice_salad_play::introduce;
 
 // A scene played by its script, ready at a step.
-class FriedRiceAt : public ::testing::Test {
+class FriedRiceAt : public rice_salad_play::SceneAt<S, Play> {
 protected:
-    explicit FriedRiceAt(Size window = {1136, 640}) : h(window) {}
-    // Introduces the recipe and plays the script until the scene stands ready at `step`.
-    void playTo(int step) {
-        ASSERT_NO_FATAL_FAILURE(introduce(h, s));
-        play.playUntil(step);
-    }
-    Harness h;
-    S* s = h.runLayer<S>();
-    Play play{h, s};
+    using SceneAt::SceneAt;
 };
 
 // Where a tool or bowl stands when the scene invites the child to take it
 // (design points, by the decoration mapping): the nth time a step is ready.
-struct Home { int step, nth; Sprite* S::*node; Vec2 at; };
+using Home = rice_salad_play::Home<S>;
 const Home kHomes[] = {
     {1, 0, &S::manchurianFlourBowl1, {568, 320}}, {1, 0, &S::eggBowal1Bowl, {900, 320}},
     {1, 0, &S::eggBowal1BowlFront, {900, 320}},   {2, 0, &S::burgerScreen3Stir, {950, 340}},
@@ -176,16 +168,6 @@ const Home kHomes[] = {
     {60, 0, &S::boilRiceBowlFront, {950, 320}},   {63, 0, &S::useTool1, {950, 320}},
 };
 
-// The tools and bowls the scene invites the child to take at `step` (its nth time) stand at home.
-void expectAtHome(Harness& h, S* s, int step, int nth) {
-    for (const Home& home : kHomes) {
-        if (home.step != step || home.nth != nth) continue;
-        const Vec2 want = decorationPoint(h.window(), home.at);
-        const Vec2 got = (s->*home.node)->getPosition();
-        EXPECT_NEAR(got.x, want.x, 0.5f) << "step " << step << " node at design " << home.at.x << "," << home.at.y;
-        EXPECT_NEAR(got.y, want.y, 0.5f) << "step " << step << " node at design " << home.at.x << "," << home.at.y;
-    }
-}
 
 // The hints, as the tutorial hand's table gives them (the two of step 19: at
 // the spatula's arrival and where it works). The row of 2000 is left out:
@@ -207,8 +189,7 @@ const std::vector<rice_salad_play::Hint> kHints = {
 // --- the whole recipe, on every window; played as the hand shows it, and
 // again taking every tool the moment its step answers
 
-using Window = std::tuple<Size, bool>;
-class FriedRiceFullPlay : public ::testing::TestWithParam<Window> {};
+class FriedRiceFullPlay : public ::testing::TestWithParam<rice_salad_play::Window> {};
 
 TEST_P(FriedRiceFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     const auto [window, eager] = GetParam();
@@ -221,7 +202,7 @@ TEST_P(FriedRiceFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     std::map<int, int> times;
     if (!eager)
         play.onReady = [&](int step) {
-            expectAtHome(h, s, step, times[step]++);
+            rice_salad_play::expectAtHome(kHomes, s, step, times[step]++, [&](Vec2 p) { return decorationPoint(window, p); });
             rice_salad_play::expectHint(kHints, step, s->hand, s->dummy1_1_2,
                                         [&](Vec2 p) { return decorationPoint(window, p); });
         };
@@ -242,78 +223,46 @@ TEST_P(FriedRiceFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     EXPECT_EQ(h.currentLayerName(), "FriedRice");
 }
 
-std::string windowAndPace(const ::testing::TestParamInfo<Window>& info) {
-    return recipe_play::windowName(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_AtOnce" : "_WithTheHand");
-}
-INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceFullPlay,
-                         ::testing::Combine(::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080),
-                                                              Size(1024, 768)),
-                                            ::testing::Bool()),
-                         windowAndPace);
+INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceFullPlay, rice_salad_play::fullPlayWindows(), rice_salad_play::windowAndPace);
 
 // --- where everything stands
 
 // Each object as set up, at its design point mapped as its table says, on the
 // tablet and wide windows and at the edges of the lift.
 TEST(FriedRice, EveryObjectStandsAtItsMappedPointOnEveryWindow) {
-    enum Map { Decoration, Plain, Centre };
-    struct At { Sprite* S::*node; Map map; Vec2 p; };
-    std::vector<At> table = {
-        {&S::manchurianFlourBowl1, Decoration, {-500, 320}}, {&S::manchurianFlourBowl2, Decoration, {-500, 320}},
-        {&S::eggBowal1Bowl, Decoration, {1750, 460}},        {&S::eggBowal1BowlFront, Decoration, {1750, 460}},
-        {&S::meatBowalBowl, Decoration, {1750, 460}},        {&S::meatBowalBowlFront, Decoration, {1750, 460}},
-        {&S::soupBowlOnionBowl, Decoration, {1750, 460}},    {&S::soupBowlOnionBowlFront, Decoration, {1750, 460}},
-        {&S::carrotPeaCornBowl, Decoration, {1750, 260}},    {&S::carrotPeaCornBowlFront, Decoration, {1750, 260}},
-        {&S::boilRiceBowl, Decoration, {1750, 260}},         {&S::boilRiceBowlFront, Decoration, {1750, 260}},
-        {&S::burgerScreen7IconItem3Bowl, Decoration, {1750, 260}},
-        {&S::burgerScreen7IconItem3BowlFront, Decoration, {1750, 260}},
-        {&S::cup2_0, Decoration, {1750, 230}},               {&S::cup2_1, Decoration, {1750, 230}},
-        {&S::water1, Decoration, {488, 409}},                {&S::oil, Decoration, {1750, 485}},
-        {&S::newNoodlesSoySouce, Decoration, {1750, 265}},   {&S::salt, Decoration, {1750, 165}},
-        {&S::pastaBowlChatMasala1, Decoration, {1750, 445}}, {&S::useTool1, Decoration, {1750, 320}},
-        {&S::btNextScreen, Plain, {1035, 320}},              {&S::burgerScreen3Stir, Decoration, {1750, 340}},
-        {&S::springStove, Decoration, {-500, 355}},          {&S::springStoveBg, Decoration, {568, 320}},
-        {&S::springStoveBT1_2, Decoration, {568, 320}},      {&S::springStoveBT2_2, Decoration, {568, 320}},
-        {&S::panTavi, Decoration, {-564, 359}},              {&S::riceTukada1, Decoration, {-564, 359}},
-        {&S::riceTukada2, Decoration, {-564, 359}},          {&S::riceTukada3, Decoration, {-564, 359}},
-        {&S::riceTukada1_2, Decoration, {-564, 359}},        {&S::riceTukada2_2, Decoration, {-564, 359}},
-        {&S::newNoodlesBoilPan1, Decoration, {1700, 230}},   {&S::newNoodlesBoilPan2, Decoration, {1700, 230}},
-        {&S::noodlesSifter1, Decoration, {1700, 300}},       {&S::noodlesSifter2, Decoration, {1700, 300}},
-        {&S::rollingBord, Decoration, {1700, 300}},          {&S::cuttingKnif1, Decoration, {1700, 300}},
-        {&S::hand, Decoration, {800, 235}},                  {&S::dummy1_1, Decoration, {800, 235}},
-        {&S::dummy1_1_2, Decoration, {573, 330}},            {&S::settingsButton, Plain, {55, 580}},
-        {&S::backButton, Plain, {55, 580}},                      {&S::shareButton, Plain, {55, 580}},
-        {&S::loddigBg, Plain, {568, 320}},                   {&S::splshTitle, Plain, {568, 320}},
-        {&S::backBg, Plain, {568, 320}},                     {&S::alertTask, Plain, {568, 320}},
-        {&S::showmainDish, Decoration, {-500, 325}},         {&S::finalDishRice_2, Decoration, {568, 320}},
-        {&S::btEatAgain, Plain, {568, 750}},                 {&S::bg1, Centre, {}},
-        {&S::bg2, Plain, {568, 855}},
+    using rice_salad_play::Mapped;
+    const std::vector<rice_salad_play::Placed<S>> table = {
+        {&S::manchurianFlourBowl1, Mapped::Scene, {-500, 320}}, {&S::manchurianFlourBowl2, Mapped::Scene, {-500, 320}},
+        {&S::eggBowal1Bowl, Mapped::Scene, {1750, 460}},        {&S::eggBowal1BowlFront, Mapped::Scene, {1750, 460}},
+        {&S::meatBowalBowl, Mapped::Scene, {1750, 460}},        {&S::meatBowalBowlFront, Mapped::Scene, {1750, 460}},
+        {&S::soupBowlOnionBowl, Mapped::Scene, {1750, 460}},    {&S::soupBowlOnionBowlFront, Mapped::Scene, {1750, 460}},
+        {&S::carrotPeaCornBowl, Mapped::Scene, {1750, 260}},    {&S::carrotPeaCornBowlFront, Mapped::Scene, {1750, 260}},
+        {&S::boilRiceBowl, Mapped::Scene, {1750, 260}},         {&S::boilRiceBowlFront, Mapped::Scene, {1750, 260}},
+        {&S::burgerScreen7IconItem3Bowl, Mapped::Scene, {1750, 260}},
+        {&S::burgerScreen7IconItem3BowlFront, Mapped::Scene, {1750, 260}},
+        {&S::cup2_0, Mapped::Scene, {1750, 230}},               {&S::cup2_1, Mapped::Scene, {1750, 230}},
+        {&S::water1, Mapped::Scene, {488, 409}},                {&S::oil, Mapped::Scene, {1750, 485}},
+        {&S::newNoodlesSoySouce, Mapped::Scene, {1750, 265}},   {&S::salt, Mapped::Scene, {1750, 165}},
+        {&S::pastaBowlChatMasala1, Mapped::Scene, {1750, 445}}, {&S::useTool1, Mapped::Scene, {1750, 320}},
+        {&S::btNextScreen, Mapped::Plain, {1035, 320}},              {&S::burgerScreen3Stir, Mapped::Scene, {1750, 340}},
+        {&S::springStove, Mapped::Scene, {-500, 355}},          {&S::springStoveBg, Mapped::Scene, {568, 320}},
+        {&S::springStoveBT1_2, Mapped::Scene, {568, 320}},      {&S::springStoveBT2_2, Mapped::Scene, {568, 320}},
+        {&S::panTavi, Mapped::Scene, {-564, 359}},              {&S::riceTukada1, Mapped::Scene, {-564, 359}},
+        {&S::riceTukada2, Mapped::Scene, {-564, 359}},          {&S::riceTukada3, Mapped::Scene, {-564, 359}},
+        {&S::riceTukada1_2, Mapped::Scene, {-564, 359}},        {&S::riceTukada2_2, Mapped::Scene, {-564, 359}},
+        {&S::newNoodlesBoilPan1, Mapped::Scene, {1700, 230}},   {&S::newNoodlesBoilPan2, Mapped::Scene, {1700, 230}},
+        {&S::noodlesSifter1, Mapped::Scene, {1700, 300}},       {&S::noodlesSifter2, Mapped::Scene, {1700, 300}},
+        {&S::rollingBord, Mapped::Scene, {1700, 300}},          {&S::cuttingKnif1, Mapped::Scene, {1700, 300}},
+        {&S::hand, Mapped::Scene, {800, 235}},                  {&S::dummy1_1, Mapped::Scene, {800, 235}},
+        {&S::dummy1_1_2, Mapped::Scene, {573, 330}},            {&S::settingsButton, Mapped::Plain, {55, 580}},
+        {&S::backButton, Mapped::Plain, {55, 580}},                      {&S::shareButton, Mapped::Plain, {55, 580}},
+        {&S::loddigBg, Mapped::Plain, {568, 320}},                   {&S::splshTitle, Mapped::Plain, {568, 320}},
+        {&S::backBg, Mapped::Plain, {568, 320}},                     {&S::alertTask, Mapped::Plain, {568, 320}},
+        {&S::showmainDish, Mapped::Scene, {-500, 325}},         {&S::finalDishRice_2, Mapped::Scene, {568, 320}},
+        {&S::btEatAgain, Mapped::Plain, {568, 750}},                 {&S::bg1, Mapped::Centre, {}},
+        {&S::bg2, Mapped::Plain, {568, 855}},
     };
-    const Vec2 bites[14] = {{422, 304}, {442, 369}, {633, 370}, {494, 395}, {671, 400}, {691, 333}, {671, 254},
-                            {705, 300}, {450, 265}, {502, 260}, {522, 333}, {575, 383}, {611, 310}, {581, 252}};
-    for (const Size& win : rice_salad_play::layoutWindows()) {
-        SCOPED_TRACE(recipe_play::windowName(win));
-        Harness h(win);
-        const Ptr<S> kept(S::create());  // as set up, before the first frame moves anything
-        S* s = kept.get();
-        ASSERT_NE(s, nullptr);
-        auto expectAt = [&](const Node* n, Map map, Vec2 p) {
-            const Vec2 want = map == Decoration ? decorationPoint(win, p)
-                              : map == Plain    ? plainPoint(win, p)
-                                                : Vec2(win.width / 2, win.height / 2);
-            EXPECT_NEAR(n->getPositionX(), want.x, 0.01f) << "design " << p.x << "," << p.y;
-            EXPECT_NEAR(n->getPositionY(), want.y, 0.01f) << "design " << p.x << "," << p.y;
-        };
-        for (const At& a : table) expectAt(s->*a.node, a.map, a.p);
-        for (int n = 1; n <= 14; ++n) expectAt(s->eat[size_t(n)], Decoration, bites[n - 1]);
-        // The board's four rows: the meat parked with the board, the strips, onion
-        // and omelette on the board's place, hidden until their turn.
-        for (int n = 1; n <= 7; ++n) expectAt(s->meatPices[size_t(n)], Decoration, {1700, 300});
-        for (int n = 1; n <= 4; ++n) expectAt(s->meatCut[size_t(n)], Decoration, {568, 330});
-        for (int n = 1; n <= 13; ++n) expectAt(s->onionRice[size_t(n)], Decoration, {548, 330});
-        for (int n = 1; n <= 4; ++n) expectAt(s->omletTukda[size_t(n)], Decoration, {568, 330});
-        EXPECT_EQ(recipe::RecipeScene::unstatedMappingUses(), 0);
-    }
+    rice_salad_play::expectSetUpLayout(table, decorationPoint);
 }
 
 // The chopping board as the child meets it: the board, the meat on it and the
@@ -358,26 +307,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceBoard,
 // --- parked off stage
 
 // As set up, nothing but the backgrounds and the settings buttons is seen in
-// the window: every object parked off stage lies wholly outside it, on every
-// window (the brush, behind the background, is never seen by itself).
-TEST(FriedRice, ParkedObjectsLieWhollyOutsideEveryWindow) {
-    for (const Size& win : rice_salad_play::allWindows()) {
-        SCOPED_TRACE(recipe_play::windowName(win));
-        Harness h(win);
-        const Ptr<S> kept(S::create());
-        S* s = kept.get();
-        ASSERT_NE(s, nullptr);
-        const std::vector<const Node*> stage = {s->bg1, s->bg2, s->settingsButton, s->backButton, s->musicButton,
-                                                s->likeButton, s->shareButton, s->brush};
-        size_t parked = 0;
-        rice_salad_play::eachNode(s, [&](const Node* n) {
-            if (std::find(stage.begin(), stage.end(), n) != stage.end() || !rice_salad_play::seen(n)) return;
-            ++parked;
-            EXPECT_TRUE(rice_salad_play::offStage(n, win)) << rice_salad_play::pictureOf(n);
-        });
-        EXPECT_GT(parked, 20u);
-    }
-}
+// the window: every object parked off stage lies wholly outside it.
+TEST(FriedRice, ParkedObjectsLieWhollyOutsideEveryWindow) { rice_salad_play::expectParkedOutOfSight<S>(); }
 
 // Through a whole play, nothing parked off stage shows at the window's edge,
 // on any window.
@@ -388,17 +319,7 @@ TEST_P(FriedRiceParking, NothingParkedShowsAtTheWindowEdge) {
     S* s = h.runLayer<S>();
     ASSERT_NE(s, nullptr);
     Play play(h, s);
-    const std::vector<const Node*> windowSized = {s->bg1, s->bg2, s->backBg, s->loddigBg, s->captureTexture, s->brush};
-    std::set<std::string> inSight;
-    play.onFrame = [&] {
-        for (const std::string& picture : rice_salad_play::parkedInSight(s, h.window(), windowSized))
-            inSight.insert(picture + " at step " + std::to_string(s->stepIndex));
-    };
-    introduce(h, s);
-    play.playUntil(65);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(play, s, 65, 66));
-    EXPECT_TRUE(inSight.empty()) << ::testing::PrintToString(inSight);
+    rice_salad_play::expectNothingParkedInSight(h, s, play, 65, 66);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceParking, ::testing::ValuesIn(rice_salad_play::allWindows()), recipe_play::sizeName);
@@ -460,13 +381,10 @@ TEST(FriedRice, AfterTheThirdEggTouchWaitsForTheWhisk) {
         ASSERT_EQ(s->eggBowal1Bowl->getTag(), egg + 1);
     }
     const Vec2 whiskHome = s->DecorPoint(950, 340);
-    bool early = false;
-    ASSERT_TRUE(h.waitUntil([&] {
-        const bool arrived = s->burgerScreen3Stir->getPosition().distance(whiskHome) < 0.5f;
-        early = early || (play.touchOn() && !arrived);
-        return arrived && play.touchOn();
-    }, 5));
-    EXPECT_FALSE(early) << "touch came back before the whisk was there";
+    const auto whisk = rice_salad_play::touchWaitsFor(
+        play, [&] { return s->burgerScreen3Stir->getPosition().distance(whiskHome) < 0.5f; }, 5);
+    ASSERT_TRUE(whisk.reached);
+    EXPECT_FALSE(whisk.early) << "touch came back before the whisk was there";
     EXPECT_EQ(s->stepIndex, 2);
     h.step(2);
     EXPECT_TRUE(s->hand->isVisible());

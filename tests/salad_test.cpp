@@ -51,6 +51,16 @@ auto dragUntilTag(Sprite* S::*f, Vec2 offset, Sprite* S::*flag) {
 
 constexpr Vec2 kDip{-80, -30}, kPour{-120, -30}, kTip{-100, -10}, kMandarin{-80, 60};
 
+// At a pour step with the first spoonful in the spoon: pours it, dips again
+// and pours the second, which completes the ingredient (step `pour` + 1).
+bool twoPours(Base& play, S* s, int pour) {
+    return play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s, pour] { return s->stepIndex == pour - 1; }) &&
+           play.await(pour - 1, s->spoon1) &&
+           play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s, pour] { return s->stepIndex == pour; }) &&
+           play.await(pour, nullptr) &&
+           play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s, pour] { return s->stepIndex == pour + 1; });
+}
+
 const std::vector<Row>& script() {
     static const std::vector<Row> rows = [] {
         std::vector<Row> r = {
@@ -114,22 +124,14 @@ S* openFromPicker(Harness& h) { return rice_salad_play::openFromPicker<S>(h, 5, 
 using rice_salad_play::introduce;
 
 // A scene played by its script, ready at a step.
-class FriedSaladAt : public ::testing::Test {
+class FriedSaladAt : public rice_salad_play::SceneAt<S, Play> {
 protected:
-    explicit FriedSaladAt(Size window = {1136, 640}) : h(window) {}
-    // Introduces the recipe and plays the script until the scene stands ready at `step`.
-    void playTo(int step) {
-        ASSERT_NO_FATAL_FAILURE(introduce(h, s));
-        play.playUntil(step);
-    }
-    Harness h;
-    S* s = h.runLayer<S>();
-    Play play{h, s};
+    using SceneAt::SceneAt;
 };
 
 // Where a container or tool stands when the scene invites the child to take
 // it (design points, by the cutting mapping): the nth time a step is ready.
-struct Home { int step, nth; Sprite* S::*node; Vec2 at; };
+using Home = rice_salad_play::Home<S>;
 const Home kHomes[] = {
     {1, 0, &S::pan, {568, 320}},                     {1, 0, &S::chuiliOilBowl, {950, 320}},
     {1, 0, &S::dummy1_1_3, {555, 470}},              {4, 0, &S::spoon1, {975, 202}},
@@ -148,16 +150,6 @@ const Home kHomes[] = {
     {45, 0, &S::riceVinegarBowl, {900, 320}},        {48, 0, &S::useTool1, {915, 395}},
 };
 
-// The containers and tools the scene invites the child to take at `step` (its nth time) stand at home.
-void expectAtHome(Harness& h, S* s, int step, int nth) {
-    for (const Home& home : kHomes) {
-        if (home.step != step || home.nth != nth) continue;
-        const Vec2 want = cuttingPoint(h.window(), home.at);
-        const Vec2 got = (s->*home.node)->getPosition();
-        EXPECT_NEAR(got.x, want.x, 0.5f) << "step " << step << " node at design " << home.at.x << "," << home.at.y;
-        EXPECT_NEAR(got.y, want.y, 0.5f) << "step " << step << " node at design " << home.at.x << "," << home.at.y;
-    }
-}
 
 // The hints, as the tutorial hand's table gives them. The row of 22 is left
 // out: nothing calls the hand at 22 on the road (the stirrer's pick keeps the hint of 21).
@@ -174,8 +166,7 @@ const std::vector<rice_salad_play::Hint> kHints = {
 // --- the whole recipe, on every window; played as the hand shows it, and
 // again taking every container and tool the moment its step answers
 
-using Window = std::tuple<Size, bool>;
-class FriedSaladFullPlay : public ::testing::TestWithParam<Window> {};
+class FriedSaladFullPlay : public ::testing::TestWithParam<rice_salad_play::Window> {};
 
 TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     const auto [window, eager] = GetParam();
@@ -188,7 +179,7 @@ TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     std::map<int, int> times;
     if (!eager)
         play.onReady = [&](int step) {
-            expectAtHome(h, s, step, times[step]++);
+            rice_salad_play::expectAtHome(kHomes, s, step, times[step]++, [&](Vec2 p) { return cuttingPoint(window, p); });
             rice_salad_play::expectHint(kHints, step, s->hand, s->dummy1_1_3,
                                         [&](Vec2 p) { return cuttingPoint(window, p); });
         };
@@ -215,14 +206,7 @@ TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     EXPECT_EQ(h.currentLayerName(), "FriedSalad");
 }
 
-std::string windowAndPace(const ::testing::TestParamInfo<Window>& info) {
-    return recipe_play::windowName(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_AtOnce" : "_WithTheHand");
-}
-INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladFullPlay,
-                         ::testing::Combine(::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080),
-                                                              Size(1024, 768)),
-                                            ::testing::Bool()),
-                         windowAndPace);
+INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladFullPlay, rice_salad_play::fullPlayWindows(), rice_salad_play::windowAndPace);
 
 // --- where everything stands
 
@@ -230,85 +214,43 @@ INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladFullPlay,
 // tablet and wide windows and at the edges of the lift (a lifted height alone
 // at 1366 x 768, a narrow window at 768 x 1024).
 TEST(FriedSalad, EveryObjectStandsAtItsMappedPointOnEveryWindow) {
-    enum Map { Cutting, Plain, Centre, Unmapped };
-    struct At { Sprite* S::*node; Map map; Vec2 p; };
-    const std::vector<At> table = {
-        {&S::pan, Cutting, {-500, 320}},                      {&S::manchurianFlourBowl2, Cutting, {-500, 320}},
-        {&S::cabbageCuttingBowl, Cutting, {1750, 460}},       {&S::cabbageCuttingBowlFront, Cutting, {1750, 460}},
-        {&S::carrotBowl, Cutting, {1750, 460}},               {&S::saladOnionBowlFront, Cutting, {1750, 460}},
-        {&S::redCabbegeBowl, Cutting, {1750, 260}},           {&S::mandarinOrangeBowlFront, Cutting, {1750, 260}},
-        {&S::choppedCilantroBowl, Cutting, {1750, 260}},      {&S::riceVinegarBowl, Cutting, {1750, 200}},
-        {&S::chuiliOilBowl, Cutting, {1750, 200}},            {&S::chuiliOilBowlFront, Cutting, {1750, 200}},
-        {&S::sesameOilBowl, Cutting, {1750, 200}},            {&S::toastedSesameSeedsBowlFront, Cutting, {1750, 200}},
-        {&S::spoon1, Cutting, {1750, 200}},                   {&S::cup2_0, Cutting, {1750, 230}},
-        {&S::cup2_1, Cutting, {1750, 230}},                   {&S::water1, Cutting, {488, 409}},
-        {&S::oil, Cutting, {1750, 485}},                      {&S::newNoodlesSoySouce, Cutting, {1750, 265}},
-        {&S::bottleSuger, Cutting, {1750, 165}},              {&S::pastaBowlChatMasala1, Cutting, {1750, 445}},
-        {&S::useTool1, Cutting, {1750, 320}},                 {&S::btNextScreen, Cutting, {1095, 135}},
-        {&S::burgerScreen3Stir, Cutting, {1750, 340}},        {&S::springStove, Cutting, {-500, 355}},
-        {&S::springStoveBg, Cutting, {568, 320}},             {&S::springStoveBT1_2, Cutting, {568, 320}},
-        {&S::panTavi, Cutting, {-564, 359}},                  {&S::riceTukada1, Cutting, {-564, 359}},
-        {&S::riceTukada2_2, Cutting, {-564, 359}},            {&S::newNoodlesBoilPan1, Cutting, {1700, 230}},
-        {&S::noodlesSifter2, Cutting, {1700, 300}},           {&S::rollingBord, Cutting, {1700, 300}},
-        {&S::cuttingKnif1, Cutting, {1700, 300}},             {&S::choppedCilantroSoup_3, Unmapped, {293, 21300}},
-        {&S::hand, Cutting, {800, 235}},                      {&S::dummy1_1, Cutting, {897, 327}},
-        {&S::dummy1_1_2, Cutting, {800, 235}},                {&S::dummy1_1_3, Cutting, {573, 330}},
-        {&S::settingsButton, Plain, {55, 580}},               {&S::likeButton, Plain, {55, 580}},
-        {&S::loddigBg, Plain, {568, 320}},                    {&S::splshTitle, Plain, {568, 320}},
-        {&S::backBg, Centre, {}},                             {&S::alertTask, Plain, {568, 320}},
-        {&S::showmainDish, Cutting, {-500, 325}},             {&S::finalSaladDish_2, Cutting, {568, 320}},
-        {&S::btEatAgain, Plain, {568, 750}},                  {&S::bg1, Centre, {}},
-        {&S::bg2, Plain, {568, 855}},
+    using rice_salad_play::Mapped;
+    const std::vector<rice_salad_play::Placed<S>> table = {
+        {&S::pan, Mapped::Scene, {-500, 320}},                      {&S::manchurianFlourBowl2, Mapped::Scene, {-500, 320}},
+        {&S::cabbageCuttingBowl, Mapped::Scene, {1750, 460}},       {&S::cabbageCuttingBowlFront, Mapped::Scene, {1750, 460}},
+        {&S::carrotBowl, Mapped::Scene, {1750, 460}},               {&S::saladOnionBowlFront, Mapped::Scene, {1750, 460}},
+        {&S::redCabbegeBowl, Mapped::Scene, {1750, 260}},           {&S::mandarinOrangeBowlFront, Mapped::Scene, {1750, 260}},
+        {&S::choppedCilantroBowl, Mapped::Scene, {1750, 260}},      {&S::riceVinegarBowl, Mapped::Scene, {1750, 200}},
+        {&S::chuiliOilBowl, Mapped::Scene, {1750, 200}},            {&S::chuiliOilBowlFront, Mapped::Scene, {1750, 200}},
+        {&S::sesameOilBowl, Mapped::Scene, {1750, 200}},            {&S::toastedSesameSeedsBowlFront, Mapped::Scene, {1750, 200}},
+        {&S::spoon1, Mapped::Scene, {1750, 200}},                   {&S::cup2_0, Mapped::Scene, {1750, 230}},
+        {&S::cup2_1, Mapped::Scene, {1750, 230}},                   {&S::water1, Mapped::Scene, {488, 409}},
+        {&S::oil, Mapped::Scene, {1750, 485}},                      {&S::newNoodlesSoySouce, Mapped::Scene, {1750, 265}},
+        {&S::bottleSuger, Mapped::Scene, {1750, 165}},              {&S::pastaBowlChatMasala1, Mapped::Scene, {1750, 445}},
+        {&S::useTool1, Mapped::Scene, {1750, 320}},                 {&S::btNextScreen, Mapped::Scene, {1095, 135}},
+        {&S::burgerScreen3Stir, Mapped::Scene, {1750, 340}},        {&S::springStove, Mapped::Scene, {-500, 355}},
+        {&S::springStoveBg, Mapped::Scene, {568, 320}},             {&S::springStoveBT1_2, Mapped::Scene, {568, 320}},
+        {&S::panTavi, Mapped::Scene, {-564, 359}},                  {&S::riceTukada1, Mapped::Scene, {-564, 359}},
+        {&S::riceTukada2_2, Mapped::Scene, {-564, 359}},            {&S::newNoodlesBoilPan1, Mapped::Scene, {1700, 230}},
+        {&S::noodlesSifter2, Mapped::Scene, {1700, 300}},           {&S::rollingBord, Mapped::Scene, {1700, 300}},
+        {&S::cuttingKnif1, Mapped::Scene, {1700, 300}},             {&S::choppedCilantroSoup_3, Mapped::Unmapped, {293, 21300}},
+        {&S::hand, Mapped::Scene, {800, 235}},                      {&S::dummy1_1, Mapped::Scene, {897, 327}},
+        {&S::dummy1_1_2, Mapped::Scene, {800, 235}},                {&S::dummy1_1_3, Mapped::Scene, {573, 330}},
+        {&S::settingsButton, Mapped::Plain, {55, 580}},               {&S::likeButton, Mapped::Plain, {55, 580}},
+        {&S::loddigBg, Mapped::Plain, {568, 320}},                    {&S::splshTitle, Mapped::Plain, {568, 320}},
+        {&S::backBg, Mapped::Centre, {}},                             {&S::alertTask, Mapped::Plain, {568, 320}},
+        {&S::showmainDish, Mapped::Scene, {-500, 325}},             {&S::finalSaladDish_2, Mapped::Scene, {568, 320}},
+        {&S::btEatAgain, Mapped::Plain, {568, 750}},                  {&S::bg1, Mapped::Centre, {}},
+        {&S::bg2, Mapped::Plain, {568, 855}},
     };
-    const Vec2 bites[14] = {{422, 304}, {442, 369}, {633, 370}, {494, 395}, {671, 400}, {691, 333}, {671, 254},
-                            {705, 300}, {450, 265}, {502, 260}, {522, 333}, {575, 383}, {611, 310}, {581, 252}};
-    for (const Size& win : rice_salad_play::layoutWindows()) {
-        SCOPED_TRACE(recipe_play::windowName(win));
-        Harness h(win);
-        const Ptr<S> kept(S::create());  // as set up, before the first frame moves anything
-        S* s = kept.get();
-        ASSERT_NE(s, nullptr);
-        auto expectAt = [&](const Node* n, Map map, Vec2 p) {
-            const Vec2 want = map == Cutting ? cuttingPoint(win, p)
-                              : map == Plain ? plainPoint(win, p)
-                              : map == Centre ? Vec2(win.width / 2, win.height / 2)
-                                              : p;
-            EXPECT_NEAR(n->getPositionX(), want.x, 0.01f) << "design " << p.x << "," << p.y;
-            EXPECT_NEAR(n->getPositionY(), want.y, 0.01f) << "design " << p.x << "," << p.y;
-        };
-        for (const At& a : table) expectAt(s->*a.node, a.map, a.p);
-        for (int n = 1; n <= 14; ++n) expectAt(s->eat[size_t(n)], Cutting, bites[n - 1]);
-        for (int n = 1; n <= 7; ++n) expectAt(s->meatPices[size_t(n)], Cutting, {1700, 300});
-        for (int n = 1; n <= 4; ++n) expectAt(s->meatCut[size_t(n)], Cutting, {568, 330});
-        for (int n = 1; n <= 13; ++n) expectAt(s->onionRice[size_t(n)], Cutting, {548, 330});
-        for (int n = 1; n <= 4; ++n) expectAt(s->omletTukda[size_t(n)], Cutting, {568, 330});
-        EXPECT_EQ(recipe::RecipeScene::unstatedMappingUses(), 0);
-    }
+    rice_salad_play::expectSetUpLayout(table, cuttingPoint);
 }
 
 // --- parked off stage
 
 // As set up, nothing but the backgrounds and the settings buttons is seen in
-// the window: every object parked off stage lies wholly outside it, on every
-// window (the brush, behind the background, is never seen by itself).
-TEST(FriedSalad, ParkedObjectsLieWhollyOutsideEveryWindow) {
-    for (const Size& win : rice_salad_play::allWindows()) {
-        SCOPED_TRACE(recipe_play::windowName(win));
-        Harness h(win);
-        const Ptr<S> kept(S::create());
-        S* s = kept.get();
-        ASSERT_NE(s, nullptr);
-        const std::vector<const Node*> stage = {s->bg1, s->bg2, s->settingsButton, s->backButton, s->musicButton,
-                                                s->likeButton, s->shareButton, s->brush};
-        size_t parked = 0;
-        rice_salad_play::eachNode(s, [&](const Node* n) {
-            if (std::find(stage.begin(), stage.end(), n) != stage.end() || !rice_salad_play::seen(n)) return;
-            ++parked;
-            EXPECT_TRUE(rice_salad_play::offStage(n, win)) << rice_salad_play::pictureOf(n);
-        });
-        EXPECT_GT(parked, 20u);
-    }
-}
+// the window: every object parked off stage lies wholly outside it.
+TEST(FriedSalad, ParkedObjectsLieWhollyOutsideEveryWindow) { rice_salad_play::expectParkedOutOfSight<S>(); }
 
 // Through a whole play, nothing parked off stage shows at the window's edge,
 // on any window.
@@ -319,17 +261,7 @@ TEST_P(FriedSaladParking, NothingParkedShowsAtTheWindowEdge) {
     S* s = h.runLayer<S>();
     ASSERT_NE(s, nullptr);
     Play play(h, s);
-    const std::vector<const Node*> windowSized = {s->bg1, s->bg2, s->backBg, s->loddigBg, s->captureTexture, s->brush};
-    std::set<std::string> inSight;
-    play.onFrame = [&] {
-        for (const std::string& picture : rice_salad_play::parkedInSight(s, h.window(), windowSized))
-            inSight.insert(picture + " at step " + std::to_string(s->stepIndex));
-    };
-    introduce(h, s);
-    play.playUntil(50);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(play, s, 50, 51));
-    EXPECT_TRUE(inSight.empty()) << ::testing::PrintToString(inSight);
+    rice_salad_play::expectNothingParkedInSight(h, s, play, 50, 51);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladParking, ::testing::ValuesIn(rice_salad_play::allWindows()), recipe_play::sizeName);
@@ -630,11 +562,7 @@ TEST(FriedSalad, IntroductionOpensTouchOnlyWhenTheNextButtonIsReady) {
 // comes back for the next one; after the seeds it stays out.
 TEST_F(FriedSaladAt, SpoonGoesOutAndComesBackWithTheNextBowl) {
     ASSERT_NO_FATAL_FAILURE(playTo(6));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 5; }));
-    ASSERT_TRUE(play.await(5, s->spoon1));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex == 6; }));
-    ASSERT_TRUE(play.await(6, nullptr));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 7; }));
+    ASSERT_TRUE(twoPours(play, s, 6));
     // The pour drains for 2.1 s; then the swap: out in 1 s, back 1.3 s after it began.
     h.wait(2.1f + 1.15f);
     EXPECT_FALSE(play.onScreen(s->spoon1));
@@ -660,11 +588,7 @@ TEST_F(FriedSaladAt, SpoonGoesOutAndComesBackWithTheNextBowl) {
 // seeds it stays off until the mandarin is in.
 TEST_F(FriedSaladAt, AfterTheSecondSpoonfulTouchWaitsForTheSpoon) {
     ASSERT_NO_FATAL_FAILURE(playTo(6));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 5; }));
-    ASSERT_TRUE(play.await(5, s->spoon1));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex == 6; }));
-    ASSERT_TRUE(play.await(6, nullptr));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 7; }));
+    ASSERT_TRUE(twoPours(play, s, 6));
     // The spoon starts to leave: the child grabs it and carries it to the bowl's spot.
     const Vec2 pouredAt = cuttingPoint(h.window(), {677, 453});
     ASSERT_TRUE(play.until([&] { return s->spoon1->getPosition().distance(pouredAt) > 40 * s->scaleMin; }, 4));
@@ -672,31 +596,20 @@ TEST_F(FriedSaladAt, AfterTheSecondSpoonfulTouchWaitsForTheSpoon) {
     play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex != 7; });
     EXPECT_EQ(s->stepIndex, 7);
     const Vec2 home = cuttingPoint(h.window(), {975, 202});
-    bool early = false;
-    ASSERT_TRUE(play.until([&] {
-        const bool back = s->spoon1->getPosition().distance(home) < 0.5f;
-        early = early || (play.touchOn() && !back);
-        return back && play.touchOn();
-    }, 4));
-    EXPECT_FALSE(early) << "touch came back before the spoon";
+    const auto spoon = rice_salad_play::touchWaitsFor(play, [&] { return s->spoon1->getPosition().distance(home) < 0.5f; }, 4);
+    ASSERT_TRUE(spoon.reached);
+    EXPECT_FALSE(spoon.early) << "touch came back before the spoon";
     EXPECT_EQ(s->stepIndex, 7);
     EXPECT_FALSE(s->chuiliOil_2->isVisible());  // no spoonful taken from nowhere
 
     play.skipTo(7);
     ASSERT_NO_FATAL_FAILURE(play.playUntil(12));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 11; }));
-    ASSERT_TRUE(play.await(11, s->spoon1));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex == 12; }));
-    ASSERT_TRUE(play.await(12, nullptr));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 13; }));
+    ASSERT_TRUE(twoPours(play, s, 12));
     const Vec2 mandarin = cuttingPoint(h.window(), {900, 320});
-    early = false;
-    ASSERT_TRUE(play.until([&] {
-        const bool in = s->mandarinOrangeBowlFront->getPosition().distance(mandarin) < 0.5f;
-        early = early || (play.touchOn() && !in);
-        return in && play.touchOn();
-    }, 5));
-    EXPECT_FALSE(early) << "touch came back before the mandarin";
+    const auto bowl = rice_salad_play::touchWaitsFor(
+        play, [&] { return s->mandarinOrangeBowlFront->getPosition().distance(mandarin) < 0.5f; }, 5);
+    ASSERT_TRUE(bowl.reached);
+    EXPECT_FALSE(bowl.early) << "touch came back before the mandarin";
 }
 
 // Mixing: out of the pan the tool is the plain one again, and the second

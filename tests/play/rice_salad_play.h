@@ -15,7 +15,9 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -286,6 +288,150 @@ void eatAndEatAgain(P& play, S* s, int eatStep, int eatenStep) {
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1) << "marker " << n;
     play.eatAll();
     EXPECT_EQ(s->stepIndex, eatenStep);
+}
+
+// --- what both scenes' tests check the same way
+
+// A scene played by its script, ready at a step (a test fixture).
+template <class S, class P>
+class SceneAt : public ::testing::Test {
+protected:
+    explicit SceneAt(wok::Size window = {1136, 640}) : h(window) {}
+    // Introduces the recipe and plays the script until the scene stands ready at `step`.
+    void playTo(int step) {
+        ASSERT_NO_FATAL_FAILURE(introduce(h, s));
+        play.playUntil(step);
+    }
+    test::Harness h;
+    S* s = h.runLayer<S>();
+    P play{h, s};
+};
+
+// The full plays' windows, each played as the hand shows it and taking every tool at once.
+using Window = std::tuple<wok::Size, bool>;
+inline std::string windowAndPace(const ::testing::TestParamInfo<Window>& info) {
+    return recipe_play::windowName(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_AtOnce" : "_WithTheHand");
+}
+inline auto fullPlayWindows() {
+    return ::testing::Combine(::testing::Values(wok::Size(1136, 640), wok::Size(2048, 1536), wok::Size(2340, 1080),
+                                                wok::Size(1024, 768)),
+                              ::testing::Bool());
+}
+
+// Where a tool stands when the scene invites the child to take it: the nth time `step` is ready.
+template <class S>
+struct Home {
+    int step, nth;
+    wok::Sprite* S::*node;
+    wok::Vec2 at;  // design point
+};
+template <class S, size_t N, class Map>
+void expectAtHome(const Home<S> (&homes)[N], S* s, int step, int nth, Map map) {
+    for (const Home<S>& home : homes) {
+        if (home.step != step || home.nth != nth) continue;
+        const wok::Vec2 want = map(home.at), got = (s->*home.node)->getPosition();
+        EXPECT_NEAR(got.x, want.x, 0.5f) << "step " << step << " node at design " << home.at.x << "," << home.at.y;
+        EXPECT_NEAR(got.y, want.y, 0.5f) << "step " << step << " node at design " << home.at.x << "," << home.at.y;
+    }
+}
+
+// One object of the set-up: how its point is mapped (by the scene's own
+// uniform mapping, per axis, at the window centre, or not at all) and the point.
+enum class Mapped { Scene, Plain, Centre, Unmapped };
+template <class S>
+struct Placed {
+    wok::Sprite* S::*node;
+    Mapped map;
+    wok::Vec2 p;
+};
+// Each object as set up (before the first frame moves anything) at its point,
+// the bite markers and the board's four rows of pieces included, on every
+// layout window; `sceneMap(window, p)` is the scene's uniform mapping.
+template <class S, class Map>
+void expectSetUpLayout(const std::vector<Placed<S>>& table, Map sceneMap) {
+    static const wok::Vec2 bites[14] = {{422, 304}, {442, 369}, {633, 370}, {494, 395}, {671, 400},
+                                        {691, 333}, {671, 254}, {705, 300}, {450, 265}, {502, 260},
+                                        {522, 333}, {575, 383}, {611, 310}, {581, 252}};
+    for (const wok::Size& win : layoutWindows()) {
+        SCOPED_TRACE(recipe_play::windowName(win));
+        test::Harness h(win);
+        const wok::Ptr<S> kept(S::create());
+        S* s = kept.get();
+        ASSERT_NE(s, nullptr);
+        auto expectAt = [&](const wok::Node* n, Mapped map, wok::Vec2 p) {
+            const wok::Vec2 want = map == Mapped::Scene    ? sceneMap(win, p)
+                                   : map == Mapped::Plain  ? plainPoint(win, p)
+                                   : map == Mapped::Centre ? wok::Vec2(win.width / 2, win.height / 2)
+                                                           : p;
+            EXPECT_NEAR(n->getPositionX(), want.x, 0.01f) << "design " << p.x << "," << p.y;
+            EXPECT_NEAR(n->getPositionY(), want.y, 0.01f) << "design " << p.x << "," << p.y;
+        };
+        for (const Placed<S>& a : table) expectAt(s->*a.node, a.map, a.p);
+        for (int n = 1; n <= 14; ++n) expectAt(s->eat[size_t(n)], Mapped::Scene, bites[n - 1]);
+        // The board's rows: the meat parked with the board, the strips, onion and
+        // omelette on the board's place, hidden until their turn.
+        for (int n = 1; n <= 7; ++n) expectAt(s->meatPices[size_t(n)], Mapped::Scene, {1700, 300});
+        for (int n = 1; n <= 4; ++n) expectAt(s->meatCut[size_t(n)], Mapped::Scene, {568, 330});
+        for (int n = 1; n <= 13; ++n) expectAt(s->onionRice[size_t(n)], Mapped::Scene, {548, 330});
+        for (int n = 1; n <= 4; ++n) expectAt(s->omletTukda[size_t(n)], Mapped::Scene, {568, 330});
+        EXPECT_EQ(recipe::RecipeScene::unstatedMappingUses(), 0);
+    }
+}
+
+// As set up (before the first frame) nothing but the backgrounds and the
+// settings buttons is seen in the window: every object parked off stage lies
+// wholly outside it, on every window (the brush, behind the background, is
+// never seen by itself).
+template <class S>
+void expectParkedOutOfSight() {
+    for (const wok::Size& win : allWindows()) {
+        SCOPED_TRACE(recipe_play::windowName(win));
+        test::Harness h(win);
+        const wok::Ptr<S> kept(S::create());
+        S* s = kept.get();
+        ASSERT_NE(s, nullptr);
+        const std::vector<const wok::Node*> stage = {s->bg1, s->bg2, s->settingsButton, s->backButton, s->musicButton,
+                                                     s->likeButton, s->shareButton, s->brush};
+        size_t parked = 0;
+        eachNode(s, [&](const wok::Node* n) {
+            if (std::find(stage.begin(), stage.end(), n) != stage.end() || !seen(n)) return;
+            ++parked;
+            EXPECT_TRUE(offStage(n, win)) << pictureOf(n);
+        });
+        EXPECT_GT(parked, 20u);
+    }
+}
+
+// A whole play to eating again, through which nothing parked off stage shows
+// at the window's edge.
+template <class S, class P>
+void expectNothingParkedInSight(test::Harness& h, S* s, P& play, int eatStep, int eatenStep) {
+    const std::vector<const wok::Node*> windowSized = {s->bg1, s->bg2, s->backBg, s->loddigBg, s->captureTexture, s->brush};
+    std::set<std::string> inSight;
+    play.onFrame = [&] {
+        for (const std::string& picture : parkedInSight(s, h.window(), windowSized))
+            inSight.insert(picture + " at step " + std::to_string(s->stepIndex));
+    };
+    ASSERT_NO_FATAL_FAILURE(introduce(h, s));
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(eatStep));
+    ASSERT_NO_FATAL_FAILURE(eatAndEatAgain(play, s, eatStep, eatenStep));
+    play.onFrame = nullptr;
+    EXPECT_TRUE(inSight.empty()) << ::testing::PrintToString(inSight);
+}
+
+// Waits until `arrived` holds with touch on; `early` when touch came on before.
+struct TouchWait {
+    bool reached = false, early = false;
+};
+template <class P>
+TouchWait touchWaitsFor(P& play, const std::function<bool()>& arrived, float maxSeconds) {
+    TouchWait w;
+    w.reached = play.until([&] {
+        const bool in = arrived();
+        w.early = w.early || (play.touchOn() && !in);
+        return in && play.touchOn();
+    }, maxSeconds);
+    return w;
 }
 
 }  // namespace rice_salad_play
