@@ -516,11 +516,11 @@ TEST_F(FriedRiceAt, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
     ASSERT_TRUE(play.dragOnto(s->useTool1, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
     h.wait(6.6f);
     ASSERT_EQ(s->stepIndex, 64);
-    h.tapNode(s->btSetting);
-    ASSERT_TRUE(h.waitUntil([s = s] { return s->loadingShown == 1; }, 1));
+    h.tapNode(s->settingsButton);
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->isLoadingShown == 1; }, 1));
     h.wait(1.3f);  // the menu has unfolded and rests
-    ASSERT_EQ(s->loadingShown, 1);
-    EXPECT_NEAR(s->btShare->getPositionY(), 220 * s->scaleY, 0.01);
+    ASSERT_EQ(s->isLoadingShown, 1);
+    EXPECT_NEAR(s->shareButton->getPositionY(), 220 * s->scaleY, 0.01);
     EXPECT_FALSE(s->touchListener->isEnabled());
     h.audio().clear();
     h.tapNode(s->finalDishRice_2);
@@ -538,17 +538,17 @@ TEST_F(FriedRiceAt, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
 TEST_F(FriedRiceAt, NothingAnswersUnderTheCoverTheDropDownIncluded) {
     ASSERT_NO_FATAL_FAILURE(playTo(64));
     ASSERT_TRUE(play.dragOnto(s->useTool1, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
-    ASSERT_TRUE(play.until([s = s] { return s->stepIndex == 65 && s->loadingShown == 1; }, 8));
+    ASSERT_TRUE(play.until([s = s] { return s->stepIndex == 65 && s->isLoadingShown == 1; }, 8));
     s->TouchEnable(true);
     h.audio().clear();
     h.hostCalls().clear();
-    play.tap(s->btSetting);                                     // the top-left corner
+    play.tap(s->settingsButton);                                     // the top-left corner
     play.tapAt(play.view(s->PlainPoint(55, 490)));              // and just below it, where back unfolds
     play.wait(1.3f);
     play.tapAt(play.view(s->PlainPoint(55, 490)));
     ASSERT_EQ(h.currentLayerName(), "FriedRice");
-    EXPECT_EQ(s->menuOpen, 0);
-    EXPECT_NEAR(s->btBack->getPositionY(), 580 * s->scaleY, 0.01);
+    EXPECT_EQ(s->isMenuOpen, 0);
+    EXPECT_NEAR(s->backButton->getPositionY(), 580 * s->scaleY, 0.01);
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 0u);
     EXPECT_TRUE(h.hostCalls().empty()) << ::testing::PrintToString(h.hostCalls());
     // The cover comes down as usual and the dish is eaten.
@@ -564,19 +564,19 @@ TEST(FriedRice, SettingsMenuUnfoldsAndFoldsWithTouchOff) {
     introduce(h, s);
     Play play(h, s);
     ASSERT_TRUE(play.await(1, s->eggBowal1BowlFront));
-    h.tapNode(s->btSetting);
+    h.tapNode(s->settingsButton);
     EXPECT_FALSE(s->touchListener->isEnabled());
-    EXPECT_EQ(s->menuOpen, 1);
+    EXPECT_EQ(s->isMenuOpen, 1);
     h.wait(1.25f);
     EXPECT_TRUE(s->touchListener->isEnabled());
-    EXPECT_NEAR(s->btShare->getPositionX(), 55 * s->scaleX, 0.01);
-    EXPECT_NEAR(s->btShare->getPositionY(), 220 * s->scaleY, 0.01);
-    h.tapNode(s->btLike);  // rates, and folds the menu
+    EXPECT_NEAR(s->shareButton->getPositionX(), 55 * s->scaleX, 0.01);
+    EXPECT_NEAR(s->shareButton->getPositionY(), 220 * s->scaleY, 0.01);
+    h.tapNode(s->likeButton);  // rates, and folds the menu
     EXPECT_EQ(h.countHostCalls("RateGame"), 1u);
-    EXPECT_EQ(s->menuOpen, 0);
+    EXPECT_EQ(s->isMenuOpen, 0);
     h.wait(1.55f);
     EXPECT_TRUE(s->touchListener->isEnabled());
-    EXPECT_NEAR(s->btShare->getPositionY(), 580 * s->scaleY, 0.01);
+    EXPECT_NEAR(s->shareButton->getPositionY(), 580 * s->scaleY, 0.01);
     EXPECT_EQ(s->stepIndex, 1);
 }
 
@@ -588,10 +588,10 @@ TEST(FriedRice, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
     introduce(h, s);
     Play play(h, s);
     ASSERT_TRUE(play.await(1, s->eggBowal1BowlFront));
-    h.tapNode(s->btSetting);
+    h.tapNode(s->settingsButton);
     h.wait(1.25f);
     h.hostCalls().clear();
-    h.tapNode(s->btBack);
+    h.tapNode(s->backButton);
     ASSERT_FALSE(h.hostCalls().empty());
     EXPECT_EQ(h.hostCalls().front(), "IntertialCall");
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);

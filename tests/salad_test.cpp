@@ -443,13 +443,13 @@ TEST_F(FriedSaladAt, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
     ASSERT_TRUE(play.dragOnto(s->useTool1, s->dummy1_1_3, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
     ASSERT_TRUE(h.waitUntil([s = s] { return s->stepIndex == 50; }, 12));
     ASSERT_TRUE(h.waitUntil([s = s] { return s->touchListener->isEnabled(); }, 2));
-    ASSERT_EQ(s->loadingShown, 1);
+    ASSERT_EQ(s->isLoadingShown, 1);
     h.audio().clear();
     play.tap(s->finalSaladDish_2);
     EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1);
     // The cover comes down once and the pop-up opens once.
-    ASSERT_TRUE(h.waitUntil([s = s] { return s->loadingShown == 0; }, 4));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->isLoadingShown == 0; }, 4));
     h.wait(1);
     EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
@@ -463,11 +463,11 @@ TEST_F(FriedSaladAt, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
     const Vec2 corner(dish.getMaxX() - 2, dish.getMaxY() - 2);
     play.tapAt(h.viewPointOfWorld(s->convertToWorldSpace(corner)));
     EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 1u);
-    EXPECT_NEAR(s->brush->getPositionX(), corner.x, 1);
-    EXPECT_NEAR(s->brush->getPositionY(), corner.y, 1);
+    EXPECT_NEAR(s->eatBrush->getPositionX(), corner.x, 1);
+    EXPECT_NEAR(s->eatBrush->getPositionY(), corner.y, 1);
     play.tap(s->eat[1]);
     EXPECT_EQ(s->eat[1]->getTag(), 2);
-    EXPECT_NEAR(s->brush->getPositionX(), s->eat[1]->getPositionX(), 1);
+    EXPECT_NEAR(s->eatBrush->getPositionX(), s->eat[1]->getPositionX(), 1);
     play.eatAll();
     EXPECT_EQ(s->stepIndex, 51);
     play.tap(s->finalSaladDish_2);  // eaten: bites do nothing
@@ -480,15 +480,15 @@ TEST_F(FriedSaladAt, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
 TEST_F(FriedSaladAt, NothingAnswersUnderTheCoverTheDropDownIncluded) {
     ASSERT_NO_FATAL_FAILURE(playTo(49));
     ASSERT_TRUE(play.dragOnto(s->useTool1, s->dummy1_1_3, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
-    ASSERT_TRUE(play.until([s = s] { return s->stepIndex == 50 && s->loadingShown == 1 && s->touchListener->isEnabled(); }, 14));
+    ASSERT_TRUE(play.until([s = s] { return s->stepIndex == 50 && s->isLoadingShown == 1 && s->touchListener->isEnabled(); }, 14));
     h.audio().clear();
     h.hostCalls().clear();
-    play.tap(s->btSetting);
+    play.tap(s->settingsButton);
     play.wait(1.3f);
-    ASSERT_EQ(s->loadingShown, 1);
+    ASSERT_EQ(s->isLoadingShown, 1);
     play.tapAt(play.view(s->PlainPoint(55, 490)));  // where the back button unfolds
     ASSERT_EQ(h.currentLayerName(), "FriedSalad");
-    EXPECT_EQ(s->menuOpen, 0);
+    EXPECT_EQ(s->isMenuOpen, 0);
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 0u);
     EXPECT_TRUE(h.hostCalls().empty()) << ::testing::PrintToString(h.hostCalls());
     // The cover comes down once and the dish is eaten.
@@ -506,13 +506,13 @@ TEST(FriedSalad, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
     introduce(h, s);
     Play play(h, s);
     ASSERT_TRUE(play.await(1, s->chuiliOilBowl));
-    h.tapNode(s->btSetting);
+    h.tapNode(s->settingsButton);
     EXPECT_FALSE(s->touchListener->isEnabled());
     h.wait(1.25f);
     EXPECT_TRUE(s->touchListener->isEnabled());
-    EXPECT_NEAR(s->btShare->getPositionY(), 220 * s->scaleY, 0.01);
+    EXPECT_NEAR(s->shareButton->getPositionY(), 220 * s->scaleY, 0.01);
     h.hostCalls().clear();
-    h.tapNode(s->btBack);
+    h.tapNode(s->backButton);
     ASSERT_FALSE(h.hostCalls().empty());
     EXPECT_EQ(h.hostCalls().front(), "IntertialCall");
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
@@ -632,10 +632,10 @@ TEST_F(FriedSaladAt, MixingEndsElevenSecondsAfterTheFirstContact) {
     h.up(in);
     h.wait(10.7f);
     EXPECT_EQ(s->stepIndex, 49);
-    EXPECT_EQ(s->loadingShown, 0);
+    EXPECT_EQ(s->isLoadingShown, 0);
     h.wait(0.4f);
     EXPECT_EQ(s->stepIndex, 50);
-    EXPECT_EQ(s->loadingShown, 1);
+    EXPECT_EQ(s->isLoadingShown, 1);
     EXPECT_TRUE(s->finalSaladDish_2->isVisible());
     EXPECT_FALSE(play.onScreen(s->pan));
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});

@@ -19,7 +19,7 @@ constexpr float kContentShrink = 0.15f;
 constexpr float kPieceFlight = 0.7f, kPieceGrow = 0.6f, kPieceJumpHeight = 30;
 constexpr float kStraighten = 0.15f, kToStand = 0.5f, kAway = 0.75f;
 constexpr float kEatAgainWait = 0.5f, kEatAgainSlide = 1.2f;
-constexpr float kParkNear = 1700;  // offstageShift + 1450
+constexpr float kParkNear = 1700;  // offscreenShiftX + 1450
 
 // One row of board pieces: pictures "<stem>N.png", added from the last to the first
 // (or the first to the last).
@@ -37,7 +37,7 @@ void buildPieces(RecipeScene& s, std::array<Sprite*, N>& row, const char* stem, 
 
 bool RiceSaladScene::setUp(const RecipeStyle& look, const std::function<void()>& build) {
     if (!initRecipe(look)) return false;
-    offstageShift = 250;
+    offscreenShiftX = 250;
     stepIndex = 0;
     build();
     AddTutorialHand(hand);
@@ -262,7 +262,7 @@ bool RiceSaladScene::spatulaFirstContact(Vec2 p, Node* probe, const Node* target
 bool RiceSaladScene::biteDish(std::initializer_list<int> counted, int doneStep) {
     // No bite before the dish has been captured for eating.
     if (!captureTexture || !captureTexture->isVisible()) return false;
-    if (!BiteAndCount(*this, touchLocation, eat, counted)) return false;
+    if (!BiteAndCount(*this, touchPoint, eat, counted)) return false;
     stepIndex = doneStep;
     captureTexture->setVisible(false);
     SlideInEatAgain(btEatAgain, PlainPoint(568, 350));

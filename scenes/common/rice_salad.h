@@ -57,26 +57,15 @@ void ClearItems(const std::vector<IntroItem>& items, float seconds);
 // The next button: waits, shows, pulses twice (m, 0.85 m) in 0.3 s steps, then `then`.
 void PulseInNextButton(RecipeScene& s, wok::Node* button, float wait, std::function<void()> then);
 
-// The fields both scenes have under the same names: the aliases the steps read,
-// the shared ingredients, the fried rice kitchen (stove with its knob close-up,
+// The fields both scenes have under the same names: the shared ingredients, the fried rice kitchen (stove with its knob close-up,
 // frying pan, fountain pieces, boiling pans, board), hand, covers and dish.
 class RiceSaladScene : public RecipeScene {
 public:
-    // Off stage to the right (design x), offstageShift + 1500.
+    // Off stage to the right (design x), offscreenShiftX + 1500.
     static constexpr float kOffstageX = 1750;
 
-    // --- the fields the steps read (the common ones under the names used here)
-    int& menuOpen = isMenuOpen;
-    int& loadingShown = isLoadingShown;
-    int& offstageShift = offscreenShiftX;
-    wok::Vec2& touchLocation = touchPoint;
+    // The touch point in the stove's own space.
     wok::Vec2 stoveTouchLocation;
-    wok::Sprite*& btSetting = settingsButton;
-    wok::Sprite*& btBack = backButton;
-    wok::Sprite*& btOnMusic = musicButton;
-    wok::Sprite*& btLike = likeButton;
-    wok::Sprite*& btShare = shareButton;
-    wok::Sprite*& brush = eatBrush;
 
     // --- backgrounds and the ingredients both dishes use
     wok::Sprite* bg1 = nullptr;

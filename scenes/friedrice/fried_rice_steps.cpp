@@ -403,7 +403,7 @@ void FriedRice::CallEggedForFire() {
 
 void FriedRice::Ads_LoadingCall() {
     if (stepIndex != 20 && stepIndex != 65) return;
-    if (loadingShown == 0) {
+    if (isLoadingShown == 0) {
         if (stepIndex == 65) InterfaceJNI::IntertialCall();
         LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
         if (stepIndex == 65) {

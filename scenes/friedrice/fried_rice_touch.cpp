@@ -44,8 +44,8 @@ const Stroke kStrokes[] = {
 }  // namespace
 
 void FriedRice::TouchOnSprite() {
-    const Vec2 p = touchLocation;
-    if (loadingShown) return;      // nothing under a loading cover answers, the drop-down included
+    const Vec2 p = touchPoint;
+    if (isLoadingShown) return;      // nothing under a loading cover answers, the drop-down included
     if (HandleMenuTap(p)) return;  // rows 1 to 5, at every other time
     auto& audio = Audio::get();
     const int step = stepIndex;

@@ -189,7 +189,7 @@ void FriedSalad::dragSoySauce(Vec2 p) {
     TouchEnable(false);
     run(newNoodlesSoySouce, {DelayTime::create(1.1f), RotateBy::create(0.15f, 60), MoveTo::create(0.5f, CutPoint(950, 320)),
                              Call([this] { CompleteedTask(); }), TouchOn(), MoveTo::create(0.75f, CutPoint(kOffstageX, 320))});
-    if (dummy1_1_2) dummy1_1_2->setPosition(CutPoint(float(offstageShift) + 1715, 523));
+    if (dummy1_1_2) dummy1_1_2->setPosition(CutPoint(float(offscreenShiftX) + 1715, 523));
 }
 
 // --- the shakers: sugar (18) and the spice (38)
@@ -240,7 +240,7 @@ void FriedSalad::dragBowlTip(Vec2 p) {
         if (t.piece && choppedCilantroSoup_3) choppedCilantroSoup_3->setTexture(t.piece);
         tipBowlIntoPan(this->*t.bowl, this->*t.front, this->*t.content, choppedCilantroSoup_3, this->*t.layer, At::Cutting,
                        522, [this] { CompleteedTask(); });
-        if (dummy1_1_2) dummy1_1_2->setPosition(CutPoint(float(offstageShift) + 1715, 523));
+        if (dummy1_1_2) dummy1_1_2->setPosition(CutPoint(float(offscreenShiftX) + 1715, 523));
         return;
     }
 }

@@ -224,7 +224,7 @@ void FriedSalad::CompleteedTask() {
             // The tool's call falls due with the cover's own; whichever comes first takes it down.
             run(useTool1 ? static_cast<Node*>(useTool1) : this,
                 {MoveTo::create(1, off(395)), TouchOn(), DelayTime::create(3), Call([this] {
-                     if (loadingShown) Ads_LoadingCall();
+                     if (isLoadingShown) Ads_LoadingCall();
                  }),
                  Call([this] { CallPartical(CutPoint(645, 480), "explosion_0.plist"); })});
             stepIndex = 50;
@@ -268,8 +268,8 @@ void FriedSalad::CallAllItem() {
         chuiliOilBowl->setScale(scaleMin);
         chuiliOilBowl->setTexture("ketchup1.png");
     }
-    place(chuiliOilBowl, CutPoint(float(offstageShift) + 1600, 320));
-    place(chuiliOilBowlFront, CutPoint(float(offstageShift) + 1600, 320));
+    place(chuiliOilBowl, CutPoint(float(offscreenShiftX) + 1600, 320));
+    place(chuiliOilBowlFront, CutPoint(float(offscreenShiftX) + 1600, 320));
     run(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(950, 320)), Call([this] { HandMoveCall(); })});
 }
 
@@ -277,7 +277,7 @@ void FriedSalad::CallAllItem() {
 
 void FriedSalad::Ads_LoadingCall() {
     if (stepIndex != 23 && stepIndex != 50) return;
-    if (loadingShown == 0) {
+    if (isLoadingShown == 0) {
         LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
         if (stepIndex == 50) {
             InterfaceJNI::IntertialCall();

@@ -20,8 +20,8 @@ void setZ(Node* n, int z) {
 }  // namespace
 
 void FriedSalad::TouchOnSprite() {
-    const Vec2 p = touchLocation;
-    if (loadingShown) return;      // nothing under a loading cover answers, the drop-down included
+    const Vec2 p = touchPoint;
+    if (isLoadingShown) return;      // nothing under a loading cover answers, the drop-down included
     if (HandleMenuTap(p)) return;  // settings, like, share, back, music: at every other time
     auto& audio = Audio::get();
     const int step = stepIndex;

@@ -391,7 +391,7 @@ void expectParkedOutOfSight() {
         S* s = kept.get();
         ASSERT_NE(s, nullptr);
         const std::vector<const wok::Node*> stage = {s->bg1, s->bg2, s->settingsButton, s->backButton, s->musicButton,
-                                                     s->likeButton, s->shareButton, s->brush};
+                                                     s->likeButton, s->shareButton, s->eatBrush};
         size_t parked = 0;
         eachNode(s, [&](const wok::Node* n) {
             if (std::find(stage.begin(), stage.end(), n) != stage.end() || !seen(n)) return;
@@ -406,7 +406,7 @@ void expectParkedOutOfSight() {
 // at the window's edge.
 template <class S, class P>
 void expectNothingParkedInSight(test::Harness& h, S* s, P& play, int eatStep, int eatenStep) {
-    const std::vector<const wok::Node*> windowSized = {s->bg1, s->bg2, s->backBg, s->loddigBg, s->captureTexture, s->brush};
+    const std::vector<const wok::Node*> windowSized = {s->bg1, s->bg2, s->backBg, s->loddigBg, s->captureTexture, s->eatBrush};
     std::set<std::string> inSight;
     play.onFrame = [&] {
         for (const std::string& picture : parkedInSight(s, h.window(), windowSized))
