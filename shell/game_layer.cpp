@@ -8,30 +8,30 @@ GameLayer::GameLayer() {
 }
 
 GameLayer::~GameLayer() {
-    if (touchListener) {
-        TouchDispatcher::instance().removeListener(touchListener);
-        touchListener->release();
-        touchListener = nullptr;
+    if (touchListener_) {
+        TouchDispatcher::instance().removeListener(touchListener_);
+        touchListener_->release();
+        touchListener_ = nullptr;
     }
 }
 
 bool GameLayer::initLayer() {
     if (!Layer::init()) return false;
-    if (!touchListener) {
-        touchListener = TouchListener::create();
-        if (!touchListener) return false;
-        touchListener->retain();  // kept until the destructor unregisters it
-        touchListener->onTouchesBegan = [this](const std::vector<Touch*>& t, Event* e) { onTouchesBegan(t, e); };
-        touchListener->onTouchesMoved = [this](const std::vector<Touch*>& t, Event* e) { onTouchesMoved(t, e); };
-        touchListener->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) {
+    if (!touchListener_) {
+        touchListener_ = TouchListener::create();
+        if (!touchListener_) return false;
+        touchListener_->retain();  // kept until the destructor unregisters it
+        touchListener_->onTouchesBegan = [this](const std::vector<Touch*>& t, Event* e) { onTouchesBegan(t, e); };
+        touchListener_->onTouchesMoved = [this](const std::vector<Touch*>& t, Event* e) { onTouchesMoved(t, e); };
+        touchListener_->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) {
             onTouchesEnded(t, e);
             FingerLifted();
         };
-        touchListener->onTouchesCancelled = [this](const std::vector<Touch*>& t, Event* e) {
+        touchListener_->onTouchesCancelled = [this](const std::vector<Touch*>& t, Event* e) {
             onTouchesCancelled(t, e);
             FingerLifted();
         };
-        TouchDispatcher::instance().addListener(touchListener, this);
+        TouchDispatcher::instance().addListener(touchListener_, this);
     }
     scaleX = windowWidth / kDesignWidth;
     scaleY = windowHeight / kDesignHeight;
@@ -43,7 +43,7 @@ bool GameLayer::initLayer() {
 void GameLayer::TouchEnable(bool on) { SetListenerEnabled(on); }
 
 void GameLayer::SetListenerEnabled(bool on) {
-    if (touchListener) touchListener->setEnabled(on);
+    if (touchListener_) touchListener_->setEnabled(on);
 }
 
 void GameLayer::CallSound(const char* file) {

@@ -42,12 +42,13 @@ public:
     float windowWidth = 0, windowHeight = 0;
     float scaleX = 1, scaleY = 1, scaleMean = 1, scaleMin = 1;
     wok::Vec2 touchPoint;
-    wok::TouchListener* touchListener = nullptr;
 
     wok::Vec2 GetPositionMin(wok::Vec2 p) const { return {p.x * scaleX, p.y * scaleY}; }
     wok::Vec2 PlainPoint(float x, float y) const { return GetPositionMin({x, y}); }
-    // Switches the screen's touch listener on or off.
+    // Switches the screen's touch listener on or off: the one way to change it.
     virtual void TouchEnable(bool on);
+    // Whether the screen takes touches now.
+    bool isTouchEnabled() const { return touchListener_ && touchListener_->isEnabled(); }
     // One sound effect at pitch 1, pan 0, gain 1.
     void CallSound(const char* file);
     void menuCloseCallback(wok::Ref* sender);
@@ -78,4 +79,7 @@ protected:
     wok::Action* PressAction(float pressed, float half) const;
     // The layer-space point of the event's first touch (touchPoint when there is none).
     wok::Vec2 layerPointOf(const std::vector<wok::Touch*>& touches) const;
+
+private:
+    wok::TouchListener* touchListener_ = nullptr;  // retained while registered
 };

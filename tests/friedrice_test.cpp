@@ -354,7 +354,7 @@ TEST(FriedRice, MappingsFollowTheWindow) {
 TEST(FriedRice, EggBowlOnTheCounterCracksNothingBeforeTheRecipeStarts) {
     Harness h;
     S* s = h.runLayer<S>();
-    ASSERT_TRUE(h.waitUntil([s = s] { return s->btNextScreen->isVisible() && s->touchListener->isEnabled(); }, 8));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->btNextScreen->isVisible() && s->isTouchEnabled(); }, 8));
     h.audio().clear();
     h.tapNode(s->eggBowal1Bowl);
     h.wait(2);
@@ -521,14 +521,14 @@ TEST_F(FriedRiceAt, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
     h.wait(1.3f);  // the menu has unfolded and rests
     ASSERT_EQ(s->isLoadingShown, 1);
     EXPECT_NEAR(s->shareButton->getPositionY(), 220 * s->scaleY, 0.01);
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
     h.audio().clear();
     h.tapNode(s->finalDishRice_2);
     EXPECT_EQ(s->stepIndex, 65);
     EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1);
     // The pop-up, then the dish is eaten as usual.
-    ASSERT_TRUE(h.waitUntil([s = s] { return s->captureTexture->isVisible() && s->touchListener->isEnabled(); }, 10));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->captureTexture->isVisible() && s->isTouchEnabled(); }, 10));
     play.eatAll();
     EXPECT_EQ(s->stepIndex, 66);
 }
@@ -552,7 +552,7 @@ TEST_F(FriedRiceAt, NothingAnswersUnderTheCoverTheDropDownIncluded) {
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 0u);
     EXPECT_TRUE(h.hostCalls().empty()) << ::testing::PrintToString(h.hostCalls());
     // The cover comes down as usual and the dish is eaten.
-    ASSERT_TRUE(play.until([s = s] { return s->captureTexture->isVisible() && s->touchListener->isEnabled(); }, 10));
+    ASSERT_TRUE(play.until([s = s] { return s->captureTexture->isVisible() && s->isTouchEnabled(); }, 10));
     play.eatAll();
     EXPECT_EQ(s->stepIndex, 66);
 }
@@ -565,17 +565,17 @@ TEST(FriedRice, SettingsMenuUnfoldsAndFoldsWithTouchOff) {
     Play play(h, s);
     ASSERT_TRUE(play.await(1, s->eggBowal1BowlFront));
     h.tapNode(s->settingsButton);
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
     EXPECT_EQ(s->isMenuOpen, 1);
     h.wait(1.25f);
-    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_TRUE(s->isTouchEnabled());
     EXPECT_NEAR(s->shareButton->getPositionX(), 55 * s->scaleX, 0.01);
     EXPECT_NEAR(s->shareButton->getPositionY(), 220 * s->scaleY, 0.01);
     h.tapNode(s->likeButton);  // rates, and folds the menu
     EXPECT_EQ(h.countHostCalls("RateGame"), 1u);
     EXPECT_EQ(s->isMenuOpen, 0);
     h.wait(1.55f);
-    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_TRUE(s->isTouchEnabled());
     EXPECT_NEAR(s->shareButton->getPositionY(), 580 * s->scaleY, 0.01);
     EXPECT_EQ(s->stepIndex, 1);
 }

@@ -77,7 +77,7 @@ public:
         if (!ready || s_->stepIndex != step) stuck_.push_back(step);
         return s_->stepIndex == step;
     }
-    bool touchOn() const { return s_->touchListener && s_->touchListener->isEnabled(); }
+    bool touchOn() const { return s_->isTouchEnabled(); }
 
     // Finger point (view) of a world point.
     Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
@@ -412,7 +412,7 @@ TEST_P(NoodlesMasaloFrying, StagesGoOnAfterTheSpatulaLeavesThePan) {
     EXPECT_EQ(s->onionPiece[14]->getFileName(), "Onion_2_4.png");
     EXPECT_EQ(s->capsicumPiece[6]->getFileName(), "Veriv_capsicum1_3.png");
     EXPECT_EQ(s->cabbagePiece[1]->getFileName(), "Mix_Bowl_Cabbage3.png");
-    EXPECT_FALSE(s->touchListener->isEnabled());  // while the spatula leaves
+    EXPECT_FALSE(s->isTouchEnabled());  // while the spatula leaves
     ASSERT_TRUE(play.waitFor(S::kNoodlesTap, 3));
     EXPECT_FALSE(s->spatula->isVisible());
     EXPECT_TRUE(play.stuck().empty());

@@ -172,7 +172,7 @@ TEST(Noodles, TheKitchenIsLaidOutForTheWindow) {
         EXPECT_NEAR(s->settingsButton->getPosition().x, c.settings.x, 0.02f);
         EXPECT_NEAR(s->settingsButton->getPosition().y, c.settings.y, 0.02f);
         // Until the cover goes, everything waits off screen with touch off.
-        EXPECT_FALSE(s->touchListener->isEnabled());
+        EXPECT_FALSE(s->isTouchEnabled());
         EXPECT_GT(s->doughBowl->getPosition().x, c.window.width);
         EXPECT_GT(s->spoon->getPosition().x, c.window.width);
         EXPECT_LT(s->stove->getPosition().x, 0);
@@ -188,7 +188,7 @@ TEST(Noodles, CoverHoldsTouchOffForFiveSecondsThenTheBowlsComeIn) {
     N* s = play.scene();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->loadingBackground->isVisible());
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
     play.wait(4.9f);
     EXPECT_EQ(s->stepIndex, 0);
     EXPECT_TRUE(s->loadingTitle->isVisible());
@@ -254,7 +254,7 @@ TEST(Noodles, TheSpoonFollowsTheFingerAndTakesFlourOnlyAtTheFlourBowl) {
     EXPECT_EQ(s->stepIndex, 2);
     EXPECT_EQ(s->flourBowlFlour->getTag(), 1);
     EXPECT_EQ(s->spoonFlour->getScale(), 0);
-    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_TRUE(s->isTouchEnabled());
     // Carried on to the flour afterwards, it scoops as usual.
     EXPECT_TRUE(play.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack)));
     EXPECT_EQ(s->stepIndex, 3);
@@ -293,7 +293,7 @@ TEST(Noodles, TheSaltPoursWithItsSoundsAndBurstsThenTheEggBoxComes) {
             else it->to = t;
         }
         while (heard.size() < h.audio().effects.size()) heard.push_back({h.audio().effects[heard.size()].file, t});
-        if (touchBack < 0 && s->touchListener->isEnabled()) touchBack = t;
+        if (touchBack < 0 && s->isTouchEnabled()) touchBack = t;
         if (eggBoxAt < 0 && s->stepIndex == 9) eggBoxAt = t;
     }
     const double frame = 1.5 / 60;
@@ -522,7 +522,7 @@ TEST(Noodles, TheClockCountsFromEightToZeroOneTickASecondWithItsSound) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     N* s = play.scene();
     ASSERT_TRUE(play.dragOnto(s->noodleDish, s->noodleDish, s->PlainPoint(385, 445)));
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
 
     std::vector<std::string> shown;
     std::vector<double> at;
@@ -541,7 +541,7 @@ TEST(Noodles, TheClockCountsFromEightToZeroOneTickASecondWithItsSound) {
     // The sixth tick ends the boiling, silently, and the clock goes away.
     EXPECT_EQ(h.audio().countEffect("ClockSound.mp3"), 5u);
     EXPECT_FALSE(s->timerSprite->isVisible());
-    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_TRUE(s->isTouchEnabled());
     EXPECT_EQ(s->panBack->getPosition(), s->DecorPoint(326, 303));
 }
 
@@ -593,7 +593,7 @@ TEST(Noodles, AfterThePourTouchStaysOnAndNothingMoves) {
     N* s = play.scene();
     ASSERT_TRUE(play.dragOnto(s->panBack, s->panBack, worldCentre(s->sifterBack)));
     EXPECT_EQ(s->stepIndex, 36);
-    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_TRUE(s->isTouchEnabled());
     const Vec2 pan = s->panBack->getPosition();
     play.down(h.viewPointOf(s->background1));
     play.move(h.viewPointOf(s->background1) + Vec2(40, 40));
@@ -620,7 +620,7 @@ TEST(Noodles, ACupTakenWhileItSlidesInPoursWhereItIsDropped) {
     // grabs it as soon as it shows and pours before it would have arrived.
     ASSERT_TRUE(play.until([&] { return worldCentre(s->waterCupBack).x < h.window().width - 50; }, 1));
     ASSERT_GT(s->waterCupBack->getNumberOfRunningActions(), 0u);
-    ASSERT_TRUE(s->touchListener->isEnabled());
+    ASSERT_TRUE(s->isTouchEnabled());
     play.tap(s->waterCupBack);
     ASSERT_EQ(s->stepIndex, 27);
     ASSERT_TRUE(play.dragOnto(s->waterCupBack, s->waterCupBack, s->DecorPoint(350, 490), 0.1f));
@@ -649,12 +649,12 @@ TEST_P(NoodlesMenu, LikeShareAndMusicWorkAndTheRecipeGoesOn) {
         play.tap(s->settingsButton);
         EXPECT_EQ(s->isMenuOpen, 1);
         play.wait(1.25f);
-        EXPECT_TRUE(s->touchListener->isEnabled());
+        EXPECT_TRUE(s->isTouchEnabled());
     };
     auto closed = [&] {
         EXPECT_EQ(s->isMenuOpen, 0);
         play.wait(1.55f);
-        EXPECT_TRUE(s->touchListener->isEnabled());
+        EXPECT_TRUE(s->isTouchEnabled());
         EXPECT_EQ(s->likeButton->getPosition(), s->settingsButton->getPosition());
     };
 

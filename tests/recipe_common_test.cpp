@@ -24,7 +24,7 @@ namespace {
 class CommonScene : public RecipeScene {
 public:
     static inline RecipeStyle nextStyle;
-    static CommonScene* create() { return createRecipe<CommonScene>(); }
+    static CommonScene* create() { return createLayer<CommonScene>(); }
 
     bool init() override {
         if (!initRecipe(nextStyle)) return false;
@@ -413,7 +413,7 @@ void expectAt(const Node* n, Vec2 p) {
 
 // Waits frame by frame until touch comes back; the time it took.
 float timeUntilTouchOn(test::Harness& h, CommonScene& s, double since) {
-    EXPECT_TRUE(h.waitUntil([&] { return s.touchListener->isEnabled(); }, 5.0f));
+    EXPECT_TRUE(h.waitUntil([&] { return s.isTouchEnabled(); }, 5.0f));
     return float(h.now() - since);
 }
 
@@ -428,7 +428,7 @@ TEST_P(RecipeCommonMenu, OpensIn1_2sClosesIn1_5sWithTapsIgnoredMeanwhile) {
     double t0 = h.now();
     h.tapNode(s->settingsButton);
     EXPECT_EQ(s->isMenuOpen, 1);
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 1u);
     EXPECT_GE(h.audio().stopAllCount, 1);
 
@@ -450,7 +450,7 @@ TEST_P(RecipeCommonMenu, OpensIn1_2sClosesIn1_5sWithTapsIgnoredMeanwhile) {
     t0 = h.now();
     h.tapNode(s->settingsButton);
     EXPECT_EQ(s->isMenuOpen, 0);
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
     h.wait(1.0f);
     h.tapNode(s->settingsButton);  // still folding: ignored
     EXPECT_EQ(s->menuTaps, 2);
@@ -487,9 +487,9 @@ TEST(RecipeCommonMenu, AStepsLockDuringTheMovementOutlastsIt) {
         }
         const double t0 = h.now();
         h.tapNode(s->settingsButton);
-        EXPECT_FALSE(s->touchListener->isEnabled());
+        EXPECT_FALSE(s->isTouchEnabled());
         h.wait(r.expectOn - 0.1f);
-        EXPECT_FALSE(s->touchListener->isEnabled()) << "at " << h.now() - t0;
+        EXPECT_FALSE(s->isTouchEnabled()) << "at " << h.now() - t0;
         EXPECT_NEAR(timeUntilTouchOn(h, *s, t0), r.expectOn, kFrame + 1e-3);
         EXPECT_EQ(s->isMenuOpen, 1);
     }
@@ -507,7 +507,7 @@ TEST(RecipeCommonMenu, AskedAgainMidwayTheSecondMovementDecides) {
     s->MenuAnimation();  // folding, from where the buttons are
     EXPECT_EQ(s->isMenuOpen, 0);
     h.wait(1.4f);  // past the opening's own end (1.2 s after it began)
-    EXPECT_FALSE(s->touchListener->isEnabled()) << "at " << h.now() - t0;
+    EXPECT_FALSE(s->isTouchEnabled()) << "at " << h.now() - t0;
     EXPECT_NEAR(timeUntilTouchOn(h, *s, t0), 1.5f, kFrame + 1e-3);
     h.wait(1.0f);
     for (Node* b : {s->backButton, s->musicButton, s->likeButton, s->shareButton}) expectAt(b, slot(*s, 0));
@@ -550,7 +550,7 @@ TEST(RecipeCommonMenuButtons, LikeAndShareAskTheHostAndFoldTheMenu) {
         EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 1u);
         EXPECT_EQ(h.audio().stopAllCount, 1);
         h.wait(1.6f);
-        EXPECT_TRUE(s->touchListener->isEnabled());
+        EXPECT_TRUE(s->isTouchEnabled());
         EXPECT_EQ(h.currentLayerName(), "CommonScene");
     }
 }
@@ -717,7 +717,7 @@ TEST(RecipeCommonCover, UpForItsLengthWithTouchOff) {
         EXPECT_EQ(s->isLoadingShown, 1);
         EXPECT_TRUE(bg->isVisible());
         EXPECT_TRUE(title->isVisible());
-        EXPECT_FALSE(s->touchListener->isEnabled());
+        EXPECT_FALSE(s->isTouchEnabled());
         h.tapNode(s->settingsButton);  // covered: nothing answers
         EXPECT_EQ(s->menuTaps, 0);
         h.wait(length + 0.5f);
@@ -726,7 +726,7 @@ TEST(RecipeCommonCover, UpForItsLengthWithTouchOff) {
         EXPECT_EQ(s->isLoadingShown, 0);
         EXPECT_FALSE(bg->isVisible());
         EXPECT_FALSE(title->isVisible());
-        EXPECT_TRUE(s->touchListener->isEnabled());
+        EXPECT_TRUE(s->isTouchEnabled());
         EXPECT_EQ(title->getNumberOfRunningActions(), 0u);
     }
 }
@@ -746,7 +746,7 @@ TEST(RecipeCommonPopup, OpensStaysAndClosesThenRunsItsClosing) {
         const double t0 = h.now();
         s->InstructionPopup(dim, panel, label, "Now mix Water and \ncorn flour", lead,
                             {s->TouchOn(), s->Call([&] { closedAt = h.now(); })});
-        EXPECT_FALSE(s->touchListener->isEnabled());
+        EXPECT_FALSE(s->isTouchEnabled());
         EXPECT_EQ(label->getString(), "Now mix Water and \ncorn flour");
         h.wait(lead + 0.05f);
         EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
@@ -758,7 +758,7 @@ TEST(RecipeCommonPopup, OpensStaysAndClosesThenRunsItsClosing) {
         EXPECT_EQ(h.audio().countEffect("pop_up_close.mp3"), 1u);
         EXPECT_NEAR(closedAt - t0, lead + 3.4f, kFrame + 1e-3);
         EXPECT_NEAR(panel->getScale(), 0.0f, 1e-4);
-        EXPECT_TRUE(s->touchListener->isEnabled());
+        EXPECT_TRUE(s->isTouchEnabled());
         h.wait(1.2f);
         EXPECT_FALSE(dim->isVisible());
     }

@@ -141,7 +141,7 @@ TEST(Trace, TheMusicButtonsWriteStandsAtItsTapInOrder) {
         wok::Settings::instance().setBool("SoundOn", true);
         auto* m = h.runLayer<Manchurian>();
         ASSERT_NE(m, nullptr);
-        auto touchOn = [m] { return m->touchListener && m->touchListener->isEnabled(); };
+        auto touchOn = [m] { return m->isTouchEnabled(); };
         ASSERT_TRUE(h.waitUntil(touchOn, 25));  // past the loading cover and the first pop-up
         out.str("");
         h.tapNode(m->settingsButton);

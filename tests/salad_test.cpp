@@ -442,7 +442,7 @@ TEST_F(FriedSaladAt, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
     ASSERT_NO_FATAL_FAILURE(playTo(49));
     ASSERT_TRUE(play.dragOnto(s->useTool1, s->dummy1_1_3, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
     ASSERT_TRUE(h.waitUntil([s = s] { return s->stepIndex == 50; }, 12));
-    ASSERT_TRUE(h.waitUntil([s = s] { return s->touchListener->isEnabled(); }, 2));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->isTouchEnabled(); }, 2));
     ASSERT_EQ(s->isLoadingShown, 1);
     h.audio().clear();
     play.tap(s->finalSaladDish_2);
@@ -455,7 +455,7 @@ TEST_F(FriedSaladAt, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
     play.tap(s->finalSaladDish_2);  // the pop-up is up: no bite yet
     EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
-    ASSERT_TRUE(h.waitUntil([s = s] { return s->captureTexture->isVisible() && s->touchListener->isEnabled(); }, 5));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->captureTexture->isVisible() && s->isTouchEnabled(); }, 5));
     EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
 
     // A bite off every marker counts nothing but still bites where the finger is.
@@ -480,7 +480,7 @@ TEST_F(FriedSaladAt, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
 TEST_F(FriedSaladAt, NothingAnswersUnderTheCoverTheDropDownIncluded) {
     ASSERT_NO_FATAL_FAILURE(playTo(49));
     ASSERT_TRUE(play.dragOnto(s->useTool1, s->dummy1_1_3, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
-    ASSERT_TRUE(play.until([s = s] { return s->stepIndex == 50 && s->isLoadingShown == 1 && s->touchListener->isEnabled(); }, 14));
+    ASSERT_TRUE(play.until([s = s] { return s->stepIndex == 50 && s->isLoadingShown == 1 && s->isTouchEnabled(); }, 14));
     h.audio().clear();
     h.hostCalls().clear();
     play.tap(s->settingsButton);
@@ -492,7 +492,7 @@ TEST_F(FriedSaladAt, NothingAnswersUnderTheCoverTheDropDownIncluded) {
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 0u);
     EXPECT_TRUE(h.hostCalls().empty()) << ::testing::PrintToString(h.hostCalls());
     // The cover comes down once and the dish is eaten.
-    ASSERT_TRUE(play.until([s = s] { return s->captureTexture->isVisible() && s->touchListener->isEnabled(); }, 8));
+    ASSERT_TRUE(play.until([s = s] { return s->captureTexture->isVisible() && s->isTouchEnabled(); }, 8));
     EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
     play.eatAll();
     EXPECT_EQ(s->stepIndex, 51);
@@ -507,9 +507,9 @@ TEST(FriedSalad, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
     Play play(h, s);
     ASSERT_TRUE(play.await(1, s->chuiliOilBowl));
     h.tapNode(s->settingsButton);
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
     h.wait(1.25f);
-    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_TRUE(s->isTouchEnabled());
     EXPECT_NEAR(s->shareButton->getPositionY(), 220 * s->scaleY, 0.01);
     h.hostCalls().clear();
     h.tapNode(s->backButton);
@@ -528,24 +528,24 @@ TEST(FriedSalad, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
 TEST(FriedSalad, IntroductionOpensTouchOnlyWhenTheNextButtonIsReady) {
     Harness h;
     S* s = h.runLayer<S>();
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
     h.wait(4.7f);
     EXPECT_FALSE(s->btNextScreen->isVisible());
     h.wait(0.3f);
     EXPECT_TRUE(s->btNextScreen->isVisible());
-    EXPECT_FALSE(s->touchListener->isEnabled());  // still pulsing
+    EXPECT_FALSE(s->isTouchEnabled());  // still pulsing
     h.wait(1.1f);
-    ASSERT_TRUE(s->touchListener->isEnabled());
+    ASSERT_TRUE(s->isTouchEnabled());
     EXPECT_NEAR(s->cabbageCuttingBowl->getPositionX(), s->CutPoint(308, 520).x, 0.5f);  // on the shelf
     h.tapNode(s->btNextScreen);
     EXPECT_FALSE(s->btNextScreen->isVisible());
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 1u);
     h.wait(2.7f);
     EXPECT_EQ(s->stepIndex, 0);
     h.wait(0.2f);
     EXPECT_EQ(s->stepIndex, 1);
-    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_TRUE(s->isTouchEnabled());
     h.tapNode(s->btNextScreen);  // hidden now: nothing answers
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 1u);
     EXPECT_EQ(s->stepIndex, 1);

@@ -141,7 +141,7 @@ TEST(SzechwanBowl, OneStirringContactRunsTheStagesToTheHandOver) {
 TEST(SzechwanChicken, NoTapIsTakenUnderTheOpeningCover) {
     Chicken c;
     EXPECT_EQ(c.s->stepIndex, C::kSetUp);
-    EXPECT_FALSE(c.s->touchListener->isEnabled());
+    EXPECT_FALSE(c.s->isTouchEnabled());
     c.h.wait(4.9f);
     EXPECT_EQ(c.s->stepIndex, C::kSetUp);
     c.h.wait(0.2f);
@@ -157,7 +157,7 @@ TEST(SzechwanChicken, ServingShowsTheSoupPageLeftLastTimeAndNeedsBothChoices) {
     s->Ads_LoadingCall();  // straight to the serving table
     ASSERT_EQ(s->stepIndex, C::kServing);
     c.h.wait(0.8f);
-    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_TRUE(s->isTouchEnabled());
     EXPECT_FALSE(s->hand->isVisible());  // the pulsing soup icon is the only hint
     EXPECT_TRUE(s->iconSoup[5]->isVisible());
     EXPECT_FALSE(s->iconSoup[0]->isVisible());
@@ -169,7 +169,7 @@ TEST(SzechwanChicken, ServingShowsTheSoupPageLeftLastTimeAndNeedsBothChoices) {
     c.h.tapNode(s->btNextMain_B);
     EXPECT_EQ(SoupNext, 1);
     EXPECT_EQ(c.h.audio().countEffect("BtnSound.mp3"), 1u);  // the page turns with a click
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
     c.h.wait(0.8f);
     EXPECT_TRUE(s->iconSoup[0]->isVisible());
     c.h.tapNode(s->iconSoup[0]);

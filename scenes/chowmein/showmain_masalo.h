@@ -16,7 +16,7 @@
 
 class ShowmainMasalo : public recipe::RecipeScene {
 public:
-    static ShowmainMasalo* create() { return createRecipe<ShowmainMasalo>(); }
+    static ShowmainMasalo* create() { return createLayer<ShowmainMasalo>(); }
     bool init() override;
     std::string describe() const override { return "ShowmainMasalo"; }
 

@@ -73,7 +73,7 @@ public:
     static T* createRecipe() { return createLayer<T>(); }
 
     // --- shared fields (names as the game uses them); the window size, the
-    // scales, touchPoint and touchListener come with GameLayer.
+    // scales, touchPoint and the touch listener come with GameLayer.
     int stepIndex = 0;
     int praiseIndex = 0;
     int offscreenShiftX = 250;

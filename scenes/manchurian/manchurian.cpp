@@ -351,7 +351,7 @@ Sprite* Manchurian::friedBall(int k) const {
 void Manchurian::HideHand() { HandOff(tutorialHand); }
 
 void Manchurian::TouchOffNow() {
-    if (touchListener) touchListener->setEnabled(false);
+    TouchEnable(false);
 }
 
 void Manchurian::ParkProbe() { touchProbe->setPosition(DecorPoint(150000, 575)); }

@@ -17,7 +17,7 @@
 
 class FriedSalad : public recipe::rice_salad::RiceSaladScene {
 public:
-    static FriedSalad* create() { return createRecipe<FriedSalad>(); }
+    static FriedSalad* create() { return createLayer<FriedSalad>(); }
     static wok::Scene* createScene() { return createSceneFor<FriedSalad>(); }
     bool init() override;
     std::string describe() const override { return "FriedSalad"; }

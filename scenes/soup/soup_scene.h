@@ -18,7 +18,7 @@
 
 class SoupScene : public recipe::RecipeScene {
 public:
-    static SoupScene* create() { return createRecipe<SoupScene>(); }
+    static SoupScene* create() { return createLayer<SoupScene>(); }
     static wok::Scene* createScene() { return createSceneFor<SoupScene>(); }
     bool init() override;
     std::string describe() const override { return "SoupScene"; }

@@ -13,7 +13,7 @@
 
 class SpringRoll : public recipe::RecipeScene {
 public:
-    static SpringRoll* create() { return createRecipe<SpringRoll>(); }
+    static SpringRoll* create() { return createLayer<SpringRoll>(); }
     static wok::Scene* createScene() { return createSceneFor<SpringRoll>(); }
     bool init() override;
     std::string describe() const override { return "SpringRoll"; }

@@ -7,7 +7,7 @@
 
 class Szechun : public recipe::RecipeScene {
 public:
-    static Szechun* create() { return createRecipe<Szechun>(); }
+    static Szechun* create() { return createLayer<Szechun>(); }
     static wok::Scene* createScene() { return createSceneFor<Szechun>(); }
     bool init() override;
     std::string describe() const override { return "Szechun"; }

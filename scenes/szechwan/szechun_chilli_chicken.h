@@ -14,7 +14,7 @@
 
 class SzechunChilliChicken : public recipe::RecipeScene {
 public:
-    static SzechunChilliChicken* create() { return createRecipe<SzechunChilliChicken>(); }
+    static SzechunChilliChicken* create() { return createLayer<SzechunChilliChicken>(); }
     static wok::Scene* createScene() { return createSceneFor<SzechunChilliChicken>(); }
     bool init() override;
     std::string describe() const override { return "SzechunChilliChicken"; }

@@ -75,7 +75,7 @@ public:
         const bool ready = until(
             [&] {
                 N* s = scene();
-                return s && (s->stepIndex != step || (s->touchListener->isEnabled() && (!tool || atRest(tool))));
+                return s && (s->stepIndex != step || (s->isTouchEnabled() && (!tool || atRest(tool))));
             },
             6);
         if (!ready) stuck_.push_back(step);

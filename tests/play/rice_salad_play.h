@@ -269,7 +269,7 @@ S* openFromPicker(test::Harness& h, int page, wok::Sprite* LevelScreen::*icon) {
 // The introduction: the ingredients are presented, then the next button.
 template <class S>
 void introduce(test::Harness& h, S* s) {
-    ASSERT_TRUE(h.waitUntil([s] { return s->btNextScreen->isVisible() && s->touchListener->isEnabled(); }, 8));
+    ASSERT_TRUE(h.waitUntil([s] { return s->btNextScreen->isVisible() && s->isTouchEnabled(); }, 8));
     h.tapNode(s->btNextScreen);
 }
 
