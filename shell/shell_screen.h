@@ -8,9 +8,6 @@
 
 class ShellScreen : public GameLayer {
 public:
-    template <class T>
-    static T* createScreen() { return createLayer<T>(); }
-
     // The last burst; cleared when it removes itself.
     wok::ParticleSystem* particle = nullptr;
 

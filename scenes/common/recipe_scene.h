@@ -69,8 +69,6 @@ struct RecipeStyle {
 class RecipeScene : public GameLayer {
 public:
     using Vec2 = wok::Vec2;  // so scenes outside the namespace can write Vec2
-    template <class T>
-    static T* createRecipe() { return createLayer<T>(); }
 
     // --- shared fields (names as the game uses them); the window size, the
     // scales, touchPoint and the touch listener come with GameLayer.
