@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets/png.h"
@@ -26,14 +27,27 @@ namespace {
 
 // --- the whole recipe
 
-class ManchurianFullPlay : public ::testing::TestWithParam<Size> {};
+// The reference window, three tablets and three phones; a patient child
+// waits for the hand at each step, an eager one (on the four main windows)
+// touches each tool as soon as its step lets it.
+const Size kAllWindows[] = {{1136, 640}, {2048, 1536}, {2340, 1080}, {1024, 768},
+                            {960, 640},  {1366, 768},  {768, 1024}};
+const Size kMainWindows[] = {{1136, 640}, {2048, 1536}, {2340, 1080}, {1024, 768}};
+
+using PlayCase = std::tuple<Size, bool>;
+class ManchurianFullPlay : public ::testing::TestWithParam<PlayCase> {};
 
 TEST_P(ManchurianFullPlay, EveryStepByTouchFromThePickerToTheEndMenuAndEatingAgain) {
-    Harness h(GetParam());
+    const auto [window, eager] = GetParam();
+    Harness h(window);
     M* s = startFromPicker(h);
     ASSERT_NE(s, nullptr) << h.currentLayerName();
     const size_t callsBefore = h.hostCalls().size();  // the picker's own (banner)
-    Cook cook(h, s);
+    Cook cook(h, s, eager);
+    // Whatever waits off stage stays wholly off the window, from the first frame to the last.
+    play::ParkingWatch parked = parkingWatch(s, window);
+    cook.onFrame = [&parked] { parked.check(); };
+    parked.check();
     cook.playUntil(-1);
     ASSERT_FALSE(HasFailure());
 
@@ -52,16 +66,23 @@ TEST_P(ManchurianFullPlay, EveryStepByTouchFromThePickerToTheEndMenuAndEatingAga
     EXPECT_EQ(cook.steps(), expectedSteps());
     EXPECT_TRUE(cook.stuck().empty()) << ::testing::PrintToString(cook.stuck());
     // One interstitial, asked as the frying phase begins; no other phase asks.
-    std::vector<std::pair<std::string, int>> recipeCalls(cook.hostRequests().begin(), cook.hostRequests().end());
+    const std::vector<std::pair<std::string, int>> recipeCalls = cook.hostRequests();
     EXPECT_EQ(h.hostCalls().size() - callsBefore, recipeCalls.size());
     ASSERT_EQ(recipeCalls.size(), 1u) << ::testing::PrintToString(h.hostCalls());
     EXPECT_EQ(recipeCalls[0].first, "IntertialCall");
     EXPECT_EQ(recipeCalls[0].second, 49);
     EXPECT_EQ(h.currentLayerName(), "Manchurian");
+    EXPECT_GT(parked.checks(), 1000);
+    EXPECT_TRUE(parked.misses().empty()) << ::testing::PrintToString(parked.misses());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ManchurianFullPlay, ::testing::Values(Size(1136, 640), Size(2048, 1536)),
-                         sizeName);
+std::string playName(const ::testing::TestParamInfo<PlayCase>& i) {
+    return recipe_play::windowName(std::get<0>(i.param)) + (std::get<1>(i.param) ? "_AtOnce" : "_AfterTheHand");
+}
+INSTANTIATE_TEST_SUITE_P(Patient, ManchurianFullPlay,
+                         ::testing::Combine(::testing::ValuesIn(kAllWindows), ::testing::Values(false)), playName);
+INSTANTIATE_TEST_SUITE_P(Eager, ManchurianFullPlay,
+                         ::testing::Combine(::testing::ValuesIn(kMainWindows), ::testing::Values(true)), playName);
 
 
 // --- what a child notices on the way

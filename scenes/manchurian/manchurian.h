@@ -146,11 +146,13 @@ private:
     // Building blocks of the step code.
     float ParkX() const { return 1450.0f + float(offscreenShiftX); }  // just right of the screen
     void HideHand();
-    void TouchOffNow();
     void ParkProbe();
     void PulseBall(wok::Sprite* ball);
     // Pour-out of a bowl; withCallbacks adds TouchEnable and CompleteedTask before the hide.
     wok::Action* PourOut(float hold, bool withCallbacks);
+    // The tool (and what moves with it) follows the finger from now on: its
+    // slide stops where it is, and no tutorial hand shows while it is held.
+    void Carry(wok::Node* tool, wok::Node* partner = nullptr);
     bool Hit(const wok::Node* n) const;
     bool HitVisible(const wok::Node* n) const;
     // Puts the probe at the finger plus offset (design units) and tests it against the target.
@@ -162,7 +164,7 @@ private:
     void RollDoughBall(int k);
     void TurnCloseUpKnob();
     void Serve();
-    void Bite();  // hides RecipeScene::Bite(Vec2), which it uses
+    void TakeBite();
     void EatAgain();
     void DragVegetableToMix(Vec2 t);
     void DragFlourSpoon(Vec2 t);
