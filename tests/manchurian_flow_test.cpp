@@ -34,12 +34,14 @@ constexpr float kParkX = 1700;  // the design x just right of the screen
 
 int effects(Harness& h, const std::string& f) { return int(h.audio().countEffect(f)); }
 
-// By the decoration or the plain mapping, or in the parent's own space (unscaled).
+// By the decoration or the plain mapping (worked out here from the window's
+// size), or in the parent's own space (unscaled).
 Vec2 mapped(const M* s, At map, Vec2 p) {
+    const Size w(s->windowWidth, s->windowHeight);
     switch (map) {
-        case At::Plain: return s->PlainPoint(p.x, p.y);
+        case At::Plain: return plainPoint(w, p.x, p.y);
         case At::Local: return p;
-        default: return s->DecorPoint(p.x, p.y);
+        default: return decorationPoint(w, p.x, p.y);
     }
 }
 
@@ -279,10 +281,11 @@ TEST_P(ManchurianLayout, TheTableIsLaidAsDesignedBeforeTheCoverComesDown) {
     EXPECT_EQ(s->soySauceInBowl->getPosition(), Vec2(118, 95));
 }
 
-// The reference window, a tablet (lifted 55), a relatively wide window
+// The reference window, a tablet (lifted 55), two relatively wide windows
 // (shifted right) and a relatively tall one that is lifted too.
 INSTANTIATE_TEST_SUITE_P(Windows, ManchurianLayout,
-                         ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(1704, 640), Size(1024, 768)),
+                         ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080), Size(1704, 640),
+                                           Size(1024, 768)),
                          sizeName);
 
 // ---------------------------------------------------------------- the start
@@ -745,7 +748,8 @@ TEST_P(ManchurianArrivals, EachStepsThingsStandWhereTheChildNeedsThem) {
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ManchurianArrivals, ::testing::Values(Size(1136, 640), Size(2048, 1536)),
+INSTANTIATE_TEST_SUITE_P(Windows, ManchurianArrivals,
+                         ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080)),
                          sizeName);
 
 
@@ -825,7 +829,8 @@ TEST_P(ManchurianHand, AtEachWaitingStepTheHandShowsTheWay) {
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ManchurianHand, ::testing::Values(Size(1136, 640), Size(2048, 1536)), sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, ManchurianHand,
+                         ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080)), sizeName);
 
 // The sixth ball's drop opens the frying pop-up at once: the hand never shows.
 TEST(ManchurianFlow, TheHandStaysHiddenFromTheSixthBallToTheFryingCover) {

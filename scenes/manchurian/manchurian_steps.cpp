@@ -123,9 +123,6 @@ void Manchurian::CompleteedTask() {
             Sprite* in = stepIndex == 4 ? cabbageInBowl : stepIndex == 7 ? greenChiliInBowl : onionInBowl;
             const int next = stepIndex == 4 ? 5 : stepIndex == 7 ? 8 : 10;
             bowlForm(back, front, next);
-            in->setVisible(true);
-            back->setScale(m);
-            front->setScale(m);
             back->setLocalZOrder(2);
             front->setLocalZOrder(2);
             mixBowlFront->setLocalZOrder(1);
