@@ -317,12 +317,6 @@ Sprite* Manchurian::friedBall(int k) const {
 
 void Manchurian::HideHand() { HandOff(tutorialHand); }
 
-void Manchurian::Carry(wok::Node* tool, wok::Node* partner) {
-    if (!tool || HeldTool() == tool) return;
-    if (partner) partner->stopAllActionsAtPose();
-    TakeTool(tool);
-}
-
 void Manchurian::ParkProbe() { touchProbe->setPosition(DecorPoint(150000, 575)); }
 
 void Manchurian::PulseBall(Sprite* ball) {

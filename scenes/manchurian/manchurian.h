@@ -150,9 +150,6 @@ private:
     void PulseBall(wok::Sprite* ball);
     // Pour-out of a bowl; withCallbacks adds TouchEnable and CompleteedTask before the hide.
     wok::Action* PourOut(float hold, bool withCallbacks);
-    // The tool (and what moves with it) follows the finger from now on: its
-    // slide stops where it is, and no tutorial hand shows while it is held.
-    void Carry(wok::Node* tool, wok::Node* partner = nullptr);
     bool Hit(const wok::Node* n) const;
     bool HitVisible(const wok::Node* n) const;
     // Puts the probe at the finger plus offset (design units) and tests it against the target.

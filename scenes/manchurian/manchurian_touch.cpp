@@ -397,7 +397,7 @@ void Manchurian::DragVegetableToMix(Vec2 t) {
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
-    Carry(back, front);
+    CarryTool(back, front);
     back->setPosition(t);
     front->setPosition(t);
     if (!ProbeOver(t, {-80, 0}, dropTarget)) return;
@@ -441,7 +441,7 @@ void Manchurian::DragFlourSpoon(Vec2 t) {
     const int s = stepIndex;
     const bool scoop = s == 14 || s == 18;
     const bool corn = s == 14 || s == 15;
-    Carry(spoon);
+    CarryTool(spoon);
     spoon->setPosition(t + Vec2(-80, 0) * scaleMin);
     if (!ProbeOver(t, {-170, -30}, scoop ? dropTargetSmall : dropTarget)) return;
 
@@ -483,7 +483,7 @@ void Manchurian::DragFlourSpoon(Vec2 t) {
 }
 
 void Manchurian::DragSalt(Vec2 t, bool gravy) {
-    Carry(saltBowl);
+    CarryTool(saltBowl);
     saltBowl->setPosition(t);
     if (!ProbeOver(t, {0, 100}, dropTarget)) return;
     HoldTool(nullptr);
@@ -546,7 +546,7 @@ void Manchurian::DragDoughBallRolling(Vec2 t) {
     const bool toTray = (s - 24) % 4 == 2;
     Sprite* ball = doughBall(k);
     if (!ball) return;
-    Carry(ball);
+    CarryTool(ball);
     ball->setPosition(t);
     if (!ProbeOver(t, {0, 0}, dropTargetSmall)) return;
     HoldTool(nullptr);
@@ -562,7 +562,7 @@ void Manchurian::DragDoughBallRolling(Vec2 t) {
 }
 
 void Manchurian::DragOil(Vec2 t, bool gravy) {
-    Carry(oilBottle);
+    CarryTool(oilBottle);
     oilBottle->setPosition(t);
     if (!ProbeOver(t, {0, 100}, dropTarget)) return;
     HoldTool(nullptr);
@@ -587,7 +587,7 @@ void Manchurian::DragBallIntoPan(Vec2 t) {
         if (r.step == stepIndex) row = &r;
     if (!row) return;
     Sprite* ball = doughBall(row->ball);
-    Carry(ball);
+    CarryTool(ball);
     ball->setPosition(t);
     if (!ProbeOver(t, {0, 0}, dropTargetSmall)) return;
     HoldTool(nullptr);
@@ -661,7 +661,7 @@ void Manchurian::DragTongs(Vec2 t) {
     }
     if (!row) return;
     Sprite* ball = doughBall(row->ball);
-    Carry(foodTong0, foodTong1);
+    CarryTool(foodTong0, foodTong1);
     foodTong1->setPosition(t);
     foodTong0->setPosition(t);
     const float m = scaleMin;
@@ -698,7 +698,7 @@ void Manchurian::DragVegetableToPan(Vec2 t) {
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
-    Carry(back, front);
+    CarryTool(back, front);
     back->setPosition(t);
     front->setPosition(t);
     if (!ProbeOver(t, {-80, 0}, dropTarget)) return;
@@ -738,7 +738,7 @@ void Manchurian::DragSauce(Vec2 t) {
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
-    Carry(back, front);
+    CarryTool(back, front);
     back->setPosition(t);
     front->setPosition(t);
     if (!ProbeOver(t, {-80, 0}, dropTarget)) return;
@@ -776,7 +776,7 @@ void Manchurian::DragSauce(Vec2 t) {
 }
 
 void Manchurian::DragBlackPepper(Vec2 t) {
-    Carry(blackPepperBowl, blackPepperBowlFront);
+    CarryTool(blackPepperBowl, blackPepperBowlFront);
     blackPepperBowl->setPosition(t);
     blackPepperBowlFront->setPosition(t);
     if (!ProbeOver(t, {-80, 0}, dropTarget)) return;
@@ -804,7 +804,7 @@ void Manchurian::DragBlackPepper(Vec2 t) {
 
 void Manchurian::DragWater(Vec2 t) {
     const bool intoPan = stepIndex == 122;
-    Carry(waterCup, waterCupFront);
+    CarryTool(waterCup, waterCupFront);
     waterCup->setPosition(t);
     waterCupFront->setPosition(t);
     if (!ProbeOver(t, {0, 80}, dropTarget)) return;
@@ -865,7 +865,7 @@ void Manchurian::StirSlurry(Vec2 t) {
 }
 
 void Manchurian::DragSlurry(Vec2 t) {
-    Carry(slurryBowl, slurryBowlFront);
+    CarryTool(slurryBowl, slurryBowlFront);
     slurryBowl->setPosition(t);
     slurryBowlFront->setPosition(t);
     if (!ProbeOver(t, {80, 0}, dropTarget)) return;
