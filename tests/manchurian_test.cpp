@@ -19,6 +19,7 @@
 #include "engine/render/gl/gl_renderer.h"
 #include "play/headless_gl.h"
 #include "play/manchurian_play.h"
+#include "play/window_cases.h"
 
 using namespace wok;
 using namespace manchurian_play;
@@ -27,15 +28,10 @@ namespace {
 
 // --- the whole recipe
 
-// The reference window, three tablets and three phones; a patient child
-// waits for the hand at each step, an eager one (on the four main windows)
-// touches each tool as soon as its step lets it.
-const Size kAllWindows[] = {{1136, 640}, {2048, 1536}, {2340, 1080}, {1024, 768},
-                            {960, 640},  {1366, 768},  {768, 1024}};
-const Size kMainWindows[] = {{1136, 640}, {2048, 1536}, {2340, 1080}, {1024, 768}};
-
-using PlayCase = std::tuple<Size, bool>;
-class ManchurianFullPlay : public ::testing::TestWithParam<PlayCase> {};
+// On every window a patient child waits for the hand at each step; on the
+// four main ones an eager child also touches each tool as soon as its step
+// lets it.
+class ManchurianFullPlay : public ::testing::TestWithParam<play::PlayCase> {};
 
 TEST_P(ManchurianFullPlay, EveryStepByTouchFromThePickerToTheEndMenuAndEatingAgain) {
     const auto [window, eager] = GetParam();
@@ -72,17 +68,15 @@ TEST_P(ManchurianFullPlay, EveryStepByTouchFromThePickerToTheEndMenuAndEatingAga
     EXPECT_EQ(recipeCalls[0].first, "IntertialCall");
     EXPECT_EQ(recipeCalls[0].second, 49);
     EXPECT_EQ(h.currentLayerName(), "Manchurian");
-    EXPECT_GT(parked.checks(), 1000);
-    EXPECT_TRUE(parked.misses().empty()) << ::testing::PrintToString(parked.misses());
+    EXPECT_TRUE(parked.nothingShowed());
 }
 
-std::string playName(const ::testing::TestParamInfo<PlayCase>& i) {
-    return recipe_play::windowName(std::get<0>(i.param)) + (std::get<1>(i.param) ? "_AtOnce" : "_AfterTheHand");
-}
 INSTANTIATE_TEST_SUITE_P(Patient, ManchurianFullPlay,
-                         ::testing::Combine(::testing::ValuesIn(kAllWindows), ::testing::Values(false)), playName);
+                         ::testing::Combine(::testing::ValuesIn(play::kAllWindows), ::testing::Values(false)),
+                         play::playCaseName);
 INSTANTIATE_TEST_SUITE_P(Eager, ManchurianFullPlay,
-                         ::testing::Combine(::testing::ValuesIn(kMainWindows), ::testing::Values(true)), playName);
+                         ::testing::Combine(::testing::ValuesIn(play::kMainWindows), ::testing::Values(true)),
+                         play::playCaseName);
 
 
 // --- what a child notices on the way

@@ -596,14 +596,20 @@ TEST_P(ManchurianWindow, TheCloseUpKnobTurnsWithTouchOffThenTheFlameLights) {
 
 // --- stirring the slurry
 
+// Plays on to the slurry's stirring; the finger point that holds the spoon's
+// probe on the slurry bowl.
+Vec2 readyToStirTheSlurry(Cook& cook, M* s) {
+    cook.playUntil(128);
+    cook.skipRow();
+    return cook.worldCentre(s->dropTargetSmall) - Vec2(-70, -60) * s->scaleMin;
+}
+
 TEST_P(ManchurianWindow, TheSlurryIsMixedFourAndAHalfSecondsAfterTheSpoonFirstReachesIt) {
     Harness h(GetParam());
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(128);
+    const Vec2 over = readyToStirTheSlurry(cook, s);
     ASSERT_FALSE(HasFailure());
-    cook.skipRow();
-    const Vec2 over = cook.worldCentre(s->dropTargetSmall) - Vec2(-70, -60) * s->scaleMin;
     // The probe's left edge just right of the (large) target.
     const Rect target = s->dropTargetSmall->getBoundingBox();
     const Vec2 away(target.getMaxX() + 70 * s->scaleMin + s->touchProbe->getBoundingBox().size.width / 2 + 10,
@@ -642,10 +648,8 @@ TEST_P(ManchurianWindow, TheDropDownOpenedJustBeforeTheSlurryIsMixedKeepsTheStep
     Harness h(GetParam());
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(128);
+    const Vec2 over = readyToStirTheSlurry(cook, s);
     ASSERT_FALSE(HasFailure());
-    cook.skipRow();
-    const Vec2 over = cook.worldCentre(s->dropTargetSmall) - Vec2(-70, -60) * s->scaleMin;
     h.down(cook.centreOf(s->spoon));
     h.move(cook.view(over));
     const double entered = h.now();

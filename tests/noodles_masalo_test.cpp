@@ -11,7 +11,9 @@
 
 #include "harness/harness.h"
 #include "play/noodles_play.h"
+#include "play/layout_check.h"
 #include "play/parking_watch.h"
+#include "play/window_cases.h"
 #include "play/step_play.h"
 #include "scenes/noodles/noodles_masalo.h"
 #include "shell/level_screen.h"
@@ -191,12 +193,8 @@ const std::vector<int> kExpectedSteps = {
 
 using recipe_play::sizeName;
 
-// The reference window, three tablets and three phones; a patient child
-// waits for the hand at each step, an eager one (on the four main windows)
-// acts as soon as the step's tool shows.
-const Size kAllWindows[] = {{1136, 640}, {2048, 1536}, {2340, 1080}, {1024, 768},
-                            {960, 640},  {1366, 768},  {768, 1024}};
-const Size kMainWindows[] = {{1136, 640}, {2048, 1536}, {2340, 1080}, {1024, 768}};
+using play::kAllWindows;
+using play::kMainWindows;
 
 // The window point of a design point by GetPositionMinBowl, worked out from
 // the window size alone: scaled by the smaller scale, shifted right by
@@ -223,8 +221,9 @@ play::ParkingWatch parkingWatch(S* s, Size w) {
     return play::ParkingWatch(s, w, points);
 }
 
-using PlayCase = std::tuple<Size, bool>;
-class NoodlesMasaloFullPlay : public ::testing::TestWithParam<PlayCase> {};
+// On every window a patient child waits for the hand at each step; on the four
+// main ones an eager child also acts as soon as the step's tool shows.
+class NoodlesMasaloFullPlay : public ::testing::TestWithParam<play::PlayCase> {};
 
 TEST_P(NoodlesMasaloFullPlay, EveryStepByTouchToEatingAndEatingAgain) {
     const auto [window, eager] = GetParam();
@@ -259,34 +258,24 @@ TEST_P(NoodlesMasaloFullPlay, EveryStepByTouchToEatingAndEatingAgain) {
     // One interstitial, at the first cover; the second cover asks for none.
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
     EXPECT_EQ(h.switches(), std::vector<std::string>{"NoodlesMasalo"});
-    EXPECT_GT(parked.checks(), 1000);
-    EXPECT_TRUE(parked.misses().empty()) << ::testing::PrintToString(parked.misses());
+    EXPECT_TRUE(parked.nothingShowed());
 }
 
-std::string playName(const ::testing::TestParamInfo<PlayCase>& i) {
-    return recipe_play::windowName(std::get<0>(i.param)) + (std::get<1>(i.param) ? "_AtOnce" : "_AfterTheHand");
-}
 INSTANTIATE_TEST_SUITE_P(Patient, NoodlesMasaloFullPlay,
-                         ::testing::Combine(::testing::ValuesIn(kAllWindows), ::testing::Values(false)), playName);
+                         ::testing::Combine(::testing::ValuesIn(kAllWindows), ::testing::Values(false)),
+                         play::playCaseName);
 INSTANTIATE_TEST_SUITE_P(Eager, NoodlesMasaloFullPlay,
-                         ::testing::Combine(::testing::ValuesIn(kMainWindows), ::testing::Values(true)), playName);
+                         ::testing::Combine(::testing::ValuesIn(kMainWindows), ::testing::Values(true)),
+                         play::playCaseName);
 
 // --- where everything stands at creation
 
 // Every object at creation, where its row of the layout puts it, worked out
 // here from the window size: by GetPositionMinBowl, per axis, at the window
 // centre, or in its parent's own space.
-enum class Place { Bowl, Plain, Centre, Local };
-enum class Scale { Min, Stretched, AsGiven };
-struct LayoutRow {
-    const char* name;
-    Sprite* S::*field;
-    Place place;
-    float x, y;
-    Scale scale;
-    float sx, sy;
-};
-const LayoutRow kLayout[] = {
+using play::Place;
+using play::Scale;
+const play::LayoutRow<S> kLayout[] = {
     {"background1", &S::background1, Place::Centre, 0, 0, Scale::Stretched, 1, 1},
     {"background2", &S::background2, Place::Plain, 568, 1000, Scale::Stretched, 1, 1},
     {"paprikaBowl", &S::paprikaBowl, Place::Plain, 1650, 150, Scale::Min, 1, 1},
@@ -307,18 +296,18 @@ const LayoutRow kLayout[] = {
     {"oilBowlFront", &S::oilBowlFront, Place::Plain, 1650, 360, Scale::Min, 1, 1},
     {"nextButton", &S::nextButton, Place::Plain, 1095, 200, Scale::Min, 1, 1},
     {"nextButton2", &S::nextButton2, Place::Plain, 1095, 200, Scale::Min, 1, 1},
-    {"spatula2", &S::spatula2, Place::Bowl, 1650, 360, Scale::Min, 0.8f, 0.8f},
+    {"spatula2", &S::spatula2, Place::Scaled, 1650, 360, Scale::Min, 0.8f, 0.8f},
     {"spatula", &S::spatula, Place::Plain, 1750, 314, Scale::Min, 0.75f, 0.75f},
-    {"stove", &S::stove, Place::Bowl, -500, 355, Scale::Min, 1, 1},
+    {"stove", &S::stove, Place::Scaled, -500, 355, Scale::Min, 1, 1},
     {"stoveFlame", &S::stoveFlame, Place::Local, 168, 190, Scale::AsGiven, 1, 1},
     {"stoveKnob", &S::stoveKnob, Place::Local, 169, 40, Scale::AsGiven, 0.35f, 0.35f},
     {"stoveKnobOn", &S::stoveKnobOn, Place::Local, 169, 40, Scale::AsGiven, 0.35f, 0.35f},
-    {"stoveCloseUp", &S::stoveCloseUp, Place::Bowl, 568, 320, Scale::Min, 1, 1},
-    {"closeUpKnob", &S::closeUpKnob, Place::Bowl, 568, 320, Scale::Min, 1, 1},
-    {"closeUpKnobOn", &S::closeUpKnobOn, Place::Bowl, 568, 320, Scale::Min, 1, 1},
-    {"pan", &S::pan, Place::Bowl, -564, 359, Scale::Min, 0.9f, 0.9f},
-    {"panContents", &S::panContents, Place::Bowl, 564, 361, Scale::AsGiven, 0, 0},
-    {"oilBottle", &S::oilBottle, Place::Bowl, 1650, 278, Scale::Min, 1, 1},
+    {"stoveCloseUp", &S::stoveCloseUp, Place::Scaled, 568, 320, Scale::Min, 1, 1},
+    {"closeUpKnob", &S::closeUpKnob, Place::Scaled, 568, 320, Scale::Min, 1, 1},
+    {"closeUpKnobOn", &S::closeUpKnobOn, Place::Scaled, 568, 320, Scale::Min, 1, 1},
+    {"pan", &S::pan, Place::Scaled, -564, 359, Scale::Min, 0.9f, 0.9f},
+    {"panContents", &S::panContents, Place::Scaled, 564, 361, Scale::AsGiven, 0, 0},
+    {"oilBottle", &S::oilBottle, Place::Scaled, 1650, 278, Scale::Min, 1, 1},
     {"oilStream", &S::oilStream, Place::Local, -15, 267, Scale::AsGiven, 1, 1},
     {"greenChiliBowl", &S::greenChiliBowl, Place::Plain, 1650, 150, Scale::Min, 1, 1},
     {"greenChiliInBowl", &S::greenChiliInBowl, Place::Local, 0, 85, Scale::AsGiven, 1, 1},
@@ -327,27 +316,27 @@ const LayoutRow kLayout[] = {
     {"onionInBowl", &S::onionInBowl, Place::Local, 0, 95, Scale::AsGiven, 1, 1},
     {"onionBowlFront", &S::onionBowlFront, Place::Plain, 1650, 250, Scale::Min, 1, 1},
     {"mixedMasala", &S::mixedMasala, Place::Local, 130, 130, Scale::AsGiven, 1, 1},
-    {"spoon", &S::spoon, Place::Bowl, 1650, 318, Scale::Min, 0.7f, 0.7f},
+    {"spoon", &S::spoon, Place::Scaled, 1650, 318, Scale::Min, 0.7f, 0.7f},
     {"spoonSauce", &S::spoonSauce, Place::Local, 0, 15, Scale::AsGiven, 1, 1},
     {"sauceStream", &S::sauceStream, Place::Local, -15, 280, Scale::AsGiven, 1, 1},
-    {"sauceBottle", &S::sauceBottle, Place::Bowl, 579, 421, Scale::Min, 0.8f, 0.8f},
-    {"panTomatoSauce", &S::panTomatoSauce, Place::Bowl, 567, 337, Scale::AsGiven, 0, 0},
-    {"panSoySauce", &S::panSoySauce, Place::Bowl, 567, 350, Scale::AsGiven, 0, 0},
-    {"panVinegar", &S::panVinegar, Place::Bowl, 567, 350, Scale::AsGiven, 0, 0},
-    {"panSalt", &S::panSalt, Place::Bowl, 567, 360, Scale::AsGiven, 0, 0},
-    {"saltBowl", &S::saltBowl, Place::Bowl, 997, 310, Scale::Min, 1, 1},
-    {"noodlesDish", &S::noodlesDish, Place::Bowl, -500, 202, Scale::Min, 1, 1},
+    {"sauceBottle", &S::sauceBottle, Place::Scaled, 579, 421, Scale::Min, 0.8f, 0.8f},
+    {"panTomatoSauce", &S::panTomatoSauce, Place::Scaled, 567, 337, Scale::AsGiven, 0, 0},
+    {"panSoySauce", &S::panSoySauce, Place::Scaled, 567, 350, Scale::AsGiven, 0, 0},
+    {"panVinegar", &S::panVinegar, Place::Scaled, 567, 350, Scale::AsGiven, 0, 0},
+    {"panSalt", &S::panSalt, Place::Scaled, 567, 360, Scale::AsGiven, 0, 0},
+    {"saltBowl", &S::saltBowl, Place::Scaled, 997, 310, Scale::Min, 1, 1},
+    {"noodlesDish", &S::noodlesDish, Place::Scaled, -500, 202, Scale::Min, 1, 1},
     {"noodlesOnDish", &S::noodlesOnDish, Place::Local, 152, 82, Scale::AsGiven, 1, 1},
     {"panNoodles", &S::panNoodles, Place::Local, 140, 135, Scale::AsGiven, 0.85f, 0.85f},
     {"panNoodlesMixed", &S::panNoodlesMixed, Place::Local, 140, 135, Scale::AsGiven, 0.85f, 0.85f},
-    {"chopstickLeft", &S::chopstickLeft, Place::Bowl, 200, 325, Scale::Min, 0.8f, 0.8f},
-    {"chopstickRight", &S::chopstickRight, Place::Bowl, 200, 325, Scale::Min, 0.8f, 0.8f},
-    {"finalDish", &S::finalDish, Place::Bowl, -500, 320, Scale::Min, 1, 1},
+    {"chopstickLeft", &S::chopstickLeft, Place::Scaled, 200, 325, Scale::Min, 0.8f, 0.8f},
+    {"chopstickRight", &S::chopstickRight, Place::Scaled, 200, 325, Scale::Min, 0.8f, 0.8f},
+    {"finalDish", &S::finalDish, Place::Scaled, -500, 320, Scale::Min, 1, 1},
     {"finalDishNoodles", &S::finalDishNoodles, Place::Local, 240, 235, Scale::AsGiven, 1, 1},
-    {"servedDish", &S::servedDish, Place::Bowl, 568, 320, Scale::Min, 1, 1},
-    {"hitAreaTop", &S::hitAreaTop, Place::Bowl, 590, 465, Scale::Min, 0.65f, 0.5f},
+    {"servedDish", &S::servedDish, Place::Scaled, 568, 320, Scale::Min, 1, 1},
+    {"hitAreaTop", &S::hitAreaTop, Place::Scaled, 590, 465, Scale::Min, 0.65f, 0.5f},
     {"touchProbe", &S::touchProbe, Place::Plain, 720, 390, Scale::Min, 1, 1},
-    {"hitAreaCentre", &S::hitAreaCentre, Place::Bowl, 550, 390, Scale::Min, 1, 1},
+    {"hitAreaCentre", &S::hitAreaCentre, Place::Scaled, 550, 390, Scale::Min, 1, 1},
     {"tagCounter", &S::tagCounter, Place::Plain, 440, 565, Scale::Min, 1, 1},
     {"hitAreaPan", &S::hitAreaPan, Place::Plain, 440, 565, Scale::Min, 1.3f, 1.3f},
     {"tutorialHand", &S::tutorialHand, Place::Plain, 800, 235, Scale::Min, 1, 1},
@@ -368,27 +357,12 @@ TEST_P(NoodlesMasaloLayout, EveryObjectStandsWhereItsRowPutsIt) {
     Harness h(w);
     auto* s = h.runLayer<NoodlesMasalo>();
     ASSERT_NE(s, nullptr);
-    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
+    const float m = std::min(w.width / 1136, w.height / 640);
+    play::expectLaidOut(*s, w, kLayout, bowlPoint);
     auto expectAt = [](const Node* n, Vec2 want) {
         EXPECT_NEAR(n->getPositionX(), want.x, 0.01f);
         EXPECT_NEAR(n->getPositionY(), want.y, 0.01f);
     };
-    for (const LayoutRow& r : kLayout) {
-        SCOPED_TRACE(r.name);
-        const Sprite* sp = s->*r.field;
-        ASSERT_NE(sp, nullptr);
-        switch (r.place) {
-            case Place::Bowl: expectAt(sp, bowlPoint(w, r.x, r.y)); break;
-            case Place::Plain: expectAt(sp, plainPoint(w, r.x, r.y)); break;
-            case Place::Centre: expectAt(sp, {w.width / 2, w.height / 2}); break;
-            case Place::Local: expectAt(sp, {r.x, r.y}); break;
-        }
-        float wx = r.sx, wy = r.sy;
-        if (r.scale == Scale::Min) wx *= m, wy *= m;
-        if (r.scale == Scale::Stretched) wx = sx, wy = sy;
-        EXPECT_NEAR(sp->getScaleX(), wx, 1e-4f);
-        EXPECT_NEAR(sp->getScaleY(), wy, 1e-4f);
-    }
     for (int n = 1; n <= 16; ++n) {
         SCOPED_TRACE("eatSpot" + std::to_string(n));
         const Vec2 want = n <= 14 ? bowlPoint(w, kSpotPoints[n - 1].x, kSpotPoints[n - 1].y)

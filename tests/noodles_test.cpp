@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "play/noodles_play.h"
+#include "play/layout_check.h"
 #include "play/parking_watch.h"
+#include "play/window_cases.h"
 #include "scenes/noodles/noodles_masalo.h"
 
 using namespace wok;
@@ -36,12 +38,8 @@ const std::vector<int> kOrderOfPlay = {0,  1,  2,  3,  4,  2,  3,  4,  5,   6,  
                                        13, 14, 16, 200, 201, 202, 203, 204, 17, 19, 20, 21, 22, 23, 24, 25,
                                        26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39};
 
-// The reference window, three tablets and three phones; a patient child
-// waits for each thing to come to rest, an eager one (on the four main
-// windows) touches it as soon as touch is on and it shows.
-const Size kAllWindows[] = {{1136, 640}, {2048, 1536}, {2340, 1080}, {1024, 768},
-                            {960, 640},  {1366, 768},  {768, 1024}};
-const Size kMainWindows[] = {{1136, 640}, {2048, 1536}, {2340, 1080}, {1024, 768}};
+using play::kAllWindows;
+using play::kMainWindows;
 
 // Every place the scene parks a shown object off stage, on this window.
 play::ParkingWatch parkingWatch(N* s, Size w) {
@@ -55,8 +53,9 @@ play::ParkingWatch parkingWatch(N* s, Size w) {
     return watch;
 }
 
-using PlayCase = std::tuple<Size, bool>;
-class NoodlesFullPlay : public ::testing::TestWithParam<PlayCase> {};
+// On every window a patient child waits for each thing to come to rest; on the
+// four main ones an eager child also touches it as soon as touch is on and it shows.
+class NoodlesFullPlay : public ::testing::TestWithParam<play::PlayCase> {};
 
 TEST_P(NoodlesFullPlay, FromThePickerToTheHandOverByTouchAlone) {
     const auto [window, eager] = GetParam();
@@ -94,17 +93,15 @@ TEST_P(NoodlesFullPlay, FromThePickerToTheHandOverByTouchAlone) {
     };
     for (const auto& [file, times] : heard) EXPECT_EQ(h.audio().countEffect(file), times) << file;
     EXPECT_GE(h.audio().countEffect("OvenSound.mp3"), 1u);
-    EXPECT_GT(parked.checks(), 1000);
-    EXPECT_TRUE(parked.misses().empty()) << ::testing::PrintToString(parked.misses());
+    EXPECT_TRUE(parked.nothingShowed());
 }
 
-std::string playName(const ::testing::TestParamInfo<PlayCase>& i) {
-    return recipe_play::windowName(std::get<0>(i.param)) + (std::get<1>(i.param) ? "_AtOnce" : "_AtRest");
-}
 INSTANTIATE_TEST_SUITE_P(Patient, NoodlesFullPlay,
-                         ::testing::Combine(::testing::ValuesIn(kAllWindows), ::testing::Values(false)), playName);
+                         ::testing::Combine(::testing::ValuesIn(kAllWindows), ::testing::Values(false)),
+                         play::playCaseName);
 INSTANTIATE_TEST_SUITE_P(Eager, NoodlesFullPlay,
-                         ::testing::Combine(::testing::ValuesIn(kMainWindows), ::testing::Values(true)), playName);
+                         ::testing::Combine(::testing::ValuesIn(kMainWindows), ::testing::Values(true)),
+                         play::playCaseName);
 
 // --- the tutorial hand at every invitation
 
@@ -216,65 +213,57 @@ TEST(Noodles, TheKitchenIsLaidOutForTheWindow) {
 // Every object at creation, where its row of the layout puts it, worked out
 // here from the window size: by the decoration mapping (lift 90), per axis,
 // at the window centre, or in its parent's own space.
-enum class Place { Decoration, Plain, Centre, Local };
-enum class Scale { Min, Stretched, AsGiven };
-struct LayoutRow {
-    const char* name;
-    Sprite* N::*field;
-    Place place;
-    float x, y;
-    Scale scale;
-    float sx, sy;
-};
-const LayoutRow kLayout[] = {
+using play::Place;
+using play::Scale;
+const play::LayoutRow<N> kLayout[] = {
     {"background1", &N::background1, Place::Centre, 0, 0, Scale::Stretched, 1, 1},
     {"background2", &N::background2, Place::Plain, 568, 855, Scale::Stretched, 1, 1},
-    {"doughBowl", &N::doughBowl, Place::Decoration, 1700, 355, Scale::Min, 1, 1},
+    {"doughBowl", &N::doughBowl, Place::Scaled, 1700, 355, Scale::Min, 1, 1},
     {"doughBowlDough", &N::doughBowlDough, Place::Local, 242, 232, Scale::AsGiven, 1, 1},
-    {"doughMix", &N::doughMix, Place::Decoration, 1700, 245, Scale::Min, 0.85f, 0.85f},
-    {"flourBowlBack", &N::flourBowlBack, Place::Decoration, 1700, 245, Scale::Min, 1, 1},
+    {"doughMix", &N::doughMix, Place::Scaled, 1700, 245, Scale::Min, 0.85f, 0.85f},
+    {"flourBowlBack", &N::flourBowlBack, Place::Scaled, 1700, 245, Scale::Min, 1, 1},
     {"flourBowlFlour", &N::flourBowlFlour, Place::Local, 143, 123, Scale::AsGiven, 1, 1},
-    {"flourBowlFront", &N::flourBowlFront, Place::Decoration, 1700, 245, Scale::Min, 1, 1},
-    {"saltBowl", &N::saltBowl, Place::Decoration, 997, 310, Scale::Min, 1, 1},
-    {"eggBox", &N::eggBox, Place::Decoration, 1700, 495, Scale::Min, 1.2f, 1.2f},
-    {"waterCupBack", &N::waterCupBack, Place::Decoration, 1750, 255, Scale::Min, 1, 1},
+    {"flourBowlFront", &N::flourBowlFront, Place::Scaled, 1700, 245, Scale::Min, 1, 1},
+    {"saltBowl", &N::saltBowl, Place::Scaled, 997, 310, Scale::Min, 1, 1},
+    {"eggBox", &N::eggBox, Place::Scaled, 1700, 495, Scale::Min, 1.2f, 1.2f},
+    {"waterCupBack", &N::waterCupBack, Place::Scaled, 1750, 255, Scale::Min, 1, 1},
     {"waterCupWater", &N::waterCupWater, Place::Local, 70, 109, Scale::AsGiven, 1, 1},
-    {"waterCupFront", &N::waterCupFront, Place::Decoration, 1750, 255, Scale::Min, 1, 1},
+    {"waterCupFront", &N::waterCupFront, Place::Scaled, 1750, 255, Scale::Min, 1, 1},
     {"waterStream", &N::waterStream, Place::Local, -89, 180, Scale::AsGiven, 1, 1},
-    {"spoon", &N::spoon, Place::Decoration, 1700, 175, Scale::Min, 0.7f, 0.7f},
+    {"spoon", &N::spoon, Place::Scaled, 1700, 175, Scale::Min, 0.7f, 0.7f},
     {"spoonFlour", &N::spoonFlour, Place::Local, 80, 80, Scale::AsGiven, 0, 0},
-    {"mixingBowl", &N::mixingBowl, Place::Decoration, 468, 330, Scale::Min, 1, 1},
+    {"mixingBowl", &N::mixingBowl, Place::Scaled, 468, 330, Scale::Min, 1, 1},
     {"bowlFlour", &N::bowlFlour, Place::Local, 238, 242, Scale::AsGiven, 0, 0},
     {"bowlSalt", &N::bowlSalt, Place::Local, 236, 242, Scale::AsGiven, 0, 0},
     {"bowlEgg", &N::bowlEgg, Place::Local, 254, 176, Scale::AsGiven, 1, 1},
-    {"egg", &N::egg, Place::Decoration, 930, 350, Scale::Min, 1, 1},
+    {"egg", &N::egg, Place::Scaled, 930, 350, Scale::Min, 1, 1},
     {"bowlWater", &N::bowlWater, Place::Local, 238, 242, Scale::AsGiven, 0, 0},
-    {"stirrer", &N::stirrer, Place::Decoration, 1700, 350, Scale::Min, 1.2f, 1.2f},
-    {"machineBack", &N::machineBack, Place::Decoration, 1700, 350, Scale::Min, 1, 1},
-    {"machineFront", &N::machineFront, Place::Decoration, 1700, 350, Scale::Min, 1, 1},
+    {"stirrer", &N::stirrer, Place::Scaled, 1700, 350, Scale::Min, 1.2f, 1.2f},
+    {"machineBack", &N::machineBack, Place::Scaled, 1700, 350, Scale::Min, 1, 1},
+    {"machineFront", &N::machineFront, Place::Scaled, 1700, 350, Scale::Min, 1, 1},
     {"machineButton", &N::machineButton, Place::Local, 128, 70, Scale::AsGiven, 1, 1},
-    {"noodleDish", &N::noodleDish, Place::Decoration, -500, 350, Scale::Min, 1, 1},
+    {"noodleDish", &N::noodleDish, Place::Scaled, -500, 350, Scale::Min, 1, 1},
     {"dishNoodles", &N::dishNoodles, Place::Local, 152, 82, Scale::AsGiven, 0, 0},
-    {"machineNoodles", &N::machineNoodles, Place::Decoration, 695, 351, Scale::Min, 1, 1},
-    {"stove", &N::stove, Place::Decoration, -500, 200, Scale::Min, 1, 1},
+    {"machineNoodles", &N::machineNoodles, Place::Scaled, 695, 351, Scale::Min, 1, 1},
+    {"stove", &N::stove, Place::Scaled, -500, 200, Scale::Min, 1, 1},
     {"stoveFlame", &N::stoveFlame, Place::Local, 166, 175, Scale::AsGiven, 1, 1},
     {"stoveKnob", &N::stoveKnob, Place::Local, 167, 50, Scale::AsGiven, 1, 1},
-    {"panBack", &N::panBack, Place::Decoration, -500, 403, Scale::Min, 0.85f, 0.85f},
+    {"panBack", &N::panBack, Place::Scaled, -500, 403, Scale::Min, 0.85f, 0.85f},
     {"panNoodlesA", &N::panNoodlesA, Place::Local, 358, 125, Scale::AsGiven, 0, 0},
     {"panNoodlesB", &N::panNoodlesB, Place::Local, 356, 120, Scale::AsGiven, 0, 0},
-    {"panFront", &N::panFront, Place::Decoration, -500, 403, Scale::Min, 0.85f, 0.85f},
-    {"boilPanBack", &N::boilPanBack, Place::Decoration, 1700, 230, Scale::Min, 1, 1},
+    {"panFront", &N::panFront, Place::Scaled, -500, 403, Scale::Min, 0.85f, 0.85f},
+    {"boilPanBack", &N::boilPanBack, Place::Scaled, 1700, 230, Scale::Min, 1, 1},
     {"boilPanNoodles", &N::boilPanNoodles, Place::Local, 67, 127, Scale::AsGiven, 0, 0},
-    {"boilPanFront", &N::boilPanFront, Place::Decoration, 1700, 230, Scale::Min, 1, 1},
-    {"sifterBack", &N::sifterBack, Place::Decoration, 1700, 230, Scale::Min, 0.95f, 0.95f},
+    {"boilPanFront", &N::boilPanFront, Place::Scaled, 1700, 230, Scale::Min, 1, 1},
+    {"sifterBack", &N::sifterBack, Place::Scaled, 1700, 230, Scale::Min, 0.95f, 0.95f},
     {"sifterNoodles", &N::sifterNoodles, Place::Local, 199, 104, Scale::AsGiven, 1, 1},
-    {"sifterFront", &N::sifterFront, Place::Decoration, 1700, 230, Scale::Min, 0.95f, 0.95f},
-    {"timerSprite", &N::timerSprite, Place::Decoration, 790, 200, Scale::Min, 1, 1},
-    {"hitAreaTop", &N::hitAreaTop, Place::Decoration, 466, 495, Scale::Min, 1, 0.7f},
-    {"hitAreaCentre", &N::hitAreaCentre, Place::Decoration, 720, 390, Scale::Min, 1.5f, 1.5f},
-    {"hitAreaRight", &N::hitAreaRight, Place::Decoration, 935, 345, Scale::Min, 1, 1},
-    {"hitAreaBowl", &N::hitAreaBowl, Place::Decoration, 468, 330, Scale::Min, 0.6f, 0.6f},
-    {"hand", &N::hand, Place::Decoration, 800, 235, Scale::Min, 1, 1},
+    {"sifterFront", &N::sifterFront, Place::Scaled, 1700, 230, Scale::Min, 0.95f, 0.95f},
+    {"timerSprite", &N::timerSprite, Place::Scaled, 790, 200, Scale::Min, 1, 1},
+    {"hitAreaTop", &N::hitAreaTop, Place::Scaled, 466, 495, Scale::Min, 1, 0.7f},
+    {"hitAreaCentre", &N::hitAreaCentre, Place::Scaled, 720, 390, Scale::Min, 1.5f, 1.5f},
+    {"hitAreaRight", &N::hitAreaRight, Place::Scaled, 935, 345, Scale::Min, 1, 1},
+    {"hitAreaBowl", &N::hitAreaBowl, Place::Scaled, 468, 330, Scale::Min, 0.6f, 0.6f},
+    {"hand", &N::hand, Place::Scaled, 800, 235, Scale::Min, 1, 1},
     {"settingsButton", &N::settingsButton, Place::Plain, 55, 580, Scale::Min, 1, 1},
     {"backButton", &N::backButton, Place::Plain, 55, 580, Scale::Min, 1, 1},
     {"musicButton", &N::musicButton, Place::Plain, 55, 580, Scale::Min, 1, 1},
@@ -290,26 +279,7 @@ TEST_P(NoodlesLayout, EveryObjectStandsWhereItsRowPutsIt) {
     Harness h(w);
     N* s = h.runLayer<N>();
     ASSERT_NE(s, nullptr);
-    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
-    for (const LayoutRow& r : kLayout) {
-        SCOPED_TRACE(r.name);
-        const Sprite* sp = s->*r.field;
-        ASSERT_NE(sp, nullptr);
-        Vec2 want;
-        switch (r.place) {
-            case Place::Decoration: want = decorationPoint(w, r.x, r.y); break;
-            case Place::Plain: want = {r.x * sx, r.y * sy}; break;
-            case Place::Centre: want = {w.width / 2, w.height / 2}; break;
-            case Place::Local: want = {r.x, r.y}; break;
-        }
-        EXPECT_NEAR(sp->getPositionX(), want.x, 0.01f);
-        EXPECT_NEAR(sp->getPositionY(), want.y, 0.01f);
-        float wx = r.sx, wy = r.sy;
-        if (r.scale == Scale::Min) wx *= m, wy *= m;
-        if (r.scale == Scale::Stretched) wx = sx, wy = sy;
-        EXPECT_NEAR(sp->getScaleX(), wx, 1e-4f);
-        EXPECT_NEAR(sp->getScaleY(), wy, 1e-4f);
-    }
+    play::expectLaidOut(*s, w, kLayout, decorationPoint);
 }
 
 // The reference window, a tablet (lifted 90), two relatively wide windows

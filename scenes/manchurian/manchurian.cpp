@@ -12,12 +12,8 @@ using wok::Sprite;
 namespace {
 
 using Field = Sprite* Manchurian::*;
-using Row = recipe::layout::Row<Manchurian>;
-using recipe::layout::At;
-using recipe::layout::kClear;
-using recipe::layout::kHidden;
-using recipe::layout::kSame;
-using recipe::layout::Sc;
+using namespace recipe::layout;
+using TableRow = recipe::layout::Row<Manchurian>;
 
 constexpr float kParkedBowlScale = 0.78f, kParkedFlourBowlScale = 0.75f;
 constexpr int kHandZ = 9999998, kCoverZ = 9999999, kPopupZ = 50000001, kEatAgainZ = 50000000;
@@ -26,7 +22,7 @@ constexpr int kPopupDimOpacity = 190;
 constexpr float kPopupLead = 0.8f;
 
 // Set-up step 4, first part: the backgrounds and the mixing bowl.
-const Row kBackgroundRows[] = {
+const TableRow kBackgroundRows[] = {
     {&Manchurian::background1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {}},
     {&Manchurian::background2, "BG_2.png", nullptr, 0, At::Plain, 568, 855, Sc::Stretched, 1, kSame, {}},
     {&Manchurian::mixBowl, "Mix_Bowl.png", nullptr, 0, At::Decoration, 468, 355, Sc::Min, 1, kSame, kHidden},
@@ -85,7 +81,7 @@ const BowlRow kBowlRows[] = {
 
 // Set-up step 4, the rest: oil, salt, water cup, next button, mixing bowl
 // contents and the slurry bowl.
-const Row kTableRows[] = {
+const TableRow kTableRows[] = {
     {&Manchurian::oilBottle, "Manchurian_Oil.png", nullptr, 0, At::Decoration, 997, 310, Sc::Min, 0.8f, kSame, {}},
     {&Manchurian::saltBowl, "Pasta_Bowl_salt.png", nullptr, 0, At::Decoration, 997, 310, Sc::Min, 1, kSame, kHidden},
     {&Manchurian::waterCup, "cup2_0.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1, kSame, {.tag = 1}},
@@ -119,7 +115,7 @@ const Row kTableRows[] = {
 };
 
 // Set-up step 6: chopped pieces, the spoon, the tray and the dish of dough balls.
-const Row kBallMakingRows[] = {
+const TableRow kBallMakingRows[] = {
     {&Manchurian::capsicum1, "Veriv_capsicum2.png", nullptr, 12, At::Decoration, 556, 471, Sc::Min, 0.8f, kSame, kHidden},
     {&Manchurian::capsicum2, "Veriv_capsicum5.png", nullptr, 12, At::Decoration, 556, 471, Sc::Min, 0.8f, kSame, kHidden},
     {&Manchurian::capsicum3, "Veriv_capsicum2.png", nullptr, 12, At::Decoration, 556, 471, Sc::Min, 0.8f, kSame, kHidden},
@@ -132,7 +128,7 @@ const Row kBallMakingRows[] = {
 };
 
 // Set-up step 7: the stove and its close-up.
-const Row kStoveRows[] = {
+const TableRow kStoveRows[] = {
     {&Manchurian::stove, "Spring_Stove.png", nullptr, 0, At::Decoration, -500, 270, Sc::Min, 1, kSame, {}},
     {&Manchurian::stoveFlame, "New_Stove_Agni3.png", &Manchurian::stove, 0, At::Local, 162, 175, Sc::Abs, 1, kSame, kHidden},
     {&Manchurian::stoveKnob, "Spring_Stove_BT1_Emty.png", &Manchurian::stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
@@ -143,7 +139,7 @@ const Row kStoveRows[] = {
 };
 
 // Set-up step 8: the frying pan, streams, dishes, the fried and the dough balls, the tongs.
-const Row kPanRows[] = {
+const TableRow kPanRows[] = {
     {&Manchurian::fryPan, "New_Frechfries_Pan.png", nullptr, 0, At::Decoration, -500, 359, Sc::Min, 1, kSame, {}},
     {&Manchurian::panOil, "New_pan_oil.png", &Manchurian::fryPan, 0, At::Local, 239, 138, Sc::Abs, 0, kSame, {}},
     {&Manchurian::fryPanFront, "New_Frechfries_Pan1.png", nullptr, 0, At::Decoration, -500, 359, Sc::Min, 1, kSame, {}},
@@ -170,7 +166,7 @@ const Row kPanRows[] = {
 };
 
 // Set-up step 10: the invisible hit areas and the hand.
-const Row kHitRows[] = {
+const TableRow kHitRows[] = {
     {&Manchurian::dropTarget, "Hotdog_bread_1.png", nullptr, kHitAreaZ, At::Decoration, 468, 545, Sc::Min, 1, kSame, kClear},
     {&Manchurian::touchProbe, "Dummy_1_1.png", nullptr, kHitAreaZ, At::Decoration, 720, 390, Sc::Min, 1.5f, kSame, kClear},
     {&Manchurian::dropTargetSmall, "Dummy_1_1.png", nullptr, kHitAreaZ, At::Decoration, 720, 390, Sc::Min, 1, kSame, kClear},
@@ -179,7 +175,7 @@ const Row kHitRows[] = {
 };
 
 // Set-up step 15: the loading cover.
-const Row kCoverRows[] = {
+const TableRow kCoverRows[] = {
     {&Manchurian::loadingBackground, "Loddig_bg.png", nullptr, kCoverZ, At::Plain, 568, 320, Sc::Stretched, 1, kSame, kHidden},
     {&Manchurian::loadingTitle, "Splsh_Title.png", nullptr, kCoverZ, At::Plain, 568, 320, Sc::Min, 1, kSame, kHidden},
 };
@@ -205,8 +201,8 @@ const InstructionRow kInstructions[] = {
 // --- set-up
 
 template <size_t N>
-static void BuildRows(Manchurian& s, const Row (&rows)[N]) {
-    for (const Row& r : rows) recipe::layout::PlaceRow(s, r);
+static void BuildRows(Manchurian& s, const TableRow (&rows)[N]) {
+    for (const TableRow& r : rows) recipe::layout::PlaceRow(s, r);
 }
 
 bool Manchurian::init() {

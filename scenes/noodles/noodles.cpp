@@ -14,12 +14,8 @@ using namespace noodles;
 
 namespace {
 
+using namespace recipe::layout;
 using Obj = recipe::layout::Row<Noodles>;
-using recipe::layout::At;
-using recipe::layout::kClear;
-using recipe::layout::kHidden;
-using recipe::layout::kSame;
-using recipe::layout::Sc;
 
 using N = Noodles;
 constexpr float kPark = Noodles::kParkRightX;

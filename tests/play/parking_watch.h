@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/engine.h"
 
 namespace play {
@@ -51,6 +53,14 @@ public:
     }
     const std::vector<std::string>& misses() const { return misses_; }
     int checks() const { return checks_; }
+    // Watched on at least `frames` frames, and nothing parked ever showed.
+    ::testing::AssertionResult nothingShowed(int frames = 1000) const {
+        if (checks_ < frames) return ::testing::AssertionFailure() << "watched on " << checks_ << " frames only";
+        if (misses_.empty()) return ::testing::AssertionSuccess();
+        auto r = ::testing::AssertionFailure() << "shown while parked:";
+        for (const std::string& m : misses_) r << " " << m << ";";
+        return r;
+    }
 
 private:
     bool parked(wok::Vec2 p) const {
