@@ -894,7 +894,7 @@ TEST(NoodlesMasalo, TouchesAnywhereAtAnyTimeNeverStopTheGame) {
     // with the fingers off, touch comes back on.
     for (int v : seen)
         EXPECT_NE(std::find(kExpectedSteps.begin(), kExpectedSteps.end(), v), kExpectedSteps.end()) << v;
-    EXPECT_TRUE(h.waitUntil([s] { return s->touchListener->isEnabled(); }, 20)) << "locked at " << s->stepIndex;
+    EXPECT_TRUE(h.waitUntil([s] { return s->isTouchEnabled(); }, 20)) << "locked at " << s->stepIndex;
     EXPECT_GT(seen.size(), 1u) << "the game never moved on";
 }
 
