@@ -28,17 +28,10 @@ const Row<S> kObjects[] = {
     {&S::Soy_Sauce_Stream, "Noodles_Soy_Souce1.png", &S::Soy_Sauce_Bottle, 0, At::Local, -95, 253, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 60}},
     {&S::Soy_Sauce_Bottle_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 460, Sc::Min, 1},
     {&S::Stir_Chamcho, "Use_tool1.png", nullptr, 20, At::Plain, kParkFarX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
-    {&S::Stove, "Spring_Stove.png", nullptr, 0, At::Bowl, kLeftX, kStoveY, Sc::Min, 1},
-    {&S::Stove_Flame, "Spring_Stove1.png", &S::Stove, 0, At::Local, 168, 190, Sc::Abs, 1, kSame, kHidden},
-    {&S::Stove_Knob, "Spring_Stove_BT1.png", &S::Stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
-    {&S::Stove_Knob_2, "Spring_Stove_BT2.png", &S::Stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f},
-    {&S::Stove_Zoom_Bg, "Spring_Stove_Bg.png", nullptr, 21, At::Bowl, 568, 320, Sc::Min, 1, kSame, kHidden},
-    {&S::Stove_Zoom_Knob, "Spring_Stove_BT1.png", nullptr, 21, At::Bowl, 568, 320, Sc::Min, 1, kSame, {.hidden = true, .tag = 1}},
-    {&S::Stove_Zoom_Knob_2, "Spring_Stove_BT2.png", nullptr, 21, At::Bowl, 568, 320, Sc::Min, 1, kSame, kHidden},
-    {&S::Pan, "Spring_Pan_2.png", nullptr, 0, At::Bowl, -564, kPanY, Sc::Min, 0.9f},
-    {&S::Pan_Oil, "Spring_Pan_2_Oil1.png", nullptr, 4, At::Bowl, kPanX, kPanOilY, Sc::Abs, 0, kSame, {.opacity = 100}},
-    {&S::Oil_Bottle, "Oil.png", nullptr, 8, At::Bowl, kParkX, kOilY, Sc::Min, 1},
-    {&S::Oil_Stream, "burger_oil_ani_01.png", &S::Oil_Bottle, 5, At::Local, -15, 267, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
+};
+
+// After the cooking set.
+const Row<S> kPanOnion[] = {
     {&S::Pan_Onion, "G_Onion.png", &S::Pan_Oil, 11, At::Local, 170, 288, Sc::Abs, 0},
     {&S::Pan_Onion_2, "G_Onion.png", &S::Pan_Oil, 11, At::Local, 180, 298, Sc::Abs, 0},
     {&S::Pan_Garlic, "Garlic_Pan.png", &S::Pan_Oil, 11, At::Local, 170, 288, Sc::Abs, 0},
@@ -56,7 +49,7 @@ const Row<S> kOnionBowl[] = {
     {&S::Onion_Bowl_Front, "New_aonori_Bowl1.png", nullptr, 2, At::Plain, kParkX, 250, Sc::Min, 1},
 };
 
-// After the pan pieces, up to the loading cover.
+// After the pan pieces, up to the targets.
 const Row<S> kObjects2[] = {
     {&S::Pan_Final_Masala, "Fial_MIx_Masala1.png", &S::Pan_Oil, 11, At::Local, 130, 130, Sc::Abs, 1, kSame, kClear},
     {&S::Spoon, "Spoon1.png", nullptr, 12, At::Bowl, kParkX, kSpoonY, Sc::Min, 0.7f, kSame, {.anchor = {0.9f, 0.9f}}},
@@ -76,23 +69,10 @@ const Row<S> kObjects2[] = {
     {&S::Showmain_Dish, "Showmain_Dish.png", nullptr, 0, At::Bowl, kLeftX, 320, Sc::Min, 1},
     {&S::Showmain_Dish_Finale, "Showmain_Dish_Finale.png", &S::Showmain_Dish, 0, At::Local, 240, 135, Sc::Abs, 1},
     {&S::Showmain_Dish_Finale_2, "Showmain_Dish_Finale.png", nullptr, 0, At::Bowl, 568, 320, Sc::Min, 1, kSame, kHidden},
-    {&S::Dummy_Target_2, "Hotdog_bread_1.png", nullptr, 200, At::Bowl, 590, 465, Sc::Min, 0.65f, 0.5f, kClear},
-    {&S::Dummy_Target_4, "Dummy_1_1.png", nullptr, 200, At::Plain, 720, 390, Sc::Min, 1, kSame, kClear},
-    {&S::Dummy_Target_3, "Dummy_1_1.png", nullptr, 200, At::Plain, 440, 565, Sc::Min, 1, kSame, kClear},
-    {&S::Onion_Cooked_Target, "HotDog_onion_cooked.png", nullptr, 200, At::Plain, 440, 565, Sc::Min, 1.3f, kSame, kClear},
-    {&S::Hand, "Hand.png", nullptr, 50000000, At::Plain, 800, 235, Sc::Min, 1, kSame, kHidden},
-    {&S::Loading_Bg, "Loddig_bg.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Stretched, 1, kSame, kHidden},
-    {&S::Loading_Title, "Splsh_Title.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Min, 1, kSame, kHidden},
-};
-
-const Row<S> kPopup[] = {
-    {&S::Instruction_Bg, "BG_CompleteQuestion.png", nullptr, 20, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {.hidden = true, .opacity = 190}},
-    {&S::Instruction_Box, "Alert_Task.png", nullptr, 21, At::Plain, 568, 320, Sc::Abs, 0},
 };
 
 // Bite zones: 1 to 14 over the dish (the ones the bites test), 15 and 16 per
 // axis, 17 to 37 further zones that nothing tests.
-struct Spot { int z; At at; float x, y; };
 const Spot kEatSpots[38] = {
     {},
     {500000, At::Bowl, 422, 304}, {500000, At::Bowl, 442, 369}, {500000, At::Bowl, 633, 370}, {500000, At::Bowl, 494, 395},
@@ -104,17 +84,6 @@ const Spot kEatSpots[38] = {
     {100, At::Bowl, 374, 330}, {100, At::Bowl, 767, 385}, {100, At::Bowl, 771, 335}, {100, At::Bowl, 452, 421}, {100, At::Bowl, 528, 421},
     {100, At::Bowl, 607, 421}, {100, At::Bowl, 693, 421}, {100, At::Bowl, 452, 286}, {100, At::Bowl, 528, 286}, {100, At::Bowl, 607, 286},
     {100, At::Bowl, 693, 286},
-};
-
-const Vec2 kCabbageSpread[10] = {{170, 260}, {240, 200}, {260, 80}, {170, 5},   {60, 40},
-                                 {20, 100},  {25, 200},  {70, 250}, {170, 150}, {170, 100}};
-const Vec2 kCapsicumSpread[5] = {{160, 140}, {100, 140}, {230, 100}, {210, 190}, {100, 240}};
-const Vec2 kOnionSpread[4] = {{170, 240}, {80, 220}, {40, 120}, {250, 120}};
-const char* const kOnionPictures[15] = {
-    nullptr,
-    "HotDog_onion_fry1.png", "Onion_2.png", "Onion_3.png", "HotDog_onion_fry1.png", "Onion_5.png",
-    "HotDog_onion_fry1.png", "HotDog_onion_fry1.png", "HotDog_onion_fry1.png", "HotDog_onion_fry1.png",
-    "Onion_7.png", "HotDog_onion_fry1.png", "Onion_5.png", "Onion_2.png", "Onion_4.png",
 };
 
 }  // namespace
@@ -139,15 +108,7 @@ bool ShowmainMasalo::init() {
     AddTouchSpace(Pan_Oil, Pan_Touch_Point);
     AddTouchSpace(Stove, Stove_Touch_Point);
 
-    captureBody = [this] {
-        if (Showmain_Dish_Finale_2) Showmain_Dish_Finale_2->setVisible(true);
-        for (Sprite* c : {Chopstick_1, Chopstick_2})
-            if (c) c->setLocalZOrder(500);
-        CaptureDraw({BG_1, Showmain_Dish, Showmain_Dish_Finale_2});
-    };
-    captureAfter = [this] {
-        if (Showmain_Dish_Finale_2) Showmain_Dish_Finale_2->setVisible(false);
-    };
+    CaptureServed(BG_1, Showmain_Dish, Showmain_Dish_Finale_2, Chopstick_1, Chopstick_2);
 
     Ads_LoadingCall();
     return true;
@@ -158,73 +119,41 @@ void ShowmainMasalo::buildObjects() {
         if (s) s->runAction(RepeatForever::create(Frames(frames, delay)));
     };
     for (const auto& r : kObjects) PlaceRow(*this, r);
+    BuildCookingSet<S>(*this, {&S::Stove, &S::Stove_Flame, &S::Stove_Knob, &S::Stove_Knob_2, &S::Stove_Zoom_Bg,
+                               &S::Stove_Zoom_Knob, &S::Stove_Zoom_Knob_2, &S::Pan, &S::Pan_Oil, &S::Oil_Bottle,
+                               &S::Oil_Stream});
+    for (const auto& r : kPanOnion) PlaceRow(*this, r);
     forever(Chilli_Sauce_Stream,
             {"Souce_Soy_Dhar_1Chilli.png", "Souce_Soy_Dhar_2Chilli.png", "Souce_Soy_Dhar_3Chilli.png"}, 0.25f);
     forever(Soy_Sauce_Stream, {"Noodles_Soy_Souce1.png", "Noodles_Soy_Souce2.png", "Noodles_Soy_Souce3.png"}, 0.5f);
     forever(Stove_Flame, {"Spring_Stove1.png", "Spring_Stove2.png"}, 0.3f);
 
-    buildPanPieces(0);
+    BuildPanPieces(*this, Pan_Oil, Pieces::Cabbage, Cabbage_Piece);
     for (const auto& r : kChilliBowl) PlaceRow(*this, r);
-    buildPanPieces(1);
+    BuildPanPieces(*this, Pan_Oil, Pieces::Capsicum, Capsicum_Piece);
     for (const auto& r : kOnionBowl) PlaceRow(*this, r);
-    buildPanPieces(2);
-    for (const auto& r : kObjects2) PlaceRow(*this, r);
-}
-
-// 0: the cabbage pieces, 1: the capsicum pieces, 2: the onion pieces and the last two.
-void ShowmainMasalo::buildPanPieces(int which) {
-    auto piece = [this](const std::string& file, Vec2 at, float scale) {
-        Sprite* s = AddSprite(file, at, scale, 10, Pan_Oil);
+    BuildPanPieces(*this, Pan_Oil, Pieces::Onion, Onion_Piece);
+    // Two more pieces than the noodles have.
+    auto extra = [this](const char* file, Vec2 at) {
+        Sprite* s = Pan_Oil ? AddSprite(file, at, 1, 10, Pan_Oil) : nullptr;
         if (s) s->setVisible(false);
         return s;
     };
-    if (!Pan_Oil) return;
-    switch (which) {
-        case 0:
-            for (int n = 1; n <= 40; ++n) {
-                const int pic = (n == 30 || n == 40) ? 4 : ((n - 1) % 5) + 1;
-                const Vec2 at = (n >= 11 && n <= 20) ? kCabbageSpread[n - 11] : kPieceDrop;
-                Cabbage_Piece[n] = piece("Veriv_cabbage" + std::to_string(pic) + ".png", at, n == 1 ? 0.0f : 1.2f);
-            }
-            break;
-        case 1:
-            for (int n = 1; n <= 10; ++n)
-                Capsicum_Piece[n] = piece("Veriv_capsicum" + std::to_string(((n - 1) % 5) + 1) + ".png",
-                                          n <= 5 ? kPieceDrop : kCapsicumSpread[n - 6], 1);
-            break;
-        default:
-            for (int n = 1; n <= 14; ++n)
-                Onion_Piece[n] = piece(kOnionPictures[n], n <= 10 ? kPieceDrop : kOnionSpread[n - 11], 1);
-            if (Onion_Piece[1]) Onion_Piece[1]->setTag(1);
-            Cabbage_Piece[41] = piece("Veriv_cabbage6.png", {200, 130}, 1);
-            Onion_Piece[15] = piece("Onion_8.png", {100, 130}, 1);
-            break;
-    }
+    Cabbage_Piece[41] = extra("Veriv_cabbage6.png", {200, 130});
+    Onion_Piece[15] = extra("Onion_8.png", {100, 130});
+    for (const auto& r : kObjects2) PlaceRow(*this, r);
+    BuildTargets<S>(*this, {.dropZone = &S::Dummy_Target_2, .probe = &S::Dummy_Target_4, .toggle = &S::Dummy_Target_3,
+                            .stirZone = &S::Onion_Cooked_Target, .hand = &S::Hand, .coverBackground = &S::Loading_Bg,
+                            .coverTitle = &S::Loading_Title});
 }
 
 void ShowmainMasalo::buildEating() {
-    auto spot = [this](int n, float scale) {
-        const Spot& r = kEatSpots[n];
-        Eat_Spot[n] = AddSprite("Eat.png", PlaceOf(*this, r.at, r.x, r.y), scale * scaleMin, r.z);
-        if (Eat_Spot[n]) {
-            Eat_Spot[n]->setOpacity(0);
-            Eat_Spot[n]->setTag(1);
-        }
-    };
     CreateEating("Eat.png", 0.95f, -1);
-    for (int n = 17; n <= 37; ++n) spot(n, 1);
+    PlaceBites(Eat_Spot, kEatSpots, 17, 37, 1);
 
     menuY = 580, menuStepX = 0, menuX = 55, menuStepY = -90;
     CreateMenu();
 
-    for (const auto& r : kPopup) PlaceRow(*this, r);
-    Instruction_Label = Label::createWithTTF("Add Ingredient into Pam and Mix it..", "ARLRDBD_0.TTF", 35,
-                                             Size(0, 0), TextHAlign::Center);
-    if (Instruction_Label && Instruction_Box) {
-        Instruction_Label->setColor(Color3B::WHITE);
-        Instruction_Label->setPosition(229, 146);
-        Instruction_Box->addChild(Instruction_Label, 22);
-    }
-    for (int n = 1; n <= 16; ++n) spot(n, 0.65f);
-    Eat_Again_Button = AddSprite("BT_Eat Again.png", PlainPoint(kEatAgainPark.x, kEatAgainPark.y), scaleMin, 50000000);
+    BuildPopupAndBites<S>(*this, &S::Instruction_Bg, &S::Instruction_Box, Instruction_Label, Eat_Spot, kEatSpots, 0.65f,
+                          Eat_Again_Button);
 }

@@ -5,27 +5,29 @@
 // shakes in salt and stirs; the dish is served under a second cover and eaten
 // bite by bite, with eat again.
 //
-// The step code is the shared stepIndex (Step_Index), Touch_Point the shared
-// touchPoint. Files: showmain_masalo.cpp (set-up from the object tables),
-// showmain_masalo_flow.cpp (covers, hand, step changes, tool operations),
-// showmain_masalo_touch.cpp (taps and drags).
+// The flow is the noodles' second scene's, with its own art and differences
+// (StirFryScene). The step code is the shared stepIndex (Step_Index),
+// Touch_Point the shared touchPoint. Files: showmain_masalo.cpp (set-up from
+// the object tables), showmain_masalo_flow.cpp (covers, hand, step changes,
+// tool operations), showmain_masalo_touch.cpp (taps and drags).
 #pragma once
 #include <array>
 
-#include "scenes/common/recipe_scene.h"
+#include "scenes/common/stir_fry.h"
 
-class ShowmainMasalo : public recipe::RecipeScene {
+class ShowmainMasalo : public recipe::StirFryScene {
 public:
     static ShowmainMasalo* create() { return createLayer<ShowmainMasalo>(); }
     bool init() override;
     std::string describe() const override { return "ShowmainMasalo"; }
 
-    // --- step values (the order of play is not numeric)
+    // --- step values (the order of play is not numeric); those of the shared
+    // shapes are StirFryScene's
     enum Step : int {
         kFirstCover = 500,
-        kBusy = 0,
-        kStoveKnob = 45,
-        kCloseUpKnob = 46,
+        kBusy = StirFryScene::kBusy,
+        kStoveKnob = StirFryScene::kStoveKnob,
+        kCloseUpKnob = StirFryScene::kCloseUpKnob,
         kOil = 47,
         kPaprika = 48, kPaprikaIn = 49,
         kChilli = 52, kChilliIn = 53,
@@ -34,16 +36,19 @@ public:
         kOnionTap = 3001, kOnionPour = 3002, kOnionPoured = 3003,
         kGarlicPour = 3004, kGarlicPoured = 3005,
         kCarrotTap = 3006, kCarrotPour = 3007, kCarrotPoured = 3008,
-        kNoodlesIn = 65, kNoodlesTap = 66, kNoodlesDrag = 67, kNoodlesTipped = 68,
+        kNoodlesIn = 65, kNoodlesTap = 66, kNoodlesDrag = 67,
+        kNoodlesTipped = StirFryScene::kNoodlesTipped,
         kChilliSauce = 58,
         kSoySauce = 60,
         kSpice = 62,
-        kSalt = 2000, kSaltDrag = 2001, kSaltShaken = 2002,
+        kSalt = StirFryScene::kSalt,
+        kSaltDrag = StirFryScene::kSaltDrag,
+        kSaltShaken = StirFryScene::kSaltShaken,
         kStirSpoon = 63, kStirring = 64,
         kStirred = 71,
-        kSecondCover = 72,
-        kEating = 73,
-        kEaten = 74,
+        kSecondCover = StirFryScene::kSecondCover,
+        kEating = StirFryScene::kEating,
+        kEaten = StirFryScene::kEaten,
     };
 
     // --- counters, flags and touch points
@@ -125,17 +130,11 @@ public:
     void TouchOnSprite() override;
     void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
 
-    // The bite zones that finish the dish.
-    static constexpr int kRequiredBites[9] = {1, 2, 3, 4, 5, 6, 7, 9, 10};
-
 private:
     void buildObjects();
-    void buildPanPieces(int which);
     void buildEating();
-    void stoveSetUp();
     bool tapPickUp();
     void takePair(wok::Node* tool, wok::Node* twin);
-    void tapBite();
     void dragOil(wok::Vec2 p);
     void dragPaprika(wok::Vec2 p);
     void pourOnionBowl(wok::Vec2 p);

@@ -4,7 +4,6 @@
 #include "scenes/chowmein/showmain_masalo.h"
 #include "scenes/chowmein/showmain_masalo_layout.h"
 #include "scenes/common/pan_tools.h"
-#include "shell/interface_jni.h"
 
 using namespace wok;
 using namespace showmain_masalo;
@@ -18,10 +17,6 @@ constexpr float kRefillAway = 1.1f;  // a refilled onion bowl is back in the win
 
 void run(Node* n, std::vector<Action*> seq) {
     if (n) n->runAction(Sequence::create(std::move(seq)));
-}
-void show(std::initializer_list<Sprite*> sprites, bool on) {
-    for (Sprite* s : sprites)
-        if (s) s->setVisible(on);
 }
 
 // A turn that adds to the piece's rotation as it goes, so a second spin's
@@ -58,24 +53,8 @@ void tumble(Sprite* const* first, Sprite* const* last, const std::vector<float>&
 // --- covers, hand, close-up
 
 void ShowmainMasalo::Ads_LoadingCall() {
-    if (stepIndex == kSecondCover) {
-        if (isLoadingShown != 0) {
-            LoadingCoverDown(Loading_Bg, Loading_Title);
-            return;
-        }
-        LoadingCoverUp(Loading_Bg, Loading_Title, [this] { Ads_LoadingCall(); });
-        run(this, {DelayTime::create(kEatPopupAfterCover), Call([this] { InstructionCall(); })});
-        return;
-    }
-    if (isLoadingShown != 0) {
-        LoadingCoverDown(Loading_Bg, Loading_Title);
-        Show_Stove();
-        return;
-    }
-    LoadingCoverUp(Loading_Bg, Loading_Title, [this] { Ads_LoadingCall(); });
-    InterfaceJNI::IntertialCall();
-    run(Stove, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kStoveY))});
-    run(Pan, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kPanY))});
+    CoverCall({Loading_Bg, Loading_Title, Stove, Pan}, [this] { Ads_LoadingCall(); }, [this] { Show_Stove(); },
+              [this] { InstructionCall(); });
 }
 
 void ShowmainMasalo::HandMoveCall() {
@@ -109,15 +88,9 @@ void ShowmainMasalo::HandMoveCall() {
 }
 
 void ShowmainMasalo::ButtonAnimation() {
-    if (!Stove_Knob) return;
-    if (Stove_Knob->getTag() == 1) {
-        Stove_Knob->setTag(2);
-        show({Stove_Zoom_Bg, Instruction_Bg, Stove_Zoom_Knob, Stove_Zoom_Knob_2}, true);
-    } else if (Stove_Knob->getTag() == 2) {
-        show({Stove_Flame}, true);
-        show({Stove_Zoom_Bg, Instruction_Bg, Stove_Zoom_Knob, Stove_Zoom_Knob_2}, false);
-        Show_Pan();
-    }
+    pan::ToggleStoveCloseUp({.knob = Stove_Knob, .stove = Stove_Flame,
+                             .shown = {Stove_Zoom_Bg, Instruction_Bg, Stove_Zoom_Knob, Stove_Zoom_Knob_2}, .placed = {}},
+                            nullptr, {}, [this] { Show_Pan(); });
 }
 
 void ShowmainMasalo::InstructionCall() {
@@ -211,20 +184,10 @@ void ShowmainMasalo::CompleteedTask() {
             run(this, {DelayTime::create(1.2f), Call([this] { RandomSound(); }), Call([this] { Sauce_Tool_True(); })});
             break;
         case kStirred:
-            run(Showmain_Dish, {DelayTime::create(1.1f), MoveTo::create(1.1f, BowlPoint(568, 320))});
-            run(Showmain_Dish_Finale, {DelayTime::create(2.2f), Hide::create(), FadeOut::create(0.001f),
-                                       ScaleTo::create(0.001f, 0)});
-            run(Showmain_Dish_Finale_2, {DelayTime::create(2.2f), Show::create()});
-            show({Chopstick_1, Chopstick_2}, true);
-            stepIndex = kSecondCover;
-            Ads_LoadingCall();
-            if (Smoke_Particle) {
-                // The smoke leaves and is removed; forget it so nothing touches it afterwards.
-                pan::SendAway(Smoke_Particle, 0.5f, 1, BowlPoint(kFarLeftX, 320), true, [this] { Smoke_Particle = nullptr; });
-            }
-            run(Stove, {DelayTime::create(0.3f), MoveTo::create(1.1f, BowlPoint(-300, kStoveY))});
-            if (Pan) Pan->runAction(MoveTo::create(1, BowlPoint(kLeftX, kPanY)));
-            if (Pan_Oil) Pan_Oil->runAction(MoveTo::create(1, BowlPoint(kLeftX, kPanOilY)));
+            Serve({.dish = Showmain_Dish, .dishFood = Showmain_Dish_Finale, .served = Showmain_Dish_Finale_2,
+                   .leftStick = Chopstick_1, .rightStick = Chopstick_2, .stove = Stove, .stoveToX = -300, .pan = Pan,
+                   .oilLayer = Pan_Oil},
+                  Smoke_Particle, [this] { Ads_LoadingCall(); });
             break;
         default:
             break;
@@ -249,21 +212,12 @@ void ShowmainMasalo::Show_Pan() {
                   [this] { HandMoveCall(); });
 }
 
-namespace {
-pan::OilPour oilPourOf(ShowmainMasalo& s) {
-    return {.bottle = s.Oil_Bottle, .stream = s.Oil_Stream, .oilLayer = s.Pan_Oil, .oilScale = s.scaleMin,
-            .growSeconds = 4,
-            .streamFrames = {"burger_oil_ani_01.png", "burger_oil_ani_02.png", "burger_oil_ani_03.png"},
-            .frameDelay = 0.2f, .sound = kPour, .soundsInRow = 3, .soundGap = 1, .hideAfter = 4.1f};
-}
-}  // namespace
-
 void ShowmainMasalo::ShowPanOil(float) {
-    pan::PourOil(*this, oilPourOf(*this), [this] { HideOilBotto(0); });
+    pan::PourOil(*this, OilPourOf(Oil_Bottle, Oil_Stream, Pan_Oil), [this] { HideOilBotto(0); });
 }
 
 void ShowmainMasalo::HideOilBotto(float) {
-    pan::EndOilPour(*this, oilPourOf(*this));
+    pan::EndOilPour(*this, OilPourOf(Oil_Bottle, Oil_Stream, Pan_Oil));
     run(Oil_Bottle, {DelayTime::create(0.3f), RotateTo::create(0.3f, 0), MoveTo::create(0.5f, BowlPoint(kOilStandX, kOilY)),
                      MoveTo::create(0.3f, BowlPoint(kParkX, kOilY)), DelayTime::create(0.3f),
                      Call([this] { Cobage_Tool_True(); })});
@@ -275,21 +229,16 @@ void ShowmainMasalo::Spring_Pan() {
     run(Noodles_Dish, {MoveTo::create(0.6f, BowlPoint(185, 202)), Call([this] { HandMoveCall(); })});
 }
 
-void ShowmainMasalo::stoveSetUp() {
-    pan::RestoreCookingSet({.stove = Stove, .flame = Stove_Flame, .pan = Pan, .oilLayer = Pan_Oil,
-                            .stoveAt = BowlPoint(kStoveX, kStoveY), .panAt = BowlPoint(kPanX, kPanY), .oilScale = scaleMin});
-}
-
 void ShowmainMasalo::Cobage_Tool_True() {
     stepIndex = kPaprika;
-    stoveSetUp();
+    RestoreStoveSet(Stove, Stove_Flame, Pan, Pan_Oil);
     pan::BringBowlPair(Paprika_Bowl, Paprika_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 1,
                        [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::Carrot_Tool_True() {
     stepIndex = kChilli;
-    stoveSetUp();
+    RestoreStoveSet(Stove, Stove_Flame, Pan, Pan_Oil);
     if (Sprite* c = Cabbage_Piece[1]) {
         c->setTexture("Mix_Bowl_Cabbage.png");
         c->setPosition(130, 145);
@@ -297,8 +246,7 @@ void ShowmainMasalo::Carrot_Tool_True() {
     }
     for (Sprite* b : {Chilli_Bowl, Chilli_Bowl_Front})
         if (b) b->setVisible(true);
-    // The front moves alone; the back's slide ends with the hint.
-    pan::BringBowlPair(Chilli_Bowl_Front, Chilli_Bowl, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 0.7f,
+    pan::BringBowlPair(Chilli_Bowl, Chilli_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 0.7f,
                        [this] { HandMoveCall(); });
 }
 
@@ -400,22 +348,8 @@ void ShowmainMasalo::Show_Chamcho_2() {
 void ShowmainMasalo::ChamchoReset_2() {
     if (!pan::TakeOnce(Chamcho_Reset_Pending)) return;
     stepIndex = kBusy;
-    for (Sprite* s : {Pan_Vinegar, Pan_Tomato_Sauce, Pan_Soya_Sauce}) {
-        if (!s) continue;
-        s->setOpacity(0);
-        s->stopAllActions();
-    }
-    if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool1.png");
-    if (Dummy_Target_3) Dummy_Target_3->setTag(3);
-    if (Pan_Oil) {
-        Pan_Oil->stopAllActions();
-        Pan_Oil->setScale(scaleMin);
-        Pan_Oil->setRotation(0);
-    }
-    if (Stir_Chamcho) {
-        Stir_Chamcho->stopAllActions();
-        run(Stir_Chamcho, {MoveTo::create(1, BowlPoint(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })});
-    }
+    RestSpatula(Stir_Chamcho, Dummy_Target_3, Pan_Oil, {Pan_Vinegar, Pan_Tomato_Sauce, Pan_Soya_Sauce}, 1,
+                [this] { Hide_Maslal_Stove(); });
 }
 
 void ShowmainMasalo::Hide_Maslal_Stove() {

@@ -10,7 +10,6 @@ using namespace showmain_masalo;
 namespace pan = recipe::pan;
 
 namespace {
-constexpr float kKnobTurn = 1.5f;
 constexpr float kSauceGrow = 2.6f;  // a sauce layer spreading in the pan
 constexpr float kStreamFor = 2.5f;
 
@@ -21,8 +20,6 @@ void setZ(std::initializer_list<Node*> nodes, int z) {
     for (Node* n : nodes)
         if (n) n->setLocalZOrder(z);
 }
-
-struct PieceDrop { int n; Vec2 to; float wait; };
 }  // namespace
 
 // --- taps
@@ -38,30 +35,11 @@ void ShowmainMasalo::TouchOnSprite() {
         stepIndex = stepIndex == kOnionTap ? kOnionPour : kCarrotPour;
         return;
     }
-    if (stepIndex == kSalt && hit(Salt_Bowl)) {
-        HandOff(Hand);
-        CallSound(kToolPickUp);
-        TakeTool(Salt_Bowl);
-        stepIndex = kSaltDrag;
+    if (TapSalt(Salt_Bowl, Hand)) return;
+    if (TapStoveKnobs({.knob = Stove_Knob, .litKnob = Stove_Knob_2, .closeUpKnob = Stove_Zoom_Knob,
+                       .closeUpLitKnob = Stove_Zoom_Knob_2, .hand = Hand},
+                      Stove_Touch_Point, [this] { ButtonAnimation(); }, [this] { HandMoveCall(); }))
         return;
-    }
-    if (stepIndex == kStoveKnob && Stove_Knob && Stove_Knob->getBoundingBox().containsPoint(Stove_Touch_Point)) {
-        CallSound("next.mp3");
-        stepIndex = kCloseUpKnob;
-        ButtonAnimation();
-        HandMoveCall();
-        return;
-    }
-    if (stepIndex == kCloseUpKnob && hit(Stove_Zoom_Knob)) {
-        CallSound(kToolPickUp);
-        stepIndex = kBusy;
-        HandOff(Hand);
-        TouchEnable(false);
-        if (Stove_Zoom_Knob_2) Stove_Zoom_Knob_2->runAction(RotateBy::create(kKnobTurn, 180));
-        run(Stove_Knob_2, {RotateBy::create(kKnobTurn, 180), TouchOn(), DelayTime::create(0.5f),
-                           Call([this] { RandomSound(); }), Call([this] { ButtonAnimation(); })});
-        return;
-    }
     if (tapPickUp()) return;
 
     if (stepIndex == kNoodlesTap && Noodles_Dish && Noodles_Dish->isVisible() && hit(Noodles_Dish)) {
@@ -71,31 +49,14 @@ void ShowmainMasalo::TouchOnSprite() {
         return;
     }
     if (stepIndex == kEaten && hit(Eat_Again_Button)) {
-        stepIndex = kEating;
-        if (captureTexture) captureTexture->setVisible(false);
-        // Caught while it drops in, it stops there: back above the window, not carried on in hiding.
-        Eat_Again_Button->stopAllActions();
-        Eat_Again_Button->setVisible(false);
-        Eat_Again_Button->setPosition(PlainPoint(kEatAgainPark.x, kEatAgainPark.y));
-        for (int n = 1; n <= 14; ++n)
-            if (Eat_Spot[n]) Eat_Spot[n]->setTag(1);
-        CaptureState();
+        EatAgain(Eat_Again_Button, Eat_Spot);
         return;
     }
     if (stepIndex == kEating && hit(Showmain_Dish_Finale_2)) {
-        tapBite();
+        BiteDish(Eat_Spot, Eat_Again_Button);
         return;
     }
-    if (Chopstick_2 && Chopstick_2->isVisible() && hit(Chopstick_2)) {
-        if (Chopstick_1) Chopstick_1->setRotation(-10);
-        Chopstick_2->setRotation(10);
-        TouchEnable(false);
-        run(Chopstick_2, {RotateTo::create(0.3f, -15), RotateTo::create(0.3f, 15)});
-        if (Chopstick_1)
-            run(Chopstick_1, {RotateTo::create(0.3f, 15), RotateTo::create(0.3f, -15), TouchOn()});
-        else
-            run(this, {DelayTime::create(0.6f), TouchOn()});
-    }
+    TapChopsticks(Chopstick_1, Chopstick_2);
 }
 
 // A tool (and the twin drawn with it) taken into the finger: its slide, and whatever is bound to it, stop.
@@ -165,22 +126,6 @@ bool ShowmainMasalo::tapPickUp() {
     }
 }
 
-void ShowmainMasalo::tapBite() {
-    CallSound("eat 2.mp3");
-    // The bite is cut where the finger is (not where the previous bite was).
-    Bite(touchPoint);
-    const Rect brush = eatBrush ? eatBrush->getBoundingBox() : Rect();
-    for (int n = 1; n <= 14; ++n)
-        if (Eat_Spot[n] && Eat_Spot[n]->getTag() == 1 && Eat_Spot[n]->getBoundingBox().intersectsRect(brush))
-            Eat_Spot[n]->setTag(2);
-    for (int n : kRequiredBites)
-        if (!Eat_Spot[n] || Eat_Spot[n]->getTag() != 2) return;
-    stepIndex = kEaten;
-    if (captureTexture) captureTexture->setVisible(false);
-    run(Eat_Again_Button,
-        {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, BowlPoint(kEatAgainAt.x, kEatAgainAt.y))});
-}
-
 // --- drags
 
 void ShowmainMasalo::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
@@ -211,12 +156,7 @@ void ShowmainMasalo::dragOil(Vec2 p) {
     if (!probeHits(p, kOilProbe, Dummy_Target_2) || !Oil_Bottle) return;
     stepIndex = kBusy;
     Drag_Index = 0;
-    Oil_Bottle->runAction(RotateTo::create(0.5f, -80));
-    const bool smallTablet = windowWidth == 1536 || windowWidth == 1024 || windowWidth == 768;
-    Oil_Bottle->setPosition(BowlPoint(690, smallTablet ? 460 : 480));
-    TouchEnable(false);
-    run(Oil_Bottle, {Show::create(), ScaleTo::create(0.35f, scaleMin), TouchOn()});
-    scheduleOnce([this](float dt) { ShowPanOil(dt); }, 0.5f, "ShowPanOil");
+    TipOilBottle(Oil_Bottle, [this] { ShowPanOil(0); });
 }
 
 void ShowmainMasalo::dragPaprika(Vec2 p) {
@@ -285,18 +225,13 @@ void ShowmainMasalo::dragPiecesBowl(Vec2 p, bool onion) {
     if (Sprite* fill = onion ? Onion_Bowl_Fill : Chilli_Bowl_Fill)
         fill->runAction(ScaleTo::create(onion ? 1.5f : 1.0f, 0));
 
-    auto piece = [this, onion](int n) -> Sprite* { return onion ? Onion_Piece[n] : Capsicum_Piece[n]; };
-    const PieceDrop* drops = onion ? kOnionDrops : kCapsicumDrops;
-    const int count = onion ? 10 : 5;
-    for (int i = 0; i < count; ++i) {
-        std::vector<Action*> tail;
-        if (i == count - 1)
-            tail = {Call([this] { CallAllItem(); }), Call([this] { CallPartical(BowlPoint(kBurst.x, kBurst.y), kBurstPlist); }),
-                    Call([this] { RandomSound(); })};
-        pan::PieceJump(piece(drops[i].n), drops[i].wait, drops[i].to, i == 0, tail);
-    }
-    const int firstShown = onion ? 11 : 6, lastShown = onion ? 14 : 10;
-    for (int n = firstShown; n <= lastShown; ++n) run(piece(n), {DelayTime::create(1.2f), Show::create()});
+    std::vector<Action*> tail{Call([this] { CallAllItem(); }),
+                              Call([this] { CallPartical(BowlPoint(kBurst.x, kBurst.y), kBurstPlist); }),
+                              Call([this] { RandomSound(); })};
+    if (onion)
+        DropPieces(Onion_Piece, kOnionDrops, 11, 14, std::move(tail));
+    else
+        DropPieces(Capsicum_Piece, kCapsicumDrops, 6, 10, std::move(tail));
 }
 
 void ShowmainMasalo::dragChilliSauce(Vec2 p) {
@@ -341,52 +276,21 @@ void ShowmainMasalo::dragSpoon(Vec2 p) {
     stepIndex = kBusy;
     Drag_Index = 0;
     TouchEnable(false);
-    Spoon->setPosition(BowlPoint(817, 571));
-    if (Sauce_Bottle) {
-        Sauce_Bottle->stopAllActions();
-        Sauce_Bottle->setTexture("Venegar_sauce1.png");
-        Sauce_Bottle->runAction(RepeatForever::create(
-            Frames({"Venegar_sauce1.png", "Venegar_sauce2.png", "Venegar_sauce3.png"}, 0.2f)));
-        run(Sauce_Bottle, {DelayTime::create(0), Show::create(), Sound(kPour)});
-        run(Sauce_Bottle, {DelayTime::create(kStreamFor), Hide::create()});
-    }
-    if (Spoon_Fill) {
-        Spoon_Fill->runAction(ScaleTo::create(3, 0));
-        Spoon_Fill->runAction(ScaleTo::create(kSauceGrow, 0));
-    }
-    run(Pan_Vinegar, {ScaleTo::create(3, 0.6f * scaleMin), TouchOn(), Call([this] { Reset_GaramSpoon(); })});
+    PourFromSpoon(Spoon, Spoon_Fill, {3, kSauceGrow}, Sauce_Bottle, Pan_Vinegar, [this] { Reset_GaramSpoon(); });
 }
 
 void ShowmainMasalo::dragSalt(Vec2 p) {
     HoldTool(Salt_Bowl);
     pan::Follow({Salt_Bowl}, p);
     if (!probeHits(p, kSaltProbe, Dummy_Target_2) || !Salt_Bowl) return;
-    if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbeFar.x, kProbeFar.y));
-    TouchEnable(false);
-    stepIndex = kSaltShaken;
-    Salt_Bowl->setPosition(BowlPoint(677, 519));
-    run(Salt_Bowl, {RotateTo::create(0.1f, -100), DelayTime::create(3), RotateTo::create(0.1f, 0),
-                    MoveTo::create(0.8f, BowlPoint(930, 355)), DelayTime::create(0.2f), MoveTo::create(0.8f, BowlPoint(kParkMidX, 355)),
-                    TouchOn(), Call([this] { Show_Chamcho_2(); }), Hide::create()});
-    run(Salt_Bowl, {DelayTime::create(0.15f), Call([this] { CallPartical(BowlPoint(623, 495), "flour.plist"); })});
-    run(Salt_Bowl, {DelayTime::create(0.15f), Sound("add_powder.mp3"), DelayTime::create(1.2f), Sound("add_powder.mp3")});
-    run(Pan_Salt, {DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, 0.85f * scaleMin), Call([this] { RandomSound(); }),
-                   Call([this] { CallPartical(BowlPoint(555, 390), kBurstPlist); })});
+    ShakeSalt(Salt_Bowl, Pan_Salt, Dummy_Target_4, 623, [this] { Show_Chamcho_2(); });
 }
 
 void ShowmainMasalo::dragDish(Vec2 p) {
     HoldTool(Noodles_Dish);
     pan::Follow({Noodles_Dish}, p);
     if (!probeHits(p, kDishProbe, Dummy_Target_2) || !Noodles_Dish) return;
-    stepIndex = kNoodlesTipped;
-    TouchEnable(false);
-    Noodles_Dish->setPosition(BowlPoint(352, 525));
-    Noodles_Dish->setRotation(30);
-    run(Dish_Noodles, {MoveTo::create(0.35f, {337, 91}), MoveTo::create(0.35f, {411, 48}), RotateBy::create(0.25f, -30),
-                       Hide::create(), Sound("button.mp3")});
-    run(Pan_Noodles, {DelayTime::create(0.95f), ScaleTo::create(0.001f, 0.7f), Show::create()});
-    run(Noodles_Dish, {DelayTime::create(0.95f), RotateBy::create(0.01f, -30), MoveTo::create(1.1f, BowlPoint(kLeftX, 505)),
-                       Call([this] { CompleteedTask(); })});
+    TipNoodlesDish(Noodles_Dish, Dish_Noodles, Pan_Noodles, {Call([this] { CompleteedTask(); })});
 }
 
 void ShowmainMasalo::stir(Vec2 p) {

@@ -39,17 +39,6 @@ const ObjectRow kObjects[] = {
     {&NoodlesMasalo::nextButton2, "BT_Next_Screen.png", nullptr, 0, At::Plain, 1095, 200, Sc::Min, 1, kSame, kHidden},
     {&NoodlesMasalo::spatula2, "Use_tool1.png", nullptr, 6, At::Bowl, kParkX, 360, Sc::Min, 0.8f, kSame, {.rotation = -25}},
     {&NoodlesMasalo::spatula, "Use_tool1.png", nullptr, 20, At::Plain, kParkFarX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
-    {&NoodlesMasalo::stove, "Spring_Stove.png", nullptr, 0, At::Bowl, kLeftX, 355, Sc::Min, 1, kSame, {}},
-    {&NoodlesMasalo::stoveFlame, "Spring_Stove1.png", &NoodlesMasalo::stove, 0, At::Local, 168, 190, Sc::Abs, 1, kSame, kHidden},
-    {&NoodlesMasalo::stoveKnob, "Spring_Stove_BT1.png", &NoodlesMasalo::stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
-    {&NoodlesMasalo::stoveKnobOn, "Spring_Stove_BT2.png", &NoodlesMasalo::stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {}},
-    {&NoodlesMasalo::stoveCloseUp, "Spring_Stove_Bg.png", nullptr, 21, At::Bowl, 568, 320, Sc::Min, 1, kSame, kHidden},
-    {&NoodlesMasalo::closeUpKnob, "Spring_Stove_BT1.png", nullptr, 21, At::Bowl, 568, 320, Sc::Min, 1, kSame, {.hidden = true, .tag = 1}},
-    {&NoodlesMasalo::closeUpKnobOn, "Spring_Stove_BT2.png", nullptr, 21, At::Bowl, 568, 320, Sc::Min, 1, kSame, kHidden},
-    {&NoodlesMasalo::pan, "Spring_Pan_2.png", nullptr, 0, At::Bowl, -564, kPanY, Sc::Min, 0.9f, kSame, {}},
-    {&NoodlesMasalo::panContents, "Spring_Pan_2_Oil1.png", nullptr, 4, At::Bowl, 564, kPanContentsY, Sc::Abs, 0, kSame, {.opacity = 100}},
-    {&NoodlesMasalo::oilBottle, "Oil.png", nullptr, 8, At::Bowl, kParkX, kOilY, Sc::Min, 1, kSame, {}},
-    {&NoodlesMasalo::oilStream, "burger_oil_ani_01.png", &NoodlesMasalo::oilBottle, 5, At::Local, -15, 267, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
 };
 
 // Rows after the cabbage pieces.
@@ -66,7 +55,7 @@ const ObjectRow kObjects3[] = {
     {&NoodlesMasalo::onionBowlFront, "Hot_Dog_Bowl2.png", nullptr, 2, At::Plain, kParkX, 250, Sc::Min, 1, kSame, {}},
 };
 
-// Rows after the onion pieces, up to the capture texture.
+// Rows after the onion pieces, up to the targets.
 const ObjectRow kObjects4[] = {
     {&NoodlesMasalo::mixedMasala, "Fial_MIx_Masala1.png", &NoodlesMasalo::panContents, 11, At::Local, 130, 130, Sc::Abs, 1, kSame, kClear},
     {&NoodlesMasalo::spoon, "Spoon1.png", nullptr, 12, At::Bowl, kParkX, kSpoonY, Sc::Min, 0.7f, kSame, {.anchor = {0.9f, 0.9f}}},
@@ -87,25 +76,10 @@ const ObjectRow kObjects4[] = {
     {&NoodlesMasalo::finalDish, "Noodles_Final_dish.png", nullptr, 0, At::Bowl, kLeftX, 320, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::finalDishNoodles, "Noodles_Fry_pan4.png", &NoodlesMasalo::finalDish, 0, At::Local, 240, 235, Sc::Abs, 1, kSame, {}},
     {&NoodlesMasalo::servedDish, "Noodles_Final_dish2.png", nullptr, 0, At::Bowl, 568, 320, Sc::Min, 1, kSame, kHidden},
-    {&NoodlesMasalo::hitAreaTop, "Hotdog_bread_1.png", nullptr, 200, At::Bowl, 590, 465, Sc::Min, 0.65f, 0.5f, kClear},
-    {&NoodlesMasalo::touchProbe, "Dummy_1_1.png", nullptr, 200, At::Plain, 720, 390, Sc::Min, 1, kSame, kClear},
-    {&NoodlesMasalo::hitAreaCentre, "Hotdog_bread_1.png", nullptr, 200, At::Bowl, 550, 390, Sc::Min, 1, kSame, kClear},
-    {&NoodlesMasalo::tagCounter, "Dummy_1_1.png", nullptr, 200, At::Plain, 440, 565, Sc::Min, 1, kSame, kClear},
-    {&NoodlesMasalo::hitAreaPan, "HotDog_onion_cooked.png", nullptr, 200, At::Plain, 440, 565, Sc::Min, 1.3f, kSame, kClear},
-    {&NoodlesMasalo::tutorialHand, "Hand.png", nullptr, 50000000, At::Plain, 800, 235, Sc::Min, 1, kSame, kHidden},
-    {&NoodlesMasalo::loadingBackground, "Loddig_bg.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Stretched, 1, kSame, kHidden},
-    {&NoodlesMasalo::loadingTitle, "Splsh_Title.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Min, 1, kSame, kHidden},
 };
 
-// The pop-up's dimmer and panel (its label is added apart).
-const ObjectRow kPopup[] = {
-    {&NoodlesMasalo::popupDim, "BG_CompleteQuestion.png", nullptr, 20, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {.hidden = true, .opacity = 190}},
-    {&NoodlesMasalo::popupPanel, "Alert_Task.png", nullptr, 21, At::Plain, 568, 320, Sc::Abs, 0, kSame, {}},
-};
-
-// The bite spots over the served dish: z, then the final B point (15 and 16 stay at G points).
-struct SpotRow { int z; At at; float x, y; };
-const SpotRow kEatSpots[17] = {
+// The bite spots over the served dish: z and place (15 and 16 per axis).
+const Spot kEatSpots[17] = {
     {},
     {500000, At::Bowl, 422, 304}, {500000, At::Bowl, 442, 369}, {500000, At::Bowl, 482, 433},
     {500000, At::Bowl, 571, 459}, {500000, At::Bowl, 671, 421}, {500000, At::Bowl, 691, 333},
@@ -114,12 +88,6 @@ const SpotRow kEatSpots[17] = {
     {500000, At::Bowl, 611, 310}, {500000, At::Bowl, 581, 252}, {10000, At::Plain, 550, 359},
     {10000, At::Plain, 492, 327},
 };
-
-// Cabbage piece positions in the pan for pieces 11 to 20; every other piece drops in at the rim.
-const Vec2 kCabbageSpread[10] = {{170, 260}, {240, 200}, {260, 80}, {170, 5},   {60, 40},
-                                 {20, 100},  {25, 200},  {70, 250}, {170, 150}, {170, 100}};
-const Vec2 kCapsicumSpread[5] = {{160, 140}, {100, 140}, {230, 100}, {210, 190}, {100, 240}};
-const Vec2 kOnionSpread[4] = {{170, 240}, {80, 220}, {40, 120}, {250, 120}};
 
 }  // namespace
 
@@ -144,20 +112,12 @@ bool NoodlesMasalo::init() {
     CreateMenu("BT_setting.png", "BT_Back.png", "BT_On_Music.png", "BT_Off_Music.png", "BT_like.png",
                "BT_Share.png");
 
-    buildPopupAndSpots();
+    BuildPopupAndBites<NoodlesMasalo>(*this, &NoodlesMasalo::popupDim, &NoodlesMasalo::popupPanel, popupLabel, eatSpot,
+                                      kEatSpots, 0.85f, eatAgainButton);
 
     AddTouchSpace(panContents, touchInPan);
     AddTouchSpace(stove, touchInStove);
-    captureBody = [this] {
-        if (servedDish) servedDish->setVisible(true);
-        if (chopstickLeft) chopstickLeft->setLocalZOrder(500);
-        if (chopstickRight) chopstickRight->setLocalZOrder(500);
-        CaptureDraw({background1, finalDish, servedDish});
-    };
-    // The live dish hides under the picture that is eaten.
-    captureAfter = [this] {
-        if (servedDish) servedDish->setVisible(false);
-    };
+    CaptureServed(background1, finalDish, servedDish, chopstickLeft, chopstickRight);
 
     Ads_LoadingCall();
     return true;
@@ -167,6 +127,11 @@ void NoodlesMasalo::buildObjects() {
     auto place = [this](const ObjectRow& r) { PlaceRow(*this, r); };
 
     for (const ObjectRow& r : kObjects) place(r);
+    BuildCookingSet<NoodlesMasalo>(
+        *this, {&NoodlesMasalo::stove, &NoodlesMasalo::stoveFlame, &NoodlesMasalo::stoveKnob,
+                &NoodlesMasalo::stoveKnobOn, &NoodlesMasalo::stoveCloseUp, &NoodlesMasalo::closeUpKnob,
+                &NoodlesMasalo::closeUpKnobOn, &NoodlesMasalo::pan, &NoodlesMasalo::panContents,
+                &NoodlesMasalo::oilBottle, &NoodlesMasalo::oilStream});
     // The z of the soy stream is set after adding, so it counts as the latest arrival.
     if (soySauceStream) {
         soySauceStream->setLocalZOrder(10);
@@ -177,58 +142,19 @@ void NoodlesMasalo::buildObjects() {
         stoveFlame->runAction(
             RepeatForever::create(Frames({"Spring_Stove1.png", "Spring_Stove2.png"}, 0.3f)));
 
-    // Cabbage pieces: pictures 1 to 5 in turn, but 30 and 40 take the fourth.
-    for (int n = 1; n <= 40; ++n) {
-        const int pic = (n == 30 || n == 40) ? 4 : ((n - 1) % 5) + 1;
-        const Vec2 at = (n >= 11 && n <= 20) ? kCabbageSpread[n - 11] : kPieceDrop;
-        Sprite* s = AddSprite("Veriv_cabbage" + std::to_string(pic) + ".png", at, n == 1 ? 0.0f : 1.2f,
-                              10, panContents);
-        if (s) s->setVisible(false);
-        cabbagePiece[n] = s;
-    }
+    BuildPanPieces(*this, panContents, Pieces::Cabbage, cabbagePiece);
     for (const ObjectRow& r : kObjects2) place(r);
-    for (int n = 1; n <= 10; ++n) {
-        const Vec2 at = n <= 5 ? kPieceDrop : kCapsicumSpread[n - 6];
-        Sprite* s = AddSprite("Veriv_capsicum" + std::to_string(((n - 1) % 5) + 1) + ".png", at, 1, 10,
-                              panContents);
-        if (s) s->setVisible(false);
-        capsicumPiece[n] = s;
-    }
+    BuildPanPieces(*this, panContents, Pieces::Capsicum, capsicumPiece);
     for (const ObjectRow& r : kObjects3) place(r);
-    for (int n = 1; n <= 14; ++n) {
-        const Vec2 at = n <= 10 ? kPieceDrop : kOnionSpread[n - 11];
-        Sprite* s = AddSprite(kOnionPictures[n], at, 1, 10, panContents);
-        if (s) {
-            s->setVisible(false);
-            if (n == 1) s->setTag(1);
-        }
-        onionPiece[n] = s;
-    }
+    BuildPanPieces(*this, panContents, Pieces::Onion, onionPiece);
     for (const ObjectRow& r : kObjects4) place(r);
+    BuildTargets<NoodlesMasalo>(
+        *this, {.dropZone = &NoodlesMasalo::hitAreaTop, .probe = &NoodlesMasalo::touchProbe,
+                .toggle = &NoodlesMasalo::tagCounter, .stirZone = &NoodlesMasalo::hitAreaPan,
+                .hand = &NoodlesMasalo::tutorialHand, .coverBackground = &NoodlesMasalo::loadingBackground,
+                .coverTitle = &NoodlesMasalo::loadingTitle, .centre = &NoodlesMasalo::hitAreaCentre});
 
     CreateEating("Eat.png", 0.65f, -1);
-}
-
-void NoodlesMasalo::buildPopupAndSpots() {
-    for (const ObjectRow& r : kPopup) PlaceRow(*this, r);
-    popupLabel = Label::createWithTTF("Add Ingredient into Pam and Mix it..", "ARLRDBD_0.TTF", 35,
-                                      Size(0, 0), TextHAlign::Center);
-    if (popupLabel && popupPanel) {
-        popupLabel->setAnchorPoint({0.5f, 0.5f});
-        popupLabel->setPosition(229, 146);
-        popupLabel->setColor(Color3B::WHITE);
-        popupPanel->addChild(popupLabel, 22);
-    }
-    for (int n = 1; n <= 16; ++n) {
-        const SpotRow& r = kEatSpots[n];
-        Sprite* s = AddSprite("Eat.png", r.at == At::Bowl ? BowlPoint(r.x, r.y) : PlainPoint(r.x, r.y), 0.85f * scaleMin, r.z);
-        if (s) {
-            s->setTag(1);
-            s->setOpacity(0);
-        }
-        eatSpot[n] = s;
-    }
-    eatAgainButton = AddSprite("BT_Eat Again.png", PlainPoint(568, 750), scaleMin, 50000000);
 }
 
 std::vector<Node*> NoodlesMasalo::stirredPieces() const {

@@ -2,7 +2,8 @@
 // oil, tips in capsicum, green chilli and onion and stirs them while they fry,
 // tips in the boiled noodles, pours ketchup and soy sauce, spoons in vinegar,
 // shakes in salt, stirs once more; the dish is served under a second cover and
-// eaten bite by bite, with eat again.
+// eaten bite by bite, with eat again. The flow is the chow mein's second
+// scene's, with its own art and differences (StirFryScene).
 //
 // Files: noodles_masalo.cpp (set-up from the object tables, capture, touch
 // points), noodles_masalo_flow.cpp (covers, tutorial hand, step changes),
@@ -11,21 +12,22 @@
 #pragma once
 #include <array>
 
-#include "scenes/common/recipe_scene.h"
+#include "scenes/common/stir_fry.h"
 
-class NoodlesMasalo : public recipe::RecipeScene {
+class NoodlesMasalo : public recipe::StirFryScene {
 public:
     static NoodlesMasalo* create() { return createLayer<NoodlesMasalo>(); }
     static wok::Scene* createScene() { return createSceneFor<NoodlesMasalo>(); }
     bool init() override;
     std::string describe() const override { return "NoodlesMasalo"; }
 
-    // --- step values (order of play is not numeric: 58..62 come after 65..68)
+    // --- step values (order of play is not numeric: 58..62 come after 65..68);
+    // those of the shared shapes are StirFryScene's
     enum Step : int {
         kFirstCover = 500,
-        kBusy = 0,
-        kStoveKnob = 45,
-        kCloseUpKnob = 46,
+        kBusy = StirFryScene::kBusy,
+        kStoveKnob = StirFryScene::kStoveKnob,
+        kCloseUpKnob = StirFryScene::kCloseUpKnob,
         kOil = 47,
         kCapsicum = 48,
         kCapsicumTipped = 49,
@@ -38,19 +40,19 @@ public:
         kNoodlesIn = 65,
         kNoodlesTap = 66,
         kNoodlesDrag = 67,
-        kNoodlesTipped = 68,
+        kNoodlesTipped = StirFryScene::kNoodlesTipped,
         kKetchup = 58,
         kSoySauce = 60,
         kVinegar = 62,
-        kSalt = 2000,
-        kSaltDrag = 2001,
-        kSaltShaken = 2002,
+        kSalt = StirFryScene::kSalt,
+        kSaltDrag = StirFryScene::kSaltDrag,
+        kSaltShaken = StirFryScene::kSaltShaken,
         kSpatula2 = 63,
         kFinalStirring = 64,
         kMixed = 71,
-        kSecondCover = 72,
-        kEating = 73,
-        kEaten = 74,
+        kSecondCover = StirFryScene::kSecondCover,
+        kEating = StirFryScene::kEating,
+        kEaten = StirFryScene::kEaten,
     };
 
     // --- counters and flags
@@ -176,9 +178,7 @@ public:
 
 private:
     void buildObjects();
-    void buildPopupAndSpots();
     void giveStagePictures(int stage, bool capsicumToo);
-    void restoreCookingSet();
     void handleDrag(wok::Vec2 finger);
     void dragSalt(wok::Vec2 finger);
     void dragOil(wok::Vec2 finger);

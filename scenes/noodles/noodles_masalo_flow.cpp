@@ -3,7 +3,6 @@
 #include "scenes/common/pan_tools.h"
 #include "scenes/noodles/noodles_masalo.h"
 #include "scenes/noodles/noodles_masalo_layout.h"
-#include "shell/interface_jni.h"
 
 using namespace wok;
 using namespace noodles_masalo;
@@ -15,27 +14,8 @@ constexpr float kHandLateTime = 1.1f;
 }  // namespace
 
 void NoodlesMasalo::Ads_LoadingCall() {
-    if (stepIndex == kSecondCover) {
-        if (isLoadingShown != 0) {
-            LoadingCoverDown(loadingBackground, loadingTitle);
-            return;
-        }
-        LoadingCoverUp(loadingBackground, loadingTitle, [this] { Ads_LoadingCall(); });
-        runAction(Sequence::create({DelayTime::create(kEatPopupAfterCover), Call([this] { InstructionCall(); })}));
-        return;
-    }
-    if (isLoadingShown != 0) {
-        LoadingCoverDown(loadingBackground, loadingTitle);
-        Show_Stove();
-        return;
-    }
-    LoadingCoverUp(loadingBackground, loadingTitle, [this] { Ads_LoadingCall(); });
-    InterfaceJNI::IntertialCall();
-    // Stove and pan wait further left until the stove slides in.
-    if (stove)
-        stove->runAction(Sequence::create({DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kStoveY))}));
-    if (pan)
-        pan->runAction(Sequence::create({DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kPanY))}));
+    CoverCall({loadingBackground, loadingTitle, stove, pan}, [this] { Ads_LoadingCall(); }, [this] { Show_Stove(); },
+              [this] { InstructionCall(); });
 }
 
 void NoodlesMasalo::HandMoveCall() {
@@ -173,24 +153,9 @@ void NoodlesMasalo::CompleteedTask() {
                                         DelayTime::create(0.3f), Call([this] { Sauce_Tool_True(); })}));
             break;
         case kMixed:
-            if (finalDish)
-                finalDish->runAction(Sequence::create({DelayTime::create(1.1f), MoveTo::create(1.1f, BowlPoint(568, 320))}));
-            if (finalDishNoodles)
-                finalDishNoodles->runAction(Sequence::create({DelayTime::create(2.2f), Hide::create(),
-                                                              FadeOut::create(0.001f), ScaleTo::create(0.001f, 0)}));
-            if (servedDish) servedDish->runAction(Sequence::create({DelayTime::create(2.2f), Show::create()}));
-            if (chopstickLeft) chopstickLeft->setVisible(true);
-            if (chopstickRight) chopstickRight->setVisible(true);
-            stepIndex = kSecondCover;
-            Ads_LoadingCall();
-            if (smokeEffect) {
-                // The smoke leaves and is removed; forget it so nothing touches it afterwards.
-                recipe::pan::SendAway(smokeEffect, 0.5f, 1, BowlPoint(kFarLeftX, 320), true, [this] { smokeEffect = nullptr; });
-            }
-            if (stove)
-                stove->runAction(Sequence::create({DelayTime::create(0.3f), MoveTo::create(1.1f, BowlPoint(kLeftX, kStoveY))}));
-            if (pan) pan->runAction(MoveTo::create(1, BowlPoint(kLeftX, kPanY)));
-            if (panContents) panContents->runAction(MoveTo::create(1, BowlPoint(kLeftX, kPanContentsY)));
+            Serve({.dish = finalDish, .dishFood = finalDishNoodles, .served = servedDish, .leftStick = chopstickLeft,
+                   .rightStick = chopstickRight, .stove = stove, .stoveToX = kLeftX, .pan = pan, .oilLayer = panContents},
+                  smokeEffect, [this] { Ads_LoadingCall(); });
             break;
         default:
             break;

@@ -24,65 +24,41 @@ void NoodlesMasalo::Show_Stove() {
 }
 
 void NoodlesMasalo::ButtonAnimation() {
-    if (!stoveKnob) return;
-    auto show = [](std::initializer_list<Sprite*> sprites, bool on) {
-        for (Sprite* s : sprites)
-            if (s) s->setVisible(on);
-    };
-    if (stoveKnob->getTag() == 1) {
-        stoveKnob->setTag(2);
-        show({stoveCloseUp, popupDim, closeUpKnob, closeUpKnobOn}, true);
-    } else if (stoveKnob->getTag() == 2) {
-        show({stoveFlame}, true);
-        show({stoveCloseUp, popupDim, closeUpKnob, closeUpKnobOn}, false);
-        Show_Pan();
-    }
+    pan::ToggleStoveCloseUp({.knob = stoveKnob, .stove = stoveFlame,
+                             .shown = {stoveCloseUp, popupDim, closeUpKnob, closeUpKnobOn}, .placed = {}},
+                            nullptr, {}, [this] { Show_Pan(); });
 }
 
 void NoodlesMasalo::Show_Pan() {
     stepIndex = kOil;
     pan::BringPan({.pan = pan, .panAt = BowlPoint(kPanX, kPanY), .panSeconds = 0.7f, .dropTarget = hitAreaTop,
-                   .dropAt = BowlPoint(kDropX, kDropY), .bottle = oilBottle, .bottleFrom = BowlPoint(1400, kOilY),
-                   .bottleAt = BowlPoint(987, kOilY), .bottleDelay = 0, .bottleSeconds = 0.9f},
+                   .dropAt = BowlPoint(kDropZone.x, kDropZone.y), .bottle = oilBottle, .bottleFrom = BowlPoint(1400, kOilY),
+                   .bottleAt = BowlPoint(kOilStandX, kOilY), .bottleDelay = 0, .bottleSeconds = 0.9f},
                   [this] { HandMoveCall(); });
 }
 
-namespace {
-pan::OilPour oilPourOf(NoodlesMasalo& s) {
-    return {.bottle = s.oilBottle, .stream = s.oilStream, .oilLayer = s.panContents, .oilScale = s.scaleMin,
-            .growSeconds = 4,
-            .streamFrames = {"burger_oil_ani_01.png", "burger_oil_ani_02.png", "burger_oil_ani_03.png"},
-            .frameDelay = 0.2f, .sound = kPour, .soundsInRow = 3, .soundGap = 1, .hideAfter = 4.1f};
-}
-}  // namespace
-
 void NoodlesMasalo::ShowPanOil(float) {
-    pan::PourOil(*this, oilPourOf(*this), [this] { HideOilBotto(0); });
+    pan::PourOil(*this, OilPourOf(oilBottle, oilStream, panContents), [this] { HideOilBotto(0); });
 }
 
 void NoodlesMasalo::HideOilBotto(float) {
-    pan::EndOilPour(*this, oilPourOf(*this));
+    pan::EndOilPour(*this, OilPourOf(oilBottle, oilStream, panContents));
     if (!oilBottle) return;
-    oilBottle->runAction(Sequence::create({RotateTo::create(0.3f, 0), MoveTo::create(0.5f, BowlPoint(987, kOilY)),
+    oilBottle->runAction(Sequence::create({RotateTo::create(0.3f, 0), MoveTo::create(0.5f, BowlPoint(kOilStandX, kOilY)),
                                            MoveTo::create(0.3f, BowlPoint(kParkX, kOilY)),
                                            Call([this] { Cobage_Tool_True(); })}));
 }
 
-void NoodlesMasalo::restoreCookingSet() {
-    pan::RestoreCookingSet({.stove = stove, .flame = stoveFlame, .pan = pan, .oilLayer = panContents,
-                            .stoveAt = BowlPoint(kStoveX, kStoveY), .panAt = BowlPoint(kPanX, kPanY), .oilScale = scaleMin});
-}
-
 void NoodlesMasalo::Cobage_Tool_True() {
     stepIndex = kCapsicum;
-    restoreCookingSet();
+    RestoreStoveSet(stove, stoveFlame, pan, panContents);
     pan::BringBowlPair(paprikaBowl, paprikaBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kBowlInSeconds,
                        [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::Carrot_Tool_True() {
     stepIndex = kGreenChili;
-    restoreCookingSet();
+    RestoreStoveSet(stove, stoveFlame, pan, panContents);
     // The capsicum already in the pan.
     if (Sprite* c = cabbagePiece[1]) {
         c->setTexture("Mix_Bowl_Cabbage.png");
@@ -104,7 +80,7 @@ void NoodlesMasalo::Show_Chamcho() {
     static const Vec2 kOnionAt[10] = {{180, 220}, {110, 220}, {60, 160}, {125, 160}, {200, 160},
                                       {60, 100},  {125, 100}, {220, 100}, {110, 50}, {180, 50}};
     stepIndex = kSpatula;
-    restoreCookingSet();
+    RestoreStoveSet(stove, stoveFlame, pan, panContents);
     for (int n = 1; n <= 10; ++n) {
         if (!capsicumPiece[n]) continue;
         capsicumPiece[n]->setVisible(true);
@@ -199,14 +175,14 @@ void NoodlesMasalo::SoyaSauce_Hide() {
 void NoodlesMasalo::GaramMasal_tool_True() {
     stepIndex = kVinegar;
     emptySpoon(spoonSauce, "Spoon_Spouce3.png");
-    if (spoon) spoon->runAction(MoveTo::create(kSpoonSeconds, BowlPoint(1103, kSpoonY)));
+    if (spoon) spoon->runAction(MoveTo::create(kSpoonSeconds, BowlPoint(kSpoonStandX, kSpoonY)));
     pan::BringBowlPair(flourWaterBowl, flourWaterBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kSpoonSeconds,
                        [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::Reset_GaramSpoon() {
     emptySpoon(spoonSauce);
-    pan::ResetSpoon({.spoon = spoon, .restAt = BowlPoint(1103, kSpoonY), .restSeconds = kSpoonSeconds,
+    pan::ResetSpoon({.spoon = spoon, .restAt = BowlPoint(kSpoonStandX, kSpoonY), .restSeconds = kSpoonSeconds,
                      .parkAt = BowlPoint(kParkX, kSpoonY), .parkDelay = 0, .parkSeconds = kSpoonSeconds,
                      .bowls = {flourWaterBowl, flourWaterBowlFront}, .bowlParkAt = BowlPoint(kParkX, kStandY),
                      .bowlDelay = 0, .bowlSeconds = kSpoonSeconds},
@@ -235,21 +211,8 @@ void NoodlesMasalo::ChamchoReset_2() {
         return;
     }
     stepIndex = kBusy;
-    for (Sprite* s : {panVinegar, panTomatoSauce, panSoySauce}) {
-        if (!s) continue;
-        s->setOpacity(0);
-        s->stopAllActions();
-    }
-    if (spatula) spatula->setTexture("Use_tool1.png");
-    if (tagCounter) tagCounter->setTag(3);
-    if (panContents) {
-        panContents->stopAllActions();
-        panContents->setScale(scaleMin);
-        panContents->setRotation(0);
-    }
-    if (!spatula) return;
-    spatula->stopAllActions();
-    spatula->runAction(Sequence::create({MoveTo::create(0.8f, BowlPoint(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })}));
+    RestSpatula(spatula, tagCounter, panContents, {panVinegar, panTomatoSauce, panSoySauce}, 0.8f,
+                [this] { Hide_Maslal_Stove(); });
 }
 
 void NoodlesMasalo::Hide_Maslal_Stove() {
@@ -269,5 +232,5 @@ void NoodlesMasalo::Hide_Maslal_Stove() {
             {Show::create(), MoveTo::create(0.95f, BowlPoint(kParkMidX, 314)), Call([this] { CompleteedTask(); })}));
     }
     RandomSound();
-    CallPartical(BowlPoint(525, 363), kBurst);
+    CallPartical(BowlPoint(525, 363), kBurstPlist);
 }

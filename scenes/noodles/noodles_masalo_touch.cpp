@@ -10,7 +10,6 @@ using namespace noodles_masalo;
 namespace pan = recipe::pan;
 
 namespace {
-constexpr float kKnobTurn = 1.5f;
 constexpr float kSlide = 0.3f;  // sauce in the bowl settling as it is picked up
 
 void setZ(std::initializer_list<Node*> nodes, int z) {
@@ -18,18 +17,6 @@ void setZ(std::initializer_list<Node*> nodes, int z) {
         if (n) n->setLocalZOrder(z);
 }
 
-// One piece jumping from the bowl into the pan: its wait, show, (an extra
-// spin for the first one), then a hop with a full turn; `tail` runs after.
-void jumpIn(Node* piece, float wait, Vec2 to, bool first, std::vector<Action*> tail = {}) {
-    if (!piece) return;
-    std::vector<Action*> seq;
-    if (wait > 0) seq.push_back(DelayTime::create(wait));
-    seq.push_back(Show::create());
-    if (first) seq.push_back(RotateBy::create(0.75f, 360));
-    seq.push_back(Spawn::create({JumpTo::create(0.8f, to, 100, 1), RotateBy::create(0.75f, 360)}));
-    seq.insert(seq.end(), tail.begin(), tail.end());
-    piece->runAction(Sequence::create(seq));
-}
 }  // namespace
 
 // --- taps
@@ -44,34 +31,12 @@ void NoodlesMasalo::TouchOnSprite() {
         CallSound("next.mp3");
         return;
     }
-    if (stepIndex == kSalt && hit(saltBowl)) {
-        hideHand();
-        CallSound(kToolPickUp);
-        TakeTool(saltBowl);  // caught while it slides in: it stays with the finger
-        stepIndex = kSaltDrag;
-        return;
-    }
-
+    if (TapSalt(saltBowl, tutorialHand)) return;
     // The stove: the knob is a child of the stove, so it is tested in the stove's space.
-    if (stepIndex == kStoveKnob && stoveKnob && stoveKnob->getBoundingBox().containsPoint(touchInStove)) {
-        CallSound("next.mp3");
-        stepIndex = kCloseUpKnob;
-        ButtonAnimation();
-        HandMoveCall();
+    if (TapStoveKnobs({.knob = stoveKnob, .litKnob = stoveKnobOn, .closeUpKnob = closeUpKnob,
+                       .closeUpLitKnob = closeUpKnobOn, .hand = tutorialHand},
+                      touchInStove, [this] { ButtonAnimation(); }, [this] { HandMoveCall(); }))
         return;
-    }
-    if (stepIndex == kCloseUpKnob && hit(closeUpKnob)) {
-        CallSound(kToolPickUp);
-        stepIndex = kBusy;
-        hideHand();
-        TouchEnable(false);
-        if (closeUpKnobOn) closeUpKnobOn->runAction(RotateBy::create(kKnobTurn, 180));
-        if (stoveKnobOn)
-            stoveKnobOn->runAction(Sequence::create({RotateBy::create(kKnobTurn, 180), TouchOn(),
-                                                     DelayTime::create(0.5f), Call([this] { RandomSound(); }),
-                                                     Call([this] { ButtonAnimation(); })}));
-        return;
-    }
 
     if (tapPickUp()) return;
     switch (stepIndex) {
@@ -90,31 +55,14 @@ void NoodlesMasalo::TouchOnSprite() {
     }
     // Only the button that has been shown takes the tap, and its slide stops with it.
     if (stepIndex == kEaten && eatAgainButton && eatAgainButton->isVisible() && hit(eatAgainButton)) {
-        stepIndex = kEating;
-        if (captureTexture) captureTexture->setVisible(false);
-        eatAgainButton->stopAllActions();
-        eatAgainButton->setVisible(false);
-        eatAgainButton->setPosition(PlainPoint(568, 750));  // wholly above the window, as at set-up
-        for (int n = 1; n <= 14; ++n)
-            if (eatSpot[n]) eatSpot[n]->setTag(1);
-        CaptureState();
+        EatAgain(eatAgainButton, eatSpot);
         return;
     }
     if (stepIndex == kEating && hit(servedDish)) {
         tapEating();
         return;
     }
-    if (chopstickRight && chopstickRight->isVisible() && hit(chopstickRight)) {
-        if (chopstickLeft) chopstickLeft->setRotation(-10);
-        chopstickRight->setRotation(10);
-        TouchEnable(false);
-        chopstickRight->runAction(Sequence::create({RotateTo::create(0.3f, -15), RotateTo::create(0.3f, 15)}));
-        if (chopstickLeft)
-            chopstickLeft->runAction(
-                Sequence::create({RotateTo::create(0.3f, 15), RotateTo::create(0.3f, -15), TouchOn()}));
-        else
-            runAction(Sequence::create({DelayTime::create(0.6f), TouchOn()}));
-    }
+    TapChopsticks(chopstickLeft, chopstickRight);
 }
 
 bool NoodlesMasalo::tapPickUp() {
@@ -127,8 +75,8 @@ bool NoodlesMasalo::tapPickUp() {
     };
     auto armSpatula = [this, &pickUp](int next) {
         pickUp(spatula);
-        if (touchProbe) touchProbe->setPosition(BowlPoint(1782, kProbeParkY));
-        if (hitAreaPan) hitAreaPan->setPosition(BowlPoint(kStirZoneX, kStirZoneY));
+        if (touchProbe) touchProbe->setPosition(BowlPoint(kSpatulaProbePark.x, kSpatulaProbePark.y));
+        if (hitAreaPan) hitAreaPan->setPosition(BowlPoint(kStirZone.x, kStirZone.y));
         stepIndex = next;
         if (panContents) panContents->setTag(2);
         if (tagCounter) tagCounter->setTag(3);
@@ -196,20 +144,7 @@ bool NoodlesMasalo::tapPickUp() {
 void NoodlesMasalo::tapEating() {
     // A bite needs the captured dish; before the pop-up has captured it there is nothing to eat.
     if (!captureTexture || !captureTexture->isVisible()) return;
-    CallSound("eat 2.mp3");
-    Bite(touchPoint);
-    const Rect bite = eatBrush ? eatBrush->getBoundingBox() : Rect(touchPoint.x, touchPoint.y, 0, 0);
-    for (int n = 1; n <= 14; ++n)
-        if (eatSpot[n] && eatSpot[n]->getTag() == 1 && eatSpot[n]->getBoundingBox().intersectsRect(bite))
-            eatSpot[n]->setTag(2);
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 9, 10})
-        if (!eatSpot[n] || eatSpot[n]->getTag() != 2) return;
-    stepIndex = kEaten;
-    if (eatSpot[8]) eatSpot[8]->setTag(3);
-    if (captureTexture) captureTexture->setVisible(false);
-    if (eatAgainButton)
-        eatAgainButton->runAction(Sequence::create(
-            {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, BowlPoint(568, 350))}));
+    if (BiteDish(eatSpot, eatAgainButton) && eatSpot[8]) eatSpot[8]->setTag(3);
 }
 
 // --- drags
@@ -251,41 +186,21 @@ void NoodlesMasalo::hitDone(int nextStep) {
 void NoodlesMasalo::dragSalt(Vec2 f) {
     CarryTool(saltBowl);
     pan::Follow({saltBowl}, f);
-    if (!pan::ProbeHits(touchProbe, f, {0, 100}, scaleMin, hitAreaTop)) return;
+    if (!pan::ProbeHits(touchProbe, f, kSaltProbe, scaleMin, hitAreaTop)) return;
     hitDone(kSaltShaken);
-    touchProbe->setPosition(BowlPoint(150000, 575));
-    if (!saltBowl) return;
-    saltBowl->setPosition(BowlPoint(677, 519));
-    saltBowl->runAction(Sequence::create(
-        {RotateTo::create(0.1f, -100), DelayTime::create(3), RotateTo::create(0.1f, 0),
-         MoveTo::create(0.8f, BowlPoint(930, 355)), DelayTime::create(0.2f), MoveTo::create(0.8f, BowlPoint(kParkMidX, 355)),
-         TouchOn(), Call([this] { Show_Chamcho_2(); }), Hide::create()}));
-    saltBowl->runAction(Sequence::create(
-        {DelayTime::create(0.15f), Call([this] { CallPartical(BowlPoint(603, 495), "flour.plist"); })}));
-    saltBowl->runAction(Sequence::create({DelayTime::create(0.15f), Sound("add_powder.mp3"),
-                                          DelayTime::create(1.2f), Sound("add_powder.mp3")}));
-    if (panSalt)
-        panSalt->runAction(Sequence::create({DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, 0.85f * scaleMin),
-                                             Call([this] { RandomSound(); }),
-                                             Call([this] { CallPartical(BowlPoint(555, 390), kBurst); })}));
+    ShakeSalt(saltBowl, panSalt, touchProbe, 603, [this] { Show_Chamcho_2(); });
 }
 
 void NoodlesMasalo::dragOil(Vec2 f) {
     CarryTool(oilBottle);
     pan::Follow({oilBottle}, f);
-    if (!pan::ProbeHits(touchProbe, f, {0, 50}, scaleMin, hitAreaTop)) return;
+    if (!pan::ProbeHits(touchProbe, f, kOilProbe, scaleMin, hitAreaTop)) return;
     HoldTool(nullptr);
     // The hand was hidden by the pick-up.
     stepIndex = kBusy;
     activeTool = 0;
     TouchEnable(false);
-    const bool lowered = windowWidth == 1536 || windowWidth == 1024 || windowWidth == 768;
-    if (oilBottle) {
-        oilBottle->runAction(RotateTo::create(0.5f, -80));
-        oilBottle->setPosition(BowlPoint(690, lowered ? 460 : 480));
-        oilBottle->runAction(Sequence::create({Show::create(), ScaleTo::create(0.35f, scaleMin), TouchOn()}));
-    }
-    scheduleOnce([this](float dt) { ShowPanOil(dt); }, 0.5f, "ShowPanOil");
+    TipOilBottle(oilBottle, [this] { ShowPanOil(0); });
 }
 
 void NoodlesMasalo::dragBowl(Vec2 f) {
@@ -298,15 +213,15 @@ void NoodlesMasalo::dragBowl(Vec2 f) {
     }
     CarryTool(back, front);
     pan::Follow({back, front}, f);
-    if (!pan::ProbeHits(touchProbe, f, {-50, 35}, scaleMin, hitAreaTop)) return;
+    if (!pan::ProbeHits(touchProbe, f, kBowlProbe, scaleMin, hitAreaTop)) return;
     const int tool = activeTool;
     hitDone(tool + 1);  // the tipped value follows the bowl's own
-    touchProbe->setPosition(BowlPoint(kProbeParkX, kProbeParkY));
-    pan::TipBowlPair(back, front, BowlPoint(kTipX, kTipY), -30, 3);
+    touchProbe->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
+    pan::TipBowlPair(back, front, BowlPoint(kTip.x, kTip.y), -30, 3);
 
     auto afterTip = [this] {
         return std::vector<Action*>{Call([this] { CallAllItem(); }),
-                                    Call([this] { CallPartical(BowlPoint(kBurstX, kBurstY), kBurst); }),
+                                    Call([this] { CallPartical(BowlPoint(kBurst.x, kBurst.y), kBurstPlist); }),
                                     DelayTime::create(1), Call([this] { RandomSound(); })};
     };
     if (tool == kCapsicum) {
@@ -324,33 +239,25 @@ void NoodlesMasalo::dragBowl(Vec2 f) {
         return;
     }
 
-    struct Jump { int piece; float wait; Vec2 to; };
-    static const Jump kChili[] = {{1, 0, {80, 90}},    {2, 0.5f, {220, 130}}, {3, 0.7f, {160, 50}},
-                                  {4, 0.8f, {150, 200}}, {5, 0.5f, {70, 170}}};
-    static const Jump kOnionJumps[] = {{1, 0, {180, 220}},   {2, 0.3f, {110, 220}}, {3, 0.4f, {60, 160}},
-                                       {4, 0.5f, {125, 160}}, {5, 0.5f, {200, 160}}, {6, 1, {60, 100}},
-                                       {7, 0.5f, {125, 100}}, {8, 1, {200, 100}},    {9, 0.5f, {110, 50}},
-                                       {10, 0.5f, {180, 50}}};
+    static const PieceDrop kChili[] = {{1, {80, 90}, 0},    {2, {220, 130}, 0.5f}, {3, {160, 50}, 0.7f},
+                                       {4, {150, 200}, 0.8f}, {5, {70, 170}, 0.5f}};
+    static const PieceDrop kOnionJumps[] = {{1, {180, 220}, 0},   {2, {110, 220}, 0.3f}, {3, {60, 160}, 0.4f},
+                                            {4, {125, 160}, 0.5f}, {5, {200, 160}, 0.5f}, {6, {60, 100}, 1},
+                                            {7, {125, 100}, 0.5f}, {8, {200, 100}, 1},    {9, {110, 50}, 0.5f},
+                                            {10, {180, 50}, 0.5f}};
     const bool chili = tool == kGreenChili;
     if (contents) contents->runAction(ScaleTo::create(chili ? 1.0f : 1.5f, 0.4f));
-    const Jump* jumps = chili ? kChili : kOnionJumps;
-    const size_t count = chili ? std::size(kChili) : std::size(kOnionJumps);
-    for (size_t i = 0; i < count; ++i) {
-        Sprite* piece = chili ? capsicumPiece[jumps[i].piece] : onionPiece[jumps[i].piece];
-        jumpIn(piece, jumps[i].wait, jumps[i].to, i == 0, i + 1 == count ? afterTip() : std::vector<Action*>{});
-    }
     // The rest just appear where they lie.
-    const int firstStill = chili ? 6 : 11, lastStill = chili ? 10 : 14;
-    for (int n = firstStill; n <= lastStill; ++n) {
-        Sprite* piece = chili ? capsicumPiece[n] : onionPiece[n];
-        if (piece) piece->runAction(Sequence::create({DelayTime::create(1.2f), Show::create()}));
-    }
+    if (chili)
+        DropPieces(capsicumPiece, kChili, 6, 10, afterTip());
+    else
+        DropPieces(onionPiece, kOnionJumps, 11, 14, afterTip());
 }
 
 void NoodlesMasalo::stirVegetables(Vec2 f) {
     HoldTool(spatula);
-    const pan::Stir stir{.tool = spatula, .probe = touchProbe, .offset = {-100, -90}, .zone = hitAreaPan,
-                         .probePark = BowlPoint(kProbeParkX, kProbeParkY), .toggle = tagCounter,
+    const pan::Stir stir{.tool = spatula, .probe = touchProbe, .offset = kStirProbe, .zone = hitAreaPan,
+                         .probePark = BowlPoint(kProbePark.x, kProbePark.y), .toggle = tagCounter,
                          .pan = panContents, .panScale = scaleMin, .stopOutside = stirredPieces()};
     pan::StirMove(
         stir, f, scaleMin,
@@ -371,7 +278,7 @@ void NoodlesMasalo::stirVegetables(Vec2 f) {
 void NoodlesMasalo::dragKetchup(Vec2 f) {
     CarryTool(sauceBowl);
     pan::Follow({sauceBowl}, f);
-    if (!pan::ProbeHits(touchProbe, f, {0, 75}, scaleMin, hitAreaTop)) return;
+    if (!pan::ProbeHits(touchProbe, f, kKetchupProbe, scaleMin, hitAreaTop)) return;
     HoldTool(nullptr);
     // Touch stays on; later moves find no tool.
     hideHand();
@@ -396,7 +303,7 @@ void NoodlesMasalo::dragKetchup(Vec2 f) {
 void NoodlesMasalo::dragSoySauce(Vec2 f) {
     CarryTool(soySauceBowl);
     pan::Follow({soySauceBowl}, f);
-    if (!pan::ProbeHits(touchProbe, f, {0, 80}, scaleMin, hitAreaTop)) return;
+    if (!pan::ProbeHits(touchProbe, f, kSoySauceProbe, scaleMin, hitAreaTop)) return;
     HoldTool(nullptr);
     // The hand was hidden by the pick-up.
     stepIndex = kBusy;
@@ -411,7 +318,7 @@ void NoodlesMasalo::dragSoySauce(Vec2 f) {
             {Show::create(), DelayTime::create(1.1f), Call([this] { SoyaSauce_Hide(); })}));
     if (panSoySauce)
         panSoySauce->runAction(Sequence::create({Show::create(), ScaleTo::create(1.1f, scaleMin),
-                                                 Call([this] { CallPartical(BowlPoint(516, 320), kBurst); })}));
+                                                 Call([this] { CallPartical(BowlPoint(516, 320), kBurstPlist); })}));
     if (panTomatoSauce)
         panTomatoSauce->runAction(Sequence::create({Sound(kPour), DelayTime::create(0.3f), Sound(kPour)}));
     if (soySauceBowl)
@@ -423,47 +330,25 @@ void NoodlesMasalo::dragSoySauce(Vec2 f) {
 void NoodlesMasalo::dragSpoon(Vec2 f) {
     CarryTool(spoon);
     pan::Follow({spoon}, f);
-    if (!pan::ProbeHits(touchProbe, f, {-200, -60}, scaleMin, hitAreaTop)) return;
+    if (!pan::ProbeHits(touchProbe, f, kSpoonProbe, scaleMin, hitAreaTop)) return;
     hitDone(kBusy);
-    if (spoon) spoon->setPosition(BowlPoint(817, 571));
-    if (sauceBottle) {
-        sauceBottle->stopAllActions();
-        sauceBottle->setTexture("Venegar_sauce1.png");
-        sauceBottle->runAction(RepeatForever::create(
-            Frames({"Venegar_sauce1.png", "Venegar_sauce2.png", "Venegar_sauce3.png"}, 0.2f)));
-        sauceBottle->runAction(Sequence::create({DelayTime::create(0), Show::create(), Sound(kPour)}));
-        sauceBottle->runAction(Sequence::create({DelayTime::create(2.5f), Hide::create()}));
-    }
-    if (spoonSauce) spoonSauce->runAction(ScaleTo::create(2.6f, 0));
-    if (panVinegar)
-        panVinegar->runAction(Sequence::create(
-            {ScaleTo::create(3, 0.6f * scaleMin), TouchOn(), Call([this] { Reset_GaramSpoon(); })}));
+    PourFromSpoon(spoon, spoonSauce, {2.6f}, sauceBottle, panVinegar, [this] { Reset_GaramSpoon(); });
 }
 
 void NoodlesMasalo::dragNoodlesDish(Vec2 f) {
     CarryTool(noodlesDish);
     pan::Follow({noodlesDish}, f);
-    if (!pan::ProbeHits(touchProbe, f, {100, 0}, scaleMin, hitAreaTop)) return;
+    if (!pan::ProbeHits(touchProbe, f, kDishProbe, scaleMin, hitAreaTop)) return;
     hitDone(kNoodlesTipped);
     if (!noodlesDish) return;
-    noodlesDish->setPosition(BowlPoint(352, 525));
-    noodlesDish->setRotation(30);
-    if (noodlesOnDish)
-        noodlesOnDish->runAction(Sequence::create({MoveTo::create(0.35f, Vec2(337, 91)),
-                                                   MoveTo::create(0.35f, Vec2(411, 48)),
-                                                   RotateBy::create(0.25f, -30), Hide::create(), Sound("button.mp3")}));
-    if (panNoodles)
-        panNoodles->runAction(
-            Sequence::create({DelayTime::create(0.95f), ScaleTo::create(0.001f, 0.7f), Show::create()}));
-    noodlesDish->runAction(Sequence::create({DelayTime::create(0.95f), RotateBy::create(0.01f, -30),
-                                             MoveTo::create(1.1f, BowlPoint(kLeftX, 505))}));
+    TipNoodlesDish(noodlesDish, noodlesOnDish, panNoodles, {});
     noodlesDish->runAction(Sequence::create({DelayTime::create(1.5f), Call([this] { CompleteedTask(); })}));
 }
 
 void NoodlesMasalo::stirFinal(Vec2 f) {
     HoldTool(spatula);
-    const pan::Stir stir{.tool = spatula, .probe = touchProbe, .offset = {-100, -90}, .zone = hitAreaPan,
-                         .probePark = BowlPoint(kProbeParkX, kProbeParkY), .toggle = tagCounter,
+    const pan::Stir stir{.tool = spatula, .probe = touchProbe, .offset = kStirProbe, .zone = hitAreaPan,
+                         .probePark = BowlPoint(kProbePark.x, kProbePark.y), .toggle = tagCounter,
                          .pan = panContents, .panScale = scaleMin,
                          .stopOutside = {panVinegar, panTomatoSauce, panSoySauce}};
     pan::StirMove(
@@ -490,7 +375,7 @@ void NoodlesMasalo::stirFinal(Vec2 f) {
                 }
                 panVinegar->setTag(2);
                 runAction(Sequence::create(
-                    {DelayTime::create(kFinalStirSeconds), Call([this] { ChamchoReset_2(); })}));
+                    {DelayTime::create(kStirSeconds), Call([this] { ChamchoReset_2(); })}));
             }
         },
         [this] {

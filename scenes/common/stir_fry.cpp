@@ -1,0 +1,329 @@
+#include "scenes/common/stir_fry.h"
+
+#include <string>
+
+#include "shell/interface_jni.h"
+
+namespace recipe::stir_fry {
+
+using namespace wok;
+
+namespace {
+const Vec2 kCabbageSpread[10] = {{170, 260}, {240, 200}, {260, 80}, {170, 5},   {60, 40},
+                                 {20, 100},  {25, 200},  {70, 250}, {170, 150}, {170, 100}};
+const Vec2 kCapsicumSpread[5] = {{160, 140}, {100, 140}, {230, 100}, {210, 190}, {100, 240}};
+const Vec2 kOnionSpread[4] = {{170, 240}, {80, 220}, {40, 120}, {250, 120}};
+const char* const kOnionPictures[15] = {
+    nullptr,
+    "HotDog_onion_fry1.png", "Onion_2.png", "Onion_3.png", "HotDog_onion_fry1.png", "Onion_5.png",
+    "HotDog_onion_fry1.png", "HotDog_onion_fry1.png", "HotDog_onion_fry1.png", "HotDog_onion_fry1.png",
+    "Onion_7.png", "HotDog_onion_fry1.png", "Onion_5.png", "Onion_2.png", "Onion_4.png",
+};
+}  // namespace
+
+void BuildPanPieces(RecipeScene& scene, Node* oilLayer, Pieces kind, std::span<Sprite*> pieces) {
+    if (!oilLayer) return;
+    auto piece = [&](int n, const std::string& file, Vec2 at, float scale) {
+        Sprite* s = scene.AddSprite(file, at, scale, 10, oilLayer);
+        if (s) s->setVisible(false);
+        if (size_t(n) < pieces.size()) pieces[size_t(n)] = s;
+        return s;
+    };
+    switch (kind) {
+        case Pieces::Cabbage:
+            // Pictures 1 to 5 in turn, but 30 and 40 take the fourth; 11 to 20 lie spread in the pan.
+            for (int n = 1; n <= 40; ++n) {
+                const int pic = (n == 30 || n == 40) ? 4 : ((n - 1) % 5) + 1;
+                const Vec2 at = (n >= 11 && n <= 20) ? kCabbageSpread[n - 11] : kPieceDrop;
+                piece(n, "Veriv_cabbage" + std::to_string(pic) + ".png", at, n == 1 ? 0.0f : 1.2f);
+            }
+            break;
+        case Pieces::Capsicum:
+            for (int n = 1; n <= 10; ++n)
+                piece(n, "Veriv_capsicum" + std::to_string(((n - 1) % 5) + 1) + ".png",
+                      n <= 5 ? kPieceDrop : kCapsicumSpread[n - 6], 1);
+            break;
+        case Pieces::Onion:
+            for (int n = 1; n <= 14; ++n)
+                if (Sprite* s = piece(n, kOnionPictures[n], n <= 10 ? kPieceDrop : kOnionSpread[n - 11], 1); s && n == 1)
+                    s->setTag(1);
+            break;
+    }
+}
+
+void DropPieces(std::span<Sprite* const> pieces, std::span<const PieceDrop> drops, int firstStill, int lastStill,
+                std::vector<Action*> tail) {
+    auto at = [&](int n) -> Sprite* { return size_t(n) < pieces.size() ? pieces[size_t(n)] : nullptr; };
+    for (size_t i = 0; i < drops.size(); ++i)
+        pan::PieceJump(at(drops[i].n), drops[i].wait, drops[i].to, i == 0,
+                       i + 1 == drops.size() ? tail : std::vector<Action*>{});
+    for (int n = firstStill; n <= lastStill; ++n)
+        if (Sprite* p = at(n)) p->runAction(Sequence::create({DelayTime::create(1.2f), Show::create()}));
+}
+
+}  // namespace recipe::stir_fry
+
+namespace recipe {
+
+using namespace wok;
+using namespace stir_fry;
+
+namespace {
+void run(Node* n, std::vector<Action*> seq) {
+    if (n) n->runAction(Sequence::create(std::move(seq)));
+}
+}  // namespace
+
+// --- set-up
+
+Label* StirFryScene::MakePopupLabel(Sprite* panel) {
+    Label* label = Label::createWithTTF("Add Ingredient into Pam and Mix it..", "ARLRDBD_0.TTF", 35, Size(0, 0),
+                                        TextHAlign::Center);
+    if (label && panel) {
+        label->setColor(Color3B::WHITE);
+        label->setPosition(229, 146);
+        panel->addChild(label, 22);
+    }
+    return label;
+}
+
+void StirFryScene::PlaceBites(std::span<Sprite*> spots, const Spot* table, int from, int to, float scale) {
+    for (int n = from; n <= to && size_t(n) < spots.size(); ++n) {
+        const Spot& r = table[n];
+        Sprite* s = AddSprite("Eat.png", layout::PlaceOf(*this, r.at, r.x, r.y), scale * scaleMin, r.z);
+        if (s) {
+            s->setOpacity(0);
+            s->setTag(1);
+        }
+        spots[size_t(n)] = s;
+    }
+}
+
+void StirFryScene::CaptureServed(Sprite* background, Sprite* dish, Sprite* served, Sprite* leftStick,
+                                 Sprite* rightStick) {
+    captureBody = [this, background, dish, served, leftStick, rightStick] {
+        if (served) served->setVisible(true);
+        for (Sprite* c : {leftStick, rightStick})
+            if (c) c->setLocalZOrder(500);
+        CaptureDraw({background, dish, served});
+    };
+    // The live dish hides under the picture that is eaten.
+    captureAfter = [served] {
+        if (served) served->setVisible(false);
+    };
+}
+
+// --- the two loading covers
+
+void StirFryScene::CoverCall(const Covers& c, std::function<void()> again, const std::function<void()>& showStove,
+                             std::function<void()> eatPopup) {
+    if (stepIndex == kSecondCover) {
+        if (isLoadingShown != 0) {
+            LoadingCoverDown(c.background, c.title);
+            return;
+        }
+        LoadingCoverUp(c.background, c.title, std::move(again));
+        run(this, {DelayTime::create(kEatPopupAfterCover), Call(std::move(eatPopup))});
+        return;
+    }
+    if (isLoadingShown != 0) {
+        LoadingCoverDown(c.background, c.title);
+        if (showStove) showStove();
+        return;
+    }
+    LoadingCoverUp(c.background, c.title, std::move(again));
+    InterfaceJNI::IntertialCall();
+    run(c.stove, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kStoveY))});
+    run(c.pan, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kPanY))});
+}
+
+// --- the stove
+
+bool StirFryScene::TapStoveKnobs(const Knobs& k, Vec2 inStove, const std::function<void()>& closeUp,
+                                 const std::function<void()>& hint) {
+    constexpr float kKnobTurn = 1.5f;
+    if (stepIndex == kStoveKnob && k.knob && k.knob->getBoundingBox().containsPoint(inStove)) {
+        CallSound("next.mp3");
+        stepIndex = kCloseUpKnob;
+        if (closeUp) closeUp();
+        if (hint) hint();
+        return true;
+    }
+    if (stepIndex == kCloseUpKnob && k.closeUpKnob && k.closeUpKnob->getBoundingBox().containsPoint(touchPoint)) {
+        CallSound(kToolPickUp);
+        stepIndex = kBusy;
+        HandOff(k.hand);
+        TouchEnable(false);
+        if (k.closeUpLitKnob) k.closeUpLitKnob->runAction(RotateBy::create(kKnobTurn, 180));
+        run(k.litKnob, {RotateBy::create(kKnobTurn, 180), TouchOn(), DelayTime::create(0.5f),
+                        Call([this] { RandomSound(); }), Call(closeUp)});
+        return true;
+    }
+    return false;
+}
+
+void StirFryScene::RestoreStoveSet(Node* stove, Node* flame, Node* pan, Node* oilLayer) {
+    pan::RestoreCookingSet({.stove = stove, .flame = flame, .pan = pan, .oilLayer = oilLayer,
+                            .stoveAt = BowlPoint(kStoveX, kStoveY), .panAt = BowlPoint(kPanX, kPanY),
+                            .oilScale = scaleMin});
+}
+
+// --- oil, salt, noodles, spoon
+
+pan::OilPour StirFryScene::OilPourOf(Sprite* bottle, Sprite* stream, Node* oilLayer) const {
+    return {.bottle = bottle, .stream = stream, .oilLayer = oilLayer, .oilScale = scaleMin, .growSeconds = 4,
+            .streamFrames = {"burger_oil_ani_01.png", "burger_oil_ani_02.png", "burger_oil_ani_03.png"},
+            .frameDelay = 0.2f, .sound = kPour, .soundsInRow = 3, .soundGap = 1, .hideAfter = 4.1f};
+}
+
+void StirFryScene::TipOilBottle(Sprite* bottle, std::function<void()> pour) {
+    if (!bottle) return;
+    TouchEnable(false);
+    bottle->runAction(RotateTo::create(0.5f, -80));
+    const bool smallTablet = windowWidth == 1536 || windowWidth == 1024 || windowWidth == 768;
+    bottle->setPosition(BowlPoint(690, smallTablet ? 460 : 480));
+    run(bottle, {Show::create(), ScaleTo::create(0.35f, scaleMin), TouchOn()});
+    scheduleOnce([pour = std::move(pour)](float) { if (pour) pour(); }, 0.5f, "ShowPanOil");
+}
+
+bool StirFryScene::TapSalt(Sprite* bowl, Node* hand) {
+    if (stepIndex != kSalt || !bowl || !bowl->getBoundingBox().containsPoint(touchPoint)) return false;
+    HandOff(hand);
+    CallSound(kToolPickUp);
+    TakeTool(bowl);  // caught while it slides in: it stays with the finger
+    stepIndex = kSaltDrag;
+    return true;
+}
+
+void StirFryScene::ShakeSalt(Sprite* bowl, Sprite* panSalt, Node* probe, float flourX, std::function<void()> then) {
+    if (probe) probe->setPosition(BowlPoint(kProbeFar.x, kProbeFar.y));
+    TouchEnable(false);
+    stepIndex = kSaltShaken;
+    if (!bowl) return;
+    bowl->setPosition(BowlPoint(677, 519));
+    run(bowl, {RotateTo::create(0.1f, -100), DelayTime::create(3), RotateTo::create(0.1f, 0),
+               MoveTo::create(0.8f, BowlPoint(930, 355)), DelayTime::create(0.2f),
+               MoveTo::create(0.8f, BowlPoint(kParkMidX, 355)), TouchOn(), Call(std::move(then)), Hide::create()});
+    run(bowl, {DelayTime::create(0.15f), Call([this, flourX] { CallPartical(BowlPoint(flourX, 495), "flour.plist"); })});
+    run(bowl, {DelayTime::create(0.15f), Sound("add_powder.mp3"), DelayTime::create(1.2f), Sound("add_powder.mp3")});
+    run(panSalt, {DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, 0.85f * scaleMin),
+                  Call([this] { RandomSound(); }), Call([this] { CallPartical(BowlPoint(555, 390), kBurstPlist); })});
+}
+
+void StirFryScene::TipNoodlesDish(Sprite* dish, Sprite* noodles, Sprite* panNoodles, std::vector<Action*> tail) {
+    stepIndex = kNoodlesTipped;
+    TouchEnable(false);
+    if (!dish) return;
+    dish->setPosition(BowlPoint(352, 525));
+    dish->setRotation(30);
+    run(noodles, {MoveTo::create(0.35f, {337, 91}), MoveTo::create(0.35f, {411, 48}), RotateBy::create(0.25f, -30),
+                  Hide::create(), Sound("button.mp3")});
+    run(panNoodles, {DelayTime::create(0.95f), ScaleTo::create(0.001f, 0.7f), Show::create()});
+    std::vector<Action*> seq{DelayTime::create(0.95f), RotateBy::create(0.01f, -30),
+                             MoveTo::create(1.1f, BowlPoint(kLeftX, 505))};
+    seq.insert(seq.end(), tail.begin(), tail.end());
+    run(dish, std::move(seq));
+}
+
+void StirFryScene::PourFromSpoon(Sprite* spoon, Sprite* spoonFill, std::initializer_list<float> fillSeconds,
+                                 Sprite* sauceBottle, Sprite* panVinegar, std::function<void()> then) {
+    if (spoon) spoon->setPosition(BowlPoint(817, 571));
+    if (sauceBottle) {
+        sauceBottle->stopAllActions();
+        sauceBottle->setTexture("Venegar_sauce1.png");
+        sauceBottle->runAction(
+            RepeatForever::create(Frames({"Venegar_sauce1.png", "Venegar_sauce2.png", "Venegar_sauce3.png"}, 0.2f)));
+        run(sauceBottle, {DelayTime::create(0), Show::create(), Sound(kPour)});
+        run(sauceBottle, {DelayTime::create(2.5f), Hide::create()});
+    }
+    if (spoonFill)
+        for (float t : fillSeconds) spoonFill->runAction(ScaleTo::create(t, 0));
+    run(panVinegar, {ScaleTo::create(3, 0.6f * scaleMin), TouchOn(), Call(std::move(then))});
+}
+
+// --- stirring's end and serving
+
+void StirFryScene::RestSpatula(Sprite* spatula, Node* toggle, Node* oilLayer, std::initializer_list<Sprite*> sauces,
+                               float seconds, std::function<void()> then) {
+    for (Sprite* s : sauces) {
+        if (!s) continue;
+        s->setOpacity(0);
+        s->stopAllActions();
+    }
+    if (spatula) spatula->setTexture("Use_tool1.png");
+    if (toggle) toggle->setTag(3);
+    if (oilLayer) {
+        oilLayer->stopAllActions();
+        oilLayer->setScale(scaleMin);
+        oilLayer->setRotation(0);
+    }
+    if (!spatula) return;
+    spatula->stopAllActions();
+    run(spatula, {MoveTo::create(seconds, BowlPoint(kParkX, 314)), Call(std::move(then))});
+}
+
+void StirFryScene::Serve(const Serving& s, ParticleSystem*& smoke, const std::function<void()>& cover) {
+    run(s.dish, {DelayTime::create(1.1f), MoveTo::create(1.1f, BowlPoint(568, 320))});
+    run(s.dishFood, {DelayTime::create(2.2f), Hide::create(), FadeOut::create(0.001f), ScaleTo::create(0.001f, 0)});
+    run(s.served, {DelayTime::create(2.2f), Show::create()});
+    for (Sprite* c : {s.leftStick, s.rightStick})
+        if (c) c->setVisible(true);
+    stepIndex = kSecondCover;
+    if (cover) cover();
+    if (smoke) {
+        // The smoke leaves and is removed; forget it so nothing touches it afterwards.
+        ParticleSystem** field = &smoke;
+        pan::SendAway(smoke, 0.5f, 1, BowlPoint(kFarLeftX, 320), true, [field] { *field = nullptr; });
+    }
+    run(s.stove, {DelayTime::create(0.3f), MoveTo::create(1.1f, BowlPoint(s.stoveToX, kStoveY))});
+    if (s.pan) s.pan->runAction(MoveTo::create(1, BowlPoint(kLeftX, kPanY)));
+    if (s.oilLayer) s.oilLayer->runAction(MoveTo::create(1, BowlPoint(kLeftX, kPanOilY)));
+}
+
+// --- eating
+
+bool StirFryScene::TapChopsticks(Sprite* left, Sprite* right) {
+    if (!right || !right->isVisible() || !right->getBoundingBox().containsPoint(touchPoint)) return false;
+    if (left) left->setRotation(-10);
+    right->setRotation(10);
+    TouchEnable(false);
+    run(right, {RotateTo::create(0.3f, -15), RotateTo::create(0.3f, 15)});
+    if (left)
+        run(left, {RotateTo::create(0.3f, 15), RotateTo::create(0.3f, -15), TouchOn()});
+    else
+        run(this, {DelayTime::create(0.6f), TouchOn()});
+    return true;
+}
+
+bool StirFryScene::BiteDish(std::span<Sprite* const> spots, Node* eatAgain) {
+    CallSound("eat 2.mp3");
+    // The bite is cut where the finger is (not where the previous bite was).
+    Bite(touchPoint);
+    const Rect bite = eatBrush ? eatBrush->getBoundingBox() : Rect(touchPoint.x, touchPoint.y, 0, 0);
+    for (size_t n = 1; n <= 14 && n < spots.size(); ++n)
+        if (spots[n] && spots[n]->getTag() == 1 && spots[n]->getBoundingBox().intersectsRect(bite))
+            spots[n]->setTag(2);
+    for (int n : kRequiredBites)
+        if (size_t(n) >= spots.size() || !spots[size_t(n)] || spots[size_t(n)]->getTag() != 2) return false;
+    stepIndex = kEaten;
+    if (captureTexture) captureTexture->setVisible(false);
+    run(eatAgain, {DelayTime::create(0.5f), Show::create(),
+                   MoveTo::create(1.2f, BowlPoint(kEatAgainAt.x, kEatAgainAt.y))});
+    return true;
+}
+
+void StirFryScene::EatAgain(Sprite* button, std::span<Sprite* const> spots) {
+    stepIndex = kEating;
+    if (captureTexture) captureTexture->setVisible(false);
+    if (button) {
+        // Caught while it drops in, it stops there: back above the window, not carried on in hiding.
+        button->stopAllActions();
+        button->setVisible(false);
+        button->setPosition(PlainPoint(kEatAgainPark.x, kEatAgainPark.y));
+    }
+    for (size_t n = 1; n <= 14 && n < spots.size(); ++n)
+        if (spots[n]) spots[n]->setTag(1);
+    CaptureState();
+}
+
+}  // namespace recipe
