@@ -3,6 +3,7 @@
 #include "scenes/common/rice_salad.h"
 
 #include "scenes/common/pan_tools.h"
+#include "shell/interface_jni.h"
 
 #include <string>
 
@@ -35,14 +36,102 @@ void buildPieces(RecipeScene& s, std::array<Sprite*, N>& row, const char* stem, 
 }
 }  // namespace
 
-bool RiceSaladScene::setUp(const RecipeStyle& look, const std::function<void()>& build) {
+bool RiceSaladScene::setUp(const RecipeStyle& look) {
     if (!initRecipe(look)) return false;
     offscreenShiftX = 250;
     stepIndex = 0;
-    build();
+    buildObjects();
+    buildCoversAndEating();
     AddTutorialHand(hand);
     AddTouchSpace(springStove, stoveTouchLocation);
+    CallAllItem();
     return true;
+}
+
+void RiceSaladScene::coverCall(int first, int last, const std::function<void()>& reveal,
+                               const std::function<void()>& afterFirst) {
+    if (stepIndex != first && stepIndex != last) return;
+    if (isLoadingShown == 0) {
+        LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
+        if (stepIndex == last) {
+            InterfaceJNI::IntertialCall();
+            if (reveal) reveal();
+        }
+        return;
+    }
+    LoadingCoverDown(loddigBg, splshTitle);
+    if (stepIndex == first) {
+        if (afterFirst) afterFirst();
+    } else {
+        InstructionCall();
+    }
+}
+
+void RiceSaladScene::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
+    if (touches.empty() || !touches.front()) return;
+    handleDrag(layerPointOf(touches));
+}
+
+bool RiceSaladScene::pourSoySauce(Vec2 p, Node* probe, const Node* target, At at, Vec2 pourAt, int pouredStep,
+                                  const std::function<void()>& layerGrows) {
+    Sprite* bottle = newNoodlesSoySouce;
+    if (!bottle) return false;
+    bottle->setPosition(p);
+    if (!pan::ProbeHits(probe, p, {-30, 100}, scaleMin, target)) return false;
+    auto place = [this, at](float x, float y) { return layout::PlaceOf(*this, at, x, y); };
+    handOff();
+    stepIndex = pouredStep;
+    bottle->setPosition(place(pourAt.x, pourAt.y));
+    bottle->setRotation(-60);
+    (noodlesSoySouce1 ? static_cast<Node*>(noodlesSoySouce1) : this)
+        ->runAction(Sequence::create({Show::create(), DelayTime::create(1.1f), Call([this] { StopDhar(); })}));
+    if (layerGrows) layerGrows();
+    TouchEnable(false);
+    bottle->runAction(Sequence::create({DelayTime::create(1.1f), RotateBy::create(0.15f, 60),
+                                        MoveTo::create(0.5f, place(950, 320)), Call([this] { CompleteedTask(); }),
+                                        TouchOn(), MoveTo::create(0.75f, place(kOffstageX, 320))}));
+    if (probe) probe->setPosition(place(float(offscreenShiftX) + 1715, 523));
+    return true;
+}
+
+void RiceSaladScene::fountain(const char* const (&pictures)[5], Vec2 start, Vec2 land) {
+    if (!riceTukada1) return;
+    struct Piece { Sprite* RiceSaladScene::*field; float delay; bool sound; };
+    static const Piece kPieces[5] = {
+        {&RiceSaladScene::riceTukada1, 0, true},      {&RiceSaladScene::riceTukada2, 0.2f, true},
+        {&RiceSaladScene::riceTukada3, 0.3f, true},   {&RiceSaladScene::riceTukada1_2, 0.45f, false},
+        {&RiceSaladScene::riceTukada2_2, 0.55f, true},
+    };
+    auto forever = [](Node* n, std::vector<Action*> seq) { n->runAction(RepeatForever::create(Sequence::create(seq))); };
+    if (riceTukada1->getTag() == 1) {
+        riceTukada1->setTag(2);
+        for (size_t i = 0; i < 5; ++i) {
+            const Piece& pc = kPieces[i];
+            Sprite* s = this->*pc.field;
+            if (!s) continue;
+            s->setTexture(pictures[i]);
+            s->setPosition(start);
+            s->setVisible(true);
+            forever(s, {DelayTime::create(pc.delay), RotateBy::create(0.8f, 360)});
+            std::vector<Action*> hop{DelayTime::create(pc.delay), Show::create(), JumpTo::create(0.8f, land, 30, 1)};
+            if (pc.sound) hop.push_back(Sound("DropItem.mp3"));
+            hop.insert(hop.end(), {Hide::create(), MoveTo::create(0, start)});
+            forever(s, hop);
+        }
+    } else if (riceTukada1->getTag() == 2) {
+        for (const Piece& pc : kPieces) {
+            if (Sprite* s = this->*pc.field) {
+                s->stopAllActions();
+                s->setVisible(false);
+            }
+        }
+    }
+}
+
+void RiceSaladScene::eatPopup(int step, int dimOpacity) {
+    if (stepIndex != step) return;
+    if (backBg) backBg->setOpacity(uint8_t(dimOpacity));
+    InstructionPopup(backBg, alertTask, alertTaskLabel, "Tap to Eat...", 0, {TouchOn(), Call([this] { CaptureState(); })});
 }
 
 void RiceSaladScene::buildCounter(At at, const char* bowlPicture, Sprite*& bowl) {
@@ -226,7 +315,11 @@ void RiceSaladScene::tipBowlIntoPan(Node* bowl, Node* front, Node* content, Spri
     TipBowlWithPiece(*this, tip, std::move(done));
 }
 
-void RiceSaladScene::presentOrClear(std::initializer_list<IntroGroup> groups, std::function<void()> again) {
+bool RiceSaladScene::introduce(std::initializer_list<IntroGroup> groups) {
+    if (!btNextScreen) {
+        stepIndex = 1;
+        return true;
+    }
     switch (btNextScreen->getTag()) {
         case 1:  // presentation
             btNextScreen->setTag(2);
@@ -237,12 +330,15 @@ void RiceSaladScene::presentOrClear(std::initializer_list<IntroGroup> groups, st
         case 2:  // clearing, then the start
             btNextScreen->setTag(3);
             for (const IntroGroup& g : groups) ClearItems(g.items, g.clearSeconds);
-            runAction(Sequence::create({DelayTime::create(kIntroStartAfter), TouchOn(), Call(std::move(again))}));
+            runAction(Sequence::create({DelayTime::create(kIntroStartAfter), TouchOn(), Call([this] { CallAllItem(); })}));
             TouchEnable(false);
             break;
+        case 3:
+            return false;
         default:
             break;
     }
+    return true;
 }
 
 bool RiceSaladScene::spatulaFirstContact(Vec2 p, Node* probe, const Node* target) {

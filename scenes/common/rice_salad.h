@@ -10,7 +10,7 @@
 //  - TipBowlWithPiece: the bowl tip of the second phase of both dishes.
 //  - BuildBiteMarkers / BiteAndCount / ResetBiteMarkers / SlideInEatAgain: eating.
 //  - RiceSaladScene: the shared fields, setUp, buildKitchen, buildCovers,
-//    buildEatingSet, presentOrClear, stirWith, spatulaFirstContact,
+//    buildEatingSet, introduce, stirWith, spatulaFirstContact,
 //    tipBowlIntoPan, playHint, biteDish, eatDishAgain.
 #pragma once
 #include <array>
@@ -133,6 +133,16 @@ public:
     std::array<wok::Sprite*, 15> eat{};  // eat1 .. eat14 at [1] .. [14]
     wok::Sprite* btEatAgain = nullptr;
 
+    // --- the operations both scenes have, each in its own way
+    virtual void CallAllItem() = 0;      // the introduction, then step 1
+    virtual void CompleteedTask() = 0;   // advance the recipe
+    virtual void Ads_LoadingCall() = 0;  // the loading covers (coverCall)
+    virtual void InstructionCall() = 0;  // the eating pop-up
+    virtual void StopDhar() = 0;         // a stream's end
+
+    // Only the first finger drags: its point in the layer goes to handleDrag.
+    void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
+
 protected:
     // A tutorial hint: at any of `steps` the hand loops from `from` to `to` in `t`
     // seconds, and the drop marker first moves to `marker` when `moveMarker`.
@@ -156,8 +166,13 @@ protected:
     }
 
     // The recipe's start: the look, the stage parked 250 to the right, step 0,
-    // `build` for the cast, the tutorial hand registered, and the stove's touch space.
-    bool setUp(const RecipeStyle& look, const std::function<void()>& build);
+    // the cast (buildObjects, then buildCoversAndEating), the tutorial hand
+    // registered, the stove's touch space, then the introduction (CallAllItem).
+    bool setUp(const RecipeStyle& look);
+    virtual void buildObjects() = 0;
+    virtual void buildCoversAndEating() = 0;
+    // The drag of the current step.
+    virtual void handleDrag(wok::Vec2 p) = 0;
     void handOff() { HandOff(hand); }
     // A tool or bowl taken in the hand (the first node is the tool, the others go
     // with it): their arrival stops, so a slide that has not ended does not carry
@@ -173,19 +188,34 @@ protected:
     // in, it wears its working picture and the hand goes. True at its first contact (tag 1 -> 2).
     bool spatulaFirstContact(wok::Vec2 p, wok::Node* probe, const wok::Node* target);
 
+    // The soy sauce bottle follows the finger, its probe (at (-30, 100)) tested
+    // against `target`. A hit: step `pouredStep`, the bottle tipped at `pourAt`
+    // (placed with `at`), the stream shown 1.1 s (then StopDhar), `layerGrows`
+    // in the pan, touch off; the bottle straightens, stands, advances the
+    // recipe with touch on and leaves; the probe parked. True then.
+    bool pourSoySauce(wok::Vec2 p, wok::Node* probe, const wok::Node* target, At at, wok::Vec2 pourAt,
+                      int pouredStep, const std::function<void()>& layerGrows);
+    // The fountain of five pieces (riceTukada1 .. riceTukada2_2), by the first
+    // one's tag: 1 starts it (tag 2), each piece wearing its picture and
+    // looping from `start`, after its own delay turning and hopping to `land`
+    // (a drop sound but for the fourth); 2 stops and hides them.
+    void fountain(const char* const (&pictures)[5], wok::Vec2 start, wok::Vec2 land);
+
     // A bowl tipped over the pan (TipBowlWithPiece from the counter's tip point),
     // `piece` landing at design (landX, 310); points placed with `at`.
     void tipBowlIntoPan(wok::Node* bowl, wok::Node* front, wok::Node* content, wok::Sprite* piece,
                         wok::Node* layer, At at, float landX, std::function<void()> done);
 
-    // The introduction's first two calls, by the next button's tag: 1 presents
-    // each group's containers (2.5 s) and pulses the button in; 2 clears them
-    // (each group in its own seconds) and calls `again` 2.8 s later with touch on.
+    // The introduction, by the next button's tag: 1 presents each group's
+    // containers (2.5 s) and pulses the button in; 2 clears them (each group in
+    // its own seconds) and calls CallAllItem again 2.8 s later with touch on;
+    // 3 is the start: false, step 1 is set up now. Without the button the
+    // recipe could never start: it is at step 1 at once. True but at the start.
     struct IntroGroup {
         const std::vector<IntroItem>& items;
         float clearSeconds;
     };
-    void presentOrClear(std::initializer_list<IntroGroup> groups, std::function<void()> again);
+    bool introduce(std::initializer_list<IntroGroup> groups);
 
     // The backgrounds, the mixing bowl (`bowlPicture`, tag 1) with the egg and
     // the spice layers in it, and its front; placed with `at`.
@@ -208,6 +238,16 @@ protected:
     bool biteDish(std::initializer_list<int> counted, int doneStep);
     // Eat again: back to step `step`, the button parked at design y `parkY`, markers whole, a new capture.
     void eatDishAgain(int step, float parkY);
+
+    // The scene's Ads_LoadingCall: the two loading covers, at steps `first` and
+    // `last` (any other step does nothing). Up: the cover, and at the last an
+    // interstitial with `reveal` (the dish set under it). Down: after the first
+    // `afterFirst`, after the last the eating pop-up (InstructionCall).
+    void coverCall(int first, int last, const std::function<void()>& reveal,
+                   const std::function<void()>& afterFirst);
+    // The eating pop-up at step `step`: the dimmer at `dimOpacity`, "Tap to
+    // Eat...", then touch on and the dish captured.
+    void eatPopup(int step, int dimOpacity);
 };
 
 // A bowl waiting off stage: its back part, its content (a child of the back)

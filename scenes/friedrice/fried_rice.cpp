@@ -57,13 +57,7 @@ bool FriedRice::init() {
     look.stav = recipe::RecipeStyle::Stav::Centred;
     look.loadingCoverSeconds = 4.0f;  // 1 s of title growth, then 3 s
     look.starMapping = recipe::RecipeStyle::StarMapping::None;
-    if (!setUp(look, [this] {
-            buildObjects();
-            buildCoversAndEating();
-        }))
-        return false;
-    CallAllItem();
-    return true;
+    return setUp(look);
 }
 
 void FriedRice::buildObjects() {

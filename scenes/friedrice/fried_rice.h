@@ -61,33 +61,32 @@ public:
     wok::Sprite* finalDishRice_2 = nullptr;
 
     // --- the step flow and staging
-    void CompleteedTask();
-    void CallAllItem();
+    void CompleteedTask() override;
+    void CallAllItem() override;
     void Show_Stove();
     void ButtonAnimation2();
     void CallEggedForFire();
-    void Ads_LoadingCall();
-    void InstructionCall();
+    void Ads_LoadingCall() override;
+    void InstructionCall() override;
     void InstructionCallAfter() {}
     void HandMoveCall();
 
     // --- taps, board, drags, streams
     void TouchOnSprite() override;
-    void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
     void Zorder_Meat();
     void CapsicumTukdaAnimation();
-    void StopDhar();
+    void StopDhar() override;
 
 private:
-    void buildObjects();
-    void buildCoversAndEating();
+    void buildObjects() override;
+    void buildCoversAndEating() override;
     void crackEgg();
     void turnKnob(int next);
     void knifeTap();
     void spatulaTap();
     void eatingBite();
     void eatAgain();
-    void handleDrag(wok::Vec2 p);
+    void handleDrag(wok::Vec2 p) override;
     void dragBeating(wok::Vec2 p);
     void dragShaker(wok::Vec2 p);
     void dragEggMixture(wok::Vec2 p);

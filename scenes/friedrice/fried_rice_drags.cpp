@@ -35,11 +35,6 @@ bool overlaps(const Node* a, const Node* b) { return a && b && a->getBoundingBox
 
 }  // namespace
 
-void FriedRice::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
-    if (touches.empty() || !touches.front()) return;  // only the first finger drags
-    handleDrag(convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView())));
-}
-
 void FriedRice::handleDrag(Vec2 p) {
     switch (stepIndex) {
         case 3: case 11: dragBeating(p); break;
@@ -277,21 +272,10 @@ void FriedRice::dragBowlTip(Vec2 p) {
 // --- soy sauce (56)
 
 void FriedRice::dragSoySauce(Vec2 p) {
-    if (!newNoodlesSoySouce) return;
-    newNoodlesSoySouce->setPosition(p);
-    if (!pan::ProbeHits(dummy1_1, p, {-30, 100}, scaleMin, dummy1_1_2)) return;
-    handOff();
-    stepIndex = 57;
-    newNoodlesSoySouce->setPosition(DecorPoint(695, 400));
-    newNoodlesSoySouce->setRotation(-60);
-    run(noodlesSoySouce1 ? static_cast<Node*>(noodlesSoySouce1) : this,
-        {Show::create(), DelayTime::create(1.1f), Call([this] { StopDhar(); })});
-    run(newNoodlesFryPanSoySouce, {Show::create(), ScaleTo::create(1.1f, 1),
-                                   Call([this] { CallPartical(DecorPoint(516, 320), "explosion_0.plist"); })});
-    TouchEnable(false);
-    run(newNoodlesSoySouce, {DelayTime::create(1.1f), RotateBy::create(0.15f, 60), MoveTo::create(0.5f, DecorPoint(950, 320)),
-                             Call([this] { CompleteedTask(); }), TouchOn(), MoveTo::create(0.75f, DecorPoint(kOffstageX, 320))});
-    if (dummy1_1) dummy1_1->setPosition(DecorPoint(1965, 523));
+    pourSoySauce(p, dummy1_1, dummy1_1_2, At::Decoration, {695, 400}, 57, [this] {
+        run(newNoodlesFryPanSoySouce, {Show::create(), ScaleTo::create(1.1f, 1),
+                                       Call([this] { CallPartical(DecorPoint(516, 320), "explosion_0.plist"); })});
+    });
 }
 
 // --- streams and the rice fountain
@@ -304,35 +288,7 @@ void FriedRice::StopDhar() {
 }
 
 void FriedRice::CapsicumTukdaAnimation() {
-    if (stepIndex != 26 || !riceTukada1) return;
-    using F = FriedRice;
-    struct Piece { Sprite* F::*field; const char* picture; float delay; bool sound; };
-    static const Piece kPieces[] = {
-        {&F::riceTukada1, "Rice_Tukada_1.png", 0, true},      {&F::riceTukada2, "Rice_Tukada_2.png", 0.2f, true},
-        {&F::riceTukada3, "Rice_Tukada_3.png", 0.3f, true},   {&F::riceTukada1_2, "Rice_Tukada_1.png", 0.45f, false},
-        {&F::riceTukada2_2, "Rice_Tukada_2.png", 0.55f, true},
-    };
-    if (riceTukada1->getTag() == 1) {
-        riceTukada1->setTag(2);
-        const Vec2 start = DecorPoint(611, 447), land = DecorPoint(515, 315);
-        for (const Piece& pc : kPieces) {
-            Sprite* s = this->*pc.field;
-            if (!s) continue;
-            s->setTexture(pc.picture);
-            s->setPosition(start);
-            s->setVisible(true);
-            forever(s, {DelayTime::create(pc.delay), RotateBy::create(0.8f, 360)});
-            std::vector<Action*> fall{DelayTime::create(pc.delay), Show::create(), JumpTo::create(0.8f, land, 30, 1)};
-            if (pc.sound) fall.push_back(Sound("DropItem.mp3"));
-            fall.insert(fall.end(), {Hide::create(), MoveTo::create(0, start)});
-            forever(s, fall);
-        }
-    } else if (riceTukada1->getTag() == 2) {
-        for (const Piece& pc : kPieces) {
-            Sprite* s = this->*pc.field;
-            if (!s) continue;
-            s->stopAllActions();
-            s->setVisible(false);
-        }
-    }
+    if (stepIndex != 26) return;
+    fountain({"Rice_Tukada_1.png", "Rice_Tukada_2.png", "Rice_Tukada_3.png", "Rice_Tukada_1.png", "Rice_Tukada_2.png"},
+             DecorPoint(611, 447), DecorPoint(515, 315));
 }

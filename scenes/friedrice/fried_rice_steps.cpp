@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "scenes/friedrice/fried_rice.h"
-#include "shell/interface_jni.h"
 
 using namespace wok;
 using namespace recipe::rice_salad;
@@ -13,7 +12,6 @@ namespace {
 
 constexpr float kBowlWait = 0.95f, kBowlSlide = 0.75f;  // a bowl pair coming in
 constexpr float kIntroClear = 1.5f;
-constexpr float kCoverSeconds = 4.0f;
 
 void run(Node* n, std::vector<Action*> seq) {
     if (n) n->runAction(Sequence::create(seq));
@@ -311,10 +309,6 @@ void FriedRice::CompleteedTask() {
 // --- the introduction: present, clear, start
 
 void FriedRice::CallAllItem() {
-    if (!btNextScreen) {  // without the button the recipe would never start
-        stepIndex = 1;
-        return;
-    }
     const std::vector<IntroItem> items = {
         {{pastaBowlChatMasala1}, 0, DecorPoint(120, 445), DecorPoint(-500, 445), 0},
         {{eggBowal1Bowl, eggBowal1BowlFront}, 0.7f, DecorPoint(308, 460), DecorPoint(-500, 460), 0.3f},
@@ -328,7 +322,7 @@ void FriedRice::CallAllItem() {
         {{burgerScreen7IconItem3Bowl, burgerScreen7IconItem3BowlFront}, 1.9f, DecorPoint(828, 260), DecorPoint(-500, 260), 1.1f},
         {{newNoodlesSoySouce}, 2.3f, DecorPoint(999, 265), DecorPoint(-500, 265), 1.3f},
     };
-    if (btNextScreen->getTag() != 3) return presentOrClear({{items, kIntroClear}}, [this] { CallAllItem(); });
+    if (introduce({{items, kIntroClear}})) return;
     // step 1: the mixing bowl and the eggs
     stepIndex = 1;
     for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2}) run(n, {MoveTo::create(1, DecorPoint(568, 320))});
@@ -402,30 +396,19 @@ void FriedRice::CallEggedForFire() {
 // --- the loading covers
 
 void FriedRice::Ads_LoadingCall() {
-    if (stepIndex != 20 && stepIndex != 65) return;
-    if (isLoadingShown == 0) {
-        if (stepIndex == 65) InterfaceJNI::IntertialCall();
-        LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
-        if (stepIndex == 65) {
+    coverCall(
+        20, 65,
+        [this] {
             place(showmainDish, DecorPoint(578, 325));
             show(finalDishRice_2);
-        }
-        return;
-    }
-    LoadingCoverDown(loddigBg, splshTitle);
-    if (stepIndex == 20) {
-        stepIndex = 21;
-        CompleteedTask();
-    } else {
-        InstructionCall();
-    }
+        },
+        [this] {
+            stepIndex = 21;
+            CompleteedTask();
+        });
 }
 
-void FriedRice::InstructionCall() {
-    if (stepIndex != 65) return;
-    if (backBg) backBg->setOpacity(255);
-    InstructionPopup(backBg, alertTask, alertTaskLabel, "Tap to Eat...", 0, {TouchOn(), Call([this] { CaptureState(); })});
-}
+void FriedRice::InstructionCall() { eatPopup(65, 255); }
 
 // --- the tutorial hand
 

@@ -95,13 +95,7 @@ bool FriedSalad::init() {
     look.particleLifetime = 2.0f;
     look.loadingCoverSeconds = 4.0f;  // 1 s of title growth, then 3 s
     look.starMapping = recipe::RecipeStyle::StarMapping::Cutting;
-    if (!setUp(look, [this] {
-            buildObjects();
-            buildCoversAndEating();
-        }))
-        return false;
-    CallAllItem();
-    return true;
+    return setUp(look);
 }
 
 void FriedSalad::buildObjects() {

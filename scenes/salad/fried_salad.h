@@ -86,27 +86,26 @@ public:
     wok::Sprite* finalSaladDish_2 = nullptr;
 
     // --- the step flow and staging
-    void CompleteedTask();
-    void CallAllItem();
-    void Ads_LoadingCall();
-    void InstructionCall();
+    void CompleteedTask() override;
+    void CallAllItem() override;
+    void Ads_LoadingCall() override;
+    void InstructionCall() override;
     void InstructionCallAfter() {}
     void HandMoveCall();
 
     // --- taps, drags, streams
     void TouchOnSprite() override;
-    void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
     void Spoon_DharCall();
     void Spoon_DharCall_Stop();
-    void StopDhar();
+    void StopDhar() override;
     void CapsicumTukdaAnimation();
 
 private:
-    void buildObjects();
-    void buildCoversAndEating();
+    void buildObjects() override;
+    void buildCoversAndEating() override;
     void eatingBite();
     void eatAgain();
-    void handleDrag(wok::Vec2 p);
+    void handleDrag(wok::Vec2 p) override;
     void dragContainerPour(wok::Vec2 p);
     void dragSpoonDip(wok::Vec2 p);
     void dragSpoonPour(wok::Vec2 p);

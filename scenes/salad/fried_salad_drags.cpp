@@ -36,11 +36,6 @@ void countSpoonful(Node* spoon) {
 
 }  // namespace
 
-void FriedSalad::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
-    if (touches.empty() || !touches.front()) return;  // only the first finger drags
-    handleDrag(convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView())));
-}
-
 void FriedSalad::handleDrag(Vec2 p) {
     switch (stepIndex) {
         case 2: dragContainerPour(p); break;
@@ -176,20 +171,9 @@ void FriedSalad::dragMandarinTip(Vec2 p) {
 // --- soy sauce (16)
 
 void FriedSalad::dragSoySauce(Vec2 p) {
-    if (!newNoodlesSoySouce) return;
-    newNoodlesSoySouce->setPosition(p);
-    if (!pan_::ProbeHits(dummy1_1_2, p, {-30, 100}, scaleMin, dummy1_1_3)) return;
-    handOff();
-    stepIndex = 17;
-    newNoodlesSoySouce->setPosition(CutPoint(715, 391));
-    newNoodlesSoySouce->setRotation(-60);
-    run(noodlesSoySouce1 ? static_cast<Node*>(noodlesSoySouce1) : this,
-        {Show::create(), DelayTime::create(1.1f), Call([this] { StopDhar(); })});
-    if (soySouceSoup) soySouceSoup->runAction(Spawn::create({Show::create(), ScaleTo::create(1.1f, 0.85f)}));
-    TouchEnable(false);
-    run(newNoodlesSoySouce, {DelayTime::create(1.1f), RotateBy::create(0.15f, 60), MoveTo::create(0.5f, CutPoint(950, 320)),
-                             Call([this] { CompleteedTask(); }), TouchOn(), MoveTo::create(0.75f, CutPoint(kOffstageX, 320))});
-    if (dummy1_1_2) dummy1_1_2->setPosition(CutPoint(float(offscreenShiftX) + 1715, 523));
+    pourSoySauce(p, dummy1_1_2, dummy1_1_3, At::Cutting, {715, 391}, 17, [this] {
+        if (soySouceSoup) soySouceSoup->runAction(Spawn::create({Show::create(), ScaleTo::create(1.1f, 0.85f)}));
+    });
 }
 
 // --- the shakers: sugar (18) and the spice (38)
@@ -313,42 +297,7 @@ void FriedSalad::StopDhar() {
 }
 
 void FriedSalad::CapsicumTukdaAnimation() {
-    if ((stepIndex != 15 && stepIndex != 42) || !riceTukada1) return;
-    using F = FriedSalad;
-    struct Piece { Sprite* F::*field; const char* picture; float delay; bool sound; };
-    static const Piece kPieces[] = {
-        {&F::riceTukada1, "choppe_1.png", 0, true},      {&F::riceTukada2, "choppe_2.png", 0.2f, true},
-        {&F::riceTukada3, "choppe_1.png", 0.3f, true},   {&F::riceTukada1_2, "choppe_2.png", 0.45f, false},
-        {&F::riceTukada2_2, "choppe_1.png", 0.55f, true},
-    };
-    if (riceTukada1->getTag() == 1) {
-        for (const Piece& pc : kPieces)
-            if (Sprite* s = this->*pc.field) s->setTexture(pc.picture);
-        riceTukada1->setTag(2);
-        const Vec2 start = CutPoint(611, 447), land = CutPoint(515, 315);
-        for (const Piece& pc : kPieces) {
-            Sprite* s = this->*pc.field;
-            if (!s) continue;
-            s->setPosition(start);
-            s->setVisible(true);
-            std::vector<Action*> turn, hop;
-            if (pc.delay > 0) {
-                turn.push_back(DelayTime::create(pc.delay));
-                hop.push_back(DelayTime::create(pc.delay));
-            }
-            turn.push_back(RotateBy::create(0.8f, 360));
-            hop.insert(hop.end(), {Show::create(), JumpTo::create(0.8f, land, 30, 1)});
-            if (pc.sound) hop.push_back(Sound("DropItem.mp3"));
-            hop.insert(hop.end(), {Hide::create(), MoveTo::create(0, start)});
-            forever(s, turn);
-            forever(s, hop);
-        }
-    } else if (riceTukada1->getTag() == 2) {
-        for (const Piece& pc : kPieces) {
-            if (Sprite* s = this->*pc.field) {
-                s->stopAllActions();
-                s->setVisible(false);
-            }
-        }
-    }
+    if (stepIndex != 15 && stepIndex != 42) return;
+    fountain({"choppe_1.png", "choppe_2.png", "choppe_1.png", "choppe_2.png", "choppe_1.png"}, CutPoint(611, 447),
+             CutPoint(515, 315));
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "scenes/salad/fried_salad.h"
-#include "shell/interface_jni.h"
 
 using namespace wok;
 using namespace recipe::rice_salad;
@@ -239,10 +238,6 @@ void FriedSalad::CompleteedTask() {
 // --- the introduction: present, clear, start
 
 void FriedSalad::CallAllItem() {
-    if (!btNextScreen) {  // without the button the recipe would never start
-        stepIndex = 1;
-        return;
-    }
     const std::vector<IntroItem> items = {
         {{cabbageCuttingBowl, cabbageCuttingBowlFront}, 0.7f, CutPoint(308, 520), CutPoint(-500, 520), 0.3f},
         {{carrotBowl, carrotBowlFront}, 0.7f, CutPoint(568, 520), CutPoint(-500, 520), 0.3f},
@@ -257,7 +252,7 @@ void FriedSalad::CallAllItem() {
         {{chuiliOilBowl, chuiliOilBowlFront}, 1.2f, CutPoint(568, 200), CutPoint(-500, 200), 1.2f},
         {{sesameOilBowl, sesameOilBowlFront}, 1.2f, CutPoint(828, 200), CutPoint(-500, 200), 1.2f},
     };
-    if (btNextScreen->getTag() != 3) return presentOrClear({{items, 1.5f}, {slow, 2.5f}}, [this] { CallAllItem(); });
+    if (introduce({{items, 1.5f}, {slow, 2.5f}})) return;
     // step 1: the pan and the chilli oil
     stepIndex = 1;
     run(pan, {MoveTo::create(1, CutPoint(568, 320))});
@@ -276,38 +271,27 @@ void FriedSalad::CallAllItem() {
 // --- the loading covers
 
 void FriedSalad::Ads_LoadingCall() {
-    if (stepIndex != 23 && stepIndex != 50) return;
-    if (isLoadingShown == 0) {
-        LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
-        if (stepIndex == 50) {
-            InterfaceJNI::IntertialCall();
+    coverCall(
+        23, 50,
+        [this] {
             place(showmainDish, CutPoint(578, 325));
             place(pan, CutPoint(50000, 325));
             show(finalSaladDish_2);
-        }
-        return;
-    }
-    LoadingCoverDown(loddigBg, splshTitle);
-    if (stepIndex == 23) {
-        stepIndex = 24;
-        if (burgerScreen3Stir) {
-            burgerScreen3Stir->stopAllActions();
-            burgerScreen3Stir->setPosition(10000, 10000);
-        }
-        for (Node* n : {riceVinegarSoup, sesameOilSoup, toastedSesameSeedsSoup, choppedPan, soySouceSoup, whiteSoup,
-                        choppedCilantroSoup, chuiliOilSoup})
-            show(n, false);
-        CompleteedTask();
-    } else {
-        InstructionCall();
-    }
+        },
+        [this] {
+            stepIndex = 24;
+            if (burgerScreen3Stir) {
+                burgerScreen3Stir->stopAllActions();
+                burgerScreen3Stir->setPosition(10000, 10000);
+            }
+            for (Node* n : {riceVinegarSoup, sesameOilSoup, toastedSesameSeedsSoup, choppedPan, soySouceSoup, whiteSoup,
+                            choppedCilantroSoup, chuiliOilSoup})
+                show(n, false);
+            CompleteedTask();
+        });
 }
 
-void FriedSalad::InstructionCall() {
-    if (stepIndex != 50) return;
-    if (backBg) backBg->setOpacity(100);
-    InstructionPopup(backBg, alertTask, alertTaskLabel, "Tap to Eat...", 0, {TouchOn(), Call([this] { CaptureState(); })});
-}
+void FriedSalad::InstructionCall() { eatPopup(50, 100); }
 
 // --- the tutorial hand
 
