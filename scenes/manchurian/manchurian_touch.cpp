@@ -24,6 +24,18 @@ const std::vector<std::string> kFryingBall{"Fry_Golla1.png", "Fry_Golla2.png", "
 
 using Field = Sprite* Manchurian::*;
 
+// The row of a table for the current step (the last that names it), or null.
+template <class R, size_t N>
+const R* RowFor(const R (&rows)[N], int step) {
+    const R* row = nullptr;
+    for (const R& r : rows)
+        if (r.step == step) row = &r;
+    return row;
+}
+
+// A bowl's contents pouring out: they shrink towards `to` in 3 s, then hide.
+Action* Empties(float scale, Vec2 to) { return Seq({Wait(0.15f), Both({ScaleIn(3, scale), MoveIn(3, to)}), Hide()}); }
+
 // Vegetable bowls tipped into the mixing bowl (dough phase).
 struct MixVegetableRow {
     int step;
@@ -362,6 +374,28 @@ bool Manchurian::ProbeOver(Vec2 t, Vec2 offset, const wok::Node* target) {
     return target && touchProbe->getBoundingBox().intersectsRect(target->getBoundingBox());
 }
 
+bool Manchurian::PairPours(Sprite* back, Sprite* front, Vec2 t, int next, bool hideHand) {
+    CarryTool(back, front);
+    back->setPosition(t);
+    front->setPosition(t);
+    if (!ProbeOver(t, {-80, 0}, dropTarget)) return false;
+    HoldTool(nullptr);  // it pours from here
+    if (hideHand) HideHand();
+    ParkProbe();
+    back->setLocalZOrder(1);
+    front->setLocalZOrder(1);
+    mixBowlFront->setLocalZOrder(2);
+    TouchEnable(false);
+    stepIndex = next;
+    return true;
+}
+
+Action* Manchurian::MixGrows(float scale, Vec2 burst) {
+    return Seq({Wait(0.15f), Show(), ScaleIn(3, scale), Call([this] { RandomSound(); }),
+                Call([this] { CapsicumTukdaAnimation(); }),
+                Call([this, burst] { CallPartical(burst, "explosion_0.plist"); })});
+}
+
 void Manchurian::onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event*) {
     if (touches.empty() || !touches.front()) return;
     const Vec2 t = convertToNodeSpace(wok::Director::instance().convertToGL(touches.front()->getLocationInView()));
@@ -391,25 +425,11 @@ void Manchurian::onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Ev
 }
 
 void Manchurian::DragVegetableToMix(Vec2 t) {
-    const MixVegetableRow* row = nullptr;
-    for (const auto& r : kMixVegetables)
-        if (r.step == stepIndex) row = &r;
+    const MixVegetableRow* row = RowFor(kMixVegetables, stepIndex);
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
-    CarryTool(back, front);
-    back->setPosition(t);
-    front->setPosition(t);
-    if (!ProbeOver(t, {-80, 0}, dropTarget)) return;
-    HoldTool(nullptr);  // it pours from here
-
-    if (stepIndex == 8) HideHand();  // this step opens without a tap
-    ParkProbe();
-    back->setLocalZOrder(1);
-    front->setLocalZOrder(1);
-    mixBowlFront->setLocalZOrder(2);
-    TouchEnable(false);
-    stepIndex = row->next;
+    if (!PairPours(back, front, t, row->next, stepIndex == 8)) return;  // 8 opens without a tap
     if (row->chopped) capsicum1->setTag(1);
     back->setPosition(DecorPoint(747, 533));
     front->setPosition(DecorPoint(747, 533));
@@ -429,11 +449,9 @@ void Manchurian::DragVegetableToMix(Vec2 t) {
                             Sound("DropItem.mp3"), Call([this] { RandomSound(); }),
                             Call([this, burst] { CallPartical(burst, "explosion_0.plist"); })}));
     } else {
-        contents->runAction(Seq({Wait(0.15f), Both({ScaleIn(3, 0), MoveIn(3, Vec2(62, 53))}), Hide()}));
+        contents->runAction(Empties(0, {62, 53}));
         if (row->placeFirst) mix->setPosition(125, 210);
-        mix->runAction(Seq({Wait(0.15f), Show(), ScaleIn(3, row->scale), Call([this] { RandomSound(); }),
-                            Call([this] { CapsicumTukdaAnimation(); }),
-                            Call([this, burst] { CallPartical(burst, "explosion_0.plist"); })}));
+        mix->runAction(MixGrows(row->scale, burst));
     }
 }
 
@@ -582,9 +600,7 @@ void Manchurian::DragOil(Vec2 t, bool gravy) {
 }
 
 void Manchurian::DragBallIntoPan(Vec2 t) {
-    const PanBallRow* row = nullptr;
-    for (const auto& r : kPanBalls)
-        if (r.step == stepIndex) row = &r;
+    const PanBallRow* row = RowFor(kPanBalls, stepIndex);
     if (!row) return;
     Sprite* ball = doughBall(row->ball);
     CarryTool(ball);
@@ -692,32 +708,18 @@ void Manchurian::DragTongs(Vec2 t) {
 }
 
 void Manchurian::DragVegetableToPan(Vec2 t) {
-    const PanVegetableRow* row = nullptr;
-    for (const auto& r : kPanVegetables)
-        if (r.step == stepIndex) row = &r;
+    const PanVegetableRow* row = RowFor(kPanVegetables, stepIndex);
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
-    CarryTool(back, front);
-    back->setPosition(t);
-    front->setPosition(t);
-    if (!ProbeOver(t, {-80, 0}, dropTarget)) return;
-    HoldTool(nullptr);  // it pours from here
-
-    ParkProbe();
-    HideHand();
-    back->setLocalZOrder(1);
-    front->setLocalZOrder(1);
-    mixBowlFront->setLocalZOrder(2);
-    TouchEnable(false);
-    stepIndex = row->next;
+    if (!PairPours(back, front, t, row->next, true)) return;
     capsicum1->setTag(1);
     back->setPosition(DecorPoint(747, 533));
     front->setPosition(DecorPoint(747, 533));
     CapsicumTukdaAnimation();
     back->runAction(PourOut(3, false));
     front->runAction(PourOut(3, true));
-    (this->*(row->contents))->runAction(Seq({Wait(0.15f), Both({ScaleIn(3, 0), MoveIn(3, Vec2(62, 53))}), Hide()}));
+    (this->*(row->contents))->runAction(Empties(0, {62, 53}));
     Sprite* mix = this->*(row->mix);
     if (row->setup == 1) mix->setPosition(214, 210);
     if (row->setup == 2) {
@@ -726,32 +728,16 @@ void Manchurian::DragVegetableToPan(Vec2 t) {
         mix->setPosition(206, 218);
     }
     const Vec2 burst = DecorPoint(575, 370);
-    mix->runAction(Seq({Wait(0.15f), Show(), ScaleIn(3, row->scale), Call([this] { RandomSound(); }),
-                        Call([this] { CapsicumTukdaAnimation(); }),
-                        Call([this, burst] { CallPartical(burst, "explosion_0.plist"); })}));
+    mix->runAction(MixGrows(row->scale, burst));
 }
 
 void Manchurian::DragSauce(Vec2 t) {
-    const SauceRow* row = nullptr;
-    for (const auto& r : kSauces)
-        if (r.step == stepIndex) row = &r;
+    const SauceRow* row = RowFor(kSauces, stepIndex);
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
-    CarryTool(back, front);
-    back->setPosition(t);
-    front->setPosition(t);
-    if (!ProbeOver(t, {-80, 0}, dropTarget)) return;
-    HoldTool(nullptr);  // it pours from here
-
-    HideHand();
-    ParkProbe();
-    back->setLocalZOrder(1);
-    front->setLocalZOrder(1);
-    mixBowlFront->setLocalZOrder(2);
+    if (!PairPours(back, front, t, row->next, true)) return;
     if (row->step != 114) pourStream->setLocalZOrder(3);
-    TouchEnable(false);
-    stepIndex = row->next;
     capsicum1->setTag(1);
 
     pourStream->setPosition(DecorPoint(row->streamAt.x, row->streamAt.y));
@@ -767,27 +753,13 @@ void Manchurian::DragSauce(Vec2 t) {
     front->setPosition(bowlAt);
     back->runAction(PourOut(3, false));
     front->runAction(PourOut(3, true));
-    (this->*(row->contents))->runAction(Seq({Wait(0.15f), Both({ScaleIn(3, 0.3f), MoveIn(3, Vec2(42, 93))}), Hide()}));
-    const Vec2 burst = DecorPoint(row->burstAt.x, row->burstAt.y);
-    (this->*(row->mix))
-        ->runAction(Seq({Wait(0.15f), Show(), ScaleIn(3, row->scale), Call([this] { RandomSound(); }),
-                         Call([this] { CapsicumTukdaAnimation(); }),
-                         Call([this, burst] { CallPartical(burst, "explosion_0.plist"); })}));
+    (this->*(row->contents))->runAction(Empties(0.3f, {42, 93}));
+    (this->*(row->mix))->runAction(MixGrows(row->scale, DecorPoint(row->burstAt.x, row->burstAt.y)));
 }
 
 void Manchurian::DragBlackPepper(Vec2 t) {
-    CarryTool(blackPepperBowl, blackPepperBowlFront);
-    blackPepperBowl->setPosition(t);
-    blackPepperBowlFront->setPosition(t);
-    if (!ProbeOver(t, {-80, 0}, dropTarget)) return;
-    HoldTool(nullptr);
-    HideHand();
-    ParkProbe();
-    blackPepperBowl->setLocalZOrder(1);
-    blackPepperBowlFront->setLocalZOrder(1);
-    mixBowlFront->setLocalZOrder(2);
-    TouchEnable(false);
-    stepIndex = 117;  // kept: the pour-out's CompleteedTask serves 117
+    // 117 kept: the pour-out's CompleteedTask serves 117.
+    if (!PairPours(blackPepperBowl, blackPepperBowlFront, t, 117, true)) return;
     blackPepperBowl->setPosition(DecorPoint(717, 583));
     blackPepperBowlFront->setPosition(DecorPoint(717, 583));
     blackPepperBowl->runAction(PourOut(3, false));
