@@ -5,10 +5,12 @@
 #include <cstdio>
 
 #include "scenes/common/layout_table.h"
+#include "scenes/common/node_steps.h"
 #include "scenes/common/pan_tools.h"
 #include "shell/scene_manager.h"
 
 using namespace wok;
+using namespace recipe::steps;
 using namespace recipe::layout;
 namespace pan = recipe::pan;
 
@@ -70,16 +72,6 @@ const Row<S> kTargets[] = {
     {&S::Dummy_Touch, "Dummy_1_1.png", nullptr, 200, At::Decoration, 720, 390, Sc::Min, 1.5f, kSame, kClear},
     {&S::Hand, "Hand.png", nullptr, 20, At::Decoration, 800, 235, Sc::Min, 1, kSame, kHidden},
 };
-
-template <class... N>
-void setZ(int z, N*... nodes) {
-    for (Node* n : {static_cast<Node*>(nodes)...})
-        if (n) n->setLocalZOrder(z);
-}
-
-void run(Node* n, std::vector<Action*> seq) {
-    if (n) n->runAction(Sequence::create(std::move(seq)));
-}
 
 }  // namespace
 
@@ -213,8 +205,8 @@ void Showmain::HandMoveCall() {
             break;
         case kPanPour2:
             stepIndex = kPanPour3;
-            setZ(3, Pan_Back);
-            setZ(2, Pan_Front);
+            setZ(Pan_Back, 3);
+            setZ(Pan_Front, 2);
             break;
         default:
             break;
@@ -296,7 +288,7 @@ void Showmain::TouchOnSprite() {
     }
     if (stepIndex == kPanTap && hit(Pan_Back)) {
         HoldTool(Pan_Back);
-        setZ(1, Pan_Back, Pan_Front);
+        setZ({Pan_Back, Pan_Front}, 1);
         CallSound(kToolPickUp);
         stepIndex = kPanDrag;
     }
@@ -325,7 +317,7 @@ void Showmain::dragCup(Vec2 p) {
     if (!probeHits(p, kCupProbe)) return;
     HandOff(Hand);
     if (Dummy_Touch) Dummy_Touch->setPosition(DecorPoint(150000, 575));
-    setZ(1, Cup_Back, Cup_Front);
+    setZ({Cup_Back, Cup_Front}, 1);
     TouchEnable(false);
     stepIndex = kCupPour;
 

@@ -3,9 +3,11 @@
 // onion bowl's refills, serving and the eating pop-up.
 #include "scenes/chowmein/showmain_masalo.h"
 #include "scenes/chowmein/showmain_masalo_layout.h"
+#include "scenes/common/node_steps.h"
 #include "scenes/common/pan_tools.h"
 
 using namespace wok;
+using namespace recipe::steps;
 using namespace showmain_masalo;
 namespace pan = recipe::pan;
 
@@ -14,10 +16,6 @@ constexpr float kHandToolTime = 1.2f;
 constexpr float kHandKnobTime = 0.6f;
 constexpr float kHandLateTime = 1.1f;
 constexpr float kRefillAway = 1.1f;  // a refilled onion bowl is back in the window after this
-
-void run(Node* n, std::vector<Action*> seq) {
-    if (n) n->runAction(Sequence::create(std::move(seq)));
-}
 
 // A turn that adds to the piece's rotation as it goes, so a second spin's
 // turns add to the ones still running instead of taking them over.

@@ -3,9 +3,11 @@
 // the probe beside the finger reaches its target.
 #include "scenes/chowmein/showmain_masalo.h"
 #include "scenes/chowmein/showmain_masalo_layout.h"
+#include "scenes/common/node_steps.h"
 #include "scenes/common/pan_tools.h"
 
 using namespace wok;
+using namespace recipe::steps;
 using namespace showmain_masalo;
 namespace pan = recipe::pan;
 
@@ -13,13 +15,6 @@ namespace {
 constexpr float kSauceGrow = 2.6f;  // a sauce layer spreading in the pan
 constexpr float kStreamFor = 2.5f;
 
-void run(Node* n, std::vector<Action*> seq) {
-    if (n) n->runAction(Sequence::create(std::move(seq)));
-}
-void setZ(std::initializer_list<Node*> nodes, int z) {
-    for (Node* n : nodes)
-        if (n) n->setLocalZOrder(z);
-}
 }  // namespace
 
 // --- taps

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/common/node_steps.h"
 #include "shell/interface_jni.h"
 
 namespace recipe::stir_fry {
@@ -67,12 +68,7 @@ namespace recipe {
 
 using namespace wok;
 using namespace stir_fry;
-
-namespace {
-void run(Node* n, std::vector<Action*> seq) {
-    if (n) n->runAction(Sequence::create(std::move(seq)));
-}
-}  // namespace
+using steps::run;
 
 // --- set-up
 

@@ -3,10 +3,12 @@
 // beating or mixing. Also the streams' end and the fountain of rice pieces.
 #include <vector>
 
+#include "scenes/common/node_steps.h"
 #include "scenes/common/pan_tools.h"
 #include "scenes/friedrice/fried_rice.h"
 
 using namespace wok;
+using namespace recipe::steps;
 using namespace recipe::rice_salad;
 namespace pan = recipe::pan;
 
@@ -14,24 +16,10 @@ namespace {
 
 constexpr int kFlipLoopTag = 0x666c6970;  // the eggs' shaking while beaten, one set at a time
 
-void run(Node* n, std::vector<Action*> seq) {
-    if (n) n->runAction(Sequence::create(seq));
-}
-void forever(Node* n, std::vector<Action*> seq, int tag = -1) {
-    if (!n) return;
-    Action* a = RepeatForever::create(Sequence::create(seq));
-    if (tag != -1) a->setTag(tag);
-    n->runAction(a);
-}
-void spin(std::initializer_list<Node*> nodes, float seconds) {
-    for (Node* n : nodes)
-        if (n) n->runAction(RepeatForever::create(RotateBy::create(seconds, 360)));
-}
 Action* flipLoop(bool vertical) {
     auto flip = [vertical](bool f) -> Action* { return vertical ? static_cast<Action*>(FlipY::create(f)) : FlipX::create(f); };
     return RepeatForever::create(Sequence::create({flip(true), DelayTime::create(0.2f), flip(false), DelayTime::create(0.2f)}));
 }
-bool overlaps(const Node* a, const Node* b) { return a && b && a->getBoundingBox().intersectsRect(b->getBoundingBox()); }
 
 }  // namespace
 

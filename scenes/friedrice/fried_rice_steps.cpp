@@ -3,9 +3,11 @@
 // the loading covers, the pop-up and the tutorial hand.
 #include <vector>
 
+#include "scenes/common/node_steps.h"
 #include "scenes/friedrice/fried_rice.h"
 
 using namespace wok;
+using namespace recipe::steps;
 using namespace recipe::rice_salad;
 
 namespace {
@@ -13,26 +15,7 @@ namespace {
 constexpr float kBowlWait = 0.95f, kBowlSlide = 0.75f;  // a bowl pair coming in
 constexpr float kIntroClear = 1.5f;
 
-void run(Node* n, std::vector<Action*> seq) {
-    if (n) n->runAction(Sequence::create(seq));
-}
-void stop(std::initializer_list<Node*> nodes) {
-    for (Node* n : nodes)
-        if (n) n->stopAllActions();
-}
-void show(Node* n, bool v = true) {
-    if (n) n->setVisible(v);
-}
-void place(Node* n, Vec2 p) {
-    if (n) n->setPosition(p);
-}
-void texture(Sprite* s, const char* f) {
-    if (s) s->setTexture(f);
-}
 int zOf(const Node* n) { return n ? n->getLocalZOrder() : 0; }
-void setZ(Node* n, int z) {
-    if (n) n->setLocalZOrder(z);
-}
 
 }  // namespace
 

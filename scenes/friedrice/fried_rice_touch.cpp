@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "scenes/common/node_steps.h"
 #include "scenes/friedrice/fried_rice.h"
 
 using namespace wok;
+using namespace recipe::steps;
 using namespace recipe::rice_salad;
 
 namespace {
@@ -13,12 +15,6 @@ namespace {
 constexpr const char* kToolSound = "10 - tools selcet.mp3";
 
 bool hit(const Node* n, Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
-void setZ(Node* n, int z) {
-    if (n) n->setLocalZOrder(z);
-}
-void run(Node* n, std::vector<Action*> seq) {
-    if (n) n->runAction(Sequence::create(seq));
-}
 
 // The three eggs: where each starts, the egg bowl after it, the bowl's picture.
 struct Egg { Vec2 start; const char* eggBowl; const char* inMixingBowl; };

@@ -1,21 +1,18 @@
 // NoodlesMasalo touch: taps pick up the current step's tool (or turn the
 // stove on, or bite the dish); moves carry the tool and play the step when
 // the probe beside the finger reaches its target.
+#include "scenes/common/node_steps.h"
 #include "scenes/common/pan_tools.h"
 #include "scenes/noodles/noodles_masalo.h"
 #include "scenes/noodles/noodles_masalo_layout.h"
 
 using namespace wok;
+using namespace recipe::steps;
 using namespace noodles_masalo;
 namespace pan = recipe::pan;
 
 namespace {
 constexpr float kSlide = 0.3f;  // sauce in the bowl settling as it is picked up
-
-void setZ(std::initializer_list<Node*> nodes, int z) {
-    for (Node* n : nodes)
-        if (n) n->setLocalZOrder(z);
-}
 
 }  // namespace
 

@@ -4,10 +4,12 @@
 // or mixing. Also the spoon's and the bottle's streams and the mandarin fountain.
 #include <vector>
 
+#include "scenes/common/node_steps.h"
 #include "scenes/common/pan_tools.h"
 #include "scenes/salad/fried_salad.h"
 
 using namespace wok;
+using namespace recipe::steps;
 using namespace recipe::rice_salad;
 namespace pan_ = recipe::pan;
 
@@ -16,17 +18,6 @@ namespace {
 constexpr float kSpoonPour = 2.0f;  // a spoonful drains in 2 s
 constexpr float kFountain = 3.0f;   // the mandarin pieces jump for 3 s
 
-void run(Node* n, std::vector<Action*> seq) {
-    if (n) n->runAction(Sequence::create(seq));
-}
-void forever(Node* n, std::vector<Action*> seq) {
-    if (n) n->runAction(RepeatForever::create(Sequence::create(seq)));
-}
-void spin(std::initializer_list<Node*> nodes, float seconds) {
-    for (Node* n : nodes)
-        if (n) n->runAction(RepeatForever::create(RotateBy::create(seconds, 360)));
-}
-bool overlaps(const Node* a, const Node* b) { return a && b && a->getBoundingBox().intersectsRect(b->getBoundingBox()); }
 // A spoonful or the chilli pour counts: 1 -> 2, 2 -> 3, anything else stays.
 void countSpoonful(Node* spoon) {
     if (!spoon) return;

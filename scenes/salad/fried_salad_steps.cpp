@@ -3,9 +3,11 @@
 // hand.
 #include <vector>
 
+#include "scenes/common/node_steps.h"
 #include "scenes/salad/fried_salad.h"
 
 using namespace wok;
+using namespace recipe::steps;
 using namespace recipe::rice_salad;
 
 namespace {
@@ -14,20 +16,6 @@ constexpr float kSwapOut = 1, kSwapInWait = 1, kSwapIn = 1;          // the spoo
 constexpr float kSpoonBackWait = 1.3f, kSpoonBack = 1;
 constexpr float kBowlSlide = 0.75f;                                   // phase-two bowls
 constexpr float kSpoonOffY = 202;
-
-void run(Node* n, std::vector<Action*> seq) {
-    if (n) n->runAction(Sequence::create(seq));
-}
-void stop(std::initializer_list<Node*> nodes) {
-    for (Node* n : nodes)
-        if (n) n->stopAllActions();
-}
-void show(Node* n, bool v = true) {
-    if (n) n->setVisible(v);
-}
-void place(Node* n, Vec2 p) {
-    if (n) n->setPosition(p);
-}
 
 }  // namespace
 

@@ -2,9 +2,11 @@
 // tool the step waits for, the pan, eat again, the dish) and eating.
 #include <vector>
 
+#include "scenes/common/node_steps.h"
 #include "scenes/salad/fried_salad.h"
 
 using namespace wok;
+using namespace recipe::steps;
 using namespace recipe::rice_salad;
 
 namespace {
@@ -13,9 +15,6 @@ constexpr const char* kToolSound = "10 - tools selcet.mp3";
 
 bool hit(const Node* n, Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
 bool visible(const Node* n) { return n && n->isVisible(); }
-void setZ(Node* n, int z) {
-    if (n) n->setLocalZOrder(z);
-}
 
 }  // namespace
 

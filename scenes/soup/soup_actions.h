@@ -3,20 +3,19 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "scenes/common/node_steps.h"
 
 namespace soup {
 
-inline void run(wok::Node* n, std::vector<wok::Action*> items) {
-    if (n) n->runAction(wok::Sequence::create(items));
-}
+using recipe::steps::run;
+using recipe::steps::setZ;
+using recipe::steps::show;
+
 inline void stop(wok::Node* n) {
     if (n) n->stopAllActions();
 }
 inline void placeAt(wok::Node* n, wok::Vec2 p) {
     if (n) n->setPosition(p);
-}
-inline void show(wok::Node* n, bool v = true) {
-    if (n) n->setVisible(v);
 }
 inline wok::MoveTo* moveTo(float t, wok::Vec2 p) { return wok::MoveTo::create(t, p); }
 inline wok::DelayTime* delay(float t) { return wok::DelayTime::create(t); }

@@ -14,9 +14,6 @@ namespace {
 
 bool hit(const Node* n, Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
 bool hitVisible(const Node* n, Vec2 p) { return hit(n, p) && n->isVisible(); }
-void setZ(Node* n, int z) {
-    if (n) n->setLocalZOrder(z);
-}
 
 // A vegetable bowl's pour: which bowl, how its fill empties, and what lands in the pan.
 struct BowlRow {

@@ -2,22 +2,15 @@
 // sauces and seasoning, the filling, rolling up, frying and the finish.
 #include <cstdio>
 
+#include "scenes/common/node_steps.h"
 #include "scenes/common/pan_tools.h"
 #include "scenes/springroll/spring_roll.h"
 #include "scenes/springroll/spring_roll_layout.h"
 
 using namespace wok;
+using namespace recipe::steps;
 using namespace springroll;
 namespace pan = recipe::pan;
-
-namespace {
-void run(Node* n, std::vector<Action*> items) {
-    if (n) n->runAction(Sequence::create(items));
-}
-void show(Node* n, bool v = true) {
-    if (n) n->setVisible(v);
-}
-}  // namespace
 
 // --- dough and wrappers
 

@@ -2,19 +2,17 @@
 // pop-ups and the tutorial hand. One case per step value, in order of play.
 #include <string>
 
+#include "scenes/common/node_steps.h"
 #include "scenes/common/pan_tools.h"
 #include "scenes/springroll/spring_roll.h"
 #include "scenes/springroll/spring_roll_layout.h"
 
 using namespace wok;
+using namespace recipe::steps;
 using namespace springroll;
 namespace pan = recipe::pan;
 
 namespace {
-
-void run(Node* n, std::vector<Action*> items) {
-    if (n) n->runAction(Sequence::create(items));
-}
 
 struct ShelfRow {
     Sprite* SpringRoll::*first;

@@ -1,17 +1,16 @@
 // SpringRoll touch: the tap rules (menu, next buttons, pick rules, taps that
 // make a whole step), the drag rules of every phase, and the stove knob.
+#include "scenes/common/node_steps.h"
 #include "scenes/common/pan_tools.h"
 #include "scenes/springroll/spring_roll.h"
 #include "scenes/springroll/spring_roll_layout.h"
 
 using namespace wok;
+using namespace recipe::steps;
 using namespace springroll;
 namespace pan = recipe::pan;
 
 namespace {
-void run(Node* n, std::vector<Action*> items) {
-    if (n) n->runAction(Sequence::create(items));
-}
 
 // Probe offsets of the drag rules (design units, times scaleMin).
 constexpr Vec2 kFlourOffset{0, 40}, kKneadOffset{-40, -100}, kOilOffset{0, 50}, kBowlOffset{-50, 35};
