@@ -70,6 +70,7 @@ bool NoodlesMasalo::tapPickUp() {
         CallSound(kToolPickUp);
         CarryTool(tool, partner);
     };
+    // Each arming takes the tap (true).
     auto armSpatula = [this, &pickUp](int next) {
         pickUp(spatula);
         if (touchProbe) touchProbe->setPosition(BowlPoint(kSpatulaProbePark.x, kSpatulaProbePark.y));
@@ -77,13 +78,23 @@ bool NoodlesMasalo::tapPickUp() {
         stepIndex = next;
         if (panContents) panContents->setTag(2);
         if (tagCounter) tagCounter->setTag(3);
+        return true;
     };
-    auto armBottle = [this, &pickUp](Sprite* bottle, Sprite* inBowl, int tool) {
-        pickUp(bottle);
-        setZ({bottle}, 10);
+    // A bowl pair, drawn over the others at `z`.
+    auto armBowl = [this, &pickUp](Sprite* back, Sprite* front, int z) {
+        pickUp(back, front);
+        setZ({back, front}, z);
+        activeTool = stepIndex;
+        return true;
+    };
+    // A bottle or the spoon: its sauce in the bowl settles, the spoon's shows.
+    auto armPour = [this, &pickUp](Sprite* tool, Sprite* inBowl, bool onTop) {
+        pickUp(tool);
+        if (onTop) setZ(tool, 10);
         if (inBowl) inBowl->runAction(ScaleTo::create(kSlide, 0.9f));
         if (spoonSauce) spoonSauce->setVisible(true);
-        activeTool = tool;
+        activeTool = stepIndex;
+        return true;
     };
 
     switch (stepIndex) {
@@ -92,47 +103,14 @@ bool NoodlesMasalo::tapPickUp() {
             pickUp(oilBottle);
             activeTool = kOil;
             return true;
-        case kCapsicum:
-            if (!hit(paprikaBowl)) return false;
-            pickUp(paprikaBowl, paprikaBowlFront);
-            setZ({paprikaBowl, paprikaBowlFront}, 7);
-            activeTool = kCapsicum;
-            return true;
-        case kGreenChili:
-            if (!hit(greenChiliBowl)) return false;
-            pickUp(greenChiliBowl, greenChiliBowlFront);
-            setZ({greenChiliBowl, greenChiliBowlFront}, 5);
-            activeTool = kGreenChili;
-            return true;
-        case kOnion:
-            if (!hit(onionBowl)) return false;
-            pickUp(onionBowl, onionBowlFront);
-            setZ({onionBowl, onionBowlFront}, 5);
-            activeTool = kOnion;
-            return true;
-        case kSpatula:
-            if (!hit(spatula)) return false;
-            armSpatula(kStirring);
-            return true;
-        case kKetchup:
-            if (!hit(sauceBowl)) return false;
-            armBottle(sauceBowl, sauceInBowl, kKetchup);
-            return true;
-        case kSoySauce:
-            if (!hit(soySauceBowl)) return false;
-            armBottle(soySauceBowl, soySauceInBowl, kSoySauce);
-            return true;
-        case kVinegar:
-            if (!hit(spoon)) return false;
-            pickUp(spoon);
-            if (flourWaterInBowl) flourWaterInBowl->runAction(ScaleTo::create(kSlide, 0.9f));
-            if (spoonSauce) spoonSauce->setVisible(true);
-            activeTool = kVinegar;
-            return true;
-        case kSpatula2:
-            if (!hit(spatula)) return false;
-            armSpatula(kFinalStirring);
-            return true;
+        case kCapsicum: return hit(paprikaBowl) && armBowl(paprikaBowl, paprikaBowlFront, 7);
+        case kGreenChili: return hit(greenChiliBowl) && armBowl(greenChiliBowl, greenChiliBowlFront, 5);
+        case kOnion: return hit(onionBowl) && armBowl(onionBowl, onionBowlFront, 5);
+        case kSpatula: return hit(spatula) && armSpatula(kStirring);
+        case kKetchup: return hit(sauceBowl) && armPour(sauceBowl, sauceInBowl, true);
+        case kSoySauce: return hit(soySauceBowl) && armPour(soySauceBowl, soySauceInBowl, true);
+        case kVinegar: return hit(spoon) && armPour(spoon, flourWaterInBowl, false);
+        case kSpatula2: return hit(spatula) && armSpatula(kFinalStirring);
         default:
             return false;
     }
