@@ -49,11 +49,7 @@ public:
         };
         return Base::waitFor(step, ready, maxSeconds, 4);
     }
-    bool onScreen(const Node* n) const {
-        const Vec2 c = recipe_play::worldCentre(n);
-        const Size w = harness().window();
-        return n->isVisible() && c.x > 0 && c.x < w.width && c.y > 0 && c.y < w.height;
-    }
+    bool onScreen(const Node* n) const { return recipe_play::onScreen(harness(), n); }
 
     // Drags `tool` from where it stands to the point where the probe (offset
     // from the finger, design units times scaleMin) lies on the target's
@@ -200,13 +196,8 @@ using play::kMainWindows;
 // the window size alone: scaled by the smaller scale, shifted right by
 // 550 (scaleX - scaleMin) on relatively wide windows, lifted 70 on the four
 // tablet widths.
-Vec2 bowlPoint(Size w, float x, float y) {
-    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
-    const float dx = sx > m ? 550 * (sx - m) : 0;
-    const bool lift = w.width == 1536 || w.width == 768 || w.width == 1024 || w.width == 2048;
-    return {x * m + dx, y * m + (lift ? 70.0f : 0.0f)};
-}
-Vec2 plainPoint(Size w, float x, float y) { return {x * w.width / 1136, y * w.height / 640}; }
+Vec2 bowlPoint(Size w, float x, float y) { return recipe_play::liftedPoint(w, x, y, 550, 70, {1536, 768, 1024, 2048}); }
+using recipe_play::plainPoint;
 
 // Every place the scene parks a shown object off stage, on this window.
 play::ParkingWatch parkingWatch(S* s, Size w) {

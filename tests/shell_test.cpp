@@ -9,10 +9,8 @@
 #include <string>
 
 #include "engine/assets/png.h"
-#include "engine/assets/sdl/ttf_fonts.h"
-#include "engine/render/gl/egl_context.h"
-#include "engine/render/gl/gl_renderer.h"
 #include "harness/harness.h"
+#include "play/headless_gl.h"
 #include "scenes/chowmein/showmain_masalo.h"
 #include "scenes/common/placeholder_scene.h"
 #include "scenes/common/recipe_scene.h"
@@ -464,7 +462,7 @@ TEST_F(Shell, NextDimsItselfOnPageEightAndIgnoresTaps) {
 
 // A real frame of picker page 3 on EGL: the Manchurian pictures stand where
 // the layout puts them, and the previous button is visibly dimmed on page 1.
-class ShellScreenshot : public testing::Test {
+class ShellScreenshot : public recipe_play::HeadlessGlTest {
 protected:
     struct Rgb {
         int r, g, b;
@@ -472,22 +470,9 @@ protected:
     };
     void SetUp() override {
         ResetGlobals();
-        std::string why;
-        ctx_ = wok::EglContext::createHeadless({}, &why);
-        if (!ctx_) GTEST_SKIP() << "no EGL display: " << why;
-        wok::installTtfLabelBackend();
-        gl_ = std::make_unique<wok::GlRenderer>(1136, 640, true);
-        ASSERT_TRUE(gl_->ok());
-        wok::Director::instance().setRenderer(gl_.get());
-        wok::Renderer::setCurrent(gl_.get());
-    }
-    void TearDown() override {
-        wok::Director::instance().reset();
-        wok::AutoreleasePool::drain();
-        wok::Renderer::setCurrent(nullptr);
-        gl_.reset();
-        if (ctx_) wok::shutdownTtfLabelBackend();
-        ctx_.reset();
+        HeadlessGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        drawEveryFrame();
     }
     // A pixel of the last frame, origin bottom left.
     Rgb pixel(const std::vector<uint8_t>& frame, float x, float y) const {
@@ -536,8 +521,6 @@ protected:
     }
 
     Harness h;
-    std::unique_ptr<wok::EglContext> ctx_;
-    std::unique_ptr<wok::GlRenderer> gl_;
 };
 
 TEST_F(ShellScreenshot, TitleShowsItsDishesWhereTheLayoutPutsThem) {

@@ -426,18 +426,7 @@ private:
         for (Node* c : n->getChildren()) collect(c, shown);
     }
     // A point inside the node's box, within `spread` of its half sizes from the centre.
-    Vec2 pointOn(Node* n, float spread = 0.35f) {
-        Vec2 c = h_.viewPointOf(n);
-        wok::Rect box = n->getBoundingBox();
-        float sx = 1, sy = 1;
-        if (Node* p = n->getParent()) {
-            wok::Affine t = p->getNodeToWorldTransform();
-            sx = std::sqrt(t.a * t.a + t.b * t.b);
-            sy = std::sqrt(t.c * t.c + t.d * t.d);
-        }
-        float jx = std::min(box.size.width * sx, 800.0f) * spread, jy = std::min(box.size.height * sy, 800.0f) * spread;
-        return {c.x + rng_.range(-jx, jx), c.y + rng_.range(-jy, jy)};
-    }
+    Vec2 pointOn(Node* n, float spread = 0.35f) { return play::PointOn(h_, n, spread, rng_); }
     Vec2 somewhere() {
         const auto& t = targets();
         if (!t.empty() && rng_.chance(0.7)) return pointOn(t[size_t(rng_.below(int(t.size())))]);

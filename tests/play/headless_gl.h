@@ -1,7 +1,8 @@
 // A test fixture that draws real frames: a headless EGL context, the TTF
 // labels and a 1136x640 GL renderer, all undone after the test. It skips
 // where the machine has no EGL display. The scene draws nothing until a test
-// hands the renderer to the Director for the frames it wants.
+// hands the renderer to the Director for the frames it wants (or a fixture
+// does, for every frame: drawEveryFrame()).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -32,8 +33,12 @@ protected:
         wok::AutoreleasePool::drain();
         wok::Renderer::setCurrent(nullptr);
         gl_.reset();
+        if (ctx_) wok::shutdownTtfLabelBackend();
         ctx_.reset();
-        wok::shutdownTtfLabelBackend();
+    }
+    // The Director draws every frame with the GL renderer.
+    void drawEveryFrame() {
+        if (gl_) wok::Director::instance().setRenderer(gl_.get());
     }
 
     std::unique_ptr<wok::EglContext> ctx_;

@@ -42,12 +42,9 @@ using recipe_play::touchOn;
 // scaled by the smaller scale, shifted right by 468 (scaleX - scaleMin) on
 // relatively wide windows, lifted 55 on the four tablet widths.
 inline Vec2 decorationPoint(Size w, float x, float y) {
-    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
-    const float dx = sx > m ? 468 * (sx - m) : 0;
-    const bool lift = w.width == 2048 || w.width == 1024 || w.width == 768 || w.width == 1536;
-    return {x * m + dx, y * m + (lift ? 55.0f : 0.0f)};
+    return recipe_play::liftedPoint(w, x, y, 468, 55, {2048, 1024, 768, 1536});
 }
-inline Vec2 plainPoint(Size w, float x, float y) { return {x * w.width / 1136, y * w.height / 640}; }
+using recipe_play::plainPoint;
 
 // Every place the scene parks a shown object off stage, on this window.
 inline play::ParkingWatch parkingWatch(M* s, Size w) {
@@ -96,11 +93,7 @@ public:
         return s->stepIndex == step;
     }
     // Visible, with its middle inside the window (where a finger can reach it).
-    bool shownOnScreen(const Node* n) const {
-        const Vec2 c = worldCentre(n);
-        const Size w = harness().window();
-        return n->isVisible() && c.x > 0 && c.x < w.width && c.y > 0 && c.y < w.height;
-    }
+    bool shownOnScreen(const Node* n) const { return recipe_play::onScreen(harness(), n); }
 
     Vec2 worldCentre(const Node* n) const { return recipe_play::worldCentre(n); }
 

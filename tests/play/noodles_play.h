@@ -40,10 +40,7 @@ using recipe_play::worldCentre;
 // right by 468 (scaleX - scaleMin) on relatively wide windows, lifted 90 on
 // the four tablet widths.
 inline Vec2 decorationPoint(Size w, float x, float y) {
-    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
-    const float dx = sx > m ? 468 * (sx - m) : 0;
-    const bool lift = w.width == 2048 || w.width == 1024 || w.width == 768 || w.width == 1536;
-    return {x * m + dx, y * m + (lift ? 90.0f : 0.0f)};
+    return recipe_play::liftedPoint(w, x, y, 468, 90, {2048, 1024, 768, 1536});
 }
 
 // Plays one Noodles scene on the shared step driver, which it takes up once
@@ -91,11 +88,7 @@ public:
         const auto ready = [this, tool] { return !tool || (eager_ ? onScreen(tool) : atRest(tool)); };
         return driver_->waitFor(step, ready, maxSeconds, 6) && driver_->touchOn() && ready();
     }
-    bool onScreen(const Node* n) const {
-        const Vec2 c = worldCentre(n);
-        const Size w = h_.window();
-        return n->isVisible() && c.x > 0 && c.x < w.width && c.y > 0 && c.y < w.height;
-    }
+    bool onScreen(const Node* n) const { return recipe_play::onScreen(h_, n); }
     bool atRest(const Node* n) const { return onScreen(n) && n->getNumberOfRunningActions() == 0; }
 
     void down(Vec2 view) { h_.down(view); note(); }

@@ -86,18 +86,7 @@ void Player::tap(Vec2 v) {
     up(v);
 }
 
-Vec2 Player::pointOn(Node* n, float spread) {
-    Vec2 c = h_.viewPointOf(n);
-    wok::Rect box = n->getBoundingBox();
-    float sx = 1, sy = 1;
-    if (Node* p = n->getParent()) {
-        wok::Affine t = p->getNodeToWorldTransform();
-        sx = std::sqrt(t.a * t.a + t.b * t.b);
-        sy = std::sqrt(t.c * t.c + t.d * t.d);
-    }
-    float jx = std::min(box.size.width * sx, 800.0f) * spread, jy = std::min(box.size.height * sy, 800.0f) * spread;
-    return {c.x + rng_.range(-jx, jx), c.y + rng_.range(-jy, jy)};
-}
+Vec2 Player::pointOn(Node* n, float spread) { return PointOn(h_, n, spread, rng_); }
 
 // Cell (i, j) of a grid over the node's box, in view points, a little jittered.
 Vec2 Player::gridPoint(Node* n, int i, int j) {

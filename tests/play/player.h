@@ -21,6 +21,8 @@
 // The touches go through Hands: HarnessHands sends them to the harness; the
 // monkey counts and checks each one.
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -34,6 +36,25 @@ class RecipeScene;
 }
 
 namespace play {
+
+// A point on the node for a finger (view points): its centre, moved by up to
+// `spread` of its size on screen (at most 800 points) each way, x then y from
+// rng.range(a, b).
+template <class Rng>
+wok::Vec2 PointOn(test::Harness& h, wok::Node* n, float spread, Rng& rng) {
+    const wok::Vec2 c = h.viewPointOf(n);
+    const wok::Rect box = n->getBoundingBox();
+    float sx = 1, sy = 1;
+    if (wok::Node* p = n->getParent()) {
+        const wok::Affine t = p->getNodeToWorldTransform();
+        sx = std::sqrt(t.a * t.a + t.b * t.b);
+        sy = std::sqrt(t.c * t.c + t.d * t.d);
+    }
+    const float jx = std::min(box.size.width * sx, 800.0f) * spread;
+    const float jy = std::min(box.size.height * sy, 800.0f) * spread;
+    const float x = c.x + rng.range(-jx, jx);
+    return {x, c.y + rng.range(-jy, jy)};
+}
 
 class Hands {
 public:

@@ -35,9 +35,6 @@ struct Scales {
     float x, y, min;
     explicit Scales(wok::Size w) : x(w.width / 1136), y(w.height / 640), min(std::min(x, y)) {}
 };
-inline bool oneOf(float v, std::initializer_list<float> list) {
-    return std::find(list.begin(), list.end(), v) != list.end();
-}
 // GetPositionMin: per axis.
 inline wok::Vec2 plainPoint(wok::Size w, wok::Vec2 p) {
     const Scales s(w);
@@ -46,17 +43,12 @@ inline wok::Vec2 plainPoint(wok::Size w, wok::Vec2 p) {
 // GetPositionMinBurgetDecoration: uniform, shifted right by (scaleX - scaleMin) * 468
 // on a relatively wider window, lifted 90 points on windows 2048, 1024, 768 or 1536 wide.
 inline wok::Vec2 decorationPoint(wok::Size w, wok::Vec2 p) {
-    const Scales s(w);
-    const float shift = s.x > s.min ? (s.x - s.min) * 468 : 0;
-    return {p.x * s.min + shift, p.y * s.min + (oneOf(w.width, {2048, 1024, 768, 1536}) ? 90.0f : 0.0f)};
+    return recipe_play::liftedPoint(w, p.x, p.y, 468, 90, {2048, 1024, 768, 1536});
 }
 // GetPositionMinBurgetCutting: uniform, centred (568), lifted 100 points when the
 // window's width or height is 768 or 1536.
 inline wok::Vec2 cuttingPoint(wok::Size w, wok::Vec2 p) {
-    const Scales s(w);
-    const float shift = s.x > s.min ? (s.x - s.min) * 568 : 0;
-    const bool lifted = oneOf(w.width, {768, 1536}) || oneOf(w.height, {768, 1536});
-    return {p.x * s.min + shift, p.y * s.min + (lifted ? 100.0f : 0.0f)};
+    return recipe_play::liftedPoint(w, p.x, p.y, 568, 100, {768, 1536}, {768, 1536});
 }
 // The windows every layout check runs on: the tablet and wide ones, and the
 // edges of the lifts (a lifted width, a lifted height only, a narrow window).
