@@ -192,35 +192,19 @@ const std::vector<rice_salad_play::Hint> kHints = {
 class FriedRiceFullPlay : public ::testing::TestWithParam<rice_salad_play::Window> {};
 
 TEST_P(FriedRiceFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
-    const auto [window, eager] = GetParam();
-    Harness h(window);
-    S* s = openFromPicker(h);
-    ASSERT_NE(s, nullptr);
-    h.hostCalls().clear();
-    Play play(h, s);
-    play.eager = eager;
-    std::map<int, int> times;
-    if (!eager)
-        play.onReady = [&](int step) {
-            rice_salad_play::expectAtHome(kHomes, s, step, times[step]++, [&](Vec2 p) { return decorationPoint(window, p); });
-            rice_salad_play::expectHint(kHints, step, s->hand, s->dummy1_1_2,
-                                        [&](Vec2 p) { return decorationPoint(window, p); });
-        };
-    introduce(h, s);
-    play.playUntil(65);
-    ASSERT_FALSE(HasFailure());
-    // One interstitial: when the cover before the dish went up.
-    EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
-    const Vec2 dish = decorationPoint(window, {578, 325});
-    EXPECT_NEAR(s->showmainDish->getPositionX(), dish.x, 0.5f);
-    EXPECT_NEAR(s->showmainDish->getPositionY(), dish.y, 0.5f);
-
-    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(play, s, 65, 66));
-
-    EXPECT_EQ(play.steps(), kExpectedSteps);
-    EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
-    EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});  // none at the first cover, none on eating
-    EXPECT_EQ(h.currentLayerName(), "FriedRice");
+    const Size window = std::get<0>(GetParam());
+    rice_salad_play::playWholeRecipe<Play>(
+        GetParam(), openFromPicker, kHomes, kHints, &S::dummy1_1_2, decorationPoint,
+        [window](Harness& h, Play& play, S* s) {
+            play.playUntil(65);
+            ASSERT_FALSE(::testing::Test::HasFailure());
+            // One interstitial: when the cover before the dish went up (none at the first cover).
+            EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
+            const Vec2 dish = decorationPoint(window, {578, 325});
+            EXPECT_NEAR(s->showmainDish->getPositionX(), dish.x, 0.5f);
+            EXPECT_NEAR(s->showmainDish->getPositionY(), dish.y, 0.5f);
+        },
+        65, 66, kExpectedSteps, "FriedRice");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceFullPlay, rice_salad_play::fullPlayWindows(), rice_salad_play::windowAndPace);
@@ -400,16 +384,9 @@ TEST_F(FriedRiceAt, BowlTakenMidSlideStaysUnderTheFinger) {
         const Vec2 v = h.viewPointOf(s->manchurianFlourBowl1);
         return v.x > 0 && v.x < h.window().width && s->manchurianFlourBowl1->getNumberOfRunningActions() > 0;
     }, 2));
-    const Vec2 grab = h.viewPointOf(s->manchurianFlourBowl1);
-    h.down(grab);
-    ASSERT_EQ(s->stepIndex, 16);
-    const Vec2 hold = grab + Vec2(0, 150 * s->scaleMin);  // down, away from the pan
-    h.move(hold);
-    h.up(hold);
-    h.wait(1.5f);
-    EXPECT_EQ(s->stepIndex, 16);
+    Vec2 finger;
+    ASSERT_NO_FATAL_FAILURE(rice_salad_play::takeMidSlideAndLetGo(h, s, s->manchurianFlourBowl1, 16, finger));
     const Vec2 at = s->manchurianFlourBowl1->getPosition();
-    const Vec2 finger = s->convertToNodeSpace(Director::instance().convertToGL(hold));
     EXPECT_NEAR(at.x, finger.x, 1);
     EXPECT_NEAR(at.y, finger.y, 1);
     EXPECT_FALSE(s->hand->isVisible());  // its hint did not come back over the carried bowl
@@ -590,13 +567,7 @@ TEST(FriedRice, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
     ASSERT_TRUE(play.await(1, s->eggBowal1BowlFront));
     h.tapNode(s->settingsButton);
     h.wait(1.25f);
-    h.hostCalls().clear();
-    h.tapNode(s->backButton);
-    ASSERT_FALSE(h.hostCalls().empty());
-    EXPECT_EQ(h.hostCalls().front(), "IntertialCall");
-    EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
-    h.step(2);
-    EXPECT_EQ(h.currentLayerName(), "LevelScreen");
+    ASSERT_NO_FATAL_FAILURE(rice_salad_play::backToThePicker(h, s));
     EXPECT_EQ(NEXT, 7);
 }
 

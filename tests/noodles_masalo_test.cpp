@@ -437,6 +437,17 @@ size_t countPraise(Harness& h) {
     return n;
 }
 
+// A NoodlesMasalo scene run on the window, with its play (a fixture; T is its gtest base).
+template <class T = ::testing::Test>
+class MasaloPlayed : public T {
+protected:
+    explicit MasaloPlayed(Size window = {1136, 640}) : h(window) {}
+    Harness h;
+    S* s = h.runLayer<NoodlesMasalo>();
+    Play play{h, s};
+};
+class NoodlesMasaloAt : public MasaloPlayed<> {};
+
 // How the child stirs the vegetables after tapping the spatula.
 struct FryingCase {
     const char* name;
@@ -446,12 +457,9 @@ struct FryingCase {
 
 void PrintTo(const FryingCase& c, std::ostream* os) { *os << c.name; }
 
-class NoodlesMasaloFrying : public ::testing::TestWithParam<FryingCase> {};
+class NoodlesMasaloFrying : public MasaloPlayed<::testing::TestWithParam<FryingCase>> {};
 
 TEST_P(NoodlesMasaloFrying, StagesGoOnAfterTheSpatulaLeavesThePan) {
-    Harness h;
-    auto* s = h.runLayer<NoodlesMasalo>();
-    Play play(h, s);
     play.playUntil(S::kStirring);
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(s->panContents->getTag(), 2);
@@ -502,10 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
         FryingCase{"AStirThenLifted", [](Play& p) { p.stir(p.scene()->hitAreaPan, 0.5f); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(NoodlesMasalo, NoodlesDishTakesATapOnlyAtItsStep) {
-    Harness h;
-    auto* s = h.runLayer<NoodlesMasalo>();
-    Play play(h, s);
+TEST_F(NoodlesMasaloAt, NoodlesDishTakesATapOnlyAtItsStep) {
     play.playUntil(S::kStirring);
     ASSERT_FALSE(HasFailure());
     play.stirInAndOut(2, 0.1f);
@@ -529,7 +534,7 @@ TEST(NoodlesMasalo, NoodlesDishTakesATapOnlyAtItsStep) {
     play.tap(s->noodlesDish);
     EXPECT_EQ(s->stepIndex, S::kNoodlesDrag);
     EXPECT_FALSE(s->tutorialHand->isVisible());
-    ASSERT_TRUE(play.dragOnto(s->noodlesDish, s->hitAreaTop, {100, 0}, [s] { return s->stepIndex == S::kNoodlesTipped; }));
+    ASSERT_TRUE(play.dragOnto(s->noodlesDish, s->hitAreaTop, {100, 0}, [s = s] { return s->stepIndex == S::kNoodlesTipped; }));
 
     // Later, where the dish stood takes no tap.
     ASSERT_TRUE(play.waitFor(S::kKetchup, 5));
@@ -546,12 +551,9 @@ struct FinalStirCase {
 
 void PrintTo(const FinalStirCase& c, std::ostream* os) { *os << c.name; }
 
-class NoodlesMasaloFinalStir : public ::testing::TestWithParam<FinalStirCase> {};
+class NoodlesMasaloFinalStir : public MasaloPlayed<::testing::TestWithParam<FinalStirCase>> {};
 
 TEST_P(NoodlesMasaloFinalStir, EndsOnceSixSecondsAfterTheFirstHit) {
-    Harness h;
-    auto* s = h.runLayer<NoodlesMasalo>();
-    Play play(h, s);
     play.playUntil(S::kFinalStirring);
     ASSERT_FALSE(HasFailure());
     const size_t praiseBefore = countPraise(h);
@@ -585,10 +587,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the child sees and hears after the pan leaves, by time since the second cover went up.
-TEST(NoodlesMasalo, SecondCoverAsksForNoInterstitialAndTapToEatComesSixSecondsAfterIt) {
-    Harness h;
-    auto* s = h.runLayer<NoodlesMasalo>();
-    Play play(h, s);
+TEST_F(NoodlesMasaloAt, SecondCoverAsksForNoInterstitialAndTapToEatComesSixSecondsAfterIt) {
     play.playUntil(S::kSecondCover);
     ASSERT_FALSE(HasFailure());
     const double coverUp = h.now();
@@ -632,12 +631,12 @@ TEST(NoodlesMasalo, SecondCoverAsksForNoInterstitialAndTapToEatComesSixSecondsAf
 // The oil pour as the child sees and hears it, by window: where the bottle is
 // tipped, the pouring sound (twice at once, then after 1 s and 2 s), and the
 // bottle leaving once the oil has spread.
-class NoodlesMasaloOil : public ::testing::TestWithParam<Size> {};
+class NoodlesMasaloOil : public MasaloPlayed<::testing::TestWithParam<Size>> {
+protected:
+    NoodlesMasaloOil() : MasaloPlayed(GetParam()) {}
+};
 
 TEST_P(NoodlesMasaloOil, BottleTipsOverThePanAndPoursForFourSeconds) {
-    Harness h(GetParam());
-    auto* s = h.runLayer<NoodlesMasalo>();
-    Play play(h, s);
     play.playUntil(S::kOil);
     ASSERT_FALSE(HasFailure());
     double hit = -1;
@@ -648,7 +647,7 @@ TEST_P(NoodlesMasaloOil, BottleTipsOverThePanAndPoursForFourSeconds) {
         for (; heard < h.audio().effects.size(); ++heard)
             if (h.audio().effects[heard].file == "add_water.mp3") pours.push_back(h.now() - hit);
     };
-    ASSERT_TRUE(play.dragOnto(s->oilBottle, s->hitAreaTop, {0, 50}, [s] { return stepIs(s, S::kBusy); }));
+    ASSERT_TRUE(play.dragOnto(s->oilBottle, s->hitAreaTop, {0, 50}, [s = s] { return stepIs(s, S::kBusy); }));
     play.wait(0.5f);
     // Windows exactly 768, 1024 or 1536 wide tip it 20 lower; 2048 does not.
     const float w = s->windowWidth;
@@ -683,13 +682,10 @@ struct CatchCase {
 
 void PrintTo(const CatchCase& c, std::ostream* os) { *os << c.name; }
 
-class NoodlesMasaloCatch : public ::testing::TestWithParam<CatchCase> {};
+class NoodlesMasaloCatch : public MasaloPlayed<::testing::TestWithParam<CatchCase>> {};
 
 TEST_P(NoodlesMasaloCatch, ToolCaughtWhileSlidingInStaysWithTheFinger) {
     const CatchCase& c = GetParam();
-    Harness h;
-    auto* s = h.runLayer<NoodlesMasalo>();
-    Play play(h, s);
     play.playUntil(c.step, false);
     ASSERT_FALSE(HasFailure());
     const double slideStart = h.now();
@@ -724,13 +720,10 @@ struct HoldCase {
 
 void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
 
-class NoodlesMasaloHold : public ::testing::TestWithParam<HoldCase> {};
+class NoodlesMasaloHold : public MasaloPlayed<::testing::TestWithParam<HoldCase>> {};
 
 TEST_P(NoodlesMasaloHold, ToolInTheFingerKeepsTheHandAway) {
     const HoldCase& c = GetParam();
-    Harness h;
-    auto* s = h.runLayer<NoodlesMasalo>();
-    Play play(h, s);
     play.playUntil(c.step, false);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(h.waitUntil([&] { return play.touchOn(); }, 3));
@@ -767,12 +760,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The sauces and the salt in the pan keep their sizes beside one another on
 // every window: each grows to its size times the window's scaleMin.
-class NoodlesMasaloLayers : public ::testing::TestWithParam<Size> {};
+class NoodlesMasaloLayers : public MasaloPlayed<::testing::TestWithParam<Size>> {
+protected:
+    NoodlesMasaloLayers() : MasaloPlayed(GetParam()) {}
+};
 
 TEST_P(NoodlesMasaloLayers, TheSaucesAndTheSaltGrowWithTheWindowsScale) {
-    Harness h(GetParam());
-    auto* s = h.runLayer<NoodlesMasalo>();
-    Play play(h, s);
     play.playUntil(S::kSpatula2);
     ASSERT_FALSE(HasFailure());
     const float m = s->scaleMin;
@@ -787,10 +780,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, NoodlesMasaloLayers, ::testing::ValuesIn(kMain
 
 // --- the eating
 
-TEST(NoodlesMasalo, BitesWaitForTheDishToBeReady) {
-    Harness h;
-    auto* s = h.runLayer<NoodlesMasalo>();
-    Play play(h, s);
+TEST_F(NoodlesMasaloAt, BitesWaitForTheDishToBeReady) {
     play.playUntil(S::kSecondCover);
     ASSERT_FALSE(HasFailure());
     const double coverUp = h.now();
@@ -811,12 +801,12 @@ TEST(NoodlesMasalo, BitesWaitForTheDishToBeReady) {
     EXPECT_EQ(s->stepIndex, S::kEating);
 }
 
-class NoodlesMasaloEatAgain : public ::testing::TestWithParam<Size> {};
+class NoodlesMasaloEatAgain : public MasaloPlayed<::testing::TestWithParam<Size>> {
+protected:
+    NoodlesMasaloEatAgain() : MasaloPlayed(GetParam()) {}
+};
 
 TEST_P(NoodlesMasaloEatAgain, OnlyTheShownButtonTakesTheTap) {
-    Harness h(GetParam());
-    auto* s = h.runLayer<NoodlesMasalo>();
-    Play play(h, s);
     play.playUntil(S::kEating);
     ASSERT_FALSE(HasFailure());
     for (int round = 0; round < 2; ++round) {
@@ -848,10 +838,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, NoodlesMasaloEatAgain, ::testing::ValuesIn(kAl
 
 // --- the drop-down and stray touches
 
-TEST(NoodlesMasalo, BackButtonLeavesForThePickerAfterAnInterstitial) {
-    Harness h;
-    auto* s = h.runLayer<NoodlesMasalo>();
-    Play play(h, s);
+TEST_F(NoodlesMasaloAt, BackButtonLeavesForThePickerAfterAnInterstitial) {
     play.playUntil(S::kOil);
     ASSERT_FALSE(HasFailure());
     play.tap(s->settingsButton);

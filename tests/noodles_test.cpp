@@ -289,6 +289,29 @@ INSTANTIATE_TEST_SUITE_P(Windows, NoodlesLayout,
                                            Size(1024, 768)),
                          sizeName);
 
+// A Noodles scene opened from the picker on the window and played by the
+// script (a fixture; T is its gtest base): the harness, the play, the scene.
+template <class T = ::testing::Test>
+class NoodlesPlayed : public T {
+protected:
+    explicit NoodlesPlayed(Size window = {1136, 640}) : h(window) {}
+    // From the picker, the scripted moves until the scene waits at `step`.
+    void openAndPlayTo(int step) {
+        play.openFromPicker();
+        play.playTo(step);
+        s = play.scene();
+    }
+    Harness h;
+    Play play{h};
+    N* s = nullptr;
+};
+// On the designed window and on a tablet.
+class NoodlesAt : public NoodlesPlayed<> {};
+class NoodlesOnATablet : public NoodlesPlayed<> {
+protected:
+    NoodlesOnATablet() : NoodlesPlayed(Size(2048, 1536)) {}
+};
+
 // --- the cover and the first step
 
 TEST(Noodles, CoverHoldsTouchOffForFiveSecondsThenTheBowlsComeIn) {
@@ -313,12 +336,8 @@ TEST(Noodles, CoverHoldsTouchOffForFiveSecondsThenTheBowlsComeIn) {
 
 // --- flour: two spoonfuls, the second without a tap
 
-TEST(Noodles, TwoSpoonfulsTheSecondWithoutATap) {
-    Harness h;
-    Play play(h);
-    play.openFromPicker();
-    play.playTo(2);
-    N* s = play.scene();
+TEST_F(NoodlesAt, TwoSpoonfulsTheSecondWithoutATap) {
+    openAndPlayTo(2);
     EXPECT_EQ(s->flourBowlFlour->getTag(), 1);
     // Each scoop leaves less flour in its bowl.
     struct Left { float scale; Vec2 at; };
@@ -343,13 +362,8 @@ TEST(Noodles, TwoSpoonfulsTheSecondWithoutATap) {
     EXPECT_NEAR(s->bowlFlour->getScale(), 0.8f, 1e-4);
 }
 
-TEST(Noodles, TheSpoonFollowsTheFingerAndTakesFlourOnlyAtTheFlourBowl) {
-    Harness h(Size(2048, 1536));
-    Play play(h);
-    play.openFromPicker();
-    play.playTo(2);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    N* s = play.scene();
+TEST_F(NoodlesOnATablet, TheSpoonFollowsTheFingerAndTakesFlourOnlyAtTheFlourBowl) {
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(2));
     // A tap on the spoon once it is picked up changes nothing.
     play.tap(s->spoon);
     EXPECT_EQ(s->stepIndex, 2);
@@ -372,13 +386,8 @@ TEST(Noodles, TheSpoonFollowsTheFingerAndTakesFlourOnlyAtTheFlourBowl) {
 
 // --- the salt: what the child sees and hears while it pours
 
-TEST(Noodles, TheSaltPoursWithItsSoundsAndBurstsThenTheEggBoxComes) {
-    Harness h(Size(2048, 1536));
-    Play play(h);
-    play.openFromPicker();
-    play.playTo(7);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    N* s = play.scene();
+TEST_F(NoodlesOnATablet, TheSaltPoursWithItsSoundsAndBurstsThenTheEggBoxComes) {
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(7));
     h.audio().clear();
     ASSERT_TRUE(play.dragOnto(s->saltBowl, s->saltBowl, s->DecorPoint(470, 515)));
     ASSERT_EQ(s->stepIndex, 8);
@@ -437,15 +446,10 @@ struct StirCase {
     std::vector<int> bursts;  // moves over the bowl, with a move off the bowl between bursts
 };
 
-class NoodlesStirring : public ::testing::TestWithParam<StirCase> {};
+class NoodlesStirring : public NoodlesPlayed<::testing::TestWithParam<StirCase>> {};
 
 TEST_P(NoodlesStirring, TheDoughIsDoneAtTheHundredthMoveOverTheBowl) {
-    Harness h;
-    Play play(h);
-    play.openFromPicker();
-    play.playTo(14);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    N* s = play.scene();
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(14));
     const auto& bursts = GetParam().bursts;
     play.stirDown();
     int moves = 0;
@@ -487,13 +491,8 @@ INSTANTIATE_TEST_SUITE_P(Bursts, NoodlesStirring,
                                            StirCase{"ManyVisits", {10, 25, 1, 30, 34}}),
                          [](const ::testing::TestParamInfo<StirCase>& i) { return std::string(i.param.name); });
 
-TEST(Noodles, NinetyNineStirsAreNotEnough) {
-    Harness h;
-    Play play(h);
-    play.openFromPicker();
-    play.playTo(14);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    N* s = play.scene();
+TEST_F(NoodlesAt, NinetyNineStirsAreNotEnough) {
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(14));
     play.stirDown();
     play.stirMoves(99);
     play.stirUp();
@@ -515,16 +514,14 @@ struct BallCase {
     bool drag;
 };
 
-class NoodlesDoughBall : public ::testing::TestWithParam<std::tuple<Size, BallCase>> {};
+class NoodlesDoughBall : public NoodlesPlayed<::testing::TestWithParam<std::tuple<Size, BallCase>>> {
+protected:
+    NoodlesDoughBall() : NoodlesPlayed(std::get<0>(GetParam())) {}
+};
 
 TEST_P(NoodlesDoughBall, TapOrDragLeavesTheBowlThenThreePressesFlattenIt) {
     const auto [window, ball] = GetParam();
-    Harness h(window);
-    Play play(h);
-    play.openFromPicker();
-    play.playTo(200);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    N* s = play.scene();
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(200));
     if (ball.drag) {
         ASSERT_TRUE(play.dragOnto(s->doughBowlDough, s->doughMix, s->PlainPoint(490, 305)));
         EXPECT_EQ(s->doughMix->getPosition(), s->DecorPoint(490, 305));
@@ -574,13 +571,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, NoodlesDoughBall,
 
 // --- the egg
 
-TEST(Noodles, TheEggCracksIntoTheBowlAndTheCupArrivesInTheSameStep) {
-    Harness h(Size(2048, 1536));
-    Play play(h);
-    play.openFromPicker();
-    play.playTo(9);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    N* s = play.scene();
+TEST_F(NoodlesOnATablet, TheEggCracksIntoTheBowlAndTheCupArrivesInTheSameStep) {
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(9));
     play.tap(s->eggBox);
     EXPECT_EQ(s->stepIndex, 10);
     EXPECT_EQ(s->eggBox->getFileName(), "burger_screen1_item61.png");
@@ -596,13 +588,8 @@ TEST(Noodles, TheEggCracksIntoTheBowlAndTheCupArrivesInTheSameStep) {
 
 // --- the machine's hum
 
-TEST(Noodles, TheMachineHumsEveryFiveSecondsUntilTheStoveComes) {
-    Harness h;
-    Play play(h);
-    play.openFromPicker();
-    play.playTo(17);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    N* s = play.scene();
+TEST_F(NoodlesAt, TheMachineHumsEveryFiveSecondsUntilTheStoveComes) {
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(17));
     const std::string hum = "OvenSound.mp3";
     EXPECT_EQ(h.audio().countEffect(hum), 0u);
     play.tap(s->machineButton);
@@ -625,13 +612,8 @@ TEST(Noodles, TheMachineHumsEveryFiveSecondsUntilTheStoveComes) {
 
 // --- the boiling clock
 
-TEST(Noodles, TheClockCountsFromEightToZeroOneTickASecondWithItsSound) {
-    Harness h;
-    Play play(h);
-    play.openFromPicker();
-    play.playTo(31);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    N* s = play.scene();
+TEST_F(NoodlesAt, TheClockCountsFromEightToZeroOneTickASecondWithItsSound) {
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(31));
     ASSERT_TRUE(play.dragOnto(s->noodleDish, s->noodleDish, s->PlainPoint(385, 445)));
     EXPECT_FALSE(s->isTouchEnabled());
 
@@ -658,15 +640,10 @@ TEST(Noodles, TheClockCountsFromEightToZeroOneTickASecondWithItsSound) {
 
 // --- the pour over the sifter, also inside one very long frame
 
-class NoodlesLongFrame : public ::testing::TestWithParam<float> {};
+class NoodlesLongFrame : public NoodlesPlayed<::testing::TestWithParam<float>> {};
 
 TEST_P(NoodlesLongFrame, TheDrainingCallBacksComeInTheirTimeOrder) {
-    Harness h;
-    Play play(h);
-    play.openFromPicker();
-    play.playTo(35);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    N* s = play.scene();
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(35));
     // The drop, then one frame of several seconds while the finger is up.
     const int before = s->stepIndex;
     const Vec2 start = h.viewPointOf(s->panBack);
@@ -695,13 +672,8 @@ INSTANTIATE_TEST_SUITE_P(Seconds, NoodlesLongFrame, ::testing::Values(3.96f, 4.5
                              return std::to_string(int(i.param * 100)) + "cs";
                          });
 
-TEST(Noodles, AfterThePourTouchStaysOnAndNothingMoves) {
-    Harness h;
-    Play play(h);
-    play.openFromPicker();
-    play.playTo(35);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    N* s = play.scene();
+TEST_F(NoodlesAt, AfterThePourTouchStaysOnAndNothingMoves) {
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(35));
     ASSERT_TRUE(play.dragOnto(s->panBack, s->panBack, worldCentre(s->sifterBack)));
     EXPECT_EQ(s->stepIndex, 36);
     EXPECT_TRUE(s->isTouchEnabled());
@@ -718,13 +690,8 @@ TEST(Noodles, AfterThePourTouchStaysOnAndNothingMoves) {
 
 // --- a tool picked up while it still slides in
 
-TEST(Noodles, ACupTakenWhileItSlidesInPoursWhereItIsDropped) {
-    Harness h;
-    Play play(h);
-    play.openFromPicker();
-    play.playTo(24);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    N* s = play.scene();
+TEST_F(NoodlesAt, ACupTakenWhileItSlidesInPoursWhereItIsDropped) {
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(24));
     play.tap(s->stoveKnob);
     ASSERT_TRUE(play.until([&] { return s->stepIndex == 26; }, 5));
     // Touch is on while the refilled cup is still on its way in: a quick child
@@ -746,16 +713,11 @@ TEST(Noodles, ACupTakenWhileItSlidesInPoursWhereItIsDropped) {
 
 // --- the drop-down at any step
 
-class NoodlesMenu : public ::testing::TestWithParam<int> {};
+class NoodlesMenu : public NoodlesPlayed<::testing::TestWithParam<int>> {};
 
 TEST_P(NoodlesMenu, LikeShareAndMusicWorkAndTheRecipeGoesOn) {
-    Harness h;
-    Play play(h);
-    play.openFromPicker();
     const int step = GetParam();
-    play.playTo(step);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    N* s = play.scene();
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(step));
     auto openMenu = [&] {
         play.tap(s->settingsButton);
         EXPECT_EQ(s->isMenuOpen, 1);
@@ -795,15 +757,13 @@ INSTANTIATE_TEST_SUITE_P(Steps, NoodlesMenu,
                          ::testing::Values(1, 2, 3, 7, 10, 11, 14, 200, 202, 17, 19, 24, 27, 31, 34, 35),
                          [](const ::testing::TestParamInfo<int>& i) { return "Step" + std::to_string(i.param); });
 
-class NoodlesBack : public ::testing::TestWithParam<int> {};
+class NoodlesBack : public NoodlesPlayed<::testing::TestWithParam<int>> {
+protected:
+    NoodlesBack() : NoodlesPlayed(Size(2048, 1536)) {}
+};
 
 TEST_P(NoodlesBack, BackAsksForAnInterstitialAndReturnsToThePicker) {
-    Harness h(Size(2048, 1536));
-    Play play(h);
-    play.openFromPicker();
-    play.playTo(GetParam());
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    N* s = play.scene();
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(GetParam()));
     const size_t ads = h.countHostCalls("IntertialCall");
     play.tap(s->settingsButton);
     play.wait(1.25f);
@@ -817,12 +777,8 @@ TEST_P(NoodlesBack, BackAsksForAnInterstitialAndReturnsToThePicker) {
 INSTANTIATE_TEST_SUITE_P(Steps, NoodlesBack, ::testing::Values(1, 14, 24, 34),
                          [](const ::testing::TestParamInfo<int>& i) { return "Step" + std::to_string(i.param); });
 
-TEST(Noodles, WithTheMenuClosedTheStackOnlyOpensIt) {
-    Harness h;
-    Play play(h);
-    play.openFromPicker();
-    play.playTo(1);
-    N* s = play.scene();
+TEST_F(NoodlesAt, WithTheMenuClosedTheStackOnlyOpensIt) {
+    openAndPlayTo(1);
     play.tap(s->settingsButton);
     EXPECT_EQ(s->isMenuOpen, 1);
     EXPECT_EQ(h.countHostCalls("RateGame") + h.countHostCalls("Share"), 0u);

@@ -169,41 +169,25 @@ const std::vector<rice_salad_play::Hint> kHints = {
 class FriedSaladFullPlay : public ::testing::TestWithParam<rice_salad_play::Window> {};
 
 TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
-    const auto [window, eager] = GetParam();
-    Harness h(window);
-    S* s = openFromPicker(h);
-    ASSERT_NE(s, nullptr);
-    h.hostCalls().clear();
-    Play play(h, s);
-    play.eager = eager;
-    std::map<int, int> times;
-    if (!eager)
-        play.onReady = [&](int step) {
-            rice_salad_play::expectAtHome(kHomes, s, step, times[step]++, [&](Vec2 p) { return cuttingPoint(window, p); });
-            rice_salad_play::expectHint(kHints, step, s->hand, s->dummy1_1_3,
-                                        [&](Vec2 p) { return cuttingPoint(window, p); });
-        };
-    introduce(h, s);
-    play.playUntil(25);
-    ASSERT_FALSE(HasFailure());
-    // The cover between the dressing and the salad asks the host for nothing.
-    EXPECT_TRUE(h.hostCalls().empty()) << ::testing::PrintToString(h.hostCalls());
-    play.playUntil(50);
-    ASSERT_FALSE(HasFailure());
-    // One interstitial: when the cover before the dish went up.
-    EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
-    EXPECT_EQ(s->alertTaskLabel->getString(), "Tap to Eat...");
-    const Vec2 dish = cuttingPoint(window, {578, 325});
-    EXPECT_NEAR(s->showmainDish->getPositionX(), dish.x, 0.5f);
-    EXPECT_NEAR(s->showmainDish->getPositionY(), dish.y, 0.5f);
-    EXPECT_NEAR(s->pan->getPositionX(), cuttingPoint(window, {50000, 325}).x, 0.5f);
-
-    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(play, s, 50, 51));
-
-    EXPECT_EQ(play.steps(), kExpectedSteps);
-    EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
-    EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});  // none on eating
-    EXPECT_EQ(h.currentLayerName(), "FriedSalad");
+    const Size window = std::get<0>(GetParam());
+    rice_salad_play::playWholeRecipe<Play>(
+        GetParam(), openFromPicker, kHomes, kHints, &S::dummy1_1_3, cuttingPoint,
+        [window](Harness& h, Play& play, S* s) {
+            play.playUntil(25);
+            ASSERT_FALSE(::testing::Test::HasFailure());
+            // The cover between the dressing and the salad asks the host for nothing.
+            EXPECT_TRUE(h.hostCalls().empty()) << ::testing::PrintToString(h.hostCalls());
+            play.playUntil(50);
+            ASSERT_FALSE(::testing::Test::HasFailure());
+            // One interstitial: when the cover before the dish went up.
+            EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
+            EXPECT_EQ(s->alertTaskLabel->getString(), "Tap to Eat...");
+            const Vec2 dish = cuttingPoint(window, {578, 325});
+            EXPECT_NEAR(s->showmainDish->getPositionX(), dish.x, 0.5f);
+            EXPECT_NEAR(s->showmainDish->getPositionY(), dish.y, 0.5f);
+            EXPECT_NEAR(s->pan->getPositionX(), cuttingPoint(window, {50000, 325}).x, 0.5f);
+        },
+        50, 51, kExpectedSteps, "FriedSalad");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladFullPlay, rice_salad_play::fullPlayWindows(), rice_salad_play::windowAndPace);
@@ -394,15 +378,8 @@ TEST_F(FriedSaladAt, BowlTakenMidSlideStaysUnderTheFinger) {
         return s->stepIndex == 28 && play.touchOn() && play.onScreen(s->carrotBowl) &&
                s->carrotBowl->getNumberOfRunningActions() > 0;
     }, 5));
-    const Vec2 grab = h.viewPointOf(s->carrotBowl);
-    h.down(grab);
-    ASSERT_EQ(s->stepIndex, 29);
-    const Vec2 hold = grab + Vec2(0, 150 * s->scaleMin);  // down, away from the pan
-    h.move(hold);
-    h.up(hold);
-    h.wait(1.5f);
-    EXPECT_EQ(s->stepIndex, 29);
-    const Vec2 finger = s->convertToNodeSpace(Director::instance().convertToGL(hold));
+    Vec2 finger;
+    ASSERT_NO_FATAL_FAILURE(rice_salad_play::takeMidSlideAndLetGo(h, s, s->carrotBowl, 29, finger));
     for (const Node* n : {static_cast<const Node*>(s->carrotBowl), static_cast<const Node*>(s->carrotBowlFront)}) {
         EXPECT_NEAR(n->getPositionX(), finger.x, 1);
         EXPECT_NEAR(n->getPositionY(), finger.y, 1);
@@ -511,13 +488,7 @@ TEST(FriedSalad, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
     h.wait(1.25f);
     EXPECT_TRUE(s->isTouchEnabled());
     EXPECT_NEAR(s->shareButton->getPositionY(), 220 * s->scaleY, 0.01);
-    h.hostCalls().clear();
-    h.tapNode(s->backButton);
-    ASSERT_FALSE(h.hostCalls().empty());
-    EXPECT_EQ(h.hostCalls().front(), "IntertialCall");
-    EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
-    h.step(2);
-    EXPECT_EQ(h.currentLayerName(), "LevelScreen");
+    ASSERT_NO_FATAL_FAILURE(rice_salad_play::backToThePicker(h, s));
     EXPECT_EQ(NEXT, 5);
 }
 

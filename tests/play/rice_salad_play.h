@@ -15,9 +15,11 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -284,6 +286,35 @@ void eatAndEatAgain(P& play, S* s, int eatStep, int eatenStep) {
 
 // --- what both scenes' tests check the same way
 
+// The drop-down's back button, tapped once the drop-down is open: the
+// interstitial is asked for first (and once), then the picker comes.
+template <class S>
+void backToThePicker(test::Harness& h, S* s) {
+    h.hostCalls().clear();
+    h.tapNode(s->backButton);
+    ASSERT_FALSE(h.hostCalls().empty());
+    EXPECT_EQ(h.hostCalls().front(), "IntertialCall");
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
+    h.step(2);
+    EXPECT_EQ(h.currentLayerName(), "LevelScreen");
+}
+
+// A bowl taken by a finger down on it while it still slides in (the step
+// turns `taken`), carried down away from the pan and let go: 1.5 s later the
+// step is still `taken`. `finger`: where the finger let go, in the layer.
+template <class S>
+void takeMidSlideAndLetGo(test::Harness& h, S* s, const wok::Node* bowl, int taken, wok::Vec2& finger) {
+    const wok::Vec2 grab = h.viewPointOf(bowl);
+    h.down(grab);
+    ASSERT_EQ(s->stepIndex, taken);
+    const wok::Vec2 hold = grab + wok::Vec2(0, 150 * s->scaleMin);  // down, away from the pan
+    h.move(hold);
+    h.up(hold);
+    h.wait(1.5f);
+    EXPECT_EQ(s->stepIndex, taken);
+    finger = s->convertToNodeSpace(wok::Director::instance().convertToGL(hold));
+}
+
 // A scene played by its script, ready at a step (a test fixture).
 template <class S, class P>
 class SceneAt : public ::testing::Test {
@@ -325,6 +356,44 @@ void expectAtHome(const Home<S> (&homes)[N], S* s, int step, int nth, Map map) {
         EXPECT_NEAR(got.x, want.x, 0.5f) << "step " << step << " node at design " << home.at.x << "," << home.at.y;
         EXPECT_NEAR(got.y, want.y, 0.5f) << "step " << step << " node at design " << home.at.x << "," << home.at.y;
     }
+}
+
+// One of the full plays: the whole recipe from the picker on the window of
+// `param`, at its pace. Played as the hand shows it, each tool stands at home
+// and the hand lies on its hint's way at every step the child is invited to
+// (design points by `map`, the drop marker `marker`). `toDish` plays on to the
+// dish and checks on the way; the dish is then eaten and eaten again (at
+// `eatStep`, eaten at `eatenStep`). After: the steps passed as expected, none
+// stuck, one interstitial in all (none on eating), the scene still running.
+template <class P, class S, size_t N, class ToDish>
+void playWholeRecipe(const Window& param, S* (*open)(test::Harness&), const Home<S> (&homes)[N],
+                     const std::vector<Hint>& hints, wok::Sprite* std::type_identity_t<S>::*marker,
+                     wok::Vec2 (*map)(wok::Size, wok::Vec2), const ToDish& toDish, int eatStep, int eatenStep,
+                     const std::vector<int>& expectedSteps, const std::string& layer) {
+    const auto [window, eager] = param;
+    test::Harness h(window);
+    S* s = open(h);
+    ASSERT_NE(s, nullptr);
+    h.hostCalls().clear();
+    P play(h, s);
+    play.eager = eager;
+    std::map<int, int> times;
+    const auto mapped = [w = window, map](wok::Vec2 p) { return map(w, p); };
+    if (!eager)
+        play.onReady = [&](int step) {
+            expectAtHome(homes, s, step, times[step]++, mapped);
+            expectHint(hints, step, s->hand, s->*marker, mapped);
+        };
+    introduce(h, s);
+    toDish(h, play, s);
+    if (::testing::Test::HasFatalFailure()) return;
+
+    ASSERT_NO_FATAL_FAILURE(eatAndEatAgain(play, s, eatStep, eatenStep));
+
+    EXPECT_EQ(play.steps(), expectedSteps);
+    EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
+    EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
+    EXPECT_EQ(h.currentLayerName(), layer);
 }
 
 // One object of the set-up: how its point is mapped (by the scene's own
