@@ -30,7 +30,7 @@ constexpr Vec2 kCupProbe{0, 80};
 constexpr Vec2 kDishProbe{-50, 30};
 constexpr Vec2 kPanProbe{170, -30};
 
-constexpr const char* kToolPickUp = "10 - tools selcet.mp3";
+using recipe::kToolPickUp;
 constexpr const char* kPour = "add_water.mp3";
 constexpr const char* kBurst = "explosion_0.plist";
 

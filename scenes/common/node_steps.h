@@ -3,7 +3,7 @@
 //  - run: a sequence on a node; forever: one repeated (tagged when tag != -1);
 //    spin: full turns forever, `seconds` a turn.
 //  - show, place, texture, setZ (one node or several), stop (several).
-//  - overlaps: two nodes' boxes meet.
+//  - overlaps: two nodes' boxes meet; hit: a point (in the node's parent's space) in its box.
 #pragma once
 #include <initializer_list>
 #include <utility>
@@ -48,5 +48,6 @@ inline void stop(std::initializer_list<wok::Node*> nodes) {
 inline bool overlaps(const wok::Node* a, const wok::Node* b) {
     return a && b && a->getBoundingBox().intersectsRect(b->getBoundingBox());
 }
+inline bool hit(const wok::Node* n, wok::Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
 
 }  // namespace recipe::steps

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "scenes/common/recipe_sounds.h"
 #include "shell/game_layer.h"
 
 namespace recipe {

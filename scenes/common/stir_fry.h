@@ -64,7 +64,7 @@ constexpr wok::Vec2 kStirProbe{-100, -90};
 constexpr float kEatPopupAfterCover = 6;   // "Tap to Eat..." this long after the second cover went up
 constexpr float kStirSeconds = 6;          // the last stirring ends this long after its first stroke
 
-constexpr const char* kToolPickUp = "10 - tools selcet.mp3";
+using recipe::kToolPickUp;
 constexpr const char* kPour = "add_water.mp3";
 constexpr const char* kBurstPlist = "explosion_0.plist";
 

@@ -12,9 +12,7 @@ using namespace recipe::rice_salad;
 
 namespace {
 
-constexpr const char* kToolSound = "10 - tools selcet.mp3";
-
-bool hit(const Node* n, Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
+using recipe::kToolPickUp;
 
 // The three eggs: where each starts, the egg bowl after it, the bowl's picture.
 struct Egg { Vec2 start; const char* eggBowl; const char* inMixingBowl; };
@@ -47,7 +45,7 @@ void FriedRice::TouchOnSprite() {
     const int step = stepIndex;
     auto pick = [&](int next, std::initializer_list<Node*> carried, bool stopEffects) {
         if (stopEffects) audio.stopAllEffects();
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         stepIndex = next;
         pickUp(carried);
     };
@@ -181,7 +179,7 @@ void FriedRice::crackEgg() {
 // The enlarged knob tapped: step `next`, touch off while both knobs turn half
 // a round (1.5 s), then touch on, a praise voice and the close-up closes on the flame.
 void FriedRice::turnKnob(int next) {
-    CallSound(kToolSound);
+    CallSound(kToolPickUp);
     stepIndex = next;
     handOff();
     TouchEnable(false);
@@ -194,7 +192,7 @@ void FriedRice::turnKnob(int next) {
 // --- the spatula on the omelette
 
 void FriedRice::spatulaTap() {
-    CallSound(kToolSound);
+    CallSound(kToolPickUp);
     handOff();
     switch (useTool1->getTag()) {
         case 1:
@@ -229,7 +227,7 @@ void FriedRice::spatulaTap() {
 // --- the chopping board
 
 void FriedRice::knifeTap() {
-    CallSound(kToolSound);
+    CallSound(kToolPickUp);
     const int tag = cuttingKnif1->getTag();
     for (const Stroke& st : kStrokes) {
         if (st.step != stepIndex || st.tag != tag) continue;

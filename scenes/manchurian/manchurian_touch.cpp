@@ -8,7 +8,7 @@ using wok::Sprite;
 
 namespace {
 
-constexpr const char* kToolSound = "10 - tools selcet.mp3";
+using recipe::kToolPickUp;
 constexpr const char* kStir = "burger_screen3_stir.png";
 constexpr const char* kStirOver = "burger_screen3_stir1.png";
 constexpr int kRollTaps = 4;
@@ -150,14 +150,14 @@ bool Manchurian::TapStep() {
     auto pickUp = [&](Sprite* target, std::initializer_list<Sprite*> raise, int z, int next) {
         if (!HitVisible(target)) return false;
         for (Sprite* s : raise) s->setLocalZOrder(z);
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         stepIndex = next;
         return true;
     };
     auto handOffPickUp = [&](Sprite* target, int next) {
         if (!HitVisible(target)) return false;
         HideHand();
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         stepIndex = next;
         return true;
     };
@@ -167,7 +167,7 @@ bool Manchurian::TapStep() {
         ball->setScale(0.65f * m);
         if (moveTarget) dropTargetSmall->setPosition(DecorPoint(568, 430));
         ball->setLocalZOrder(2);
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         stepIndex = next;
         return true;
     };
@@ -187,14 +187,14 @@ bool Manchurian::TapStep() {
             dropTargetSmall->setPosition(DecorPoint(919, 385));
             touchProbe->setScale(0.85f * m);
             HideHand();
-            CallSound(kToolSound);
+            CallSound(kToolPickUp);
             stepIndex = s + 1;
             return true;
         case 21:
             if (!HitVisible(spoon)) return false;
             spoon->setLocalZOrder(2);
             HideHand();
-            CallSound(kToolSound);
+            CallSound(kToolPickUp);
             stepIndex = 22;
             return true;
         case 23: case 27: case 31: case 35: case 39: case 43:
@@ -272,7 +272,7 @@ bool Manchurian::TapStep() {
             friedBallDish->stopAllActions();
             StopAndHide(panOil);
             HideHand();
-            CallSound(kToolSound);
+            CallSound(kToolPickUp);
             Final_Manusuriam();
             return true;
         default:
@@ -288,7 +288,7 @@ void Manchurian::TakeDoughBall(int k) {
     mixBowlFront->setScale(scaleMin * kMixBowlLeft[k - 1]);
     ball->setLocalZOrder(mixBowlFront->getLocalZOrder() + 1);
     ball->setOpacity(255);
-    CallSound(kToolSound);
+    CallSound(kToolPickUp);
     stepIndex += 1;
 }
 
@@ -296,7 +296,7 @@ void Manchurian::RollDoughBall(int k) {
     static const char* const kRolled[kRollTaps] = {"Make_Golla1.png", "Make_Golla2.png", "Make_Golla3.png",
                                                    "Make_Golla4.png"};
     Sprite* ball = doughBall(k);
-    CallSound(kToolSound);
+    CallSound(kToolPickUp);
     const int n = rollTapCount;
     rollTapCount = n + 1;
     TouchEnable(false);
@@ -311,7 +311,7 @@ void Manchurian::RollDoughBall(int k) {
 }
 
 void Manchurian::TurnCloseUpKnob() {
-    CallSound(kToolSound);
+    CallSound(kToolPickUp);
     stepIndex = 91;
     HideHand();
     TouchEnable(false);
@@ -356,7 +356,7 @@ void Manchurian::TakeBite() {
 }
 
 void Manchurian::EatAgain() {
-    CallSound(kToolSound);
+    CallSound(kToolPickUp);
     stepIndex = 136;
     if (captureTexture) captureTexture->setVisible(false);
     eatAgainButton->stopAllActions();  // a tap during its slide must not let the slide bring it back

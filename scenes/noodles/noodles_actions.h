@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "scenes/common/recipe_sounds.h"
 
 namespace noodles {
 
@@ -33,7 +34,7 @@ inline Action* Vanish() { return wok::Hide::create(); }
 inline const std::vector<std::string> kStreamFrames{"water1.png", "water2.png", "water3.png"};
 constexpr float kStreamFrame = 0.3f;
 
-constexpr const char* kToolSound = "10 - tools selcet.mp3";
+using recipe::kToolPickUp;
 constexpr const char* kWaterSound = "add_water.mp3";
 constexpr const char* kDropSound = "button.mp3";
 constexpr const char* kBurst = "explosion_0.plist";

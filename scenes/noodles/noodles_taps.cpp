@@ -21,7 +21,7 @@ void Noodles::TouchOnSprite() {
             spoon->setLocalZOrder(3);
             hitAreaRight->setPosition(DecorPoint(935, 345));
             hitAreaTop->setPosition(DecorPoint(456, 517));
-            CallSound(kToolSound);
+            CallSound(kToolPickUp);
             stepIndex = 2;
             break;
         case 6:  // pick up the salt
@@ -29,7 +29,7 @@ void Noodles::TouchOnSprite() {
             saltBowl->setLocalZOrder(3);
             HandOff(hand);
             stepIndex = 7;
-            CallSound(kToolSound);
+            CallSound(kToolPickUp);
             break;
         case 9:
             if (Hit(eggBox, p)) CrackEgg();
@@ -41,13 +41,13 @@ void Noodles::TouchOnSprite() {
             waterCupFront->stopAllActions();
             waterCupBack->setLocalZOrder(3);
             waterCupFront->setLocalZOrder(3);
-            CallSound(kToolSound);
+            CallSound(kToolPickUp);
             stepIndex = 11;
             break;
         case 13:  // pick up the stirrer
             if (!HitVisible(stirrer, p)) return;
             hitAreaBowl->setPosition(DecorPoint(468, 330));
-            CallSound(kToolSound);
+            CallSound(kToolPickUp);
             stepIndex = 14;
             break;
         case 200:  // take the dough out of the bowl as a ball
@@ -56,7 +56,7 @@ void Noodles::TouchOnSprite() {
             doughMix->setVisible(true);
             doughBowlDough->setVisible(false);
             stepIndex = 201;
-            CallSound(kToolSound);
+            CallSound(kToolPickUp);
             HandMoveCall();
             break;
         case 201:  // press the ball flatter, four times
@@ -67,7 +67,7 @@ void Noodles::TouchOnSprite() {
             static constexpr float kPress[4][2] = {{0.85f, 0.95f}, {0.65f, 0.9f}, {0.45f, 0.85f}, {0.3f, 0.8f}};
             const float* press = kPress[stepIndex - 201];
             stepIndex += 1;
-            CallSound(kToolSound);
+            CallSound(kToolPickUp);
             PressDough(press[0], press[1]);
             HandMoveCall();
             break;
@@ -76,7 +76,7 @@ void Noodles::TouchOnSprite() {
             if (!HitVisible(machineButton, touchInMachine)) return;
             runForever(machineButton, {Call([this] { CallSound("OvenSound.mp3"); }), Delay(5)});
             hitAreaBowl->setPosition(DecorPoint(468, 330));
-            CallSound(kToolSound);
+            CallSound(kToolPickUp);
             stepIndex = 18;
             machineButton->setTexture("Noodles_Machine_BT1.png");
             HandMoveCall();
@@ -87,7 +87,7 @@ void Noodles::TouchOnSprite() {
             machineBack->setLocalZOrder(1);
             machineFront->setLocalZOrder(1);
             hitAreaRight->setPosition(DecorPoint(850, 415));
-            CallSound(kToolSound);
+            CallSound(kToolPickUp);
             stepIndex = 20;
             break;
         case 24:
@@ -98,19 +98,19 @@ void Noodles::TouchOnSprite() {
             waterCupBack->stopAllActions();
             waterCupFront->stopAllActions();
             waterCupWater->setScale(1);
-            CallSound(kToolSound);
+            CallSound(kToolPickUp);
             stepIndex = 27;
             break;
         case 30:  // pick up the dish of noodles
             if (!Hit(noodleDish, p)) return;
-            CallSound(kToolSound);
+            CallSound(kToolPickUp);
             stepIndex = 31;
             break;
         case 34:  // pick up the pot
             if (!Hit(panBack, p)) return;
             panBack->setLocalZOrder(1);
             panFront->setLocalZOrder(1);
-            CallSound(kToolSound);
+            CallSound(kToolPickUp);
             stepIndex = 35;
             break;
         default:
@@ -128,7 +128,7 @@ void Noodles::CrackEgg() {
     eggBox->setTexture("burger_screen1_item61.png");
     HandOff(hand);
     stepIndex = 10;
-    CallSound(kToolSound);
+    CallSound(kToolPickUp);
     run(egg, {Appear(), Jump(0.6f, DecorPoint(673, 330), 150), Jump(0.6f, DecorPoint(486, 543), 100),
               Frames({"egg2222.png", "egg3333.png"}, 0.4f), Vanish()});
     run(eggBox, {Delay(2), Call([this] { CallSound("CuttingVeg.mp3"); })});

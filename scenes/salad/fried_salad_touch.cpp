@@ -11,9 +11,8 @@ using namespace recipe::rice_salad;
 
 namespace {
 
-constexpr const char* kToolSound = "10 - tools selcet.mp3";
+using recipe::kToolPickUp;
 
-bool hit(const Node* n, Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
 bool visible(const Node* n) { return n && n->isVisible(); }
 
 }  // namespace
@@ -50,21 +49,21 @@ void FriedSalad::TouchOnSprite() {
         return pick(14, {mandarinOrangeBowl, mandarinOrangeBowlFront}, kButtonSound);
     if (step == 15 && visible(newNoodlesSoySouce) && hit(newNoodlesSoySouce, p))
         return pick(16, {newNoodlesSoySouce}, kButtonSound);
-    if (step == 17 && visible(bottleSuger) && hit(bottleSuger, p)) return pick(18, {bottleSuger}, kToolSound);
+    if (step == 17 && visible(bottleSuger) && hit(bottleSuger, p)) return pick(18, {bottleSuger}, kToolPickUp);
     if (step == 19 && hit(choppedCilantroBowl, p)) {
         setZ(choppedCilantroBowl, 1);
         setZ(choppedCilantroBowlFront, 1);
         setZ(choppedCilantroSoup_3, 5);
         stepIndex = 20;
         pickUp({choppedCilantroBowl, choppedCilantroBowlFront});
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         return;
     }
     if (step == 21 && visible(burgerScreen3Stir) && hit(burgerScreen3Stir, p)) {
         if (pan) pan->setTag(1);
         burgerScreen3Stir->setTag(1);
         if (dummy1_1_3) dummy1_1_3->setPosition(CutPoint(520, 320));
-        return pick(22, {burgerScreen3Stir}, kToolSound);
+        return pick(22, {burgerScreen3Stir}, kToolPickUp);
     }
 
     // The salad's bowls, each in its step.
@@ -87,14 +86,14 @@ void FriedSalad::TouchOnSprite() {
         useTool1->setTag(1);
         stepIndex = 49;
         pickUp({useTool1});
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         return;
     }
     // The stove knob's close-up is built with the kitchen but never opened in
     // this scene, so its knob takes no tap: hidden over the middle of the pan,
     // it would take the mandarin's touches.
     if (step == 15 && hit(pan, p)) {
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         stepIndex = 16;
         pickUp({newNoodlesSoySouce});
         // The pan stays where it is in z: raised, it would hide every bowl tipped over it later.

@@ -7,6 +7,7 @@
 
 namespace soup {
 
+using recipe::steps::hit;
 using recipe::steps::run;
 using recipe::steps::setZ;
 using recipe::steps::show;

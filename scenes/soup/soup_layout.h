@@ -2,6 +2,7 @@
 // 1136 x 640 layout; seconds), shared by its set-up, steps and touch files.
 #pragma once
 #include "engine/core/types.h"
+#include "scenes/common/recipe_sounds.h"
 
 namespace soup {
 
@@ -49,7 +50,7 @@ constexpr float kSecondStirSeconds = 4.5f;  // the second stirring ends this lon
 // The picture number K of each capsicum piece ([1] .. [10]), raw and fried.
 inline constexpr int kCapsicumKind[11] = {0, 3, 4, 5, 5, 5, 3, 4, 5, 5, 5};
 
-constexpr const char* kPickSound = "10 - tools selcet.mp3";
+using recipe::kToolPickUp;
 constexpr const char* kPourSound = "add_water.mp3";
 constexpr const char* kPowderSound = "add_powder.mp3";
 constexpr const char* kNextSound = "next.mp3";

@@ -12,7 +12,6 @@ using namespace soup;
 
 namespace {
 
-bool hit(const Node* n, Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
 bool hitVisible(const Node* n, Vec2 p) { return hit(n, p) && n->isVisible(); }
 
 // A vegetable bowl's pour: which bowl, how its fill empties, and what lands in the pan.
@@ -87,7 +86,7 @@ void SoupScene::TouchOnSprite() {
         return;
     }
     if (hit(Stove_Zoom_Knob, p) && stepIndex == kZoomKnob) {  // the stove is lit
-        CallSound(kPickSound);
+        CallSound(kToolPickUp);
         stepIndex = kBusy;
         HandOff(Hand);
         TouchEnable(false);
@@ -125,7 +124,7 @@ bool SoupScene::tapPickUp() {
         if (!hit(object, p)) return false;
         Sprite* front = r.front ? this->*r.front : nullptr;
         HandOff(Hand);
-        CallSound(kPickSound);
+        CallSound(kToolPickUp);
         // A tool caught while it slides in stops there: the finger alone carries it.
         takeToolPair(object, front);
         if (r.z >= 0) setZ(object, r.z), setZ(front, r.z);
@@ -169,13 +168,13 @@ bool SoupScene::tapStepOn() {
             takeToolPair(Water_Cup, Water_Cup_Front);
             for (Node* n : {Water_Cup, Water_Cup_Water, Water_Cup_Front}) setZ(n, 200);
             placeAt(Drop_Target, BowlPoint(185, 360));
-            CallSound(kPickSound);
+            CallSound(kToolPickUp);
             stepIndex = kWaterPour;
             return true;
         case kFlourSpoon:
             if (!hitVisible(Stir_Chamcho, p)) return false;
             takeToolPair(Stir_Chamcho, nullptr);
-            CallSound(kPickSound);
+            CallSound(kToolPickUp);
             stepIndex = kFlourStir;
             return true;
         case kFlourBowl:
@@ -183,7 +182,7 @@ bool SoupScene::tapStepOn() {
             takeToolPair(Cornflour_Bowl, Cornflour_Bowl_Front);
             setZ(Cornflour_Bowl, 200);
             setZ(Cornflour_Bowl_Front, 200);
-            CallSound(kPickSound);
+            CallSound(kToolPickUp);
             stepIndex = kFlourPour;
             return true;
         case kPanWater:
@@ -193,7 +192,7 @@ bool SoupScene::tapStepOn() {
         case kDrinking:
             for (int n = 1; n <= 5; ++n)
                 if (hit(Spoon_Icon[n], p)) {
-                    CallSound(kPickSound);
+                    CallSound(kToolPickUp);
                     if (Soup_Spoon) Soup_Spoon->setTexture(kSpoonPictures[n]);
                     return true;
                 }

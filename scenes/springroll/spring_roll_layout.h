@@ -1,5 +1,6 @@
 // The spring roll scene's recurring numbers and names.
 #pragma once
+#include "scenes/common/recipe_sounds.h"
 
 namespace springroll {
 
@@ -8,7 +9,7 @@ constexpr float kCoverSeconds = 5.0f;   // the loading cover between filling and
 constexpr const char* kFont = "ARLRDBD_0.TTF";
 constexpr float kFontSize = 35;
 
-constexpr const char* kToolsSound = "10 - tools selcet.mp3";
+using recipe::kToolPickUp;
 constexpr const char* kNextSound = "next.mp3";
 constexpr const char* kStarSound = "all star .mp3";
 constexpr const char* kBurst = "explosion_0.plist";

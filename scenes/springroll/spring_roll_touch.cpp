@@ -70,12 +70,12 @@ void SpringRoll::TouchOnSprite() {
 
     switch (stepIndex) {
         case 111:
-            pick(pastaBowlChatMasala, kToolsSound, [this] { pastaBowlChatMasala->setLocalZOrder(10); });
+            pick(pastaBowlChatMasala, kToolPickUp, [this] { pastaBowlChatMasala->setLocalZOrder(10); });
             return;
         case 112:
             // Once the kneading has begun the spoon is not taken again, so it cannot restart.
             if (springRollMix1 && springRollMix1->getTag() >= 4) return;
-            pick(useTool1, kToolsSound, [this] {
+            pick(useTool1, kToolPickUp, [this] {
                 if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(558, 360));
                 if (springRollMix1) springRollMix1->setTag(3);
             });
@@ -147,7 +147,7 @@ void SpringRoll::TouchOnSprite() {
 
     // The stove knob: the small one in the stove's space, the enlarged one in the layer's.
     auto knobTurn = [this](bool second) {
-        CallSound(kToolsSound);
+        CallSound(kToolPickUp);
         stepIndex = 0;
         HandOff(hand);
         TouchEnable(false);
@@ -170,14 +170,14 @@ void SpringRoll::TouchOnSprite() {
     }
 
     switch (stepIndex) {
-        case 47: pick(oil_B, kToolsSound, nullptr); return;
+        case 47: pick(oil_B, kToolPickUp, nullptr); return;
         case 48:
         case 50:
         case 52:
         case 54: {
             const BowlPair bowl = VegetableBowl(stepIndex);
             const int z = stepIndex == 48 ? 7 : 5;
-            pick(bowl.back, kToolsSound, [this, bowl, z] {
+            pick(bowl.back, kToolPickUp, [this, bowl, z] {
                 if (bowl.front) bowl.front->stopAllActions();
                 for (Sprite* s : {bowl.back, bowl.front})
                     if (s) s->setLocalZOrder(z);
@@ -185,40 +185,40 @@ void SpringRoll::TouchOnSprite() {
             });
             return;
         }
-        case 58: pick(hotDogBowl111_D, kToolsSound, [this] { hotDogBowl111_D->setLocalZOrder(10); }); return;
-        case 60: pick(hotDogBowl111_B, kToolsSound, [this] { hotDogBowl111_B->setLocalZOrder(10); }); return;
+        case 58: pick(hotDogBowl111_D, kToolPickUp, [this] { hotDogBowl111_D->setLocalZOrder(10); }); return;
+        case 60: pick(hotDogBowl111_B, kToolPickUp, [this] { hotDogBowl111_B->setLocalZOrder(10); }); return;
         case 62:
-            pick(spoon1, kToolsSound, [this] {
+            pick(spoon1, kToolPickUp, [this] {
                 if (pastaBowlGaramMasala) pastaBowlGaramMasala->runAction(ScaleTo::create(0.3f, 0.9f));
                 if (spoonSpouce1) spoonSpouce1->setVisible(true);
             });
             return;
-        case 222: pick(salt, kToolsSound, [this] { salt->setLocalZOrder(12); }); return;
-        case 75: pick(springOnPan_B, kToolsSound, [this] { stepIndex = 0; }); return;
-        case 76: pick(springTool1, kToolsSound, nullptr); return;
+        case 222: pick(salt, kToolPickUp, [this] { salt->setLocalZOrder(12); }); return;
+        case 75: pick(springOnPan_B, kToolPickUp, [this] { stepIndex = 0; }); return;
+        case 76: pick(springTool1, kToolPickUp, nullptr); return;
         case 125:
         case 127:
         case 129:
-            pick(useTool1_B, kToolsSound, [this] {
+            pick(useTool1_B, kToolPickUp, [this] {
                 if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(550, 390));
             });
             return;
         case 126:
         case 128:
         case 130:
-            pick(useTool1_B, kToolsSound, [this] {
+            pick(useTool1_B, kToolPickUp, [this] {
                 if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(990, 260));
             });
             return;
         case 132:
-            pick(rollingFlour1, kToolsSound, [this] {
+            pick(rollingFlour1, kToolPickUp, [this] {
                 if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(525, 360));
             });
             return;
         case 134:
         case 136: {
             const float fill = stepIndex == 134 ? 0.7f : 0.5f;
-            pick(useTool1_B, kToolsSound, [this, fill] {
+            pick(useTool1_B, kToolPickUp, [this, fill] {
                 if (masaloOnChmcho) masaloOnChmcho->runAction(ScaleTo::create(0.2f, 1));
                 if (fialMIxMasala2) fialMIxMasala2->runAction(ScaleTo::create(0.2f, fill * scaleMin));
             });
@@ -234,7 +234,7 @@ void SpringRoll::TouchOnSprite() {
                 stepIndex = stepIndex == 56 ? 57 : 64;
                 if (springPan2Oil1) springPan2Oil1->setTag(2);
                 if (dummy11_B) dummy11_B->setTag(3);
-                CallSound(kToolsSound);
+                CallSound(kToolPickUp);
             }
             return;
         case 67:
@@ -248,7 +248,7 @@ void SpringRoll::TouchOnSprite() {
                                                          "Spring_roll_5.png", "Spring_roll_6.png"};
                 stepIndex = 0;
                 HandOff(hand);
-                CallSound(kToolsSound);
+                CallSound(kToolPickUp);
                 TouchEnable(false);
                 if (step == 67 && carrotFry32Masala) carrotFry32Masala->setVisible(false);
                 std::function<void()> next;
@@ -266,7 +266,7 @@ void SpringRoll::TouchOnSprite() {
         case 77:
             if (hit(springTool1, p)) {  // the serving tap
                 HandOff(hand);
-                CallSound(kToolsSound);
+                CallSound(kToolPickUp);
                 stepIndex = 0;
                 TouchEnable(false);
                 if (springOnPan_B) springOnPan_B->runAction(MoveTo::create(1.0f, BowlPoint(960, 355)));
@@ -298,7 +298,7 @@ void SpringRoll::TouchOnSprite() {
         case 30:
             stepIndex = 29;
             if (hit(btEatAgain, p)) {
-                CallSound(kToolsSound);
+                CallSound(kToolPickUp);
                 isMenuOpen = 0;
                 MenuAnimation();
                 run(btEatAgain, {MoveTo::create(0, PlainPoint(568, 750)), Hide::create()});

@@ -23,7 +23,7 @@ constexpr float kStageGap = 2.0f;        // between the stirring stages
 constexpr float kSpinTurn = 3.0f;        // one turn of the spinning bowl
 constexpr float kStreamFrame = 0.2f;
 constexpr int kFadeTag = 0x737a6661;     // the stirring fades, restarted on each stir move
-constexpr const char* kToolSound = "10 - tools selcet.mp3";
+using recipe::kToolPickUp;
 constexpr const char* kPowderSound = "add_powder.mp3";
 const Vec2 kWaitingAt{1970, 300};        // ingredients wait right of the screen
 const Vec2 kStandAt{970, 300};           // and stand here while waiting for the finger
@@ -267,7 +267,7 @@ void Szechun::TouchOnSprite() {
         if (front) front->setLocalZOrder(in->pickZ);
         TakeTool(front ? front : back);
         HandOff(hand);
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         dragItem = in->step;
         return;
     }
@@ -279,7 +279,7 @@ void Szechun::TouchOnSprite() {
         stepIndex = kStirring;
         if (szchunBigBolw_B) szchunBigBolw_B->setTag(2);
         if (dummy11_B) dummy11_B->setTag(kSpinRest);
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
     }
 }
 

@@ -12,7 +12,7 @@ namespace pan = recipe::pan;
 using recipe::szechwan::Sliding;
 
 namespace {
-constexpr const char* kToolSound = "10 - tools selcet.mp3";
+using recipe::kToolPickUp;
 constexpr const char* kEatSound = "eat 2.mp3";
 const Vec2 kBowlProbe{-50, 35};
 const Vec2 kStirProbe{-100, -90};
@@ -41,7 +41,7 @@ void SzechunChilliChicken::TouchOnSprite() {
         return;
     }
     if (stepIndex == kCloseUpKnob && hit(springStoveBT1_B)) {
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         stepIndex = kBusy;
         HandOff(hand);
         TouchEnable(false);
@@ -63,7 +63,7 @@ void SzechunChilliChicken::TouchOnSprite() {
                 stepIndex += 1;
                 if (szechunBigBolwOil) szechunBigBolwOil->setTag(2);
                 if (dummy11_B) dummy11_B->setTag(kSpinRest);
-                CallSound(kToolSound);
+                CallSound(kToolPickUp);
             }
             return;
         default:
@@ -78,7 +78,7 @@ void SzechunChilliChicken::TouchOnSprite() {
         TakeTool(hotDogOilSpoon1);
         HandOff(hand);
         stepIndex = kPaprikaBowl;
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         return;
     }
     if (stepIndex == kSpringOnion || stepIndex == kOnion || (stepIndex >= 125 && stepIndex <= 130)) {
@@ -139,7 +139,7 @@ bool SzechunChilliChicken::PickRule() {
         if (!hit(useTool1_B) || Sliding(useTool1_B)) return false;
         TakeTool(useTool1_B);
         HandOff(hand);
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         dragItem = stepIndex;
         if (dummyChamcho) dummyChamcho->setPosition(stepIndex % 2 == 1 ? BowlPoint(550, 390) : BowlPoint(990, 260));
         return true;
@@ -154,7 +154,7 @@ bool SzechunChilliChicken::PickRule() {
         }
         TakeTool(p.b ? p.b : p.a);
         HandOff(hand);
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         dragItem = p.step;
         if (p.placeZone && dummy11_B) dummy11_B->setPosition(BowlPoint(568, 335));
         return true;
@@ -184,7 +184,7 @@ void SzechunChilliChicken::ServingTap() {
         soupICon->stopAllActions();
         soupICon->setScale(scaleMin);
         audio.stopAllEffects();
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         press(soupICon, 0.8f, 0.9f);
         ShowSoupIcon();
         soupChosen = 1;
@@ -196,7 +196,7 @@ void SzechunChilliChicken::ServingTap() {
         spoonICon->stopAllActions();
         spoonICon->setScale(scaleMin);
         audio.stopAllEffects();
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         press(spoonICon, 0.8f, 0.9f);
         ShowSpoonIcon();
         HandMoveCall();
@@ -220,7 +220,7 @@ void SzechunChilliChicken::ServingTap() {
         if (!hitShown(iconSpoon[i])) continue;
         HandOff(hand);
         audio.stopAllEffects();
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         if (i < 3) press(iconSpoon[i], 0.7f, 0.8f);
         else press(iconSpoon[i], 0.65f, 0.75f);
         if (szechunSoupSpoon1) szechunSoupSpoon1->setTexture("Szechun_Soup_Spoon" + std::to_string(i + 1) + ".png");
@@ -237,7 +237,7 @@ void SzechunChilliChicken::ServingTap() {
         }
         HandOff(hand);
         audio.stopAllEffects();
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         press(iconSoup[i], 0.6f, 0.7f);
         if (szechunSoup1) szechunSoup1->setTexture("Szechun_Soup" + std::to_string(i + 1) + ".png");
         soupChosen = 1;
@@ -246,7 +246,7 @@ void SzechunChilliChicken::ServingTap() {
     }
     if (hitShown(btNextScreen_C)) {
         audio.stopAllEffects();
-        CallSound(kToolSound);
+        CallSound(kToolPickUp);
         for (Sprite* s : {btNextScreen_C, bg2, soupPanel, soupICon, spoonICon, btNextMain, btNextMain_B})
             if (s) s->setVisible(false);
         for (Sprite* s : iconSpoon) if (s) s->setVisible(false);
@@ -322,7 +322,7 @@ void SzechunChilliChicken::EatAgainTap() {
     // the dish eaten and the soup empty, with no way back to eating.
     if (!btEatAgain || !btEatAgain->getBoundingBox().containsPoint(touchPoint)) return;
     stepIndex = kEating;
-    CallSound(kToolSound);
+    CallSound(kToolPickUp);
     runSeq(btEatAgain, {MoveTo::create(0, PlainPoint(700, 750)), Hide::create()});
     if (captureTexture) captureTexture->setVisible(false);
     for (Sprite* s : eatSpot) if (s) s->setTag(1);
