@@ -52,7 +52,11 @@ void SceneManager::go(Layer* layer) {
 
 void SceneManager::switchWith(Layer* (*factory)()) {
     TextureCache::instance().removeAllTextures();
-    go(factory ? factory() : nullptr);
+    Layer* layer = factory ? factory() : nullptr;
+    // The factory has queued every picture of the new screen for decoding; its
+    // first frame waits for those it draws, so they are decoded first.
+    if (layer) hurryPicturesDrawnBy(layer, Director::instance().getWinSize());
+    go(layer);
 }
 
 void SceneManager::OnMainMenu() { switchWith([]() -> Layer* { return MainMenu::create(); }); }

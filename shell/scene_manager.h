@@ -2,6 +2,8 @@
 // empties the texture cache, builds the target layer through its factory,
 // wraps it in a fresh scene and replaces the running scene (or runs it when
 // none runs). A factory that returns no layer keeps the running screen.
+// Between the factory and the replacement, the decodes of the pictures the
+// new screen's first frame draws move to the front of the decoding queue.
 #pragma once
 #include "engine/engine.h"
 

@@ -1,6 +1,7 @@
 #include "engine/assets/png.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -31,13 +32,21 @@ void onWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-void premultiply(std::vector<uint8_t>& p) {
-    for (size_t i = 0; i + 3 < p.size(); i += 4) {
-        unsigned a = p[i + 3];
+namespace {
+// Premultiplies n pixels in place; true when every one is opaque.
+bool premultiplyRow(uint8_t* p, size_t n) {
+    unsigned all = 255;
+    for (size_t i = 0; i < n; ++i, p += 4) {
+        unsigned a = p[3];
+        all &= a;
         if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) p[i + c] = uint8_t((p[i + c] * a + 127) / 255);
+        for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c] * a + 127) / 255);
     }
+    return all == 255;
 }
+}  // namespace
+
+void premultiply(std::vector<uint8_t>& p) { premultiplyRow(p.data(), p.size() / 4); }
 
 void unpremultiply(std::vector<uint8_t>& p) {
     for (size_t i = 0; i + 3 < p.size(); i += 4) {
@@ -50,11 +59,45 @@ void unpremultiply(std::vector<uint8_t>& p) {
     }
 }
 
-bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
-    auto fail = [&](const std::string& why) {
-        std::fprintf(stderr, "png: %s: %s\n", name.empty() ? "(memory)" : name.c_str(), why.c_str());
-        return false;
-    };
+namespace {
+
+bool failed(const std::string& name, const std::string& why) {
+    std::fprintf(stderr, "png: %s: %s\n", name.empty() ? "(memory)" : name.c_str(), why.c_str());
+    return false;
+}
+
+uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+bool depthFits(int colour, int depth) {
+    switch (colour) {
+        case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+        case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+        case 2: case 4: case 6: return depth == 8 || depth == 16;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool probePng(const std::vector<uint8_t>& head, const std::vector<uint8_t>& tail, int& width, int& height) {
+    static const uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static const uint8_t kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
+    if (head.size() < 33 || tail.size() < 12) return false;
+    const uint8_t* h = head.data();
+    if (std::memcmp(h, kSig, 8) != 0 || be32(h + 8) != 13 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
+    if (crc32(crc32(0, nullptr, 0), h + 12, 17) != be32(h + 29)) return false;
+    uint32_t w = be32(h + 16), hh = be32(h + 20);
+    int depth = h[24], colour = h[25];
+    if (w == 0 || hh == 0 || w > uint32_t(kMaxPngSide) || hh > uint32_t(kMaxPngSide)) return false;
+    if (!depthFits(colour, depth) || h[26] != 0 || h[27] != 0 || h[28] > 1) return false;
+    if (std::memcmp(tail.data() + tail.size() - 12, kEnd, 12) != 0) return false;  // cut short, or trailing bytes
+    width = int(w);
+    height = int(hh);
+    return true;
+}
+
+bool decodePngLibpng(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
+    auto fail = [&](const std::string& why) { return failed(name, why); };
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return fail("not a PNG file");
 
     std::string why;
@@ -77,6 +120,11 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string&
     // libpng's own limits too, so no chunk asks for more than we allow.
     png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
     png_set_chunk_malloc_max(png, 8u << 20);
+    // The assets' checksums guard against nothing a bad picture could not do anyway.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
 
     png_uint_32 w = 0, h = 0;
@@ -95,7 +143,7 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string&
     if (depth == 16) png_set_strip_16(png);
     if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    if (interlace != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
+    int passes = interlace != PNG_INTERLACE_NONE ? png_set_interlace_handling(png) : 1;
     png_read_update_info(png, info);
 
     size_t rowBytes = png_get_rowbytes(png, info);
@@ -104,22 +152,40 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string&
         return fail("unexpected row layout");
     }
     pixels.resize(rowBytes * h);
-    rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixels.data() + y * rowBytes;
-    png_read_image(png, rows.data());
+    bool opaque = true;
+    if (passes == 1) {
+        // Each row is premultiplied as it arrives, while it is still in the cache.
+        for (png_uint_32 y = 0; y < h; ++y) {
+            png_bytep row = pixels.data() + y * rowBytes;
+            png_read_row(png, row, nullptr);
+            opaque = premultiplyRow(row, w) && opaque;
+        }
+    } else {
+        rows.resize(h);
+        for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixels.data() + y * rowBytes;
+        png_read_image(png, rows.data());
+        opaque = premultiplyRow(pixels.data(), size_t(w) * h);
+    }
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
 
-    premultiply(pixels);
     out.width = int(w);
     out.height = int(h);
     out.rgba = std::move(pixels);
+    out.opaque = opaque;
     return true;
 }
 
+
+bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
+    return decodePngLibpng(bytes, out, name);
+}
+
+bool depthFitsColour(int colour, int depth) { return depthFits(colour, depth); }
+
 void installPngDecoder() {
     TextureCache::instance().setDecoder(
-        [](const std::vector<uint8_t>& bytes, Image& out) { return decodePng(bytes, out); });
+        [](const std::vector<uint8_t>& bytes, Image& out) { return decodePng(bytes, out); }, probePng);
 }
 
 namespace {

@@ -6,12 +6,27 @@
 // placeholder table gives for that name (assets/placeholders.tsv: "name<TAB>w<TAB>h"),
 // else 100 x 100. Loading never fails.
 //
+// Pictures are decoded off the main thread. addImage() reads only the file's
+// header (through the decoder's probe) and gives the texture its size at once;
+// the pixels are decoded on a pool of worker threads. Whatever needs the
+// pixels (image(), isPlaceholder(), the renderer's first draw) waits for that
+// one picture: a decode still queued is taken off the queue and done at once
+// on the calling thread. A file whose header the probe cannot read is decoded
+// at once, as is every file when no probe is installed or the pool has no
+// threads. A file whose header reads but whose pixels do not decode keeps the
+// header's size and is drawn as a placeholder.
+//
+// Once a backend has uploaded a picture read from a file it may free the CPU
+// copy (pixelsUploaded()), unless setKeepsPixels(true) asked to keep it; a
+// backend that lost its copy reads the file again (reloadPixels()).
+//
 // The cache keeps one texture per file name. removeAllTextures() drops every
 // texture that no live sprite holds any more.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +40,11 @@ namespace wok {
 struct Image {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
+    bool opaque = false;  // set by decoders that know every alpha is 255 (false: not known)
 };
+
+struct DecodeJob;
+class Node;
 
 class Texture : public Ref {
 public:
@@ -38,10 +57,31 @@ public:
     Size getContentSize() const { return size_; }
     int getPixelsWide() const { return (int)size_.width; }
     int getPixelsHigh() const { return (int)size_.height; }
-    bool isPlaceholder() const { return placeholder_; }
-    // CPU pixels (empty for placeholders and render targets). The GL backend
-    // uploads them on first use and may free them.
-    Image& image() { return image_; }
+    // Waits for a pending decode: a picture that failed to decode is a placeholder.
+    bool isPlaceholder();
+    bool isRenderTarget() const { return target_; }
+    // A decode is queued or running (never waits).
+    bool isLoading() const { return job_ != nullptr; }
+    // Waits for a pending decode; true when the texture has a picture (pixels,
+    // or pixels a backend has uploaded).
+    bool finishLoading();
+    // CPU pixels (empty for placeholders, render targets and pictures whose
+    // copy was freed after upload). Waits for a pending decode.
+    Image& image();
+    // Every pixel is opaque (known once decoded; false when not known).
+    bool isOpaque();
+
+    // Keep the CPU copy after upload (for code that reads the pixels back).
+    void setKeepsPixels(bool keep) { keepPixels_ = keep; }
+    bool keepsPixels() const { return keepPixels_; }
+    // Called by the backend after uploading image(): frees the CPU copy of a
+    // picture read from a file, unless it is kept.
+    void pixelsUploaded();
+    // The CPU copy was freed after an upload (image() is empty until reloaded).
+    bool pixelsFreed() const { return freed_; }
+    // Reads and decodes the file again, at once, after the copy was freed.
+    // False (and a placeholder from then on) when the file no longer decodes.
+    bool reloadPixels();
 
     // Backend handle (GL texture name); 0 until uploaded.
     uint32_t backendHandle = 0;
@@ -52,10 +92,12 @@ public:
 private:
     friend class TextureCache;
     Texture() = default;
+    void takeDecoded();
     std::string name_;
     Size size_;
-    bool placeholder_ = false;
+    bool placeholder_ = false, target_ = false, fromFile_ = false, keepPixels_ = false, freed_ = false;
     Image image_;
+    std::shared_ptr<DecodeJob> job_;
 };
 
 // Maps an asset name to a readable path below the asset root. Rejects absolute
@@ -73,8 +115,15 @@ public:
 class TextureCache {
 public:
     using Decoder = std::function<bool(const std::vector<uint8_t>& bytes, Image& out)>;
+    // Reads a picture's size from the first kProbeHead bytes of its file (fewer
+    // when the file is shorter) and its last kProbeTail bytes; true only when the
+    // decoder will most likely read the file at that size.
+    using Probe = std::function<bool(const std::vector<uint8_t>& head, const std::vector<uint8_t>& tail,
+                                     int& width, int& height)>;
+    static constexpr size_t kProbeHead = 64, kProbeTail = 16;
 
     static TextureCache& instance();
+    ~TextureCache();
 
     Texture* addImage(const std::string& name);  // never null
     Texture* getTextureForKey(const std::string& name) const;
@@ -84,7 +133,16 @@ public:
     void reset();
 
     // Installed by the assets module; without one every picture is a placeholder.
-    void setDecoder(Decoder d) { decoder_ = std::move(d); }
+    // Without a probe every picture is decoded at once, on the calling thread.
+    void setDecoder(Decoder d, Probe probe = {});
+    // Worker threads for decoding (0: decode at once on the calling thread).
+    // The default is one fewer than the hardware threads, at most 8.
+    void setDecodeThreads(int n);
+    int decodeThreads() const;
+    // Moves the pending decodes of these textures to the front of the queue, in this order.
+    void hurry(const std::vector<Texture*>& textures);
+    // Waits until no decode is queued or running (tests, benchmarks).
+    void waitForDecodes();
     // Placeholder sizes by picture name. loadPlaceholderTable reads the TSV file;
     // a missing or bad file leaves the table as it was.
     void setPlaceholderSize(const std::string& name, Size s) { placeholderSizes_[name] = s; }
@@ -93,9 +151,19 @@ public:
     static constexpr Size kDefaultPlaceholder{100, 100};
 
 private:
+    friend class Texture;
+    class Pool;
+    Pool& pool();
     std::map<std::string, Ptr<Texture>> textures_;
     std::map<std::string, Size> placeholderSizes_;
     Decoder decoder_;
+    Probe probe_;
+    std::unique_ptr<Pool> pool_;
+    int threads_ = -1;  // -1: the default
 };
+
+// The pictures the next frame would draw of a tree (visible, on the window,
+// not fully clear), in drawing order: their decodes go to the front of the queue.
+void hurryPicturesDrawnBy(Node* root, Size window);
 
 }  // namespace wok

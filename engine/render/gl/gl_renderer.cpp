@@ -295,8 +295,10 @@ uint32_t GlRenderer::textureFor(Texture* t) {
         auto it = shared_->owners.find(h);
         if (it != shared_->owners.end() && it->second == t) return h;
     }
+    if (t->isRenderTarget()) return targetFbo(t) ? t->backendHandle : 0;
+    // A picture whose CPU copy went with an earlier upload (to a renderer since gone) is read again.
+    if (t->pixelsFreed() && !t->reloadPixels()) return 0;
     Image& img = t->image();
-    if (img.rgba.empty()) return targetFbo(t) ? t->backendHandle : 0;
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
     if (img.width <= 0 || img.height <= 0 || img.width > maxSide || img.height > maxSide ||
@@ -307,6 +309,7 @@ uint32_t GlRenderer::textureFor(Texture* t) {
     glBindTexture(GL_TEXTURE_2D, name);
     setTextureParams();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    t->pixelsUploaded();  // the GL has them now: the CPU copy goes, unless kept
     t->backendHandle = name;
     shared_->owners[name] = t;
     std::weak_ptr<Shared> weak = shared_;
@@ -377,11 +380,14 @@ uint32_t GlRenderer::targetFbo(Texture* t) {
 
 void GlRenderer::drawQuad(Texture* t, const Quad& q, BlendFunc blend) {
     if (!ok_) return;
-    if (!t || t->isPlaceholder()) {
+    // A quad that changes no pixel is not drawn, and its picture need not be decoded or uploaded yet.
+    if (!quadShows(q, blend, Size(projW_, projH_))) return;
+    // The first draw of a picture waits for its own decode (if still pending), no other.
+    if (!t || (!t->isRenderTarget() && !t->finishLoading())) {
         drawPlaceholder(t, q, blend);
         return;
     }
-    bool isTarget = t->image().rgba.empty();
+    bool isTarget = t->isRenderTarget();
     uint32_t name = textureFor(t);
     if (!name) {
         drawPlaceholder(t, q, blend);
