@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     };
     const Lib libs[] = {
         {"libpng", decodePngLibpng},
+        {"engine (libdeflate, else libpng)", decodePngFast},
 #ifdef WOK_HAVE_SPNG
         {"libspng", decodePngSpng},
 #endif
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
     std::printf("%zu pictures, %.1f megapixels\n", files.size(), mp);
     for (int r = 0; r < rounds; ++r) {
         for (const Lib& l : libs) {
-            static std::vector<double> times[2];  // by library
+            static std::vector<double> times[3];  // by library
             auto t0 = std::chrono::steady_clock::now();
             bool ok = true;
             for (auto& f : files) {

@@ -14,6 +14,10 @@
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 using namespace wok;
 
 int deviceCheck = 0;
@@ -50,29 +54,79 @@ void SceneManager::go(Layer* layer) {
         director.runWithScene(scene);
 }
 
-void SceneManager::switchWith(Layer* (*factory)()) {
-    TextureCache::instance().removeAllTextures();
-    Layer* layer = factory ? factory() : nullptr;
-    // The factory has queued every picture of the new screen for decoding; its
-    // first frame waits for those it draws, so they are decoded first.
-    if (layer) hurryPicturesDrawnBy(layer, Director::instance().getWinSize());
-    go(layer);
+namespace {
+
+// What the switcher has learnt of each screen: the pictures its first frame
+// drew when it was last entered. Knowing the next screen early (the screen
+// a screen leads to, or what a screen says it expects), the switcher starts
+// decoding those before the switch, so the first frame only uploads them.
+using Op = void (*)();
+std::vector<std::string>& firstFrame(Op op) {
+    // By asset folder too: what a screen draws depends on the files there.
+    static std::map<std::pair<std::string, Op>, std::vector<std::string>> m;
+    return m[{FileSystem::getAssetRoot(), op}];
 }
 
-void SceneManager::OnMainMenu() { switchWith([]() -> Layer* { return MainMenu::create(); }); }
-void SceneManager::OnLevelScreen() { switchWith([]() -> Layer* { return LevelScreen::create(); }); }
-void SceneManager::OnSpringRoll() { switchWith([]() -> Layer* { return SpringRoll::create(); }); }
-void SceneManager::OnNoodles() { switchWith([]() -> Layer* { return Noodles::create(); }); }
-void SceneManager::OnManchurian() { switchWith([]() -> Layer* { return Manchurian::create(); }); }
-void SceneManager::OnSoupScene() { switchWith([]() -> Layer* { return SoupScene::create(); }); }
-void SceneManager::OnFriedSalad() { switchWith([]() -> Layer* { return FriedSalad::create(); }); }
-void SceneManager::OnShowmain() { switchWith([]() -> Layer* { return Showmain::create(); }); }
-void SceneManager::OnFriedRice() { switchWith([]() -> Layer* { return FriedRice::create(); }); }
-void SceneManager::OnSzechun() { switchWith([]() -> Layer* { return Szechun::create(); }); }
-void SceneManager::OnNoodlesMasalo() { switchWith([]() -> Layer* { return NoodlesMasalo::create(); }); }
-void SceneManager::OnShowmainMasalo() { switchWith([]() -> Layer* { return ShowmainMasalo::create(); }); }
+// The screen each screen most likely leads to.
+Op successorOf(Op op) {
+    if (op == &SceneManager::OnMainMenu) return &SceneManager::OnLevelScreen;
+    if (op == &SceneManager::OnLevelScreen)
+        return NEXT >= 1 && NEXT <= LevelScreen::kPages ? LevelScreen::kPageTable[NEXT - 1].open : nullptr;
+    if (op == &SceneManager::OnNoodles) return &SceneManager::OnNoodlesMasalo;
+    if (op == &SceneManager::OnShowmain) return &SceneManager::OnShowmainMasalo;
+    if (op == &SceneManager::OnSzechun) return &SceneManager::OnSzechunChilliChicken;
+    return &SceneManager::OnLevelScreen;  // a recipe scene ends in the picker
+}
+
+void switchTo(Op op, Layer* (*factory)()) {
+    TextureCache& cache = TextureCache::instance();
+    cache.removeAllTextures();
+    Layer* layer = factory ? factory() : nullptr;
+    cache.dropPrefetched();  // what the screen did not take
+    if (layer) {
+        // The factory has queued every picture of the new screen for decoding;
+        // its first frame waits for those it draws, so they go first.
+        std::vector<Texture*> drawn = picturesDrawnBy(layer, Director::instance().getWinSize());
+        cache.hurry(drawn);
+        if (op) {
+            std::vector<std::string>& names = firstFrame(op);
+            names.clear();
+            for (Texture* t : drawn)
+                if (t->isFromFile()) names.push_back(t->getName());
+        }
+    }
+    SceneManager::go(layer);
+    if (layer && op) SceneManager::Expect(successorOf(op));
+}
+
+}  // namespace
+
+void SceneManager::switchWith(Layer* (*factory)()) { switchTo(nullptr, factory); }
+
+void SceneManager::Expect(void (*next)()) {
+    TextureCache& cache = TextureCache::instance();
+    cache.dropPrefetched();
+    if (next) cache.prefetch(firstFrame(next));
+}
+
+void SceneManager::OnMainMenu() { switchTo(&OnMainMenu, [] () -> Layer* { return MainMenu::create(); }); }
+void SceneManager::OnLevelScreen() { switchTo(&OnLevelScreen, []() -> Layer* { return LevelScreen::create(); }); }
+void SceneManager::OnSpringRoll() { switchTo(&OnSpringRoll, []() -> Layer* { return SpringRoll::create(); }); }
+void SceneManager::OnNoodles() { switchTo(&OnNoodles, []() -> Layer* { return Noodles::create(); }); }
+void SceneManager::OnManchurian() { switchTo(&OnManchurian, []() -> Layer* { return Manchurian::create(); }); }
+void SceneManager::OnSoupScene() { switchTo(&OnSoupScene, []() -> Layer* { return SoupScene::create(); }); }
+void SceneManager::OnFriedSalad() { switchTo(&OnFriedSalad, []() -> Layer* { return FriedSalad::create(); }); }
+void SceneManager::OnShowmain() { switchTo(&OnShowmain, []() -> Layer* { return Showmain::create(); }); }
+void SceneManager::OnFriedRice() { switchTo(&OnFriedRice, []() -> Layer* { return FriedRice::create(); }); }
+void SceneManager::OnSzechun() { switchTo(&OnSzechun, []() -> Layer* { return Szechun::create(); }); }
+void SceneManager::OnNoodlesMasalo() {
+    switchTo(&OnNoodlesMasalo, []() -> Layer* { return NoodlesMasalo::create(); });
+}
+void SceneManager::OnShowmainMasalo() {
+    switchTo(&OnShowmainMasalo, []() -> Layer* { return ShowmainMasalo::create(); });
+}
 void SceneManager::OnSzechunChilliChicken() {
-    switchWith([]() -> Layer* { return SzechunChilliChicken::create(); });
+    switchTo(&OnSzechunChilliChicken, []() -> Layer* { return SzechunChilliChicken::create(); });
 }
 
 void SceneManager::menuCloseCallback(Ref*) { Director::instance().end(); }

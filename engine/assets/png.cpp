@@ -1,11 +1,13 @@
 #include "engine/assets/png.h"
 
+#include <libdeflate.h>
 #include <png.h>
 #include <zlib.h>
 
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace wok {
 namespace {
@@ -177,8 +179,153 @@ bool decodePngLibpng(const std::vector<uint8_t>& bytes, Image& out, const std::s
 }
 
 
-bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
+namespace {
+
+// The common case of the game's art, read without libpng: 8-bit RGB or RGBA,
+// not interlaced, no transparency chunk. The image data is inflated in one
+// go by libdeflate (no stream checksum), then each row is unfiltered and
+// premultiplied into the picture. Returns Other for a file it does not
+// handle (libpng reads those) and Bad for one that is broken.
+enum class Fast { Done, Other, Bad };
+
+struct Inflater {
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    ~Inflater() { if (d) libdeflate_free_decompressor(d); }
+};
+
+inline uint8_t paeth(int a, int b, int c) {
+    int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+// Undoes one row's filter in place; prev is the row above, unfiltered (zeros for the first).
+template <int Bpp>
+bool unfilter(uint8_t type, uint8_t* row, const uint8_t* prev, size_t n) {
+    switch (type) {
+        case 0: return true;
+        case 1:
+            for (size_t i = Bpp; i < n; ++i) row[i] = uint8_t(row[i] + row[i - Bpp]);
+            return true;
+        case 2:
+            for (size_t i = 0; i < n; ++i) row[i] = uint8_t(row[i] + prev[i]);
+            return true;
+        case 3:
+            for (size_t i = 0; i < Bpp; ++i) row[i] = uint8_t(row[i] + (prev[i] >> 1));
+            for (size_t i = Bpp; i < n; ++i) row[i] = uint8_t(row[i] + ((row[i - Bpp] + prev[i]) >> 1));
+            return true;
+        case 4:
+            for (size_t i = 0; i < Bpp; ++i) row[i] = uint8_t(row[i] + prev[i]);
+            for (size_t i = Bpp; i < n; ++i) row[i] = uint8_t(row[i] + paeth(row[i - Bpp], prev[i], prev[i - Bpp]));
+            return true;
+        default: return false;
+    }
+}
+
+Fast decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
+    const uint8_t* p = bytes.data();
+    size_t size = bytes.size(), pos = 33;  // past the header chunk
+    if (size < 33 || be32(p + 8) != 13 || std::memcmp(p + 12, "IHDR", 4) != 0) return Fast::Other;
+    uint32_t w = be32(p + 16), h = be32(p + 20);
+    int depth = p[24], colour = p[25];
+    if (depth != 8 || (colour != 2 && colour != 6) || p[26] != 0 || p[27] != 0 || p[28] != 0) return Fast::Other;
+    if (w == 0 || h == 0 || w > uint32_t(kMaxPngSide) || h > uint32_t(kMaxPngSide)) return Fast::Other;
+    const int bpp = colour == 6 ? 4 : 3;
+
+    // The image data: one run of IDAT chunks, copied together only when split.
+    const uint8_t* idat = nullptr;
+    size_t idatSize = 0;
+    std::vector<uint8_t> joined;
+    bool inIdat = false, ended = false;
+    while (pos + 12 <= size) {
+        uint32_t len = be32(p + pos);
+        const uint8_t* type = p + pos + 4;
+        if (len > size - pos - 12) return Fast::Bad;
+        const uint8_t* data = p + pos + 8;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (!inIdat && idat) return Fast::Bad;  // a second run
+            inIdat = true;
+            if (!idat) {
+                idat = data;
+                idatSize = len;
+            } else {
+                if (joined.empty()) joined.assign(idat, idat + idatSize);
+                joined.insert(joined.end(), data, data + len);
+            }
+        } else {
+            inIdat = idat ? false : inIdat;
+            if (std::memcmp(type, "IEND", 4) == 0) {
+                ended = true;
+                break;
+            }
+            if (std::memcmp(type, "tRNS", 4) == 0 || std::memcmp(type, "IHDR", 4) == 0) return Fast::Other;
+            if (!(type[0] & 0x20) && std::memcmp(type, "PLTE", 4) != 0) return Fast::Other;  // unknown critical chunk
+        }
+        pos += 12 + size_t(len);
+    }
+    if (!ended || !idat) return Fast::Bad;
+    if (!joined.empty()) {
+        idat = joined.data();
+        idatSize = joined.size();
+    }
+    // The zlib wrapper: deflate, no preset dictionary; its trailing checksum is not read.
+    if (idatSize < 6 || (idat[0] & 0x0f) != 8 || (idat[0] >> 4) > 7 || (idat[1] & 0x20) ||
+        ((unsigned(idat[0]) << 8) | idat[1]) % 31 != 0)
+        return Fast::Bad;
+
+    const size_t stride = size_t(w) * size_t(bpp);
+    const size_t rawSize = (stride + 1) * size_t(h);
+    std::unique_ptr<uint8_t[]> raw(new (std::nothrow) uint8_t[rawSize]);
+    if (!raw) return Fast::Bad;
+    thread_local Inflater inflater;
+    if (!inflater.d) return Fast::Other;
+    size_t got = 0;
+    if (libdeflate_deflate_decompress(inflater.d, idat + 2, idatSize - 2, raw.get(), rawSize, &got) !=
+            LIBDEFLATE_SUCCESS ||
+        got != rawSize)
+        return Fast::Bad;
+
+    std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+    std::vector<uint8_t> zero(stride, 0);
+    const uint8_t* prev = zero.data();
+    bool opaque = true;
+    for (uint32_t y = 0; y < h; ++y) {
+        uint8_t* line = raw.get() + size_t(y) * (stride + 1);
+        uint8_t* row = line + 1;
+        bool ok = bpp == 4 ? unfilter<4>(line[0], row, prev, stride) : unfilter<3>(line[0], row, prev, stride);
+        if (!ok) return Fast::Bad;
+        uint8_t* dst = pixels.data() + size_t(y) * size_t(w) * 4;
+        if (bpp == 4) {
+            std::memcpy(dst, row, stride);
+            opaque = premultiplyRow(dst, w) && opaque;
+        } else {
+            for (uint32_t x = 0; x < w; ++x) {
+                dst[x * 4] = row[x * 3], dst[x * 4 + 1] = row[x * 3 + 1], dst[x * 4 + 2] = row[x * 3 + 2];
+                dst[x * 4 + 3] = 255;
+            }
+        }
+        prev = row;
+    }
+    out.width = int(w);
+    out.height = int(h);
+    out.rgba = std::move(pixels);
+    out.opaque = opaque;
+    return Fast::Done;
+}
+
+}  // namespace
+
+bool decodePngFast(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return failed(name, "not a PNG file");
+    switch (decodeFast(bytes, out)) {
+        case Fast::Done: return true;
+        case Fast::Bad: return failed(name, "corrupt");
+        case Fast::Other: break;
+    }
     return decodePngLibpng(bytes, out, name);
+}
+
+bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
+    return decodePngFast(bytes, out, name);
 }
 
 bool depthFitsColour(int colour, int depth) { return depthFits(colour, depth); }

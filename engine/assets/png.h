@@ -21,8 +21,12 @@ constexpr int kMaxPngSide = 4096;
 // bytes -> out (premultiplied RGBA8, rows top to bottom). False on any fault.
 // Chunk and stream checksums are not checked.
 bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string& nameForLog = "");
-// Through libpng (what decodePng uses; bench/bench_decode measures others).
+// Through libpng alone.
 bool decodePngLibpng(const std::vector<uint8_t>& bytes, Image& out, const std::string& nameForLog = "");
+// What decodePng does: 8-bit RGB and RGBA files without interlacing or a
+// transparency chunk are inflated by libdeflate and unfiltered here, every
+// other file goes to libpng.
+bool decodePngFast(const std::vector<uint8_t>& bytes, Image& out, const std::string& nameForLog = "");
 // A bit depth that the colour type allows.
 bool depthFitsColour(int colour, int depth);
 // The texture cache's probe: the size from a PNG file's first 33 bytes (the

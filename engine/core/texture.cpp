@@ -353,6 +353,7 @@ TextureCache& TextureCache::instance() {
 
 TextureCache::~TextureCache() {
     textures_.clear();
+    prefetched_.clear();
     pool_.reset();
     g_cacheGone = true;
 }
@@ -369,10 +370,11 @@ int TextureCache::decodeThreads() const {
 }
 
 void TextureCache::setDecodeThreads(int n) {
-    n = std::clamp(n, 0, 64);
-    if (n == decodeThreads() && pool_) return;
+    n = n < 0 ? -1 : std::min(n, 64);
+    if (n == threads_) return;
     // Decodes already queued finish first; their textures keep them.
     for (auto& [name, t] : textures_) t->takeDecoded();
+    for (auto& [name, t] : prefetched_) t->takeDecoded();
     pool_.reset();
     threads_ = n;
 }
@@ -396,7 +398,32 @@ void TextureCache::waitForDecodes() {
 Texture* TextureCache::addImage(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second.get();
-    auto* t = new Texture();  // the cache's reference
+    auto pre = prefetched_.find(name);
+    if (pre != prefetched_.end()) {
+        Texture* t = pre->second.get();
+        textures_.emplace(name, std::move(pre->second));
+        prefetched_.erase(pre);
+        return t;
+    }
+    Texture* t = load(name);
+    textures_.emplace(name, Ptr<Texture>(t));
+    t->release();
+    return t;
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (textures_.count(name) || prefetched_.count(name)) continue;
+        Texture* t = load(name);
+        prefetched_.emplace(name, Ptr<Texture>(t));
+        t->release();
+    }
+}
+
+void TextureCache::dropPrefetched() { prefetched_.clear(); }
+
+Texture* TextureCache::load(const std::string& name) {
+    auto* t = new Texture();
     t->name_ = name;
     bool decoded = false;
     if (decoder_) {
@@ -431,9 +458,6 @@ Texture* TextureCache::addImage(const std::string& name) {
         t->size_ = placeholderSize(name);
         t->placeholder_ = true;
     }
-    Ptr<Texture> p(t);
-    t->release();
-    textures_.emplace(name, p);
     return t;
 }
 
@@ -451,6 +475,7 @@ void TextureCache::removeAllTextures() {
 
 void TextureCache::reset() {
     textures_.clear();
+    prefetched_.clear();
     placeholderSizes_.clear();
 }
 
@@ -498,7 +523,7 @@ public:
     void beginFrame(Size) override {}
     void endFrame() override {}
     void drawQuad(Texture* t, const Quad& q, BlendFunc b) override {
-        if (t && t->isLoading() && quadShows(q, b, window_) && seen_.insert(t).second) list.push_back(t);
+        if (t && quadShows(q, b, window_) && seen_.insert(t).second) list.push_back(t);
     }
     void beginTarget(RenderTexture*, bool, Color4F) override {}
     void endTarget(RenderTexture*) override {}
@@ -512,11 +537,11 @@ private:
 
 }  // namespace
 
-void hurryPicturesDrawnBy(Node* root, Size window) {
-    if (!root) return;
+std::vector<Texture*> picturesDrawnBy(Node* root, Size window) {
+    if (!root) return {};
     DrawnPictures seen(window);
     root->visit(seen, Affine::identity(), true);
-    TextureCache::instance().hurry(seen.list);
+    return std::move(seen.list);
 }
 
 }  // namespace wok

@@ -60,6 +60,8 @@ public:
     // Waits for a pending decode: a picture that failed to decode is a placeholder.
     bool isPlaceholder();
     bool isRenderTarget() const { return target_; }
+    // Read from a picture file (its decode may still be pending; never waits).
+    bool isFromFile() const { return fromFile_; }
     // A decode is queued or running (never waits).
     bool isLoading() const { return job_ != nullptr; }
     // Waits for a pending decode; true when the texture has a picture (pixels,
@@ -135,12 +137,19 @@ public:
     // Installed by the assets module; without one every picture is a placeholder.
     // Without a probe every picture is decoded at once, on the calling thread.
     void setDecoder(Decoder d, Probe probe = {});
-    // Worker threads for decoding (0: decode at once on the calling thread).
-    // The default is one fewer than the hardware threads, at most 8.
+    // Worker threads for decoding (0: decode at once on the calling thread;
+    // below 0: the default, one fewer than the hardware threads, at most 8).
     void setDecodeThreads(int n);
     int decodeThreads() const;
     // Moves the pending decodes of these textures to the front of the queue, in this order.
     void hurry(const std::vector<Texture*>& textures);
+    // Starts loading pictures a screen about to be built will ask for. They
+    // wait beside the cache (count() and getTextureForKey() do not see them,
+    // removeAllTextures() keeps them) until addImage() takes them in;
+    // dropPrefetched() lets go of those not taken. Names already cached are skipped.
+    void prefetch(const std::vector<std::string>& names);
+    void dropPrefetched();
+    size_t prefetchedCount() const { return prefetched_.size(); }
     // Waits until no decode is queued or running (tests, benchmarks).
     void waitForDecodes();
     // Placeholder sizes by picture name. loadPlaceholderTable reads the TSV file;
@@ -154,7 +163,8 @@ private:
     friend class Texture;
     class Pool;
     Pool& pool();
-    std::map<std::string, Ptr<Texture>> textures_;
+    Texture* load(const std::string& name);  // a new texture with the cache's reference
+    std::map<std::string, Ptr<Texture>> textures_, prefetched_;
     std::map<std::string, Size> placeholderSizes_;
     Decoder decoder_;
     Probe probe_;
@@ -162,8 +172,8 @@ private:
     int threads_ = -1;  // -1: the default
 };
 
-// The pictures the next frame would draw of a tree (visible, on the window,
-// not fully clear), in drawing order: their decodes go to the front of the queue.
-void hurryPicturesDrawnBy(Node* root, Size window);
+// The pictures a frame would draw of a tree (visible, on the window, not
+// fully clear), in drawing order.
+std::vector<Texture*> picturesDrawnBy(Node* root, Size window);
 
 }  // namespace wok
