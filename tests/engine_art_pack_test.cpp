@@ -1,0 +1,101 @@
+// The game with an art pack in its asset folder (a small synthetic one that
+// the build writes: every picture at its table size): two dishes are played
+// by touch from the picker to eating, and pass the same steps as with
+// placeholders, with their pictures decoded from the files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "harness/harness.h"
+#include "play/player.h"
+#include "scenes/manchurian/manchurian.h"
+#include "scenes/noodles/noodles_masalo.h"
+#include "shell/level_screen.h"
+#include "shell/main_menu.h"
+#include "shell/scene_manager.h"
+
+namespace {
+
+const std::string kPack = std::string(WOK_BINARY_DIR) + "/tests/art-pack";
+
+struct Dish {
+    const char* name;
+    int page;
+    bool (*done)(wok::Node*);
+};
+
+const Dish kDishes[] = {
+    {"Manchurian", 3, [](wok::Node* l) { auto* s = dynamic_cast<Manchurian*>(l); return s && s->stepIndex == 137; }},
+    {"Noodles", 2,
+     [](wok::Node* l) {
+         auto* s = dynamic_cast<NoodlesMasalo*>(l);
+         return s && s->stepIndex == NoodlesMasalo::kEaten;
+     }},
+};
+
+void PrintTo(const Dish& d, std::ostream* os) { *os << d.name; }
+
+struct Play {
+    std::vector<std::string> path;
+    bool eaten = false;
+    int pictures = 0, fromFiles = 0;  // textures of the recipe's first screen, and those read from files
+};
+
+// Launch, title, picker, the dish's page, its icon, then the player to the end.
+Play play(const Dish& dish, wok::Size window, const std::string& assets) {
+    test::Harness h(window);
+    Play r;
+    if (!assets.empty()) wok::FileSystem::setAssetRoot(assets);
+    h.launch();
+    if (!h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 5)) return r;
+    h.wait(0.5f);
+    h.tapNode(h.layerAs<MainMenu>()->playButton);
+    if (!h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 5)) return r;
+    auto* picker = h.layerAs<LevelScreen>();
+    while (NEXT < dish.page) {
+        h.tapNode(picker->nextButton);
+        h.wait(LevelScreen::kSlideSeconds + 0.1f);
+    }
+    h.tapNode(picker->iconOf(dish.page));
+    if (!h.waitUntil([&] { return play::Player::runningRecipe() != nullptr; }, 5)) return r;
+    std::function<void(wok::Node*)> count = [&](wok::Node* n) {
+        if (auto* s = dynamic_cast<wok::Sprite*>(n); s && s->getTexture() && !s->getTexture()->isRenderTarget()) {
+            ++r.pictures;
+            r.fromFiles += s->getTexture()->isFromFile();
+        }
+        for (wok::Node* c : n->getChildren()) count(c);
+    };
+    count(h.currentLayer());
+    play::HarnessHands hands(h);
+    play::Player player(h, hands, 1);
+    r.eaten = player.playUntil([&] { return dish.done(h.currentLayer()); }, 3600);
+    r.path = player.path();
+    return r;
+}
+
+class ArtPack : public ::testing::TestWithParam<Dish> {};
+
+TEST_P(ArtPack, TheDishPlaysTheSameWithPicturesAsWithPlaceholders) {
+    ASSERT_EQ(::access((kPack + "/BG_1.png").c_str(), R_OK), 0) << "no art pack in " << kPack;
+    const Dish& dish = GetParam();
+    for (wok::Size window : {wok::Size{1136, 640}, wok::Size{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)));
+        Play art = play(dish, window, kPack);
+        Play plain = play(dish, window, "");
+        std::string path;
+        for (auto& p : art.path) path += p + " ";
+        ASSERT_TRUE(art.eaten) << dish.name << " stopped at " << (art.path.empty() ? "?" : art.path.back()) << "\n"
+                               << path;
+        EXPECT_TRUE(plain.eaten);
+        EXPECT_EQ(art.path, plain.path);
+        EXPECT_GT(art.pictures, 20);
+        EXPECT_EQ(art.fromFiles, art.pictures);  // every sprite's picture came from the pack
+        EXPECT_EQ(plain.fromFiles, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dishes, ArtPack, ::testing::ValuesIn(kDishes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
