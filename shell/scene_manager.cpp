@@ -15,6 +15,7 @@
 #include "shell/main_menu.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,14 +57,19 @@ void SceneManager::go(Layer* layer) {
 
 namespace {
 
-// What the switcher has learnt of each screen: the pictures its first frame
-// drew when it was last entered. Knowing the next screen early (the screen
-// a screen leads to, or what a screen says it expects), the switcher starts
-// decoding those before the switch, so the first frame only uploads them.
+// What the switcher has learnt of each screen: the pictures it loaded when it
+// was last built, those its first frame drew first. Knowing the next screen
+// early (the screen a screen leads to, or what a screen says it expects), the
+// switcher starts decoding those before the switch, so that building the
+// screen reads no file and its first frame only uploads what it draws.
 using Op = void (*)();
-std::vector<std::string>& firstFrame(Op op) {
+struct Learnt {
+    std::vector<std::string> names;  // those the first frame draws first
+    size_t drawn = 0;
+};
+Learnt& picturesOf(Op op) {
     // By asset folder too: what a screen draws depends on the files there.
-    static std::map<std::pair<std::string, Op>, std::vector<std::string>> m;
+    static std::map<std::pair<std::string, Op>, Learnt> m;
     return m[{FileSystem::getAssetRoot(), op}];
 }
 
@@ -81,7 +87,9 @@ Op successorOf(Op op) {
 void switchTo(Op op, Layer* (*factory)()) {
     TextureCache& cache = TextureCache::instance();
     cache.removeAllTextures();
+    cache.startRecording();
     Layer* layer = factory ? factory() : nullptr;
+    std::vector<std::string> loaded = cache.stopRecording();
     cache.dropPrefetched();  // what the screen did not take
     if (layer) {
         // The factory has queued every picture of the new screen for decoding;
@@ -89,10 +97,17 @@ void switchTo(Op op, Layer* (*factory)()) {
         std::vector<Texture*> drawn = picturesDrawnBy(layer, Director::instance().getWinSize());
         cache.hurry(drawn);
         if (op) {
-            std::vector<std::string>& names = firstFrame(op);
+            Learnt& learnt = picturesOf(op);
+            std::vector<std::string>& names = learnt.names;
             names.clear();
+            std::set<std::string> seen;
             for (Texture* t : drawn)
-                if (t->isFromFile()) names.push_back(t->getName());
+                if (t->isFromFile() && seen.insert(t->getName()).second) names.push_back(t->getName());
+            learnt.drawn = names.size();
+            for (const std::string& n : loaded) {
+                Texture* t = cache.getTextureForKey(n);
+                if (t && t->isFromFile() && seen.insert(n).second) names.push_back(n);
+            }
         }
     }
     SceneManager::go(layer);
@@ -106,7 +121,9 @@ void SceneManager::switchWith(Layer* (*factory)()) { switchTo(nullptr, factory);
 void SceneManager::Expect(void (*next)()) {
     TextureCache& cache = TextureCache::instance();
     cache.dropPrefetched();
-    if (next) cache.prefetch(firstFrame(next));
+    if (!next) return;
+    const Learnt& learnt = picturesOf(next);
+    cache.prefetch(learnt.names, learnt.drawn);
 }
 
 void SceneManager::OnMainMenu() { switchTo(&OnMainMenu, [] () -> Layer* { return MainMenu::create(); }); }

@@ -5,11 +5,12 @@
 // Between the factory and the replacement, the decodes of the pictures the
 // new screen's first frame draws move to the front of the decoding queue.
 //
-// The switcher remembers which pictures each screen's first frame drew. When
-// it knows the next screen (the one a screen leads to: a recipe's second
-// scene, the picker after the title and after a recipe, the recipe of the
-// picker's page; or one named to Expect()), it starts decoding those pictures
-// at once, beside the texture cache; the next switch takes in what it uses.
+// The switcher remembers which pictures each screen loaded (those its first
+// frame drew first). When it knows the next screen (the one a screen leads
+// to: a recipe's second scene, the picker after the title and after a
+// recipe, the recipe of the picker's page; or one named to Expect()), it
+// starts decoding those pictures at once, beside the texture cache; the next
+// switch takes in what it uses.
 #pragma once
 #include "engine/engine.h"
 
@@ -37,8 +38,8 @@ public:
     // a factory that gives no layer keeps the running screen.
     static void switchWith(wok::Layer* (*factory)());
     // The switch operation most likely called next (null: none known): the
-    // pictures its screen's first frame drew last time start decoding now,
-    // in place of those of an earlier guess.
+    // pictures its screen loaded last time start decoding now, in place of
+    // those of an earlier guess.
     static void Expect(void (*next)());
     static void menuCloseCallback(wok::Ref* sender);
     std::string describe() const override { return "SceneManager"; }

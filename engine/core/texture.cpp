@@ -90,6 +90,10 @@ public:
         out = std::move(job->image);
         ok = job->ok;
     }
+    bool done(const std::shared_ptr<DecodeJob>& job) {
+        std::lock_guard<std::mutex> l(m_);
+        return job->state == DecodeJob::Done;
+    }
     void drop(const std::shared_ptr<DecodeJob>& job) {
         std::lock_guard<std::mutex> l(m_);
         job->dropped = true;
@@ -169,6 +173,11 @@ void Texture::takeDecoded() {
     } else {
         placeholder_ = true;  // keeps the header's size
     }
+}
+
+bool Texture::pollLoading() {
+    if (job_ && TextureCache::instance().pool().done(job_)) takeDecoded();
+    return !job_;
 }
 
 bool Texture::isPlaceholder() {
@@ -395,7 +404,20 @@ void TextureCache::waitForDecodes() {
     if (pool_) pool_->idle();
 }
 
+void TextureCache::startRecording() {
+    recording_ = true;
+    recorded_.clear();
+    recordedSet_.clear();
+}
+
+std::vector<std::string> TextureCache::stopRecording() {
+    recording_ = false;
+    recordedSet_.clear();
+    return std::move(recorded_);
+}
+
 Texture* TextureCache::addImage(const std::string& name) {
+    if (recording_ && recordedSet_.insert(name).second) recorded_.push_back(name);
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second.get();
     auto pre = prefetched_.find(name);
@@ -411,16 +433,33 @@ Texture* TextureCache::addImage(const std::string& name) {
     return t;
 }
 
-void TextureCache::prefetch(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
+void TextureCache::prefetch(const std::vector<std::string>& names, size_t drawnFirst) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
         if (textures_.count(name) || prefetched_.count(name)) continue;
         Texture* t = load(name);
         prefetched_.emplace(name, Ptr<Texture>(t));
         t->release();
+        if (i < drawnFirst && t->isFromFile()) early_.push_back(name);
     }
 }
 
-void TextureCache::dropPrefetched() { prefetched_.clear(); }
+void TextureCache::dropPrefetched() {
+    prefetched_.clear();
+    early_.clear();
+    earlyNext_ = 0;
+}
+
+Texture* TextureCache::nextEarlyUpload() {
+    while (earlyNext_ < early_.size()) {
+        auto it = prefetched_.find(early_[earlyNext_]);
+        Texture* t = it == prefetched_.end() ? getTextureForKey(early_[earlyNext_]) : it->second.get();
+        if (t && t->isLoading() && !t->pollLoading()) return nullptr;  // the next one is not decoded yet
+        ++earlyNext_;
+        if (t && !t->backendHandle && !t->isPlaceholder() && !t->image().rgba.empty()) return t;
+    }
+    return nullptr;
+}
 
 Texture* TextureCache::load(const std::string& name) {
     auto* t = new Texture();
@@ -475,7 +514,7 @@ void TextureCache::removeAllTextures() {
 
 void TextureCache::reset() {
     textures_.clear();
-    prefetched_.clear();
+    dropPrefetched();
     placeholderSizes_.clear();
 }
 

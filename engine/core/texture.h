@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ public:
     bool isFromFile() const { return fromFile_; }
     // A decode is queued or running (never waits).
     bool isLoading() const { return job_ != nullptr; }
+    // Takes in a finished decode without waiting; true when none is pending any more.
+    bool pollLoading();
     // Waits for a pending decode; true when the texture has a picture (pixels,
     // or pixels a backend has uploaded).
     bool finishLoading();
@@ -147,9 +150,17 @@ public:
     // wait beside the cache (count() and getTextureForKey() do not see them,
     // removeAllTextures() keeps them) until addImage() takes them in;
     // dropPrefetched() lets go of those not taken. Names already cached are skipped.
-    void prefetch(const std::vector<std::string>& names);
+    // The first `drawnFirst` names are pictures the screen's first frame draws:
+    // a backend may upload them ahead (nextEarlyUpload()).
+    void prefetch(const std::vector<std::string>& names, size_t drawnFirst = 0);
     void dropPrefetched();
+    // A prefetched picture of a first frame, decoded and not uploaded yet, in
+    // the order asked for (null when none is ready). Never waits.
+    Texture* nextEarlyUpload();
     size_t prefetchedCount() const { return prefetched_.size(); }
+    // Notes every name asked of addImage() from now on (once each, in order), until stopRecording().
+    void startRecording();
+    std::vector<std::string> stopRecording();
     // Waits until no decode is queued or running (tests, benchmarks).
     void waitForDecodes();
     // Placeholder sizes by picture name. loadPlaceholderTable reads the TSV file;
@@ -170,6 +181,11 @@ private:
     Probe probe_;
     std::unique_ptr<Pool> pool_;
     int threads_ = -1;  // -1: the default
+    std::vector<std::string> early_;  // prefetched pictures a first frame draws
+    size_t earlyNext_ = 0;
+    bool recording_ = false;
+    std::vector<std::string> recorded_;
+    std::set<std::string> recordedSet_;
 };
 
 // The pictures a frame would draw of a tree (visible, on the window, not

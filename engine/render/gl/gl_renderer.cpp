@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -237,6 +238,19 @@ void GlRenderer::endFrame() {
     if (!ok_) return;
     flush();
     lastDrawCalls_ = drawCalls_;
+    uploadAhead();
+}
+
+void GlRenderer::uploadAhead() {
+    // Pictures decoded ahead for the next screen's first frame go up a few a
+    // frame, so that frame only draws. A small budget keeps this frame smooth.
+    auto start = std::chrono::steady_clock::now();
+    TextureCache& cache = TextureCache::instance();
+    while (std::chrono::steady_clock::now() - start < std::chrono::microseconds(kUploadAheadMicros)) {
+        Texture* t = cache.nextEarlyUpload();
+        if (!t) break;
+        textureFor(t);
+    }
 }
 
 void GlRenderer::applyBlend(BlendFunc b, bool straight) {
