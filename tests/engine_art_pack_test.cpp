@@ -95,6 +95,38 @@ TEST_P(ArtPack, TheDishPlaysTheSameWithPicturesAsWithPlaceholders) {
     }
 }
 
+// Once a screen was entered, the switcher knows its pictures: the picker
+// decodes those of the recipe on its page ahead (another page's when the
+// player slides), and entering the recipe takes them in.
+TEST(ArtPackSwitcher, ThePickerDecodesItsPagesRecipeAhead) {
+    ASSERT_EQ(::access((kPack + "/BG_1.png").c_str(), R_OK), 0) << "no art pack in " << kPack;
+    test::Harness h;
+    wok::FileSystem::setAssetRoot(kPack);
+    auto& cache = wok::TextureCache::instance();
+    NEXT = 3;
+    SceneManager::OnLevelScreen();
+    h.step(2);
+    SceneManager::OnManchurian();  // first entry: learnt
+    h.step(2);
+    size_t manchurian = cache.count();
+    SceneManager::OnLevelScreen();  // back on page 3
+    h.step(2);
+    EXPECT_GT(cache.prefetchedCount(), manchurian / 2);
+    auto* picker = h.layerAs<LevelScreen>();
+    ASSERT_NE(picker, nullptr);
+    h.tapNode(picker->nextButton);  // page 4: a recipe not entered yet, nothing known
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+    h.wait(LevelScreen::kSlideSeconds + 0.1f);
+    h.tapNode(picker->prevButton);  // page 3 again
+    EXPECT_GT(cache.prefetchedCount(), manchurian / 2);
+    h.wait(LevelScreen::kSlideSeconds + 0.1f);
+    size_t ahead = cache.prefetchedCount();
+    h.tapNode(picker->iconOf(3));
+    EXPECT_GE(cache.count(), ahead);  // taken in; what waits now is the picker's, for the way back
+    EXPECT_LT(cache.prefetchedCount(), ahead);
+    EXPECT_EQ(h.currentLayerName(), "Manchurian");
+}
+
 INSTANTIATE_TEST_SUITE_P(Dishes, ArtPack, ::testing::ValuesIn(kDishes),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -525,3 +525,26 @@ TEST_F(GpuDecode, PicturesNoQuadShowsAreNotWaitedFor) {
     frame(root.get());
     EXPECT_NE(parked->getTexture()->backendHandle, 0u);
 }
+
+// Pictures prefetched for a first frame go up to the GPU at the end of the
+// frames before it (the others wait to be drawn); the screen then takes them in.
+TEST_F(GpuDecode, PrefetchedFirstFramePicturesAreUploadedAhead) {
+    ASSERT_TRUE(writeSolid(dir_.path("first.png"), 32, 32, 250, 10, 10));
+    ASSERT_TRUE(writeSolid(dir_.path("later.png"), 32, 32, 10, 250, 10));
+    auto& cache = TextureCache::instance();
+    cache.prefetch({"first.png", "later.png"}, 1);
+    cache.waitForDecodes();
+    Ptr<Node> empty = Node::create();
+    for (int i = 0; i < 3; ++i) frame(empty.get());
+    Texture* first = cache.addImage("first.png");
+    Texture* later = cache.addImage("later.png");
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+    EXPECT_NE(first->backendHandle, 0u);
+    EXPECT_TRUE(first->pixelsFreed());
+    EXPECT_EQ(later->backendHandle, 0u);
+    EXPECT_FALSE(later->image().rgba.empty());
+    Ptr<Sprite> s = Sprite::createWithTexture(first);
+    s->setAnchorPoint({0, 0});
+    frame(s.get());
+    EXPECT_EQ(pixel(5, 5), (std::vector<int>{250, 10, 10, 255}));
+}

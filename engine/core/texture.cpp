@@ -419,8 +419,11 @@ std::vector<std::string> TextureCache::stopRecording() {
 Texture* TextureCache::addImage(const std::string& name) {
     if (recording_ && recordedSet_.insert(name).second) recorded_.push_back(name);
     auto it = textures_.find(name);
-    if (it != textures_.end()) return it->second.get();
     auto pre = prefetched_.find(name);
+    if (it != textures_.end()) {
+        if (pre != prefetched_.end()) taken_.insert(name);
+        return it->second.get();
+    }
     if (pre != prefetched_.end()) {
         Texture* t = pre->second.get();
         textures_.emplace(name, std::move(pre->second));
@@ -436,7 +439,14 @@ Texture* TextureCache::addImage(const std::string& name) {
 void TextureCache::prefetch(const std::vector<std::string>& names, size_t drawnFirst) {
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
-        if (textures_.count(name) || prefetched_.count(name)) continue;
+        if (prefetched_.count(name)) continue;
+        auto held = textures_.find(name);
+        if (held != textures_.end()) {
+            // Still cached (the screen being left holds it): kept for the next one, not read again.
+            prefetched_.emplace(name, held->second);
+            if (i < drawnFirst) early_.push_back(name);
+            continue;
+        }
         Texture* t = load(name);
         prefetched_.emplace(name, Ptr<Texture>(t));
         t->release();
@@ -445,7 +455,14 @@ void TextureCache::prefetch(const std::vector<std::string>& names, size_t drawnF
 }
 
 void TextureCache::dropPrefetched() {
+    // A cached picture kept only for a guess that missed goes, as emptying the cache would have let it.
+    for (auto& [name, t] : prefetched_) {
+        auto it = textures_.find(name);
+        if (it != textures_.end() && it->second == t && !taken_.count(name) && t->getReferenceCount() == 2)
+            textures_.erase(it);
+    }
     prefetched_.clear();
+    taken_.clear();
     early_.clear();
     earlyNext_ = 0;
 }

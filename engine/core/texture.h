@@ -149,7 +149,8 @@ public:
     // Starts loading pictures a screen about to be built will ask for. They
     // wait beside the cache (count() and getTextureForKey() do not see them,
     // removeAllTextures() keeps them) until addImage() takes them in;
-    // dropPrefetched() lets go of those not taken. Names already cached are skipped.
+    // dropPrefetched() lets go of those not taken. A name still cached is kept
+    // as it is (through removeAllTextures()) instead of being read again.
     // The first `drawnFirst` names are pictures the screen's first frame draws:
     // a backend may upload them ahead (nextEarlyUpload()).
     void prefetch(const std::vector<std::string>& names, size_t drawnFirst = 0);
@@ -181,6 +182,7 @@ private:
     Probe probe_;
     std::unique_ptr<Pool> pool_;
     int threads_ = -1;  // -1: the default
+    std::set<std::string> taken_;     // prefetched names asked for while still cached
     std::vector<std::string> early_;  // prefetched pictures a first frame draws
     size_t earlyNext_ = 0;
     bool recording_ = false;
