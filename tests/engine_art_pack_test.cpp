@@ -5,36 +5,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 
 #include "harness/harness.h"
+#include "play/dishes.h"
 #include "play/player.h"
-#include "scenes/manchurian/manchurian.h"
-#include "scenes/noodles/noodles_masalo.h"
-#include "shell/level_screen.h"
-#include "shell/main_menu.h"
-#include "shell/scene_manager.h"
 
 namespace {
 
 const std::string kPack = std::string(WOK_BINARY_DIR) + "/tests/art-pack";
 
-struct Dish {
-    const char* name;
-    int page;
-    bool (*done)(wok::Node*);
-};
-
-const Dish kDishes[] = {
-    {"Manchurian", 3, [](wok::Node* l) { auto* s = dynamic_cast<Manchurian*>(l); return s && s->stepIndex == 137; }},
-    {"Noodles", 2,
-     [](wok::Node* l) {
-         auto* s = dynamic_cast<NoodlesMasalo*>(l);
-         return s && s->stepIndex == NoodlesMasalo::kEaten;
-     }},
-};
-
-void PrintTo(const Dish& d, std::ostream* os) { *os << d.name; }
+// Two dishes: one of a single scene, one of two.
+const play::Dish kDishes[] = {*play::dishNamed("Manchurian"), *play::dishNamed("Noodles")};
 
 struct Play {
     std::vector<std::string> path;
@@ -43,22 +26,11 @@ struct Play {
 };
 
 // Launch, title, picker, the dish's page, its icon, then the player to the end.
-Play play(const Dish& dish, wok::Size window, const std::string& assets) {
+Play playDish(const play::Dish& dish, wok::Size window, const std::string& assets) {
     test::Harness h(window);
     Play r;
     if (!assets.empty()) wok::FileSystem::setAssetRoot(assets);
-    h.launch();
-    if (!h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 5)) return r;
-    h.wait(0.5f);
-    h.tapNode(h.layerAs<MainMenu>()->playButton);
-    if (!h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 5)) return r;
-    auto* picker = h.layerAs<LevelScreen>();
-    while (NEXT < dish.page) {
-        h.tapNode(picker->nextButton);
-        h.wait(LevelScreen::kSlideSeconds + 0.1f);
-    }
-    h.tapNode(picker->iconOf(dish.page));
-    if (!h.waitUntil([&] { return play::Player::runningRecipe() != nullptr; }, 5)) return r;
+    if (!play::openFromLaunch(h, dish)) return r;
     std::function<void(wok::Node*)> count = [&](wok::Node* n) {
         if (auto* s = dynamic_cast<wok::Sprite*>(n); s && s->getTexture() && !s->getTexture()->isRenderTarget()) {
             ++r.pictures;
@@ -74,15 +46,15 @@ Play play(const Dish& dish, wok::Size window, const std::string& assets) {
     return r;
 }
 
-class ArtPack : public ::testing::TestWithParam<Dish> {};
+class ArtPack : public ::testing::TestWithParam<play::Dish> {};
 
 TEST_P(ArtPack, TheDishPlaysTheSameWithPicturesAsWithPlaceholders) {
     ASSERT_EQ(::access((kPack + "/BG_1.png").c_str(), R_OK), 0) << "no art pack in " << kPack;
-    const Dish& dish = GetParam();
+    const play::Dish& dish = GetParam();
     for (wok::Size window : {wok::Size{1136, 640}, wok::Size{2048, 1536}}) {
         SCOPED_TRACE(std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)));
-        Play art = play(dish, window, kPack);
-        Play plain = play(dish, window, "");
+        Play art = playDish(dish, window, kPack);
+        Play plain = playDish(dish, window, "");
         std::string path;
         for (auto& p : art.path) path += p + " ";
         ASSERT_TRUE(art.eaten) << dish.name << " stopped at " << (art.path.empty() ? "?" : art.path.back()) << "\n"

@@ -274,28 +274,34 @@ Fast decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
 
     const size_t stride = size_t(w) * size_t(bpp);
     const size_t rawSize = (stride + 1) * size_t(h);
-    std::unique_ptr<uint8_t[]> raw(new (std::nothrow) uint8_t[rawSize]);
-    if (!raw) return Fast::Bad;
     thread_local Inflater inflater;
     if (!inflater.d) return Fast::Other;
+    // RGBA is inflated straight into the picture's own buffer (one filter
+    // byte a row longer) and unfiltered there; RGB grows to RGBA, so it is
+    // inflated beside it.
+    std::vector<uint8_t> pixels, rawRgb;
+    std::vector<uint8_t>& raw = bpp == 4 ? pixels : rawRgb;
+    raw.resize(rawSize);
     size_t got = 0;
-    if (libdeflate_deflate_decompress(inflater.d, idat + 2, idatSize - 2, raw.get(), rawSize, &got) !=
+    if (libdeflate_deflate_decompress(inflater.d, idat + 2, idatSize - 2, raw.data(), rawSize, &got) !=
             LIBDEFLATE_SUCCESS ||
         got != rawSize)
         return Fast::Bad;
+    if (bpp == 3) pixels.resize(size_t(w) * size_t(h) * 4);
 
-    std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
-    std::vector<uint8_t> zero(stride, 0);
-    const uint8_t* prev = zero.data();
+    // The row above, unfiltered and not yet premultiplied (zeros above the first).
+    std::vector<uint8_t> prev(stride, 0);
     bool opaque = true;
     for (uint32_t y = 0; y < h; ++y) {
-        uint8_t* line = raw.get() + size_t(y) * (stride + 1);
+        uint8_t* line = raw.data() + size_t(y) * (stride + 1);
         uint8_t* row = line + 1;
-        bool ok = bpp == 4 ? unfilter<4>(line[0], row, prev, stride) : unfilter<3>(line[0], row, prev, stride);
+        bool ok = bpp == 4 ? unfilter<4>(line[0], row, prev.data(), stride)
+                           : unfilter<3>(line[0], row, prev.data(), stride);
         if (!ok) return Fast::Bad;
-        uint8_t* dst = pixels.data() + size_t(y) * size_t(w) * 4;
+        std::memcpy(prev.data(), row, stride);
+        uint8_t* dst = pixels.data() + size_t(y) * size_t(w) * 4;  // never past the rows still to read
         if (bpp == 4) {
-            std::memcpy(dst, row, stride);
+            std::memmove(dst, row, stride);
             opaque = premultiplyRow(dst, w) && opaque;
         } else {
             for (uint32_t x = 0; x < w; ++x) {
@@ -303,8 +309,8 @@ Fast decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
                 dst[x * 4 + 3] = 255;
             }
         }
-        prev = row;
     }
+    pixels.resize(size_t(w) * size_t(h) * 4);
     out.width = int(w);
     out.height = int(h);
     out.rgba = std::move(pixels);

@@ -2,6 +2,7 @@
 #include "engine/core/texture.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -389,7 +390,14 @@ void TextureCache::setDecodeThreads(int n) {
 }
 
 TextureCache::Pool& TextureCache::pool() {
-    if (!pool_) pool_ = std::make_unique<Pool>(decodeThreads());
+    if (!pool_) {
+        // Pixel buffers are large and move between threads, each of which has
+        // its own malloc arena: served by mmap, a freed one goes back to the
+        // system at once instead of staying in an arena for later.
+        static const bool once = (mallopt(M_MMAP_THRESHOLD, 128 * 1024), true);
+        (void)once;
+        pool_ = std::make_unique<Pool>(decodeThreads());
+    }
     return *pool_;
 }
 
