@@ -24,18 +24,6 @@ using namespace wok;
 
 namespace {
 
-// Premultiplies n pixels in place; true when every one is opaque.
-bool premultiplyRow(uint8_t* p, size_t n) {
-    unsigned all = 255;
-    for (size_t i = 0; i < n; ++i, p += 4) {
-        unsigned a = p[3];
-        all &= a;
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c] * a + 127) / 255);
-    }
-    return all == 255;
-}
-
 #ifdef WOK_HAVE_SPNG
 // libspng, set up as the engine's decoder is: no checksums, rows premultiplied as they come.
 bool decodePngSpng(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {

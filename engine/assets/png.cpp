@@ -34,8 +34,6 @@ void onWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-namespace {
-// Premultiplies n pixels in place; true when every one is opaque.
 bool premultiplyRow(uint8_t* p, size_t n) {
     unsigned all = 255;
     for (size_t i = 0; i < n; ++i, p += 4) {
@@ -46,7 +44,6 @@ bool premultiplyRow(uint8_t* p, size_t n) {
     }
     return all == 255;
 }
-}  // namespace
 
 void premultiply(std::vector<uint8_t>& p) { premultiplyRow(p.data(), p.size() / 4); }
 

@@ -44,6 +44,8 @@ bool writePngFlipped(const std::string& path, int width, int height,
 
 // Straight alpha -> premultiplied, in place.
 void premultiply(std::vector<uint8_t>& rgba);
+// The same for n pixels; true when every one is opaque.
+bool premultiplyRow(uint8_t* rgba, size_t n);
 // Premultiplied -> straight alpha, in place (for writing what GL renders).
 void unpremultiply(std::vector<uint8_t>& rgba);
 
