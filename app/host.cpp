@@ -3,16 +3,15 @@
 #include <SDL.h>
 #include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <vector>
 
 #include "app/script.h"
+#include "app/trace.h"
 #include "engine/assets/png.h"
 #include "engine/assets/sdl/ttf_fonts.h"
 #include "engine/audio/sdl/sdl_audio.h"
@@ -56,270 +55,261 @@ void loadPlaceholders(const std::string& root) {
     for (auto& f : files) cache.loadPlaceholderTable(dir + "/" + f);
 }
 
-bool parseSize(const std::string& s, int& w, int& h) {
-    size_t x = s.find_first_of("xX");
-    if (x == std::string::npos) return false;
-    char* e1 = nullptr;
-    char* e2 = nullptr;
-    std::string a = s.substr(0, x), b = s.substr(x + 1);
-    long lw = std::strtol(a.c_str(), &e1, 10), lh = std::strtol(b.c_str(), &e2, 10);
-    if (a.empty() || b.empty() || *e1 || *e2 || lw < 16 || lh < 16 || lw > 8192 || lh > 8192) return false;
-    w = int(lw);
-    h = int(lh);
-    return true;
-}
-
-}  // namespace
-
-std::string helpText() {
-    return "Usage: chinese-cooking [options]\n"
-           "Cook eight Chinese dishes, step by step.\n"
-           "\n"
-           "  --window WxH         window size in points (default 1136x640)\n"
-           "  --assets DIR         asset folder (default: assets/ beside the program, then ./assets)\n"
-           "  --headless           no window: a simulated clock, drawing through EGL when it can\n"
-           "  --frames N           stop after N frames (headless default: until the script ends, else 1)\n"
-           "  --screenshot FILE    write frame N (--frames N) to a PNG file; headless without\n"
-           "                       --frames, the last frame\n"
-           "  --script FILE        play a touch script, one command a line:\n"
-           "                         tap X Y | drag X1 Y1 X2 Y2 SECONDS | wait SECONDS | shot FILE.png\n"
-           "                       (window points, origin top left; '#' starts a comment line)\n"
-           "  --trace              one line on standard output per scene switch, host request,\n"
-           "                       sound and stored-setting write, with the simulated time\n"
-           "  --help               this text\n"
-           "\n"
-           "Exit status: 0 done, 1 a screenshot failed, 2 bad arguments or setup, 3 a bad script line.\n";
-}
-
-bool parseOptions(int argc, const char* const* argv, Options& o, std::string& error) {
-    auto need = [&](int& i, const char* what) -> const char* {
-        if (i + 1 >= argc) {
-            error = std::string(argv[i]) + " needs " + what;
-            return nullptr;
-        }
-        return argv[++i];
-    };
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--trace") {
-            o.trace = true;
-        } else if (a == "--window") {
-            const char* v = need(i, "WxH");
-            if (!v) return false;
-            if (!parseSize(v, o.width, o.height)) {
-                error = "--window wants WxH (16 to 8192 each), not \"" + std::string(v) + "\"";
-                return false;
-            }
-        } else if (a == "--frames") {
-            const char* v = need(i, "N");
-            if (!v) return false;
-            char* end = nullptr;
-            long n = std::strtol(v, &end, 10);
-            if (!*v || *end || n < 0 || n > 100000000) {
-                error = "--frames wants a whole number, not \"" + std::string(v) + "\"";
-                return false;
-            }
-            o.frames = n;
-        } else if (a == "--assets" || a == "--screenshot" || a == "--script") {
-            const char* v = need(i, a == "--assets" ? "DIR" : "FILE");
-            if (!v) return false;
-            (a == "--assets" ? o.assets : a == "--screenshot" ? o.screenshot : o.script) = v;
-        } else {
-            error = "unknown option \"" + a + "\" (see --help)";
-            return false;
-        }
+// Reads and checks the whole script before anything plays: 0, or the exit status.
+int readScript(const std::string& file, Script& script, std::ostream& err) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        err << "script: cannot read " << file << "\n";
+        return 2;
     }
-    return true;
+    std::stringstream text;
+    text << in.rdbuf();
+    script = parseScript(text.str());
+    if (script.badLine) {
+        err << "script: " << file << ": " << script.error << "\n";
+        return 3;
+    }
+    return 0;
 }
 
-int run(const Options& o, std::ostream& out, std::ostream& err) {
-    Director& director = Director::instance();
-    std::string root = pickAssets(o);
-    if (!isDir(root)) err << "assets: no folder \"" << root << "\"; every picture is a placeholder\n";
+// One run of the program: set-up, the headless or the window loop, shutdown.
+//
+// Frames are drawn when someone looks at them: every frame in a window;
+// headless only a shot and the screenshot, drawn from the game as it stands
+// (unless --draw-every-frame). The other headless frames run the game's
+// logic only (the scene is visited without drawing, as in the tests). A
+// render texture draws whenever the game captures into it, frame drawn or
+// not, through the current renderer.
+class Host {
+public:
+    Host(const Options& o, std::ostream& out, std::ostream& err) : o_(o), out_(out), err_(err) {}
+    ~Host() { shutdown(); }
+    int run();
+
+private:
+    void setUpAssets();
+    void startTraceAndAudio();
+    void makeView(const std::string& title);
+    bool makeHeadlessView();
+    bool makeWindowView(const std::string& title);
+    void headlessLoop(ScriptRunner& runner);
+    void windowLoop(ScriptRunner& runner);
+    void frame(ScriptRunner& runner, float dt);
+    void fitToWindow();
+    void drawNow();
+    void saveShot(const std::string& file);
+    void shutdown();
+
+    const Options& o_;
+    std::ostream& out_;
+    std::ostream& err_;
+    Director& director_ = Director::instance();
+    AppDelegate delegate_;
+    SurfaceBits bits_;
+    std::unique_ptr<Trace> trace_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<EglContext> egl_;
+    std::unique_ptr<GlRenderer> gl_;
+    NullRenderer logicOnly_;
+    bool videoUp_ = false, viewMade_ = false, viewFailed_ = false, shotFailed_ = false, down_ = false;
+    long frame_ = 0;
+};
+
+int Host::run() {
+    Script script;
+    if (!o_.script.empty())
+        if (int status = readScript(o_.script, script, err_)) return status;
+    setUpAssets();
+    director_.setWindowSize(Size(float(o_.width), float(o_.height)));
+    delegate_.initGLContextAttrs();
+    const SurfaceAttributes& sa = AppDelegate::surfaceAttributes();
+    bits_ = SurfaceBits{sa.r, sa.g, sa.b, sa.a, sa.depth, sa.stencil, sa.samples};
+    startTraceAndAudio();
+    // Headless runs on a simulated clock and a fixed random seed: a run replays exactly.
+    if (o_.headless) setRandomSource(seededRandom(1));
+
+    AppDelegate::windowView().exists = [this] { return viewMade_; };
+    AppDelegate::windowView().create = [this](const std::string& title) { makeView(title); };
+    if (!o_.headless) {
+        std::string why;
+        if (!SdlWindow::initVideo(&why)) {
+            err_ << "window: " << why << "; try --headless\n";
+            return 2;
+        }
+        videoUp_ = true;
+    }
+    delegate_.applicationDidFinishLaunching();
+    if (!viewMade_) makeView(AppDelegate::kWindowTitle);
+    if (viewFailed_) return 2;
+
+    ScriptRunner runner(std::move(script), {nullptr, [this](const std::string& f) { saveShot(f); }});
+    if (o_.headless) headlessLoop(runner);
+    else windowLoop(runner);
+    if (!o_.screenshot.empty()) saveShot(o_.screenshot);
+    return shotFailed_ ? 1 : 0;
+}
+
+void Host::setUpAssets() {
+    std::string root = pickAssets(o_);
+    if (!isDir(root)) err_ << "assets: no folder \"" << root << "\"; every picture is a placeholder\n";
     FileSystem::setAssetRoot(root);
     loadPlaceholders(root);
     installPngDecoder();
     installTtfLabelBackend();
-
-    Script script;
-    if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        if (!in) {
-            err << "script: cannot read " << o.script << "\n";
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        script = parseScript(text.str());
-    }
-
-    director.setWindowSize(Size(float(o.width), float(o.height)));
-    AppDelegate delegate;
-    delegate.initGLContextAttrs();
-    const SurfaceAttributes& sa = AppDelegate::surfaceAttributes();
-    SurfaceBits bits{sa.r, sa.g, sa.b, sa.a, sa.depth, sa.stencil, sa.samples};
-
-    std::unique_ptr<Trace> trace;
-    if (o.trace) {
-        trace = std::make_unique<Trace>(out, [&director] { return director.getTotalTime(); });
-        trace->install();
-    }
-    {
-        std::unique_ptr<AudioEngine> audio = std::make_unique<SdlAudio>(!o.headless);
-        if (trace) audio = std::make_unique<TracingAudio>(std::move(audio), *trace);
-        Audio::set(std::move(audio));
-    }
-
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<EglContext> egl;
-    std::unique_ptr<GlRenderer> gl;
-    NullRenderer nullRenderer;
-    bool viewMade = false, viewFailed = false;
-    auto makeView = [&](const std::string& title) {
-        viewMade = true;
-        std::string why;
-        if (o.headless) {
-            egl = EglContext::createHeadless(bits, &why);
-            if (egl) gl = std::make_unique<GlRenderer>(o.width, o.height, true);
-            if (!gl || !gl->ok()) {
-                gl.reset();
-                err << "headless: no GPU drawing (" << (why.empty() ? "renderer failed" : why) << "); running without\n";
-            }
-        } else {
-            window = SdlWindow::create(title, o.width, o.height, bits, &why);
-            if (!window) {
-                err << "window: " << why << "\n";
-                viewFailed = true;
-                return;
-            }
-            int dw = o.width, dh = o.height;
-            window->drawableSize(dw, dh);
-            gl = std::make_unique<GlRenderer>(dw, dh, false);
-            if (!gl->ok()) {
-                err << "window: the GLES2 renderer could not start\n";
-                viewFailed = true;
-                return;
-            }
-        }
-        Renderer* r = gl ? static_cast<Renderer*>(gl.get()) : &nullRenderer;
-        director.setRenderer(r);
-        Renderer::setCurrent(r);
-    };
-    AppDelegate::windowView().exists = [&] { return viewMade; };
-    AppDelegate::windowView().create = makeView;
-
-    int status = 0;
-    auto shutdown = [&] {
-        Audio::set(nullptr);  // before the trace the tracing engine points at
-        director.reset();
-        AutoreleasePool::drain();
-        TextureCache::instance().removeAllTextures();
-        Renderer::setCurrent(nullptr);
-        gl.reset();
-        egl.reset();
-        window.reset();
-        shutdownTtfLabelBackend();
-        AppDelegate::windowView() = {};
-        trace.reset();
-    };
-
-    if (!o.headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        err << "window: no video (" << SDL_GetError() << "); try --headless\n";
-        shutdown();
-        return 2;
-    }
-    delegate.applicationDidFinishLaunching();
-    if (!viewMade && !viewFailed) makeView(AppDelegate::kWindowTitle);
-    if (viewFailed) {
-        shutdown();
-        if (!o.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return 2;
-    }
-
-    std::vector<std::string> shots;
-    bool scriptFailed = false, shotFailed = false;
-    ScriptRunner runner(std::move(script),
-                        {nullptr, [&](const std::string& f) { shots.push_back(f); },
-                         [&](const std::string& m) {
-                             err << m << "\n";
-                             scriptFailed = true;
-                         }});
-    auto saveShot = [&](const std::string& file) {
-        if (!gl) {
-            err << "screenshot: " << file << ": nothing is drawn without a GPU renderer\n";
-            shotFailed = true;
-            return;
-        }
-        std::vector<uint8_t> px = gl->readFrame();
-        for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;  // a screen is opaque
-        if (!writePngFlipped(file, gl->drawableWidth(), gl->drawableHeight(), px)) {
-            err << "screenshot: cannot write " << file << "\n";
-            shotFailed = true;
-        }
-    };
-    long frame = 0;
-    auto doFrame = [&](float dt) {
-        runner.tick(dt);
-        director.mainLoop(dt);
-        ++frame;
-        for (auto& f : shots) saveShot(f);
-        shots.clear();
-        if (o.frames >= 0 && frame == o.frames && !o.screenshot.empty()) saveShot(o.screenshot);
-    };
-
-    if (o.headless) {
-        const float dt = director.getAnimationInterval() > 0 ? director.getAnimationInterval() : 1.0f / 60;
-        if (o.frames >= 0) {
-            while (frame < o.frames && !director.isEnded()) doFrame(dt);
-        } else {
-            do doFrame(dt);
-            while ((!runner.finished() || !shots.empty()) && !director.isEnded());
-            if (!o.screenshot.empty()) saveShot(o.screenshot);
-        }
-    } else {
-        bool open = true;
-        SdlWindow::Handlers h;
-        auto& touch = TouchDispatcher::instance();
-        h.quit = [&] { open = false; };
-        h.began = [&](const auto& t) { touch.touchesBegan(t); };
-        h.moved = [&](const auto& t) { touch.touchesMoved(t); };
-        h.ended = [&](const auto& t) { touch.touchesEnded(t); };
-        h.cancelled = [&](const auto& t) { touch.touchesCancelled(t); };
-        h.background = [&] { delegate.applicationDidEnterBackground(); };
-        h.foreground = [&] { delegate.applicationWillEnterForeground(); };
-        const double freq = double(SDL_GetPerformanceFrequency());
-        Uint64 prev = SDL_GetPerformanceCounter();
-        while (open && !director.isEnded()) {
-            if (!window->pump(h)) break;
-            Uint64 now = SDL_GetPerformanceCounter();
-            double dt = std::clamp(double(now - prev) / freq, 0.0, 0.25);
-            prev = now;
-            if (!director.isAnimating()) {  // in the background: no frames, no script
-                SDL_Delay(50);
-                continue;
-            }
-            int dw = 0, dh = 0;
-            window->drawableSize(dw, dh);
-            if (dw != gl->drawableWidth() || dh != gl->drawableHeight()) gl->setDrawableSize(dw, dh);
-            doFrame(float(dt));
-            window->swap();
-            if (o.frames >= 0 && frame >= o.frames) break;
-            // Swap may not wait for the screen (a virtual display): keep to the frame interval.
-            double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-            double interval = director.getAnimationInterval();
-            if (spent < interval) SDL_Delay(Uint32((interval - spent) * 1000));
-        }
-    }
-
-    if (shotFailed) status = 1;
-    else if (scriptFailed) status = 3;
-    shutdown();
-    if (!o.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return status;
 }
+
+void Host::startTraceAndAudio() {
+    if (o_.trace) {
+        trace_ = std::make_unique<Trace>(out_, [this] { return director_.getTotalTime(); });
+        trace_->install();
+    }
+    std::unique_ptr<AudioEngine> audio = std::make_unique<SdlAudio>(!o_.headless);
+    if (trace_) audio = std::make_unique<TracingAudio>(std::move(audio), *trace_);
+    Audio::set(std::move(audio));
+}
+
+void Host::makeView(const std::string& title) {
+    viewMade_ = true;
+    if (!(o_.headless ? makeHeadlessView() : makeWindowView(title))) return;
+    Renderer* r = gl_ ? static_cast<Renderer*>(gl_.get()) : &logicOnly_;
+    director_.setRenderer(o_.headless && !o_.drawEveryFrame ? &logicOnly_ : r);
+    Renderer::setCurrent(r);  // render textures draw when they capture
+}
+
+bool Host::makeHeadlessView() {
+    std::string why;
+    egl_ = EglContext::createHeadless(bits_, &why);
+    if (egl_) gl_ = std::make_unique<GlRenderer>(o_.width, o_.height, true);
+    if (!gl_ || !gl_->ok()) {
+        gl_.reset();
+        err_ << "headless: no GPU drawing (" << (why.empty() ? "renderer failed" : why) << "); running without\n";
+    }
+    return true;
+}
+
+bool Host::makeWindowView(const std::string& title) {
+    std::string why;
+    window_ = SdlWindow::create(title, o_.width, o_.height, bits_, &why);
+    if (!window_) {
+        err_ << "window: " << why << "\n";
+        viewFailed_ = true;
+        return false;
+    }
+    int dw = o_.width, dh = o_.height;
+    window_->drawableSize(dw, dh);
+    gl_ = std::make_unique<GlRenderer>(dw, dh, false);
+    if (!gl_->ok()) {
+        err_ << "window: the GLES2 renderer could not start\n";
+        viewFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+void Host::frame(ScriptRunner& runner, float dt) {
+    runner.tick(dt);  // its shots are saved at once, before this frame runs
+    director_.mainLoop(dt);
+    ++frame_;
+    // The software renderer would otherwise queue frame after frame unseen.
+    if (o_.headless && gl_) gl_->finish();
+    if (o_.afterFrame) o_.afterFrame(frame_);
+}
+
+void Host::headlessLoop(ScriptRunner& runner) {
+    const float dt = director_.getAnimationInterval() > 0 ? director_.getAnimationInterval() : 1.0f / 60;
+    if (o_.frames >= 0) {
+        while (frame_ < o_.frames && !director_.isEnded()) frame(runner, dt);
+    } else {
+        do frame(runner, dt);
+        while (!runner.finished() && !director_.isEnded());
+    }
+}
+
+void Host::windowLoop(ScriptRunner& runner) {
+    bool open = true;
+    SdlWindow::Handlers h;
+    auto& touch = TouchDispatcher::instance();
+    h.quit = [&] { open = false; };
+    h.began = [&](const auto& t) { touch.touchesBegan(t); };
+    h.moved = [&](const auto& t) { touch.touchesMoved(t); };
+    h.ended = [&](const auto& t) { touch.touchesEnded(t); };
+    h.cancelled = [&](const auto& t) { touch.touchesCancelled(t); };
+    h.background = [&] { delegate_.applicationDidEnterBackground(); };
+    h.foreground = [&] { delegate_.applicationWillEnterForeground(); };
+    const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 prev = SDL_GetPerformanceCounter();
+    while (open && !director_.isEnded() && (o_.frames < 0 || frame_ < o_.frames)) {
+        if (!window_->pump(h)) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = std::clamp(double(now - prev) / freq, 0.0, 0.25);
+        prev = now;
+        if (!director_.isAnimating()) {  // in the background: no frames, no script
+            SDL_Delay(50);
+            continue;
+        }
+        fitToWindow();
+        frame(runner, float(dt));
+        window_->swap();
+        // Swap may not wait for the screen (a virtual display): keep to the frame interval.
+        double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+        double interval = director_.getAnimationInterval();
+        if (spent < interval) SDL_Delay(Uint32((interval - spent) * 1000));
+    }
+}
+
+// The game keeps its size in points; its picture goes into the window's drawable as it is now.
+void Host::fitToWindow() {
+    int dw = 0, dh = 0, x = 0, y = 0, w = 0, h = 0;
+    window_->drawableSize(dw, dh);
+    if (dw != gl_->drawableWidth() || dh != gl_->drawableHeight()) gl_->setDrawableSize(dw, dh);
+    window_->contentViewport(x, y, w, h);
+    gl_->setViewport(x, y, w, h);
+}
+
+// The game as it stands, drawn now (the director draws the same in a frame).
+void Host::drawNow() {
+    if (window_) fitToWindow();
+    gl_->beginFrame(director_.getWinSize());
+    if (Scene* s = director_.getRunningScene()) s->visit(*gl_, Affine::identity(), true);
+    gl_->endFrame();
+}
+
+void Host::saveShot(const std::string& file) {
+    if (!gl_) {
+        err_ << "screenshot: " << file << ": nothing is drawn without a GPU renderer\n";
+        shotFailed_ = true;
+        return;
+    }
+    // Drawing every frame headless, the last one drawn shows the game as it stands.
+    if (!(o_.headless && o_.drawEveryFrame && frame_ > 0)) drawNow();
+    std::vector<uint8_t> px = gl_->readFrame();
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;  // a screen is opaque
+    if (!writePngFlipped(file, gl_->frameWidth(), gl_->frameHeight(), px)) {
+        err_ << "screenshot: cannot write " << file << "\n";
+        shotFailed_ = true;
+    }
+}
+
+void Host::shutdown() {
+    if (down_) return;
+    down_ = true;
+    Audio::set(nullptr);  // before the trace the tracing engine points at
+    director_.reset();
+    AutoreleasePool::drain();
+    TextureCache::instance().removeAllTextures();
+    Renderer::setCurrent(nullptr);
+    gl_.reset();
+    egl_.reset();
+    window_.reset();
+    shutdownTtfLabelBackend();
+    AppDelegate::windowView() = {};
+    trace_.reset();
+    if (o_.headless) setRandomSource({});
+    if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+
+int run(const Options& o, std::ostream& out, std::ostream& err) { return Host(o, out, err).run(); }
 
 }  // namespace app

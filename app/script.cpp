@@ -1,13 +1,10 @@
 #include "app/script.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 
-#include "engine/core/director.h"
-#include "engine/core/settings.h"
 #include "engine/core/touch.h"
-#include "shell/interface_jni.h"
 
 namespace app {
 
@@ -69,6 +66,10 @@ Script parseScript(const std::string& text) {
             c.a = {v[0], v[1]};
             c.b = {v[2], v[3]};
             c.seconds = v[4];
+        } else if (cmd == "down" || cmd == "move" || cmd == "up") {
+            if (!numbers(2)) { bad(cmd + " needs X Y"); break; }
+            c.kind = cmd == "down" ? ScriptCommand::Down : cmd == "move" ? ScriptCommand::Move : ScriptCommand::Up;
+            c.a = {v[0], v[1]};
         } else if (cmd == "wait") {
             if (!numbers(1)) { bad("wait needs SECONDS"); break; }
             if (v[0] < 0 || v[0] > kMaxSeconds) { bad("wait time out of range"); break; }
@@ -122,6 +123,12 @@ ScriptRunner::ScriptRunner(Script s, Hooks h) : script_(std::move(s)), hooks_(st
                 items_.push_back(brk);
                 break;
             }
+            case ScriptCommand::Down:
+            case ScriptCommand::Move:
+            case ScriptCommand::Up:
+                items_.push_back(touch(c.kind == ScriptCommand::Down ? 0 : c.kind == ScriptCommand::Move ? 1 : 2, c.a));
+                items_.push_back(brk);
+                break;
             case ScriptCommand::Wait:
                 if (c.seconds > 0) {
                     Item w{Item::Wait};
@@ -155,61 +162,6 @@ void ScriptRunner::tick(float dt) {
         if (it.kind == Item::Touch) hooks_.touch(it.phase, kFinger, it.p);
         else if (it.kind == Item::Shot && hooks_.shot) hooks_.shot(it.file);
     }
-    if (next_ >= items_.size() && failed() && !reported_) {
-        reported_ = true;
-        if (hooks_.report) hooks_.report("script: " + script_.error);
-    }
-}
-
-bool ScriptRunner::finished() const { return next_ >= items_.size() && (!failed() || reported_); }
-
-// ------------------------------------------------------------------ trace
-
-Trace::Trace(std::ostream& out, std::function<double()> clock) : out_(out), clock_(std::move(clock)) {}
-
-Trace::~Trace() {
-    if (!installed_) return;
-    wok::Director::instance().onSceneSwitch = nullptr;
-    InterfaceJNI::setObserver(nullptr);
-    wok::Audio::setEffectObserver(nullptr);
-    wok::Settings::setWriteObserver(nullptr);
-}
-
-void Trace::line(const std::string& what) {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%.3f ", clock_ ? clock_() : 0.0);
-    out_ << stamp << what << '\n';
-    out_.flush();
-}
-
-void Trace::install() {
-    installed_ = true;
-    auto prev = wok::Director::instance().onSceneSwitch;
-    wok::Director::instance().onSceneSwitch = [this, prev](const std::string& name) {
-        if (prev) prev(name);
-        line("scene " + name);
-    };
-    InterfaceJNI::setObserver([this](const std::string& m) { line("host " + m); });
-    wok::Audio::setEffectObserver([this](const std::string& f) { line("sound " + f); });
-    wok::Settings::setWriteObserver(
-        [this](const std::string& key, bool v) { line("setting " + key + "=" + (v ? "true" : "false")); });
-}
-
-void TracingAudio::playBackgroundMusic(const std::string& file, bool loop) {
-    trace_.line("music " + file + (loop ? " loop" : ""));
-    inner_->playBackgroundMusic(file, loop);
-}
-void TracingAudio::pauseBackgroundMusic() {
-    trace_.line("music pause");
-    inner_->pauseBackgroundMusic();
-}
-void TracingAudio::resumeBackgroundMusic() {
-    trace_.line("music resume");
-    inner_->resumeBackgroundMusic();
-}
-void TracingAudio::stopBackgroundMusic() {
-    trace_.line("music stop");
-    inner_->stopBackgroundMusic();
 }
 
 }  // namespace app

@@ -1,33 +1,28 @@
-// Touch scripts and the trace of the desktop program.
+// Touch scripts of the desktop program.
 //
-// A script is one command a line, points in window points with the origin
+// A script is one command a line, points in the game's view points with the origin
 // at the top left (as a finger gives them):
 //   tap X Y                      finger down, one frame, finger up
 //   drag X1 Y1 X2 Y2 SECONDS     down at the first point, moves along the
 //                                line in 1/60 s steps for SECONDS, up at the end
+//   down X Y | move X Y | up X Y one phase of a finger's path, then one frame
+//                                (any path: a recorded play, a stir)
 //   wait SECONDS                 let the game run
-//   shot FILE.png                picture of the next frame drawn
-// Blank lines and lines starting with '#' are skipped. The commands before
-// a bad line run; at the bad line the script stops with "script: line N: ..."
-// and the game goes on.
-//
-// The trace writes one line per event, each with the simulated time:
-//   "12.350 scene Manchurian", "host IntertialCall", "sound BtnSound.mp3",
-//   "music MainSound1.mp3 loop", "setting SoundOn=true".
+//   shot FILE.png                picture of the game as the commands before
+//                                it left it (before anything after it)
+// Blank lines and lines starting with '#' are skipped. The host checks the
+// whole script first: a bad line stops the program before anything plays.
 #pragma once
 #include <functional>
-#include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio.h"
 #include "engine/core/types.h"
 
 namespace app {
 
 struct ScriptCommand {
-    enum Kind { Tap, Drag, Wait, Shot } kind = Wait;
+    enum Kind { Tap, Drag, Wait, Shot, Down, Move, Up } kind = Wait;
     int line = 0;
     wok::Vec2 a, b;
     float seconds = 0;
@@ -43,21 +38,20 @@ struct Script {
 Script parseScript(const std::string& text);
 
 // Plays a script frame by frame: call tick(dt) once before each frame of dt.
+// Only the commands before a bad line are played.
 class ScriptRunner {
 public:
     struct Hooks {
         // Touch phases, in view points (default: the engine's touch dispatcher).
         std::function<void(int phase, int finger, wok::Vec2 view)> touch;  // 0 began 1 moved 2 ended
-        std::function<void(const std::string& file)> shot;                 // picture of the next frame
-        std::function<void(const std::string& message)> report;           // the bad line
+        // A picture of the game as it stands, taken before tick() goes on.
+        std::function<void(const std::string& file)> shot;
     };
     static constexpr int kFinger = 7;  // apart from the mouse (0) and real fingers
 
     ScriptRunner(Script s, Hooks h);
     void tick(float dt);
-    bool finished() const;           // every command done (and the bad line reported)
-    bool failed() const { return !script_.error.empty(); }
-    const std::string& error() const { return script_.error; }
+    bool finished() const { return next_ >= items_.size(); }
 
 private:
     struct Item {
@@ -73,43 +67,6 @@ private:
     std::vector<Item> items_;
     size_t next_ = 0;
     double waitLeft_ = -1;
-    bool reported_ = false;
-};
-
-class Trace {
-public:
-    // clock: the simulated time; out: where the lines go.
-    Trace(std::ostream& out, std::function<double()> clock);
-    ~Trace();
-    // Hooks into scene switches, host requests, effects and stored-setting writes.
-    void install();
-    void line(const std::string& what);
-
-private:
-    std::ostream& out_;
-    std::function<double()> clock_;
-    bool installed_ = false;
-};
-
-// Passes every call to an inner engine and traces music (effects are traced
-// through the audio observer).
-class TracingAudio : public wok::AudioEngine {
-public:
-    TracingAudio(std::unique_ptr<wok::AudioEngine> inner, Trace& trace) : inner_(std::move(inner)), trace_(trace) {}
-    void playBackgroundMusic(const std::string& file, bool loop) override;
-    void pauseBackgroundMusic() override;
-    void resumeBackgroundMusic() override;
-    void stopBackgroundMusic() override;
-    bool isBackgroundMusicPlaying() const override { return inner_->isBackgroundMusicPlaying(); }
-    unsigned playEffect(const std::string& f, bool loop, float pitch, float pan, float gain) override {
-        return inner_->playEffect(f, loop, pitch, pan, gain);
-    }
-    void stopEffect(unsigned id) override { inner_->stopEffect(id); }
-    void stopAllEffects() override { inner_->stopAllEffects(); }
-
-private:
-    std::unique_ptr<wok::AudioEngine> inner_;
-    Trace& trace_;
 };
 
 }  // namespace app

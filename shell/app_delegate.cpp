@@ -42,9 +42,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDisplayStats(false);
     director.setAnimationInterval(kFrameInterval);
 
-    Settings::instance().setBool("SoundOn", true);
+    Settings::instance().setBool(kSoundOnKey, true);
     Settings::instance().flush();
-    Audio::get().playBackgroundMusic("MainSound1.mp3", true);
+    Audio::get().playBackgroundMusic(kBackgroundMusic, true);
 
     director.runWithScene(LoadingScreen::createScene());
     return true;

@@ -77,8 +77,8 @@ bool LevelScreen::init() {
 }
 
 void LevelScreen::place(int page, float iconX, float upperX) {
-    iconOf(page)->setPosition(G(iconX, kIconY));
-    upperOf(page)->setPosition(G(upperX, kUpperY));
+    iconOf(page)->setPosition(PlainPoint(iconX, kIconY));
+    upperOf(page)->setPosition(PlainPoint(upperX, kUpperY));
 }
 
 void LevelScreen::slide(const std::vector<Move>& moves) {
@@ -86,7 +86,7 @@ void LevelScreen::slide(const std::vector<Move>& moves) {
     if (validPage(NEXT)) SceneManager::Expect(kPageTable[NEXT - 1].open);
     TouchEnable(false);
     for (size_t i = 0; i < moves.size(); ++i) {
-        Action* move = MoveTo::create(kSlideSeconds, G(moves[i].design.x, moves[i].design.y));
+        Action* move = MoveTo::create(kSlideSeconds, PlainPoint(moves[i].design.x, moves[i].design.y));
         if (i + 1 == moves.size())
             move = Sequence::create({move, CallFunc::create([this] { TouchEnable(true); })});
         moves[i].sprite->runAction(move);

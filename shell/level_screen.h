@@ -9,7 +9,7 @@
 
 class LevelScreen : public ShellScreen {
 public:
-    static LevelScreen* create() { return createScreen<LevelScreen>(); }
+    static LevelScreen* create() { return createLayer<LevelScreen>(); }
     static wok::Scene* createScene() { return createSceneFor<LevelScreen>(); }
     bool init() override;
     std::string describe() const override { return "LevelScreen"; }

@@ -41,7 +41,7 @@ void LoadingScreen::Update_Ads() {
     std::vector<Sprite*> stars;
     for (const Star& s : kStars) {
         Sprite* star = Sprite::create("Star1.png");
-        star->setPosition(G(s.x, s.y));
+        star->setPosition(PlainPoint(s.x, s.y));
         star->setScale(0);
         addChild(star, 0);
         stars.push_back(star);
@@ -58,7 +58,7 @@ void LoadingScreen::Update_Ads() {
 void LoadingScreen::MoveSprite(Vec2 target, Sprite* sprite, float duration) {
     if (!sprite) return;
     sprite->stopAllActions();
-    sprite->runAction(MoveTo::create(duration, G(target.x, target.y)));
+    sprite->runAction(MoveTo::create(duration, PlainPoint(target.x, target.y)));
 }
 
 void LoadingScreen::MoveSpriteRepeatForever(Vec2 from, Vec2 to, Sprite* sprite, bool flipX,
@@ -68,5 +68,5 @@ void LoadingScreen::MoveSpriteRepeatForever(Vec2 from, Vec2 to, Sprite* sprite, 
     sprite->stopAllActions();
     sprite->setVisible(true);
     sprite->runAction(RepeatForever::create(Sequence::create(
-        {MoveTo::create(duration, G(from.x, from.y)), MoveTo::create(duration, G(to.x, to.y))})));
+        {MoveTo::create(duration, PlainPoint(from.x, from.y)), MoveTo::create(duration, PlainPoint(to.x, to.y))})));
 }

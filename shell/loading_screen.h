@@ -6,7 +6,7 @@
 
 class LoadingScreen : public ShellScreen {
 public:
-    static LoadingScreen* create() { return createScreen<LoadingScreen>(); }
+    static LoadingScreen* create() { return createLayer<LoadingScreen>(); }
     static wok::Scene* createScene() { return createSceneFor<LoadingScreen>(); }
     bool init() override;
     std::string describe() const override { return "LoadingScreen"; }

@@ -29,7 +29,7 @@ bool MainMenu::init() {
     titleGrid = GridNode::create();
     titleSprite = Sprite::create("Splsh_Title.png");
     titleSprite->setScale(scaleMin);
-    titleSprite->setPosition(G(567, 483));
+    titleSprite->setPosition(PlainPoint(567, 483));
     titleGrid->addChild(titleSprite, 2);
     addChild(titleGrid, 0);
     titleGrid->runAction(RepeatForever::create(Waves3D::create(40, Size(15, 10), 8, 7)));

@@ -8,7 +8,7 @@
 
 class MainMenu : public ShellScreen {
 public:
-    static MainMenu* create() { return createScreen<MainMenu>(); }
+    static MainMenu* create() { return createLayer<MainMenu>(); }
     static wok::Scene* createScene() { return createSceneFor<MainMenu>(); }
     bool init() override;
     std::string describe() const override { return "MainMenu"; }

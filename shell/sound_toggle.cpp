@@ -39,9 +39,24 @@ static void ShowPicture(MenuItemSprite* button, const char* picture) {
     button->setSelectedImage(Sprite::create(picture));
 }
 
+bool StoredOn() { return Settings::instance().getBool(kSoundOnKey, false); }
+
+void StoreAndPlay(bool on) {
+    AudioEngine& audio = Audio::get();
+    Settings& settings = Settings::instance();
+    settings.setBool(kSoundOnKey, on);
+    settings.flush();
+    if (on) {
+        audio.playBackgroundMusic(kBackgroundMusic, true);
+        if (!audio.isBackgroundMusicPlaying()) audio.resumeBackgroundMusic();
+    } else {
+        audio.pauseBackgroundMusic();
+    }
+}
+
 void Check(MenuItemSprite* button) {
     AudioEngine& audio = Audio::get();
-    if (Settings::instance().getBool(kKey, false)) {
+    if (StoredOn()) {
         if (!audio.isBackgroundMusicPlaying()) audio.playBackgroundMusic(kBackgroundMusic, true);
         ShowPicture(button, kOnPicture);
     } else {
@@ -51,21 +66,10 @@ void Check(MenuItemSprite* button) {
 }
 
 void Toggle(MenuItemSprite* button) {
-    AudioEngine& audio = Audio::get();
-    Settings& settings = Settings::instance();
-    audio.playEffect(kButtonSound, false, 1.0f, 0.0f, 1.0f);
-    if (settings.getBool(kKey, false)) {
-        settings.setBool(kKey, false);
-        settings.flush();
-        ShowPicture(button, kOffPicture);
-        audio.pauseBackgroundMusic();
-    } else {
-        settings.setBool(kKey, true);
-        settings.flush();
-        audio.playBackgroundMusic(kBackgroundMusic, true);
-        if (!audio.isBackgroundMusicPlaying()) audio.resumeBackgroundMusic();
-        ShowPicture(button, kOnPicture);
-    }
+    Audio::get().playEffect(kButtonSound, false, 1.0f, 0.0f, 1.0f);
+    const bool on = !StoredOn();
+    StoreAndPlay(on);
+    ShowPicture(button, on ? kOnPicture : kOffPicture);
 }
 
 }  // namespace sound_toggle

@@ -23,11 +23,14 @@ protected:
 };
 
 namespace sound_toggle {
-constexpr const char* kKey = "SoundOn";
 constexpr const char* kOnPicture = "SoundOn_N.png";
 constexpr const char* kOffPicture = "SoundOff_N.png";
 // Shows the stored state on the button and starts or pauses the music to match.
 void Check(MenuItemSprite* button);
 // Flips the stored state (flushed at once), the music and the button's pictures.
 void Toggle(MenuItemSprite* button);
+// The stored "SoundOn" (false when absent).
+bool StoredOn();
+// Stores "SoundOn" and flushes it; on starts the music (or resumes it), off pauses it.
+void StoreAndPlay(bool on);
 }  // namespace sound_toggle

@@ -7,228 +7,91 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/chowmein_play.h"
+#include "play/headless_gl.h"
 #include "play/recipe_play.h"
-#include "scenes/chowmein/showmain.h"
-#include "scenes/chowmein/showmain_masalo.h"
-#include "shell/level_screen.h"
-#include "shell/main_menu.h"
-#include "shell/scene_manager.h"
 
 using namespace wok;
+using namespace chowmein_play;
 using test::Harness;
 
 namespace {
 
-using M = ShowmainMasalo;
-using F = Showmain;
+using recipe_play::windowName;
 
-// Plays one scene: notes every stepIndex value it passes, frame by frame.
-template <class S>
-class Play {
+// --- the whole recipe
+
+// The scenes' own times between two steps, where no touch comes between them.
+struct Interval { int from, to; double seconds; };
+const std::vector<Interval> kFirstTimes = {
+    {F::kPansIn, F::kCupTap, 2.0},     // the pans come in (0.5 s + 1.5 s)
+    {F::kCupPour, F::kDishIn, 5.0},    // the cup pours, rights itself and leaves
+    {F::kDishIn, F::kDishTap, 0.8},    // the dish comes in
+    {F::kDishTip, F::kBoiling, 0.95},  // the noodles slide into the pan
+    {F::kBoiling, F::kPanTap, 7.7},    // six ticks of the clock, then the pot and the sieve (0.7 s + 1 s)
+    {F::kPanPour, F::kPanPour2, 3.0}, {F::kPanPour2, F::kPanPour3, 0.35}, {F::kPanPour3, F::kPansOut, 0.6},
+};
+const std::vector<Interval> kSecondTimes = {
+    {M::kFirstCover, M::kStoveKnob, 5.0},   // the loading cover
+    {M::kBusy, M::kOil, 2.0},               // the close-up knob turns (1.5 s), then 0.5 s
+    {M::kBusy, M::kPaprika, 6.3},           // the oil pours and the bottle goes
+    {M::kPaprikaIn, M::kBusy, 0.5}, {M::kBusy, M::kChilli, 1.2},
+    {M::kChilliIn, M::kBusy, 1.3}, {M::kBusy, M::kOnion, 1.2},
+    {M::kOnionIn, M::kOnionBowlOut, 1.3}, {M::kOnionBowlOut, M::kOnionTap, 1.7},
+    {M::kOnionPoured, M::kGarlicPour, 0.5}, {M::kGarlicPoured, M::kCarrotTap, 0.5},
+    {M::kCarrotPoured, M::kNoodlesTipped, 0.5}, {M::kNoodlesTipped, M::kNoodlesIn, 1.1},
+    {M::kNoodlesIn, M::kNoodlesTap, 0.6},
+    {M::kNoodlesTipped, M::kChilliSauce, 3.26},  // the dish goes (2.06 s), then 1.2 s
+    {M::kBusy, M::kSoySauce, 3.4},               // the sauce spreads (2.6 s), the spoon goes (0.8 s)
+    {M::kBusy, M::kSpice, 4.4},                  // 2.6 s, then 1 s and the spoon's 0.8 s
+    {M::kBusy, M::kSalt, 4.8},                   // 3 s, then 1 s and 0.8 s
+    {M::kSaltShaken, M::kStirSpoon, 5.0},        // the salt bowl shakes and leaves
+    {M::kBusy, M::kStirred, 1.0}, {M::kStirred, M::kSecondCover, 1.5},
+    {M::kSecondCover, M::kEating, 6.0},          // the cover, then a second more
+};
+
+// Notes each change of step with its time, then finds the intervals in play order.
+class Timeline {
 public:
-    Play(Harness& h, S* s) : h_(h), s_(s) { note(); }
-
-    const std::vector<int>& steps() const { return steps_; }
-    const std::vector<int>& stuck() const { return stuck_; }
-    std::function<void()> onFrame;
-
-    void note() {
-        if (h_.currentLayer() != s_) return;  // the scene has been left (and freed)
-        if (onFrame) onFrame();
-        if (steps_.empty() || steps_.back() != s_->stepIndex) steps_.push_back(s_->stepIndex);
+    void note(int step, double now) {
+        if (seen_.empty() || seen_.back().first != step) seen_.push_back({step, now});
     }
-    bool touchOn() const { return recipe_play::touchOn(s_); }
-    bool reach(int step, float maxSeconds = 20) {
-        const bool ok = h_.waitUntil([&] { note(); return h_.currentLayer() == s_ && s_->stepIndex == step; }, maxSeconds);
-        note();
-        return ok;
-    }
-    // Waits until the scene reaches `step` and invites the player (touch on, and
-    // the tutorial hand shown unless the step has none); otherwise noted as stuck.
-    bool waitFor(int step, bool handless) {
-        if (!reach(step)) return false;
-        const bool ready = h_.waitUntil(
-            [&] { note(); return s_->stepIndex != step || (touchOn() && (handless || s_->Hand->isVisible())); }, 4);
-        if (!ready || s_->stepIndex != step) stuck_.push_back(step);
-        return s_->stepIndex == step;
-    }
-
-    Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
-    void tapAt(Vec2 v) {
-        h_.down(v);
-        note();
-        h_.up(v);
-        note();
-    }
-    void tap(const Node* n) { tapAt(h_.viewPointOf(n)); }
-    // World point of the finger that puts the probe on the target's centre.
-    Vec2 fingerFor(const Node* target, Vec2 offset) const {
-        return recipe_play::worldCentre(target) - offset * s_->scaleMin;
-    }
-    // Finger down on `tool`, then moves towards the point where the probe lies
-    // on the target, until `done`; the finger lifts there. True when done.
-    bool dragOnto(const Node* tool, const Node* target, Vec2 offset, const std::function<bool()>& done,
-                  bool lift = true) {
-        const Vec2 from = h_.viewPointOf(tool);
-        const Vec2 to = view(fingerFor(target, offset));
-        h_.down(from);
-        note();
-        Vec2 last;
-        const bool ok = recipe_play::moveAlong(h_, from, to, 36, done, [this] { note(); }, last, false);
-        if (lift) {
-            h_.up(last);
-            note();
+    void expect(const std::vector<Interval>& want) const {
+        size_t at = 0;
+        for (const Interval& iv : want) {
+            while (at + 1 < seen_.size() && !(seen_[at].first == iv.from && seen_[at + 1].first == iv.to)) ++at;
+            ASSERT_LT(at + 1, seen_.size()) << iv.from << " -> " << iv.to << " never seen";
+            EXPECT_NEAR(seen_[at + 1].second - seen_[at].second, iv.seconds, 0.02) << iv.from << " -> " << iv.to;
+            ++at;
         }
-        return ok;
-    }
-    // Small circles round the finger point that puts the probe on the zone.
-    void stir(const Node* zone, Vec2 offset, float seconds) {
-        const Vec2 finger = fingerFor(zone, offset);
-        const float r = 30 * s_->scaleMin;
-        h_.down(view(finger + Vec2(r, 0)));
-        note();
-        for (int i = 1; i <= int(seconds * 60); ++i) {
-            const float a = float(i) * 0.35f;
-            h_.move(view(finger + Vec2(r * std::cos(a), r * std::sin(a))));
-            note();
-        }
-        h_.up(view(finger));
-        note();
     }
 
 private:
-    Harness& h_;
-    S* s_;
-    std::vector<int> steps_;
-    std::vector<int> stuck_;
+    std::vector<std::pair<int, double>> seen_;
 };
 
-template <class S>
-struct ScriptRow {
-    int step;
-    bool handless;
-    std::function<void(Play<S>&, S*)> act;
-};
-
-template <class S>
-std::function<void(Play<S>&, S*)> dragTo(Sprite* S::*tool, Vec2 offset, int doneStep) {
-    return [=](Play<S>& p, S* s) {
-        EXPECT_TRUE(p.dragOnto(s->*tool, s->Dummy_Target_2, offset, [s, doneStep] { return s->stepIndex == doneStep; }))
-            << "drag never reached its target; step " << s->stepIndex;
-    };
-}
-template <class S>
-std::function<void(Play<S>&, S*)> tapOn(Sprite* S::*f) {
-    return [=](Play<S>& p, S* s) { p.tap(s->*f); };
-}
-
-const std::vector<ScriptRow<F>>& firstScript() {
-    static const std::vector<ScriptRow<F>> rows = {
-        {F::kStoveKnob, false, tapOn<F>(&F::Stove_Knob)},
-        {F::kCupTap, false, tapOn<F>(&F::Cup_Back)},
-        {F::kCupDrag, true, dragTo<F>(&F::Cup_Back, {0, 80}, F::kCupPour)},
-        {F::kDishTap, false, tapOn<F>(&F::Noodles_Dish)},
-        {F::kDishDrag, true, dragTo<F>(&F::Noodles_Dish, {-50, 30}, F::kDishTip)},
-        {F::kPanTap, false, tapOn<F>(&F::Pan_Back)},
-        {F::kPanDrag, true, dragTo<F>(&F::Pan_Back, {170, -30}, F::kPanPour)},
-    };
-    return rows;
-}
-
-const std::vector<ScriptRow<M>>& secondScript() {
-    static const std::vector<ScriptRow<M>> rows = {
-        {M::kStoveKnob, false, tapOn<M>(&M::Stove_Knob)},
-        {M::kCloseUpKnob, false, tapOn<M>(&M::Stove_Zoom_Knob)},
-        {M::kOil, false, dragTo<M>(&M::Oil_Bottle, {0, 100}, M::kBusy)},
-        {M::kPaprika, false, dragTo<M>(&M::Paprika_Bowl, {-50, 35}, M::kPaprikaIn)},
-        {M::kChilli, false, dragTo<M>(&M::Chilli_Bowl, {-50, 35}, M::kChilliIn)},
-        {M::kOnion, false, dragTo<M>(&M::Onion_Bowl, {-50, 35}, M::kOnionIn)},
-        {M::kOnionTap, true, tapOn<M>(&M::Onion_Bowl)},
-        {M::kOnionPour, true, dragTo<M>(&M::Onion_Bowl, {-50, 35}, M::kOnionPoured)},
-        {M::kGarlicPour, true, dragTo<M>(&M::Onion_Bowl, {-50, 35}, M::kGarlicPoured)},
-        {M::kCarrotTap, true, tapOn<M>(&M::Onion_Bowl)},
-        {M::kCarrotPour, true, dragTo<M>(&M::Onion_Bowl, {-50, 35}, M::kCarrotPoured)},
-        {M::kNoodlesTap, false, dragTo<M>(&M::Noodles_Dish, {100, 0}, M::kNoodlesTipped)},
-        {M::kChilliSauce, false, dragTo<M>(&M::Chilli_Sauce_Bottle, {0, 140}, M::kBusy)},
-        {M::kSoySauce, false, dragTo<M>(&M::Soy_Sauce_Bottle, {-30, 100}, M::kBusy)},
-        {M::kSpice, false, dragTo<M>(&M::Spoon, {-200, -60}, M::kBusy)},
-        {M::kSalt, true, dragTo<M>(&M::Salt_Bowl, {0, 100}, M::kSaltShaken)},
-        {M::kStirSpoon, false, tapOn<M>(&M::Stir_Chamcho)},
-        {M::kStirring, true, [](Play<M>& p, M* s) { p.stir(s->Onion_Cooked_Target, {-100, -90}, 1.5f); }},
-    };
-    return rows;
-}
-
-template <class S>
-void playScript(Play<S>& p, S* s, const std::vector<ScriptRow<S>>& rows) {
-    for (const auto& row : rows) {
-        ASSERT_TRUE(p.waitFor(row.step, row.handless)) << "never waited at " << row.step << "; went "
-                                                        << ::testing::PrintToString(p.steps());
-        row.act(p, s);
-        if (::testing::Test::HasFailure()) return;
-    }
-}
-
-// Waits for the dish to be captured after the pop-up, ready to be eaten.
-void awaitEating(Harness& h, Play<M>& p, M* s) {
-    ASSERT_TRUE(p.reach(M::kSecondCover, 20));
-    ASSERT_TRUE(p.reach(M::kEating, 10));
-    ASSERT_TRUE(h.waitUntil([&] { p.note(); return s->captureTexture->isVisible() && p.touchOn(); }, 6));
-}
-
-// Bites at the zones that finish the dish, each at the dish point nearest the zone's centre.
-void eatAll(Play<M>& p, M* s) {
-    const Rect dish = s->Showmain_Dish_Finale_2->getBoundingBox();
-    for (int n : M::kRequiredBites) {
-        const Rect spot = s->Eat_Spot[n]->getBoundingBox();
-        const Vec2 at(std::clamp(spot.getMidX(), dish.getMinX() + 1, dish.getMaxX() - 1),
-                      std::clamp(spot.getMidY(), dish.getMinY() + 1, dish.getMaxY() - 1));
-        p.tapAt(p.view(s->convertToWorldSpace(at)));
-    }
-}
-
-const std::vector<int> kFirstSteps = {24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39};
-const std::vector<int> kSecondSteps = {
-    500, 45, 46, 0, 47, 0, 48, 49, 0, 52, 53, 0, 54, 55, 3000, 3001, 3002, 3003, 3004, 3005, 3006, 3007,
-    3008, 68, 65, 66, 67, 68, 58, 0, 60, 0, 62, 0, 2000, 2001, 2002, 63, 64, 0, 71, 72, 73, 74, 73, 74};
-
-using recipe_play::sizeName;
-
-// Launch, title, play, page to the chow mein with next, tap its icon.
-Showmain* openFromPicker(Harness& h) {
-    h.launch();
-    EXPECT_TRUE(h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 3));
-    auto* title = h.layerAs<MainMenu>();
-    if (!title) return nullptr;
-    h.tapNode(title->playButton);
-    EXPECT_TRUE(h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 1.5f));
-    auto* picker = h.layerAs<LevelScreen>();
-    if (!picker) return nullptr;
-    for (int page = 1; page < 6 && picker; ++page) {
-        h.tapNode(picker->nextButton);
-        h.wait(LevelScreen::kSlideSeconds + 0.1f);
-    }
-    EXPECT_EQ(NEXT, 6);
-    h.tapNode(picker->chowMeinIcon);
-    h.step(1);
-    return h.layerAs<Showmain>();
-}
-
-class ChowMeinFullPlay : public ::testing::TestWithParam<Size> {};
+// Each window, at each pace: waiting for every hint, and answering every step as soon as it opens.
+class ChowMeinFullPlay : public ::testing::TestWithParam<std::tuple<Size, Pace>> {};
 
 TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesToEatingAgain) {
-    Harness h(GetParam());
+    const auto [window, pace] = GetParam();
+    Harness h(window);
     Showmain* first = openFromPicker(h);
     ASSERT_NE(first, nullptr);
     h.hostCalls().clear();
     Play<F> one(h, first);
-    playScript(one, first, firstScript());
+    Timeline boiling, frying;
+    one.onFrame = [&] { boiling.note(first->stepIndex, h.now()); };
+    playScript(one, firstScript(), pace);
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(h.waitUntil([&] { one.note(); return h.currentLayerName() == "ShowmainMasalo"; }, 10));
+    ASSERT_TRUE(one.until([&] { return h.currentLayerName() == "ShowmainMasalo"; }, 10));
     EXPECT_EQ(one.steps(), kFirstSteps);
+    boiling.expect(kFirstTimes);
     EXPECT_TRUE(one.stuck().empty()) << ::testing::PrintToString(one.stuck());
     // The first scene asks the host for nothing; the second asks for one interstitial as it opens.
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
@@ -240,50 +103,48 @@ TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesToEatingAgain) {
     EXPECT_GE(s->praiseIndex, 1);
     EXPECT_LE(s->praiseIndex, 11);
     Play<M> two(h, s);
-    playScript(two, s, secondScript());
+    two.onFrame = [&] { frying.note(s->stepIndex, h.now()); };
+    playScript(two, secondScript(), pace);
     ASSERT_FALSE(HasFailure());
-    awaitEating(h, two, s);
-    eatAll(two, s);
+    awaitEating(two);
+    eatAll(two);
     ASSERT_EQ(s->stepIndex, M::kEaten);
     EXPECT_FALSE(s->captureTexture->isVisible());
-    ASSERT_TRUE(h.waitUntil([s] { return s->Eat_Again_Button->isVisible() && s->Eat_Again_Button->getNumberOfRunningActions() == 0; }, 3));
+    ASSERT_TRUE(two.until([s] { return s->Eat_Again_Button->isVisible() && s->Eat_Again_Button->getNumberOfRunningActions() == 0; }, 3));
     EXPECT_TRUE(two.touchOn());
     two.tap(s->Eat_Again_Button);
     ASSERT_EQ(s->stepIndex, M::kEating);
     EXPECT_TRUE(s->captureTexture->isVisible());
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->Eat_Spot[n]->getTag(), 1) << "zone " << n;
-    eatAll(two, s);
+    eatAll(two);
     EXPECT_EQ(s->stepIndex, M::kEaten);
 
     EXPECT_EQ(two.steps(), kSecondSteps);
+    frying.expect(kSecondTimes);
     EXPECT_TRUE(two.stuck().empty()) << ::testing::PrintToString(two.stuck());
     // The cover at the end of cooking asks for none.
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
     EXPECT_EQ(std::count(h.switches().begin(), h.switches().end(), "ShowmainMasalo"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ChowMeinFullPlay, ::testing::Values(Size(1136, 640), Size(2048, 1536)), sizeName);
-
-// --- what a child would notice
-
-// Plays the rows before `step` and waits there, ready for the player.
-template <class S>
-void playUntil(Play<S>& p, S* s, const std::vector<ScriptRow<S>>& rows, int step) {
-    for (const auto& row : rows) {
-        ASSERT_TRUE(p.waitFor(row.step, row.handless)) << "never waited at " << row.step;
-        if (row.step == step) return;
-        row.act(p, s);
-        if (::testing::Test::HasFailure()) return;
-    }
-    FAIL() << "no row for " << step;
+std::string playName(const ::testing::TestParamInfo<std::tuple<Size, Pace>>& info) {
+    return windowName(std::get<0>(info.param)) + (std::get<1>(info.param) == Pace::Eager ? "_AtOnce" : "_Hinted");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChowMeinFullPlay,
+                         ::testing::Combine(::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080),
+                                                              Size(1024, 768)),
+                                            ::testing::Values(Pace::Hinted, Pace::Eager)),
+                         playName);
+
+// --- boiling: what a child would notice
 
 TEST(ChowMeinBoiling, TheClockCountsFourToNoughtWithATickEachThenThePotComes) {
     Harness h;
     auto* s = h.runLayer<Showmain>();
     ASSERT_NE(s, nullptr);
     Play<F> p(h, s);
-    playUntil(p, s, firstScript(), F::kDishDrag);
+    playUntil(p, firstScript(), F::kDishDrag);
     ASSERT_FALSE(HasFailure());
     std::vector<std::string> shown;
     p.onFrame = [&] {
@@ -306,11 +167,11 @@ TEST(ChowMeinBoiling, ACupCaughtWhileItSlidesInStaysWithTheFingerAndNoHandFollow
     Harness h;
     auto* s = h.runLayer<Showmain>();
     Play<F> p(h, s);
-    playUntil(p, s, firstScript(), F::kStoveKnob);
+    playUntil(p, firstScript(), F::kStoveKnob);
     p.tap(s->Stove_Knob);
     ASSERT_TRUE(p.reach(F::kCupTap, 4));
     // Catch the cup as soon as it shows in the window, mid-slide.
-    ASSERT_TRUE(h.waitUntil([&] {
+    ASSERT_TRUE(p.until([&] {
         const Rect box = s->Cup_Back->getBoundingBox();
         return box.getMaxX() < h.window().width - 10 && s->Cup_Back->getNumberOfRunningActions() > 0;
     }, 2));
@@ -328,11 +189,39 @@ TEST(ChowMeinBoiling, ACupCaughtWhileItSlidesInStaysWithTheFingerAndNoHandFollow
     EXPECT_EQ(s->stepIndex, F::kCupPour);
 }
 
+// Finger down on the tool the hand points at, carried about short of its target
+// in `moves` frames of `by`, and up: no hand shows meanwhile.
+template <class S>
+void holdAbout(Harness& h, Play<S>& p, S* s, const Node* tool, Vec2 by, int moves) {
+    ASSERT_TRUE(s->Hand->isVisible());
+    const Vec2 grab = p.centreOf(tool);
+    h.down(grab);
+    EXPECT_FALSE(s->Hand->isVisible());
+    for (int i = 1; i <= moves; ++i) {
+        h.move(grab + by * float(i));
+        ASSERT_FALSE(s->Hand->isVisible()) << "move " << i;
+    }
+    h.up(grab + by * float(moves));
+}
+
+// The hand that pointed from the cup to the pan goes while the cup is in the finger.
+TEST(ChowMeinBoiling, NoHandOverTheCupWhileTheFingerHoldsIt) {
+    Harness h({2048, 1536});
+    auto* s = h.runLayer<Showmain>();
+    Play<F> p(h, s);
+    playUntil(p, firstScript(), F::kCupTap);
+    ASSERT_FALSE(HasFailure());
+    holdAbout(h, p, s, s->Cup_Back, {-2, 0}, 60);
+    EXPECT_EQ(s->stepIndex, F::kCupDrag);
+    dragTo<F>(&F::Cup_Back, {0, 80}, F::kCupPour)(p, s);
+    EXPECT_EQ(s->stepIndex, F::kCupPour);
+}
+
 TEST(ChowMeinBoiling, TheBackButtonDuringThePanPourLeavesForThePickerOnly) {
     Harness h;
     auto* s = h.runLayer<Showmain>();
     Play<F> p(h, s);
-    playScript(p, s, firstScript());
+    playScript(p, firstScript());
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(s->stepIndex, F::kPanPour);
     ASSERT_TRUE(p.touchOn());  // touch stays on while the pan pours
@@ -347,75 +236,6 @@ TEST(ChowMeinBoiling, TheBackButtonDuringThePanPourLeavesForThePickerOnly) {
     EXPECT_EQ(std::count(h.switches().begin(), h.switches().end(), "ShowmainMasalo"), 0);
 }
 
-TEST(ChowMeinFrying, AnOilBottleCaughtWhileItSlidesInGetsNoHandOverItsStand) {
-    Harness h;
-    auto* s = h.runLayer<ShowmainMasalo>();
-    Play<M> p(h, s);
-    playUntil(p, s, secondScript(), M::kCloseUpKnob);
-    p.tap(s->Stove_Zoom_Knob);
-    ASSERT_TRUE(p.reach(M::kOil, 4));
-    ASSERT_TRUE(h.waitUntil([&] {
-        return s->Oil_Bottle->getBoundingBox().getMaxX() < h.window().width - 10 &&
-               s->Oil_Bottle->getNumberOfRunningActions() > 0;
-    }, 3));
-    const Vec2 grab = h.viewPointOf(s->Oil_Bottle);
-    h.down(grab);
-    EXPECT_EQ(s->Drag_Index, M::kOil);
-    h.move(grab + Vec2(-40, 0));
-    h.up(grab + Vec2(-40, 0));
-    h.wait(2);
-    EXPECT_FALSE(s->Hand->isVisible());
-    EXPECT_LT((s->Oil_Bottle->getPosition() - Director::instance().convertToGL(grab + Vec2(-40, 0))).length(), 1.0f);
-    // Let go short of the pan, a later drag starting anywhere takes it on.
-    dragTo<M>(&M::Oil_Bottle, {0, 100}, M::kBusy)(p, s);
-    EXPECT_EQ(s->stepIndex, M::kBusy);
-}
-
-TEST(ChowMeinFrying, TheGarlicPourNeedsNoTapAndADragFromAnywhereBringsTheBowl) {
-    Harness h;
-    auto* s = h.runLayer<ShowmainMasalo>();
-    Play<M> p(h, s);
-    playUntil(p, s, secondScript(), M::kGarlicPour);
-    ASSERT_FALSE(HasFailure());
-    const Vec2 far = p.view(s->G(200, 150));
-    h.down(far);
-    h.move(far + Vec2(5, 0));
-    EXPECT_LT((s->Onion_Bowl->getPosition() - Director::instance().convertToGL(far + Vec2(5, 0))).length(), 1.0f);
-    EXPECT_EQ(s->Onion_Bowl->getPosition(), s->Onion_Bowl_Front->getPosition());
-    h.up(far + Vec2(5, 0));
-    EXPECT_EQ(s->stepIndex, M::kGarlicPour);
-}
-
-TEST(ChowMeinEating, BitesWaitForTheCapturedDishAndAreCutWhereTheFingerIs) {
-    Harness h;
-    auto* s = h.runLayer<ShowmainMasalo>();
-    Play<M> p(h, s);
-    playScript(p, s, secondScript());
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(p.reach(M::kEating, 20));
-    // While "Tap to Eat..." shows, a tap on the dish does nothing.
-    EXPECT_FALSE(p.touchOn());
-    EXPECT_EQ(s->Instruction_Label->getString(), "Tap to Eat...");
-    h.audio().clear();
-    p.tap(s->Showmain_Dish_Finale_2);
-    EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
-    ASSERT_TRUE(h.waitUntil([&] { return s->captureTexture->isVisible() && p.touchOn(); }, 6));
-    // The first bite lands under the finger.
-    const Rect spot = s->Eat_Spot[3]->getBoundingBox();
-    const Vec2 at(spot.getMidX(), spot.getMidY());
-    p.tapAt(p.view(s->convertToWorldSpace(at)));
-    EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 1u);
-    EXPECT_LT((s->eatBrush->getPosition() - at).length(), 1.0f);
-    EXPECT_EQ(s->Eat_Spot[3]->getTag(), 2);
-    EXPECT_EQ(s->stepIndex, M::kEating);
-    // The zones that are not required never finish the dish.
-    for (int n : {8, 11, 12, 13, 14}) {
-        const Rect z = s->Eat_Spot[n]->getBoundingBox();
-        p.tapAt(p.view(s->convertToWorldSpace({z.getMidX(), z.getMidY()})));
-    }
-    EXPECT_EQ(s->stepIndex, M::kEating);
-}
-
 TEST(ChowMeinBoiling, ThePanPourEndsInTheSieveAndTheSecondSceneFollows) {
     Harness h;
     auto* s = h.runLayer<Showmain>();
@@ -426,9 +246,9 @@ TEST(ChowMeinBoiling, ThePanPourEndsInTheSieveAndTheSecondSceneFollows) {
         if (dropped < 0 && s->stepIndex == F::kPanPour) dropped = h.now();
         if (dropped >= 0 && (at.empty() || at.back().first != s->stepIndex)) at.push_back({s->stepIndex, h.now() - dropped});
     };
-    playScript(p, s, firstScript());
+    playScript(p, firstScript());
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(h.waitUntil([&] { p.note(); return h.currentLayerName() == "ShowmainMasalo"; }, 8));
+    ASSERT_TRUE(p.until([&] { return h.currentLayerName() == "ShowmainMasalo"; }, 8));
     const double left = h.now() - dropped;
     // Water out by 3 s, the noodles jump at 3.35 s and land in the sieve at 3.95 s; the pans then leave in 1.5 s.
     const std::vector<std::pair<int, double>> expected = {{36, 0}, {37, 3.0}, {38, 3.35}, {39, 3.95}};
@@ -439,6 +259,8 @@ TEST(ChowMeinBoiling, ThePanPourEndsInTheSieveAndTheSecondSceneFollows) {
     }
     EXPECT_NEAR(left, 5.45, 0.05);
 }
+
+// --- frying
 
 TEST(ChowMeinFrying, TheCoverKeepsEveryTapOutForFiveSecondsThenTheStoveWaits) {
     Harness h;
@@ -458,11 +280,150 @@ TEST(ChowMeinFrying, TheCoverKeepsEveryTapOutForFiveSecondsThenTheStoveWaits) {
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
 }
 
+TEST(ChowMeinFrying, AnOilBottleCaughtWhileItSlidesInGetsNoHandOverItsStand) {
+    Harness h;
+    auto* s = h.runLayer<ShowmainMasalo>();
+    Play<M> p(h, s);
+    playUntil(p, secondScript(), M::kCloseUpKnob);
+    p.tap(s->Stove_Zoom_Knob);
+    ASSERT_TRUE(p.reach(M::kOil, 4));
+    ASSERT_TRUE(p.until([&] {
+        return s->Oil_Bottle->getBoundingBox().getMaxX() < h.window().width - 10 &&
+               s->Oil_Bottle->getNumberOfRunningActions() > 0;
+    }, 3));
+    const Vec2 grab = h.viewPointOf(s->Oil_Bottle);
+    h.down(grab);
+    EXPECT_EQ(s->Drag_Index, M::kOil);
+    h.move(grab + Vec2(-40, 0));
+    h.up(grab + Vec2(-40, 0));
+    h.wait(2);
+    EXPECT_FALSE(s->Hand->isVisible());
+    EXPECT_LT((s->Oil_Bottle->getPosition() - Director::instance().convertToGL(grab + Vec2(-40, 0))).length(), 1.0f);
+    // Let go short of the pan, a later drag starting anywhere takes it on.
+    dragTo<M>(&M::Oil_Bottle, {0, 100}, M::kBusy)(p, s);
+    EXPECT_EQ(s->stepIndex, M::kBusy);
+}
+
+// Every tool the child can catch while it still slides in stays with the finger
+// (its slide, and the hint bound to it, stop with the pick).
+TEST(ChowMeinFrying, EveryToolCaughtWhileItSlidesInStaysWithTheFinger) {
+    const std::pair<int, Sprite* M::*> tools[] = {
+        {M::kPaprika, &M::Paprika_Bowl}, {M::kChilli, &M::Chilli_Bowl},         {M::kOnion, &M::Onion_Bowl},
+        {M::kOnionTap, &M::Onion_Bowl},  {M::kSoySauce, &M::Soy_Sauce_Bottle}, {M::kSpice, &M::Spoon},
+        {M::kSalt, &M::Salt_Bowl},       {M::kStirSpoon, &M::Stir_Chamcho},
+    };
+    for (const auto& [step, field] : tools) {
+        SCOPED_TRACE(step);
+        Harness h({2340, 1080});
+        auto* s = h.runLayer<ShowmainMasalo>();
+        Play<M> p(h, s);
+        playUntil(p, secondScript(), step, Pace::Eager);
+        Sprite* tool = s->*field;
+        ASSERT_GT(tool->getNumberOfRunningActions(), 0u) << "already at rest";
+        const Vec2 grab = p.centreOf(tool), to = grab + Vec2(-30, 10);
+        h.down(grab);
+        const Vec2 caught = tool->getPosition();
+        p.wait(0.3f);  // the finger rests on it before it moves
+        EXPECT_LT((tool->getPosition() - caught).length(), 0.5f) << "it slid on under the finger";
+        h.move(to);
+        p.wait(1.5f);
+        EXPECT_LT((tool->getPosition() - Director::instance().convertToGL(to)).length(), 1.0f);
+        EXPECT_FALSE(s->Hand->isVisible());
+        h.up(to);
+    }
+}
+
+// The oil bottle's pick leaves the hand running; the finger holding the bottle takes it away.
+TEST(ChowMeinFrying, NoHandOverTheOilBottleWhileTheFingerHoldsIt) {
+    Harness h({2340, 1080});
+    auto* s = h.runLayer<ShowmainMasalo>();
+    Play<M> p(h, s);
+    playUntil(p, secondScript(), M::kOil);
+    ASSERT_FALSE(HasFailure());
+    holdAbout(h, p, s, s->Oil_Bottle, {0, -1}, 90);
+    EXPECT_EQ(s->Drag_Index, M::kOil);
+    EXPECT_EQ(s->stepIndex, M::kOil);
+    dragTo<M>(&M::Oil_Bottle, {0, 100}, M::kBusy)(p, s);
+    // The drop turns touch off with the finger still down: the next tool's hint still comes.
+    ASSERT_TRUE(p.waitFor(M::kPaprika, Play<M>::shows(s->Hand), 10));
+    EXPECT_TRUE(s->Hand->isVisible());
+}
+
+TEST(ChowMeinFrying, TheGarlicPourNeedsNoTapAndADragFromAnywhereBringsTheBowl) {
+    Harness h;
+    auto* s = h.runLayer<ShowmainMasalo>();
+    Play<M> p(h, s);
+    playUntil(p, secondScript(), M::kGarlicPour);
+    ASSERT_FALSE(HasFailure());
+    const Vec2 far = p.view(s->PlainPoint(200, 150));
+    h.down(far);
+    h.move(far + Vec2(5, 0));
+    EXPECT_LT((s->Onion_Bowl->getPosition() - Director::instance().convertToGL(far + Vec2(5, 0))).length(), 1.0f);
+    EXPECT_EQ(s->Onion_Bowl->getPosition(), s->Onion_Bowl_Front->getPosition());
+    h.up(far + Vec2(5, 0));
+    EXPECT_EQ(s->stepIndex, M::kGarlicPour);
+}
+
+// Tapped as soon as it answers (1.1 s after the garlic pour) and poured at once, the
+// carrot's bowl leaves that refill's late call-backs behind: no touch and no hint
+// while the carrot pours and the bowl goes, until the noodle dish comes.
+TEST(ChowMeinFrying, AQuickThirdOnionPourKeepsTouchOffAndTheHandAwayUntilTheNoodleDishComes) {
+    Harness h({2340, 1080});
+    auto* s = h.runLayer<ShowmainMasalo>();
+    Play<M> p(h, s);
+    playUntil(p, secondScript(), M::kCarrotTap);
+    ASSERT_FALSE(HasFailure());
+    const double refilled = p.lastTimeOf(M::kCarrotTap);
+    EXPECT_NEAR(h.now() - refilled, 1.1, 0.05);
+    // The bowl on its way back: tapped as soon as its rim is inside the window.
+    const float right = h.window().width - 6;
+    ASSERT_TRUE(p.until([&] { return s->Onion_Bowl->getBoundingBox().getMinX() < right; }, 2));
+    p.tapAt(p.view({right, s->Onion_Bowl->getBoundingBox().getMidY()}));
+    ASSERT_EQ(s->stepIndex, M::kCarrotPour);
+    bool touched = false, hinted = false, straightened = false;
+    p.onFrame = [&] {
+        if (s->stepIndex != M::kCarrotPoured && s->stepIndex != M::kNoodlesTipped) return;
+        touched = touched || p.touchOn();
+        hinted = hinted || s->Hand->isVisible();
+        if (s->stepIndex == M::kCarrotPoured) straightened = straightened || s->Onion_Bowl->getRotation() != -30;
+    };
+    // The pour needs no hold on the bowl: a short drag beside the pan pours it.
+    const Vec2 aim = p.fingerFor(s->Dummy_Target_2, {-50, 35});
+    ASSERT_TRUE(p.dragFrom(p.view(aim + Vec2(60, 0) * s->scaleMin), s->Dummy_Target_2, {-50, 35},
+                           p.at(M::kCarrotPoured), {.seconds = 0.05f, .askFirst = false}));
+    EXPECT_LT(h.now() - refilled, 2.1);  // the refill's last call-backs (2.1 s) are still to come
+    EXPECT_FLOAT_EQ(s->Onion_Bowl->getRotation(), -30);
+    ASSERT_TRUE(p.reach(M::kNoodlesIn, 3));
+    EXPECT_FALSE(touched) << "touch came on while the carrot poured or the bowl left";
+    EXPECT_FALSE(hinted) << "a hint showed while the bowl left";
+    EXPECT_FALSE(straightened) << "the bowl was pulled back to its stand while it poured";
+    EXPECT_TRUE(p.touchOn());
+}
+
+// The spoon's pick stops the spoon; the bowl that comes with it still slides in and
+// calls the hint. Taken and let go before that, the spoon gets no hand over its stand.
+TEST(ChowMeinFrying, ASpoonTakenWhileItsBowlSlidesInGetsNoHandOnceTheFingerLifts) {
+    Harness h;
+    auto* s = h.runLayer<ShowmainMasalo>();
+    Play<M> p(h, s);
+    playUntil(p, secondScript(), M::kSpice, Pace::Eager);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_GT(s->Flour_Water_Bowl_Front->getNumberOfRunningActions(), 0u) << "the bowl is already in";
+    p.tap(s->Spoon);
+    ASSERT_EQ(s->Drag_Index, M::kSpice);
+    ASSERT_EQ(s->HeldTool(), nullptr);
+    p.wait(1.5f);
+    EXPECT_EQ(s->Flour_Water_Bowl_Front->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(s->Hand->isVisible());
+    dragTo<M>(&M::Spoon, {-200, -60}, M::kBusy)(p, s);
+    EXPECT_EQ(s->stepIndex, M::kBusy);
+}
+
 TEST(ChowMeinFrying, TheOilPoursWithFourSoundsAndThePaprikaComesSixPointThreeSecondsAfterTheDrop) {
     Harness h;
     auto* s = h.runLayer<ShowmainMasalo>();
     Play<M> p(h, s);
-    playUntil(p, s, secondScript(), M::kOil);
+    playUntil(p, secondScript(), M::kOil);
     ASSERT_FALSE(HasFailure());
     double dropped = -1;
     std::vector<double> pours;  // seconds after the drop of each "add_water.mp3"
@@ -485,11 +446,28 @@ TEST(ChowMeinFrying, TheOilPoursWithFourSoundsAndThePaprikaComesSixPointThreeSec
     EXPECT_FLOAT_EQ(s->Pan_Oil->getScaleX(), s->scaleMin);
 }
 
+// The salt in the pan keeps its size against the pan and the sauces on every window.
+class ChowMeinSalt : public ::testing::TestWithParam<Size> {};
+
+TEST_P(ChowMeinSalt, GrowsToItsShareOfTheWindowsScale) {
+    Harness h(GetParam());
+    auto* s = h.runLayer<ShowmainMasalo>();
+    Play<M> p(h, s);
+    playUntil(p, secondScript(), M::kStirSpoon);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_NEAR(s->Pan_Salt->getScaleX(), 0.85f * s->scaleMin, 1e-3f);
+    EXPECT_NEAR(s->Pan_Salt->getScaleY(), 0.85f * s->scaleMin, 1e-3f);
+    EXPECT_NEAR(s->Pan_Soya_Sauce->getScaleX(), 0.8f * s->scaleMin, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChowMeinSalt, ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(768, 1024)),
+                         recipe_play::sizeName);
+
 TEST(ChowMeinFrying, StirringOffAndOnAgainTurnsThePiecesTwiceButEndsSixSecondsAfterTheFirstStroke) {
     Harness h;
     auto* s = h.runLayer<ShowmainMasalo>();
     Play<M> p(h, s);
-    playUntil(p, s, secondScript(), M::kStirring);
+    playUntil(p, secondScript(), M::kStirring);
     ASSERT_FALSE(HasFailure());
     const Vec2 on = p.fingerFor(s->Onion_Cooked_Target, {-100, -90});
     const Vec2 off = Vec2(60, 60) * s->scaleMin;
@@ -548,9 +526,9 @@ TEST(ChowMeinFrying, TheHandPointsFromEachToolToThePanAndStaysAwayWhereThereIsNo
         s->HandMoveCall();
         EXPECT_EQ(s->stepIndex, c.stepAfter);
         EXPECT_TRUE(s->Hand->isVisible()) << c.step;
-        EXPECT_LT((s->Hand->getPosition() - s->B(c.from.x, c.from.y)).length(), 0.5f) << c.step;
+        EXPECT_LT((s->Hand->getPosition() - s->BowlPoint(c.from.x, c.from.y)).length(), 0.5f) << c.step;
         h.wait(c.t - 1.0f / 60);
-        EXPECT_LT((s->Hand->getPosition() - s->B(c.to.x, c.to.y)).length(), 8.0f) << c.step;
+        EXPECT_LT((s->Hand->getPosition() - s->BowlPoint(c.to.x, c.to.y)).length(), 8.0f) << c.step;
     }
     for (int step : handless) {
         s->Hand->stopAllActions();
@@ -563,22 +541,135 @@ TEST(ChowMeinFrying, TheHandPointsFromEachToolToThePanAndStaysAwayWhereThereIsNo
     }
 }
 
-struct MappingCase { Size window; Vec2 design; Vec2 bowl; };
+// --- eating
 
-TEST(ChowMeinLayout, BowlPlacesShiftAndLiftByTheWindow) {
-    const MappingCase cases[] = {
-        {{1136, 640}, {568, 320}, {568, 320}},
-        {{2048, 1536}, {568, 320}, {1024, 646.9f}},  // 70 points above scaleMin x 320
-        {{1280, 720}, {568, 320}, {640, 360}},  // scaleX equals scaleMin: no shift, no lift
-    };
-    for (const auto& c : cases) {
-        Harness h(c.window);
-        auto* s = h.runLayer<ShowmainMasalo>();
-        ASSERT_NE(s, nullptr);
-        const Vec2 b = s->GetPositionMinBowl(c.design);
-        EXPECT_NEAR(b.x, c.bowl.x, 0.5f) << c.window.width;
-        EXPECT_NEAR(b.y, c.bowl.y, 0.5f) << c.window.width;
+TEST(ChowMeinEating, BitesWaitForTheCapturedDishAndAreCutWhereTheFingerIs) {
+    Harness h;
+    auto* s = h.runLayer<ShowmainMasalo>();
+    Play<M> p(h, s);
+    playScript(p, secondScript());
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(p.reach(M::kEating, 20));
+    // While "Tap to Eat..." shows, a tap on the dish does nothing.
+    EXPECT_FALSE(p.touchOn());
+    EXPECT_EQ(s->Instruction_Label->getString(), "Tap to Eat...");
+    h.audio().clear();
+    p.tap(s->Showmain_Dish_Finale_2);
+    EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
+    ASSERT_TRUE(h.waitUntil([&] { return s->captureTexture->isVisible() && p.touchOn(); }, 6));
+    // The first bite lands under the finger.
+    const Rect spot = s->Eat_Spot[3]->getBoundingBox();
+    const Vec2 at(spot.getMidX(), spot.getMidY());
+    p.tapAt(p.view(s->convertToWorldSpace(at)));
+    EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 1u);
+    EXPECT_LT((s->eatBrush->getPosition() - at).length(), 1.0f);
+    EXPECT_EQ(s->Eat_Spot[3]->getTag(), 2);
+    EXPECT_EQ(s->stepIndex, M::kEating);
+    // The zones that are not required never finish the dish.
+    for (int n : {8, 11, 12, 13, 14}) {
+        const Rect z = s->Eat_Spot[n]->getBoundingBox();
+        p.tapAt(p.view(s->convertToWorldSpace({z.getMidX(), z.getMidY()})));
     }
+    EXPECT_EQ(s->stepIndex, M::kEating);
+}
+
+// In the last moments before "Tap to Eat..." the chopsticks swing or the menu
+// moves; what they give back at their end must not end the pop-up's lock early.
+struct LastMoment {
+    const char* what;
+    std::function<void(Play<M>&, M*)> act;
+};
+
+TEST(ChowMeinEating, WhatStartsJustBeforeTapToEatLeavesThePopUpLockedToItsEnd) {
+    const LastMoment cases[] = {
+        {"chopsticks", [](Play<M>& p, M* s) { p.tap(s->Chopstick_2); }},
+        {"menu", [](Play<M>& p, M* s) { p.tap(s->settingsButton); }},
+    };
+    for (const LastMoment& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h({2048, 1536});
+        auto* s = h.runLayer<ShowmainMasalo>();
+        Play<M> p(h, s);
+        playScript(p, secondScript());
+        ASSERT_TRUE(p.reach(M::kSecondCover, 20));
+        const double covered = p.lastTimeOf(M::kSecondCover);
+        // The cover is off at 5 s and the pop-up comes at 6 s.
+        ASSERT_TRUE(p.until([&] { return h.now() - covered >= 5.5; }, 7));
+        ASSERT_TRUE(p.touchOn());
+        c.act(p, s);
+        ASSERT_TRUE(p.reach(M::kEating, 1));
+        const double popped = h.now();
+        bool opened = false;
+        for (;;) {
+            p.frame();
+            if (s->captureTexture->isVisible() || h.now() - popped > 5) break;
+            opened = opened || p.touchOn();
+        }
+        EXPECT_FALSE(opened) << "touch came on under the pop-up";
+        EXPECT_NEAR(h.now() - popped, 4.4, 0.05);
+        EXPECT_TRUE(p.touchOn());
+    }
+}
+
+// Tapped while it still drops in, the eat-again button goes back above the window
+// (on a 4:3 tablet as well) and drops in from there at the next finished dish.
+TEST(ChowMeinEating, AnEatAgainButtonCaughtAsItDropsInWaitsAboveTheWindowAndDropsInAgain) {
+    Harness h({2048, 1536});
+    auto* s = h.runLayer<ShowmainMasalo>();
+    Play<M> p(h, s);
+    playScript(p, secondScript());
+    ASSERT_FALSE(HasFailure());
+    awaitEating(p);
+    eatAll(p);
+    ASSERT_EQ(s->stepIndex, M::kEaten);
+    Sprite* button = s->Eat_Again_Button;
+    ASSERT_TRUE(p.until([&] { return button->getNumberOfRunningActions() > 0 && inReach(h, button); }, 2));
+    p.tap(button);
+    ASSERT_EQ(s->stepIndex, M::kEating);
+    EXPECT_FALSE(button->isVisible());
+    const float top = h.window().height;
+    EXPECT_GE(button->getBoundingBox().getMinY(), top);
+    p.wait(2);
+    EXPECT_GE(button->getBoundingBox().getMinY(), top) << "it went on dropping, hidden";
+
+    eatAll(p);
+    ASSERT_EQ(s->stepIndex, M::kEaten);
+    ASSERT_TRUE(p.until([&] { return button->isVisible(); }, 1));
+    const float firstFrame = 16;  // its drop has begun in the frame it shows
+    EXPECT_GE(button->getBoundingBox().getMinY(), top - firstFrame) << "it showed inside the window";
+    ASSERT_TRUE(p.until([&] { return button->getNumberOfRunningActions() == 0; }, 2));
+    p.tap(button);
+    EXPECT_EQ(s->stepIndex, M::kEating);
+}
+
+// With real drawing: the first bite of a picture is cut under the finger, not
+// where the brush was left.
+class ChowMeinBite : public recipe_play::HeadlessGlTest {
+protected:
+    Harness h_;  // made before the fixture hands the drawing to the GL renderer
+};
+
+TEST_F(ChowMeinBite, TheFirstBiteIsCutUnderTheFinger) {
+    Harness& h = h_;
+    auto* s = h.runLayer<ShowmainMasalo>();
+    Play<M> p(h, s);
+    playScript(p, secondScript());
+    ASSERT_FALSE(HasFailure());
+    awaitEating(p);
+    RenderTexture* dish = s->captureTexture;
+    const int w = dish->getPixelsWide();
+    auto alphaAt = [&](const std::vector<uint8_t>& px, Vec2 at) { return px[(size_t(at.y) * w + size_t(at.x)) * 4 + 3]; };
+    const Rect spot = s->Eat_Spot[4]->getBoundingBox();
+    const Vec2 finger(spot.getMidX(), spot.getMidY());
+    const Vec2 brushWas = s->eatBrush->getPosition() + Vec2(2, 2);
+    auto before = dish->readPixels();
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(alphaAt(before, finger), 255);
+    ASSERT_EQ(alphaAt(before, brushWas), 255);
+    p.tapAt(p.view(finger));
+    auto after = dish->readPixels();
+    EXPECT_LT(alphaAt(after, finger), 128);
+    EXPECT_EQ(alphaAt(after, brushWas), 255);
 }
 
 }  // namespace

@@ -666,3 +666,51 @@ TEST(RunAction, ANodePutOnStageByACallbackStartsFromThatMoment) {
         EXPECT_NEAR(at[3], 1.8, 1e-5);
     }
 }
+
+// A node stopped "at pose" keeps the rotation and scale its running actions
+// were bringing it to; where it was moving to and items not yet begun are not
+// taken into account.
+TEST(StopAllAtPose, FinishesTheTurnOrScalingUnderWayOnly) {
+    Stage st;
+    auto* sp = st.sprite({10, 10});
+    sp->setRotation(-32);
+    sp->runAction(Sequence::create({RotateTo::create(0.5f, 0), DelayTime::create(1), RotateTo::create(0.5f, 90)}));
+    sp->runAction(Spawn::create({ScaleTo::create(1, 2), MoveTo::create(1, {110, 10})}));
+    st.h.wait(0.2f);
+    const float x = sp->getPositionX();
+    ASSERT_LT(sp->getRotation(), -1.0f);  // still turning
+    sp->stopAllActionsAtPose();
+    EXPECT_EQ(sp->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(sp->getRotation(), 0);   // the turn under way, not the later one
+    EXPECT_FLOAT_EQ(sp->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(sp->getPositionX(), x);  // the move just stops
+    st.h.wait(1);
+    EXPECT_FLOAT_EQ(sp->getRotation(), 0);
+
+    // Between turns (in the delay) nothing changes.
+    auto* other = st.sprite();
+    other->runAction(Sequence::create({RotateBy::create(0.1f, 45), DelayTime::create(1), RotateBy::create(0.5f, 45)}));
+    st.h.wait(0.5f);
+    other->stopAllActionsAtPose();
+    EXPECT_FLOAT_EQ(other->getRotation(), 45);
+}
+
+TEST(ActionByTag, FindsARunningActionUntilItEndsOrStops) {
+    Stage st;
+    auto* sp = st.sprite();
+    EXPECT_EQ(sp->getActionByTag(7), nullptr);
+    Action* slide = MoveTo::create(0.5f, {100, 0});
+    slide->setTag(7);
+    sp->runAction(slide);
+    sp->runAction(DelayTime::create(2));
+    EXPECT_EQ(sp->getActionByTag(7), slide);
+    EXPECT_EQ(sp->getActionByTag(8), nullptr);
+    st.h.wait(0.6f);
+    EXPECT_EQ(sp->getActionByTag(7), nullptr);  // finished
+    Action* again = MoveTo::create(0.5f, {0, 0});
+    again->setTag(7);
+    sp->runAction(again);
+    sp->stopAction(again);
+    EXPECT_EQ(sp->getActionByTag(7), nullptr);  // stopped
+    EXPECT_EQ(sp->getNumberOfRunningActions(), 1u);
+}

@@ -124,7 +124,7 @@ struct Gate {
 // the decode gives a solid picture of it.
 void installGatedDecoder(Gate& gate) {
     TextureCache::instance().setDecoder(
-        [&gate](const std::vector<uint8_t>& bytes, Image& out) {
+        [&gate](const std::vector<uint8_t>& bytes, Image& out, const std::string&) {
             std::string s(bytes.begin(), bytes.end());
             int w = 0, h = 0;
             char kind[8] = {};

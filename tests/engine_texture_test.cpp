@@ -14,7 +14,7 @@ namespace {
 const std::string kData = std::string(WOK_SOURCE_DIR) + "/tests/data/engine_texture";
 
 // A stand-in picture format for these tests: "FAKE <w> <h>".
-bool fakeDecode(const std::vector<uint8_t>& bytes, Image& out) {
+bool fakeDecode(const std::vector<uint8_t>& bytes, Image& out, const std::string&) {
     std::string s(bytes.begin(), bytes.end());
     int w = 0, h = 0;
     if (std::sscanf(s.c_str(), "FAKE %d %d", &w, &h) != 2 || w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
@@ -76,7 +76,7 @@ TEST(Texture, OneTexturePerFileAndPictureChangesTakeTheNewSize) {
 
 TEST(Texture, DecoderThatLiesAboutTheSizeGivesAPlaceholder) {
     Fixture f;
-    TextureCache::instance().setDecoder([](const std::vector<uint8_t>&, Image& out) {
+    TextureCache::instance().setDecoder([](const std::vector<uint8_t>&, Image& out, const std::string&) {
         out.width = 10;
         out.height = 10;
         out.rgba.resize(12);  // far fewer bytes than 10 x 10 pixels

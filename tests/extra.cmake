@@ -20,9 +20,11 @@ if(TARGET jni_test)
   endif()
 endif()
 
-# The desktop program's host, script runner and trace, driven headless by its test.
+# The desktop program's host, script runner and trace (app/ but its main()), driven by its test.
 if(TARGET render_app_test)
-  target_sources(render_app_test PRIVATE ${PROJECT_SOURCE_DIR}/app/host.cpp ${PROJECT_SOURCE_DIR}/app/script.cpp)
+  file(GLOB WOK_APP_TEST_SRC CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/*.cpp)
+  list(REMOVE_ITEM WOK_APP_TEST_SRC ${PROJECT_SOURCE_DIR}/app/main.cpp)
+  target_sources(render_app_test PRIVATE ${WOK_APP_TEST_SRC})
 endif()
 
 # A small synthetic art pack (every picture of the table at its size, flat

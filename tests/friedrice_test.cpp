@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -25,44 +28,39 @@ using S = FriedRice;
 
 using Base = rice_salad_play::Play<S>;
 using Row = rice_salad_play::Row<S>;
+using rice_salad_play::decorationPoint;
+using rice_salad_play::plainPoint;
 auto tapOn(Sprite* S::*f) { return rice_salad_play::tapOn<S>(f); }
 const std::vector<Row>& script();
 
 // Plays one FriedRice by its script and notes every stepIndex value it passes, frame by frame.
 class Play : public Base {
 public:
-    Play(Harness& h, S* s) : Base(h, s, script(), 65), s_(s) {}
+    Play(Harness& h, S* s) : Base(h, s, script(), 65) {}
     using Base::dragOnto;
     // Drags from `tool` to where the probe lies on the drop marker.
-    bool dragOnto(const Node* tool, Vec2 offset, const std::function<bool()>& done, float seconds = 0.6f) {
-        return Base::dragOnto(tool, s_->dummy1_1_2, offset, done, seconds);
+    bool dragOnto(const Node* tool, Vec2 offset, const std::function<bool()>& done) {
+        return Base::dragOnto(tool, scene()->dummy1_1_2, offset, done);
     }
     // Bites at the eight markers that finish the dish.
     void eatAll() { Base::eatAll({1, 2, 3, 4, 6, 7, 9, 10}); }
-
-private:
-    S* s_;
 };
 
 auto dragUntilStep(Sprite* S::*f, Vec2 offset, int next) {
-    return [=](Base& p, S* s) {
-        return p.dragOnto(s->*f, s->dummy1_1_2, offset, [s, next] { return s->stepIndex == next; });
-    };
+    return rice_salad_play::dragUntil<S>(f, &S::dummy1_1_2, offset, [next](S* s) { return s->stepIndex == next; });
 }
 auto dragUntilTag(Sprite* S::*f, Vec2 offset, Sprite* S::*flag) {
-    return [=](Base& p, S* s) {
-        return p.dragOnto(s->*f, s->dummy1_1_2, offset, [s, flag] { return (s->*flag)->getTag() == 2; });
-    };
+    return rice_salad_play::dragUntil<S>(f, &S::dummy1_1_2, offset, [flag](S* s) { return (s->*flag)->getTag() == 2; });
 }
 
 // One knife stroke at `step`, once the knife has a stroke left for it (the
-// strips' count starts when the knife has gone to them).
+// strips' count starts when the knife has gone to them) and touch is on; at
+// rest first, unless the play is eager.
 constexpr int kStrokesOf(int step) { return step == 28 ? 6 : step == 30 ? 12 : 3; }
-bool knifeStroke(Harness& h, Base& p, S* s, int step) {
-    const bool ready = h.waitUntil([&] {
-        p.note();
+bool knifeStroke(Base& p, S* s, int step) {
+    const bool ready = p.until([&] {
         return s->stepIndex == step && s->cuttingKnif1->getTag() <= kStrokesOf(step) && p.touchOn() &&
-               s->cuttingKnif1->getNumberOfRunningActions() == 0;
+               (p.eager || s->cuttingKnif1->getNumberOfRunningActions() == 0);
     }, 6);
     if (ready) p.tap(s->cuttingKnif1);
     return ready;
@@ -100,7 +98,7 @@ const std::vector<Row>& script() {
         // The board: 6 strokes for the meat, 3 for the strips, 12 for the onion, 3 for the omelette.
         for (auto [step, strokes] : {std::pair{28, 6}, {29, 3}, {30, 12}, {31, 3}})
             for (int k = 0; k < strokes; ++k)
-                r.push_back({step, nullptr, [step](Base& p, S* s) { return knifeStroke(p.harness(), p, s, step); }});
+                r.push_back({step, nullptr, [step](Base& p, S* s) { return knifeStroke(p, s, step); }});
         r.insert(r.end(), {
             {32, &S::springStove, tapOn(&S::springStoveBT1)},
             {33, nullptr, tapOn(&S::springStoveBT1_2)},
@@ -140,23 +138,84 @@ const std::vector<int> kExpectedSteps = {
 S* openFromPicker(Harness& h) { return rice_salad_play::openFromPicker<S>(h, 7, &LevelScreen::friedRiceIcon); }
 using rice_salad_play::introduce;
 
-// --- the whole recipe
+// A scene played by its script, ready at a step.
+class FriedRiceAt : public rice_salad_play::SceneAt<S, Play> {
+protected:
+    using SceneAt::SceneAt;
+};
 
-class FriedRiceFullPlay : public ::testing::TestWithParam<Size> {};
+// Where a tool or bowl stands when the scene invites the child to take it
+// (design points, by the decoration mapping): the nth time a step is ready.
+using Home = rice_salad_play::Home<S>;
+const Home kHomes[] = {
+    {1, 0, &S::manchurianFlourBowl1, {568, 320}}, {1, 0, &S::eggBowal1Bowl, {900, 320}},
+    {1, 0, &S::eggBowal1BowlFront, {900, 320}},   {2, 0, &S::burgerScreen3Stir, {950, 340}},
+    {4, 0, &S::salt, {885, 320}},                 {7, 0, &S::pastaBowlChatMasala1, {885, 320}},
+    {10, 0, &S::burgerScreen3Stir, {950, 340}},   {13, 0, &S::springStove, {518, 300}},
+    {14, 0, &S::springStoveBT1_2, {518, 320}},    {14, 0, &S::springStoveBg, {518, 320}},
+    {15, 1, &S::panTavi, {416, 330}},             {15, 0, &S::oil, {950, 320}},
+    {15, 1, &S::manchurianFlourBowl1, {950, 320}}, {15, 1, &S::manchurianFlourBowl2, {950, 320}},
+    {19, 0, &S::useTool1, {715, 395}},            {19, 1, &S::useTool1, {325, 405}},
+    {22, 0, &S::panTavi, {515, 315}},             {22, 0, &S::springStove, {518, 300}},
+    {22, 0, &S::cup2_0, {1000, 340}},             {24, 0, &S::boilRiceBowl, {1000, 340}},
+    {26, 0, &S::useTool1, {995, 300}},            {28, 0, &S::rollingBord, {568, 300}},
+    {28, 0, &S::cuttingKnif1, {629, 371}},        {32, 0, &S::springStove, {518, 300}},
+    {33, 0, &S::springStoveBT1_2, {518, 320}},    {35, 0, &S::panTavi, {515, 315}},
+    {34, 0, &S::oil, {950, 320}},                 {35, 0, &S::meatBowalBowl, {950, 320}},
+    {38, 0, &S::carrotPeaCornBowl, {950, 320}},   {44, 0, &S::eggBowal1Bowl, {950, 320}},
+    {47, 0, &S::soupBowlOnionBowl, {950, 320}},   {50, 0, &S::burgerScreen7IconItem3Bowl, {950, 320}},
+    {55, 0, &S::newNoodlesSoySouce, {950, 320}},  {58, 0, &S::useTool1, {950, 320}},
+    {60, 0, &S::boilRiceBowlFront, {950, 320}},   {63, 0, &S::useTool1, {950, 320}},
+};
+
+
+// The hints, as the tutorial hand's table gives them (the two of step 19: at
+// the spatula's arrival and where it works). The row of 2000 is left out:
+// nothing calls the hand at 2000 on the road (the oil's pick keeps the hint of 15).
+const std::vector<rice_salad_play::Hint> kHints = {
+    {{1}, false, {}, {795, 335}, {735, 335}},
+    {{2, 4, 7, 10}, false, {}, {885, 335}, {605, 365}},
+    {{13, 32}, false, {}, {470, 145}, {405, 145}},
+    {{14, 33}, false, {}, {450, 300}, {390, 300}},
+    {{15, 34, 35, 38, 44, 47, 50, 55, 60}, true, {555, 470}, {845, 325}, {590, 445}},
+    {{19}, false, {}, {560, 340}, {495, 340}},
+    {{19}, false, {}, {255, 400}, {195, 400}},
+    {{22}, true, {590, 470}, {900, 340}, {535, 465}},
+    {{24}, false, {}, {900, 340}, {535, 465}},
+    {{26}, true, {520, 320}, {930, 345}, {530, 330}},
+    {{58}, false, {}, {845, 325}, {520, 330}},
+};
+
+// --- the whole recipe, on every window; played as the hand shows it, and
+// again taking every tool the moment its step answers
+
+class FriedRiceFullPlay : public ::testing::TestWithParam<rice_salad_play::Window> {};
 
 TEST_P(FriedRiceFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
-    Harness h(GetParam());
+    const auto [window, eager] = GetParam();
+    Harness h(window);
     S* s = openFromPicker(h);
     ASSERT_NE(s, nullptr);
     h.hostCalls().clear();
     Play play(h, s);
+    play.eager = eager;
+    std::map<int, int> times;
+    if (!eager)
+        play.onReady = [&](int step) {
+            rice_salad_play::expectAtHome(kHomes, s, step, times[step]++, [&](Vec2 p) { return decorationPoint(window, p); });
+            rice_salad_play::expectHint(kHints, step, s->hand, s->dummy1_1_2,
+                                        [&](Vec2 p) { return decorationPoint(window, p); });
+        };
     introduce(h, s);
     play.playUntil(65);
     ASSERT_FALSE(HasFailure());
     // One interstitial: when the cover before the dish went up.
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
+    const Vec2 dish = decorationPoint(window, {578, 325});
+    EXPECT_NEAR(s->showmainDish->getPositionX(), dish.x, 0.5f);
+    EXPECT_NEAR(s->showmainDish->getPositionY(), dish.y, 0.5f);
 
-    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(h, play, s, 65, 66));
+    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(play, s, 65, 66));
 
     EXPECT_EQ(play.steps(), kExpectedSteps);
     EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
@@ -164,28 +223,128 @@ TEST_P(FriedRiceFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     EXPECT_EQ(h.currentLayerName(), "FriedRice");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceFullPlay, ::testing::Values(Size(1136, 640), Size(2048, 1536)),
+INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceFullPlay, rice_salad_play::fullPlayWindows(), rice_salad_play::windowAndPace);
+
+// --- where everything stands
+
+// Each object as set up, at its design point mapped as its table says, on the
+// tablet and wide windows and at the edges of the lift.
+TEST(FriedRice, EveryObjectStandsAtItsMappedPointOnEveryWindow) {
+    using rice_salad_play::Mapped;
+    const std::vector<rice_salad_play::Placed<S>> table = {
+        {&S::manchurianFlourBowl1, Mapped::Scene, {-500, 320}}, {&S::manchurianFlourBowl2, Mapped::Scene, {-500, 320}},
+        {&S::eggBowal1Bowl, Mapped::Scene, {1750, 460}},        {&S::eggBowal1BowlFront, Mapped::Scene, {1750, 460}},
+        {&S::meatBowalBowl, Mapped::Scene, {1750, 460}},        {&S::meatBowalBowlFront, Mapped::Scene, {1750, 460}},
+        {&S::soupBowlOnionBowl, Mapped::Scene, {1750, 460}},    {&S::soupBowlOnionBowlFront, Mapped::Scene, {1750, 460}},
+        {&S::carrotPeaCornBowl, Mapped::Scene, {1750, 260}},    {&S::carrotPeaCornBowlFront, Mapped::Scene, {1750, 260}},
+        {&S::boilRiceBowl, Mapped::Scene, {1750, 260}},         {&S::boilRiceBowlFront, Mapped::Scene, {1750, 260}},
+        {&S::burgerScreen7IconItem3Bowl, Mapped::Scene, {1750, 260}},
+        {&S::burgerScreen7IconItem3BowlFront, Mapped::Scene, {1750, 260}},
+        {&S::cup2_0, Mapped::Scene, {1750, 230}},               {&S::cup2_1, Mapped::Scene, {1750, 230}},
+        {&S::water1, Mapped::Scene, {488, 409}},                {&S::oil, Mapped::Scene, {1750, 485}},
+        {&S::newNoodlesSoySouce, Mapped::Scene, {1750, 265}},   {&S::salt, Mapped::Scene, {1750, 165}},
+        {&S::pastaBowlChatMasala1, Mapped::Scene, {1750, 445}}, {&S::useTool1, Mapped::Scene, {1750, 320}},
+        {&S::btNextScreen, Mapped::Plain, {1035, 320}},              {&S::burgerScreen3Stir, Mapped::Scene, {1750, 340}},
+        {&S::springStove, Mapped::Scene, {-500, 355}},          {&S::springStoveBg, Mapped::Scene, {568, 320}},
+        {&S::springStoveBT1_2, Mapped::Scene, {568, 320}},      {&S::springStoveBT2_2, Mapped::Scene, {568, 320}},
+        {&S::panTavi, Mapped::Scene, {-564, 359}},              {&S::riceTukada1, Mapped::Scene, {-564, 359}},
+        {&S::riceTukada2, Mapped::Scene, {-564, 359}},          {&S::riceTukada3, Mapped::Scene, {-564, 359}},
+        {&S::riceTukada1_2, Mapped::Scene, {-564, 359}},        {&S::riceTukada2_2, Mapped::Scene, {-564, 359}},
+        {&S::newNoodlesBoilPan1, Mapped::Scene, {1700, 230}},   {&S::newNoodlesBoilPan2, Mapped::Scene, {1700, 230}},
+        {&S::noodlesSifter1, Mapped::Scene, {1700, 300}},       {&S::noodlesSifter2, Mapped::Scene, {1700, 300}},
+        {&S::rollingBord, Mapped::Scene, {1700, 300}},          {&S::cuttingKnif1, Mapped::Scene, {1700, 300}},
+        {&S::hand, Mapped::Scene, {800, 235}},                  {&S::dummy1_1, Mapped::Scene, {800, 235}},
+        {&S::dummy1_1_2, Mapped::Scene, {573, 330}},            {&S::settingsButton, Mapped::Plain, {55, 580}},
+        {&S::backButton, Mapped::Plain, {55, 580}},                      {&S::shareButton, Mapped::Plain, {55, 580}},
+        {&S::loddigBg, Mapped::Plain, {568, 320}},                   {&S::splshTitle, Mapped::Plain, {568, 320}},
+        {&S::backBg, Mapped::Plain, {568, 320}},                     {&S::alertTask, Mapped::Plain, {568, 320}},
+        {&S::showmainDish, Mapped::Scene, {-500, 325}},         {&S::finalDishRice_2, Mapped::Scene, {568, 320}},
+        {&S::btEatAgain, Mapped::Plain, {568, 750}},                 {&S::bg1, Mapped::Centre, {}},
+        {&S::bg2, Mapped::Plain, {568, 855}},
+    };
+    rice_salad_play::expectSetUpLayout(table, decorationPoint);
+}
+
+// The chopping board as the child meets it: the board, the meat on it and the
+// knife come in to their places, and every later row (strips, onion, omelette)
+// lies on the same board, under the knife's cut points, on every window.
+class FriedRiceBoard : public FriedRiceAt, public ::testing::WithParamInterface<Size> {
+protected:
+    FriedRiceBoard() : FriedRiceAt(GetParam()) {}
+};
+
+TEST_P(FriedRiceBoard, EveryRowOfPiecesLiesOnTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(playTo(28));
+    const Size win = GetParam();
+    auto expectAt = [&](const Node* n, Vec2 p, const char* what) {
+        const Vec2 want = decorationPoint(win, p);
+        EXPECT_NEAR(n->getPositionX(), want.x, 0.01f) << what;
+        EXPECT_NEAR(n->getPositionY(), want.y, 0.01f) << what;
+    };
+    expectAt(s->rollingBord, {568, 300}, "board");
+    expectAt(s->cuttingKnif1, {629, 371}, "knife");
+    for (int n = 1; n <= 7; ++n) expectAt(s->meatPices[size_t(n)], {568, 300}, "meat");
+    for (int n = 1; n <= 4; ++n) expectAt(s->meatCut[size_t(n)], {568, 330}, "strips");
+    for (int n = 1; n <= 13; ++n) expectAt(s->onionRice[size_t(n)], {548, 330}, "onion");
+    for (int n = 1; n <= 4; ++n) expectAt(s->omletTukda[size_t(n)], {568, 330}, "omelette");
+    // The first meat stroke goes down to its cut point and back to its rest point.
+    const Vec2 cut = decorationPoint(win, {591, 180}), rest = decorationPoint(win, {585, 379});
+    float closest = 1e9f;
+    ASSERT_TRUE(knifeStroke(play, s, 28));
+    ASSERT_TRUE(play.until([&] {
+        closest = std::min(closest, s->cuttingKnif1->getPosition().distance(cut));
+        return play.touchOn();
+    }, 2));
+    EXPECT_LT(closest, 0.5f);
+    EXPECT_NEAR(s->cuttingKnif1->getPositionX(), rest.x, 0.5f);
+    EXPECT_NEAR(s->cuttingKnif1->getPositionY(), rest.y, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceBoard,
+                         ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080)),
                          recipe_play::sizeName);
+
+// --- parked off stage
+
+// As set up, nothing but the backgrounds and the settings buttons is seen in
+// the window: every object parked off stage lies wholly outside it.
+TEST(FriedRice, ParkedObjectsLieWhollyOutsideEveryWindow) { rice_salad_play::expectParkedOutOfSight<S>(); }
+
+// Through a whole play, nothing parked off stage shows at the window's edge,
+// on any window.
+class FriedRiceParking : public ::testing::TestWithParam<Size> {};
+
+TEST_P(FriedRiceParking, NothingParkedShowsAtTheWindowEdge) {
+    Harness h(GetParam());
+    S* s = h.runLayer<S>();
+    ASSERT_NE(s, nullptr);
+    Play play(h, s);
+    rice_salad_play::expectNothingParkedInSight(h, s, play, 65, 66);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceParking, ::testing::ValuesIn(rice_salad_play::allWindows()), recipe_play::sizeName);
 
 // --- what a child would notice
 
 TEST(FriedRice, MappingsFollowTheWindow) {
-    struct Case { Size win; Vec2 min, decoration; };
+    struct Case { Size win; Vec2 min, decoration, stav; };
     const Case cases[] = {
-        {{1136, 640}, {568, 320}, {568, 320}},
-        {{2340, 1080}, {1170, 540}, {1132.7641f, 540}},
-        {{1024, 768}, {512, 384}, {512, 378.4507f}},  // a listed width: lifted by 90
-        {{1280, 800}, {640, 400}, {640, 360.5634f}},
+        {{1136, 640}, {568, 320}, {568, 320}, {568, 320}},
+        {{2340, 1080}, {1170, 540}, {1132.7641f, 540}, {1170, 540}},  // the centred one shifts by 568
+        {{1024, 768}, {512, 384}, {512, 378.4507f}, {512, 288.4507f}},  // a listed width: lifted by 90
+        {{1280, 800}, {640, 400}, {640, 360.5634f}, {640, 360.5634f}},
     };
     for (const Case& c : cases) {
         Harness h(c.win);
         S* s = h.runLayer<S>();
         ASSERT_NE(s, nullptr);
-        const Vec2 m = s->G(568, 320), d = s->D(568, 320);
+        const Vec2 m = s->PlainPoint(568, 320), d = s->DecorPoint(568, 320), st = s->GetPositionMinStav({568, 320});
         EXPECT_NEAR(m.x, c.min.x, 1e-3) << c.win.width;
         EXPECT_NEAR(m.y, c.min.y, 1e-3) << c.win.width;
         EXPECT_NEAR(d.x, c.decoration.x, 1e-3) << c.win.width;
         EXPECT_NEAR(d.y, c.decoration.y, 1e-3) << c.win.width;
+        EXPECT_NEAR(st.x, c.stav.x, 1e-3) << c.win.width;
+        EXPECT_NEAR(st.y, c.stav.y, 1e-3) << c.win.width;
         EXPECT_GE(s->praiseIndex, 1);
         EXPECT_LE(s->praiseIndex, 13);
     }
@@ -195,7 +354,7 @@ TEST(FriedRice, MappingsFollowTheWindow) {
 TEST(FriedRice, EggBowlOnTheCounterCracksNothingBeforeTheRecipeStarts) {
     Harness h;
     S* s = h.runLayer<S>();
-    ASSERT_TRUE(h.waitUntil([s] { return s->btNextScreen->isVisible() && s->touchListener->isEnabled(); }, 8));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->btNextScreen->isVisible() && s->isTouchEnabled(); }, 8));
     h.audio().clear();
     h.tapNode(s->eggBowal1Bowl);
     h.wait(2);
@@ -221,28 +380,20 @@ TEST(FriedRice, AfterTheThirdEggTouchWaitsForTheWhisk) {
         play.tap(s->eggBowal1Bowl);
         ASSERT_EQ(s->eggBowal1Bowl->getTag(), egg + 1);
     }
-    const Vec2 whiskHome = s->D(950, 340);
-    bool early = false;
-    ASSERT_TRUE(h.waitUntil([&] {
-        const bool arrived = s->burgerScreen3Stir->getPosition().distance(whiskHome) < 0.5f;
-        early = early || (play.touchOn() && !arrived);
-        return arrived && play.touchOn();
-    }, 5));
-    EXPECT_FALSE(early) << "touch came back before the whisk was there";
+    const Vec2 whiskHome = s->DecorPoint(950, 340);
+    const auto whisk = rice_salad_play::touchWaitsFor(
+        play, [&] { return s->burgerScreen3Stir->getPosition().distance(whiskHome) < 0.5f; }, 5);
+    ASSERT_TRUE(whisk.reached);
+    EXPECT_FALSE(whisk.early) << "touch came back before the whisk was there";
     EXPECT_EQ(s->stepIndex, 2);
     h.step(2);
     EXPECT_TRUE(s->hand->isVisible());
 }
 
 // A bowl taken while it still slides in stays under the finger.
-TEST(FriedRice, BowlTakenMidSlideStaysUnderTheFinger) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(2000);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->oil, {0, 100}, [s] { return s->stepIndex == 2001; }));
+TEST_F(FriedRiceAt, BowlTakenMidSlideStaysUnderTheFinger) {
+    ASSERT_NO_FATAL_FAILURE(playTo(2000));
+    ASSERT_TRUE(play.dragOnto(s->oil, {0, 100}, [s = s] { return s->stepIndex == 2001; }));
     // Touch comes back with the burst while the mixing bowl is still on its way.
     ASSERT_TRUE(h.waitUntil([&] { return s->stepIndex == 15 && play.touchOn(); }, 5));
     ASSERT_TRUE(h.waitUntil([&] {
@@ -264,18 +415,80 @@ TEST(FriedRice, BowlTakenMidSlideStaysUnderTheFinger) {
     EXPECT_FALSE(s->hand->isVisible());  // its hint did not come back over the carried bowl
 }
 
+// The oil in the finger: the hand pointing at it goes, and stays away while
+// the finger holds the bottle short of the pan; the pour then goes as usual.
+TEST_F(FriedRiceAt, NoHandOverTheOilInTheFinger) {
+    ASSERT_NO_FATAL_FAILURE(playTo(15));
+    ASSERT_TRUE(s->hand->isVisible());
+    const Vec2 grab = play.centreOf(s->oil);
+    h.down(grab);
+    ASSERT_EQ(s->stepIndex, 2000);
+    const Vec2 hold = grab + Vec2(0, 120 * s->scaleMin);  // below, away from the pan
+    h.move(hold);
+    bool shown = false;
+    for (int f = 0; f < 90; ++f) {
+        play.frame();
+        shown = shown || s->hand->isVisible();
+    }
+    EXPECT_FALSE(shown) << "a hand over the bottle in the finger";
+    h.up(hold);
+    ASSERT_TRUE(play.dragOnto(s->oil, {0, 100}, [s = s] { return s->stepIndex == 2001; }));
+}
+
+// The flame shows its two pictures in turn, at the first lighting and at the
+// second, after the board (where the flame's loop was stopped with the stove).
+TEST_F(FriedRiceAt, TheFlameBurnsAtBothLightings) {
+    auto burns = [&] {
+        std::set<std::string> pictures;
+        for (int f = 0; f < 45; ++f) {
+            play.frame();
+            if (s->springStove1->isVisible()) pictures.insert(s->springStove1->getFileName());
+        }
+        return pictures == std::set<std::string>{"Spring_Stove1.png", "Spring_Stove2.png"};
+    };
+    ASSERT_NO_FATAL_FAILURE(playTo(15));
+    EXPECT_TRUE(burns()) << "first lighting";
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(28));
+    EXPECT_FALSE(s->springStove1->isVisible());  // out while the board is in
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(34));
+    EXPECT_TRUE(burns()) << "second lighting";
+}
+
+// Beating: each time the whisk goes back into the bowl the eggs (and at the
+// second beating the spices) shake anew, with one shaking at a time, not one
+// more for every entry.
+TEST_F(FriedRiceAt, EachWhiskEntryRestartsOneShakingOfTheEggs) {
+    for (int step : {3, 11}) {
+        SCOPED_TRACE(step);
+        if (step == 3) ASSERT_NO_FATAL_FAILURE(playTo(3));
+        else ASSERT_NO_FATAL_FAILURE(play.playUntil(step));
+        const Vec2 in = play.view(play.fingerFor(s->dummy1_1_2, {-150, -65}));
+        const Vec2 out = in + Vec2(0, 400 * s->scaleMin);
+        std::vector<Node*> shaken{s->eggAnimation0_1};
+        if (step == 11) shaken.insert(shaken.end(), {s->pastaPanGaramMasala1, s->pastaPanSalt1});
+        std::vector<size_t> first;
+        h.down(in);
+        for (int entry = 1; entry <= 5; ++entry) {
+            h.move(in);
+            ASSERT_EQ(s->burgerScreen3Stir->getTag(), 2) << "entry " << entry;
+            for (size_t k = 0; k < shaken.size(); ++k) {
+                if (entry == 1) first.push_back(shaken[k]->getNumberOfRunningActions());
+                else EXPECT_EQ(shaken[k]->getNumberOfRunningActions(), first[k]) << "entry " << entry << ", node " << k;
+            }
+            h.move(out);
+        }
+        h.up(out);
+        if (step == 3) play.skipTo(4);  // the rest of the beating was played here
+    }
+}
+
 // The board: each row needs its strokes; later taps only sound; cut pieces fall apart.
-TEST(FriedRice, KnifeStrokesPerRowAndTheSlicesDriftApart) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(28);
-    ASSERT_FALSE(HasFailure());
+TEST_F(FriedRiceAt, KnifeStrokesPerRowAndTheSlicesDriftApart) {
+    ASSERT_NO_FATAL_FAILURE(playTo(28));
     const float meatStart = s->meatPices[1]->getPositionX();
     struct Case { int step, strokes; };
     for (const Case c : {Case{28, 6}, Case{29, 3}, Case{30, 12}, Case{31, 3}}) {
-        for (int k = 0; k < c.strokes; ++k) ASSERT_TRUE(knifeStroke(h, play, s, c.step)) << c.step << " stroke " << k;
+        for (int k = 0; k < c.strokes; ++k) ASSERT_TRUE(knifeStroke(play, s, c.step)) << c.step << " stroke " << k;
         if (c.step == 28) {
             // The last piece lifts without a stroke of its own; the slices have drifted apart.
             h.step(70);
@@ -291,36 +504,55 @@ TEST(FriedRice, KnifeStrokesPerRowAndTheSlicesDriftApart) {
             EXPECT_EQ(s->cuttingKnif1->getNumberOfRunningActions(), 0u);
         }
     }
-    ASSERT_TRUE(h.waitUntil([s] { return s->stepIndex == 32; }, 3));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->stepIndex == 32; }, 3));
     EXPECT_FALSE(s->rollingBord->isVisible());
     EXPECT_TRUE(play.await(32, s->springStove));  // the stove is back, ready to be lit again
 }
 
 // With the settings menu opened just before the dish is served, the cover
 // keeps touch off once the menu rests; the dish takes no bite until it is captured.
-TEST(FriedRice, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(64);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->useTool1, {-90, -70}, [s] { return s->useTool1->getTag() == 2; }));
+TEST_F(FriedRiceAt, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
+    ASSERT_NO_FATAL_FAILURE(playTo(64));
+    ASSERT_TRUE(play.dragOnto(s->useTool1, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
     h.wait(6.6f);
     ASSERT_EQ(s->stepIndex, 64);
-    h.tapNode(s->btSetting);
-    ASSERT_TRUE(h.waitUntil([s] { return s->loadingShown == 1; }, 1));
+    h.tapNode(s->settingsButton);
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->isLoadingShown == 1; }, 1));
     h.wait(1.3f);  // the menu has unfolded and rests
-    ASSERT_EQ(s->loadingShown, 1);
-    EXPECT_NEAR(s->btShare->getPositionY(), 220 * s->scaleY, 0.01);
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    ASSERT_EQ(s->isLoadingShown, 1);
+    EXPECT_NEAR(s->shareButton->getPositionY(), 220 * s->scaleY, 0.01);
+    EXPECT_FALSE(s->isTouchEnabled());
     h.audio().clear();
     h.tapNode(s->finalDishRice_2);
     EXPECT_EQ(s->stepIndex, 65);
     EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1);
     // The pop-up, then the dish is eaten as usual.
-    ASSERT_TRUE(h.waitUntil([s] { return s->captureTexture->isVisible() && s->touchListener->isEnabled(); }, 10));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->captureTexture->isVisible() && s->isTouchEnabled(); }, 10));
+    play.eatAll();
+    EXPECT_EQ(s->stepIndex, 66);
+}
+
+// Under a loading cover no tap answers, not even the settings drop-down in the
+// corner, whatever turned touch back on there.
+TEST_F(FriedRiceAt, NothingAnswersUnderTheCoverTheDropDownIncluded) {
+    ASSERT_NO_FATAL_FAILURE(playTo(64));
+    ASSERT_TRUE(play.dragOnto(s->useTool1, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
+    ASSERT_TRUE(play.until([s = s] { return s->stepIndex == 65 && s->isLoadingShown == 1; }, 8));
+    s->TouchEnable(true);
+    h.audio().clear();
+    h.hostCalls().clear();
+    play.tap(s->settingsButton);                                     // the top-left corner
+    play.tapAt(play.view(s->PlainPoint(55, 490)));              // and just below it, where back unfolds
+    play.wait(1.3f);
+    play.tapAt(play.view(s->PlainPoint(55, 490)));
+    ASSERT_EQ(h.currentLayerName(), "FriedRice");
+    EXPECT_EQ(s->isMenuOpen, 0);
+    EXPECT_NEAR(s->backButton->getPositionY(), 580 * s->scaleY, 0.01);
+    EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 0u);
+    EXPECT_TRUE(h.hostCalls().empty()) << ::testing::PrintToString(h.hostCalls());
+    // The cover comes down as usual and the dish is eaten.
+    ASSERT_TRUE(play.until([s = s] { return s->captureTexture->isVisible() && s->isTouchEnabled(); }, 10));
     play.eatAll();
     EXPECT_EQ(s->stepIndex, 66);
 }
@@ -332,19 +564,19 @@ TEST(FriedRice, SettingsMenuUnfoldsAndFoldsWithTouchOff) {
     introduce(h, s);
     Play play(h, s);
     ASSERT_TRUE(play.await(1, s->eggBowal1BowlFront));
-    h.tapNode(s->btSetting);
-    EXPECT_FALSE(s->touchListener->isEnabled());
-    EXPECT_EQ(s->menuOpen, 1);
+    h.tapNode(s->settingsButton);
+    EXPECT_FALSE(s->isTouchEnabled());
+    EXPECT_EQ(s->isMenuOpen, 1);
     h.wait(1.25f);
-    EXPECT_TRUE(s->touchListener->isEnabled());
-    EXPECT_NEAR(s->btShare->getPositionX(), 55 * s->scaleX, 0.01);
-    EXPECT_NEAR(s->btShare->getPositionY(), 220 * s->scaleY, 0.01);
-    h.tapNode(s->btLike);  // rates, and folds the menu
+    EXPECT_TRUE(s->isTouchEnabled());
+    EXPECT_NEAR(s->shareButton->getPositionX(), 55 * s->scaleX, 0.01);
+    EXPECT_NEAR(s->shareButton->getPositionY(), 220 * s->scaleY, 0.01);
+    h.tapNode(s->likeButton);  // rates, and folds the menu
     EXPECT_EQ(h.countHostCalls("RateGame"), 1u);
-    EXPECT_EQ(s->menuOpen, 0);
+    EXPECT_EQ(s->isMenuOpen, 0);
     h.wait(1.55f);
-    EXPECT_TRUE(s->touchListener->isEnabled());
-    EXPECT_NEAR(s->btShare->getPositionY(), 580 * s->scaleY, 0.01);
+    EXPECT_TRUE(s->isTouchEnabled());
+    EXPECT_NEAR(s->shareButton->getPositionY(), 580 * s->scaleY, 0.01);
     EXPECT_EQ(s->stepIndex, 1);
 }
 
@@ -356,10 +588,10 @@ TEST(FriedRice, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
     introduce(h, s);
     Play play(h, s);
     ASSERT_TRUE(play.await(1, s->eggBowal1BowlFront));
-    h.tapNode(s->btSetting);
+    h.tapNode(s->settingsButton);
     h.wait(1.25f);
     h.hostCalls().clear();
-    h.tapNode(s->btBack);
+    h.tapNode(s->backButton);
     ASSERT_FALSE(h.hostCalls().empty());
     EXPECT_EQ(h.hostCalls().front(), "IntertialCall");
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
@@ -370,15 +602,10 @@ TEST(FriedRice, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
 
 // The knife tapped while it still goes to the meat strips: one stroke from
 // where it is, touch off until that stroke ends, the knife at the stroke's rest.
-TEST(FriedRice, KnifeTappedOnItsWayToTheStripsMakesOneWholeStroke) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(28);
-    ASSERT_FALSE(HasFailure());
-    for (int k = 0; k < 6; ++k) ASSERT_TRUE(knifeStroke(h, play, s, 28)) << "stroke " << k;
-    ASSERT_TRUE(h.waitUntil([s] {
+TEST_F(FriedRiceAt, KnifeTappedOnItsWayToTheStripsMakesOneWholeStroke) {
+    ASSERT_NO_FATAL_FAILURE(playTo(28));
+    for (int k = 0; k < 6; ++k) ASSERT_TRUE(knifeStroke(play, s, 28)) << "stroke " << k;
+    ASSERT_TRUE(h.waitUntil([s = s] {
         return s->stepIndex == 29 && s->cuttingKnif1->getTag() == 1 && s->cuttingKnif1->getNumberOfRunningActions() > 0;
     }, 3));
     h.step(6);
@@ -389,26 +616,21 @@ TEST(FriedRice, KnifeTappedOnItsWayToTheStripsMakesOneWholeStroke) {
     h.wait(0.9f);  // past the end of the way to the strips
     EXPECT_FALSE(play.touchOn());
     ASSERT_TRUE(h.waitUntil([&] { return play.touchOn(); }, 0.5f));
-    const Vec2 rest = s->D(550, 457);
+    const Vec2 rest = s->DecorPoint(550, 457);
     EXPECT_NEAR(s->cuttingKnif1->getPositionX(), rest.x, 0.5f);
     EXPECT_NEAR(s->cuttingKnif1->getPositionY(), rest.y, 0.5f);
     EXPECT_EQ(s->meatCut[3]->getLocalZOrder(), 1);  // the stroke cut the next strip
     // The strips finish with their two other strokes.
-    for (int k = 0; k < 2; ++k) ASSERT_TRUE(knifeStroke(h, play, s, 29)) << "stroke " << k;
-    EXPECT_TRUE(h.waitUntil([s] { return s->stepIndex == 30; }, 3));
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(knifeStroke(play, s, 29)) << "stroke " << k;
+    EXPECT_TRUE(h.waitUntil([s = s] { return s->stepIndex == 30; }, 3));
 }
 
 // The knob tapped as soon as the stove is back: the board's flash does not
 // fade the dimmer of the knob's close-up.
-TEST(FriedRice, KnobCloseUpRightAfterTheBoardKeepsItsDimmer) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(31);
-    ASSERT_FALSE(HasFailure());
-    for (int k = 0; k < 3; ++k) ASSERT_TRUE(knifeStroke(h, play, s, 31)) << "stroke " << k;
-    const Vec2 home = s->D(518, 300);
+TEST_F(FriedRiceAt, KnobCloseUpRightAfterTheBoardKeepsItsDimmer) {
+    ASSERT_NO_FATAL_FAILURE(playTo(31));
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(knifeStroke(play, s, 31)) << "stroke " << k;
+    const Vec2 home = s->DecorPoint(518, 300);
     ASSERT_TRUE(h.waitUntil([&] {
         return s->stepIndex == 32 && play.touchOn() && s->springStove->getPosition().distance(home) < 0.5f;
     }, 3));

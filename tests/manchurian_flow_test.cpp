@@ -45,9 +45,9 @@ Vec2 designToWindow(Size w, float x, float y) {
 // D, G, or L (the parent's own space, unscaled).
 Vec2 mapped(const M* s, char map, Vec2 p) {
     switch (map) {
-        case 'G': return s->G(p.x, p.y);
+        case 'G': return s->PlainPoint(p.x, p.y);
         case 'L': return p;
-        default: return s->D(p.x, p.y);
+        default: return s->DecorPoint(p.x, p.y);
     }
 }
 
@@ -334,7 +334,7 @@ TEST(ManchurianFlow, TheIngredientsComeToTheTableAndLeaveForTheMixingBowl) {
             EXPECT_FALSE(touchOn(s));
         }
     }
-    EXPECT_AT(s->carrotBowlFront, s->D(kParkX, 550), 0.01f);  // only the backs come
+    EXPECT_AT(s->carrotBowlFront, s->DecorPoint(kParkX, 550), 0.01f);  // only the backs come
 
     // The next button shows 3 s after the cover came down, with a burst, and touch comes on.
     ASSERT_TRUE(cook.until([s] { return s->nextButton->isVisible(); }, 0.5f));
@@ -342,7 +342,7 @@ TEST(ManchurianFlow, TheIngredientsComeToTheTableAndLeaveForTheMixingBowl) {
     EXPECT_TRUE(touchOn(s));
     ASSERT_NE(s->particleEffect, nullptr);
     EXPECT_EQ(s->particleEffect->getFile(), "explosion_0.plist");
-    EXPECT_AT(s->particleEffect, s->D(1095, 360), 0.01f);
+    EXPECT_AT(s->particleEffect, s->DecorPoint(1095, 360), 0.01f);
 
     cook.tap(s->nextButton);
     cook.skipRow();
@@ -369,11 +369,11 @@ TEST(ManchurianFlow, TheIngredientsComeToTheTableAndLeaveForTheMixingBowl) {
     EXPECT_TRUE(s->carrotInBowl->isVisible());
     const double on = secondsUntil(cook, h, [s] { return touchOn(s); }, 1);
     EXPECT_NEAR(on, 0.8, 0.03);
-    EXPECT_AT(s->mixBowl, s->D(468, 355), 0.01f);
+    EXPECT_AT(s->mixBowl, s->DecorPoint(468, 355), 0.01f);
     EXPECT_FALSE(s->tutorialHand->isVisible());
     const double hand = secondsUntil(cook, h, [s] { return s->tutorialHand->isVisible(); }, 1);
     EXPECT_NEAR(on + hand, 1.15, 0.03);
-    EXPECT_AT(s->carrotBowl, s->D(930, 355), 0.01f);
+    EXPECT_AT(s->carrotBowl, s->DecorPoint(930, 355), 0.01f);
     // The last ones were still leaving while the carrot came.
     EXPECT_AT(s->hariMirchBowl, Vec2(-300, s->hariMirchBowlHome.y), 0.01f);
     EXPECT_AT(s->oilBottle, Vec2(-300, s->oilBottleHome.y), 0.01f);
@@ -494,23 +494,23 @@ TEST(ManchurianFlow, TheFryingCoverBringsTheStoveAndAsksForOneInterstitial) {
     EXPECT_EQ(s->isLoadingShown, 1);
     EXPECT_FALSE(touchOn(s));
     EXPECT_EQ(s->stove->getFileName(), "New_StoveOff.png");
-    EXPECT_AT(s->ballDish, s->D(950, 355), 0.01f);
+    EXPECT_AT(s->ballDish, s->DecorPoint(950, 355), 0.01f);
     EXPECT_NEAR(s->ballDish->getScaleX(), 0.8f * s->scaleMin, 1e-4f);
     const Vec2 onDish[6] = {{1067, 335}, {855, 330}, {1015, 413}, {905, 413}, {959, 300}, {955, 360}};
     for (int k = 1; k <= 6; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_AT(s->doughBall(k), s->D(onDish[k - 1].x, onDish[k - 1].y), 0.01f);
+        EXPECT_AT(s->doughBall(k), s->DecorPoint(onDish[k - 1].x, onDish[k - 1].y), 0.01f);
         EXPECT_EQ(s->doughBall(k)->getOpacity(), 255);
         EXPECT_EQ(s->doughBall(k)->getFileName(), "Make_Golla4.png");
     }
 
     cook.until([&] { return h.now() - up >= 0.8 - 0.5 * kFrame; }, 1);
-    EXPECT_AT(s->mixBowl, s->D(-300, 355), 0.5f);
-    EXPECT_AT(s->trayBoard, s->D(-300, 355), 0.5f);
+    EXPECT_AT(s->mixBowl, s->DecorPoint(-300, 355), 0.5f);
+    EXPECT_AT(s->trayBoard, s->DecorPoint(-300, 355), 0.5f);
     // The stove arrives 1.7 s after the cover went up; its knob waits for the cover.
     ASSERT_TRUE(cook.until([s] { return s->tutorialHand->isVisible(); }, 1.2f));
     EXPECT_NEAR(h.now() - up, 1.7, 1.5 * kFrame);
-    EXPECT_AT(s->stove, s->D(568, 270), 0.01f);
+    EXPECT_AT(s->stove, s->DecorPoint(568, 270), 0.01f);
     EXPECT_FALSE(touchOn(s));
     EXPECT_TRUE(s->loadingBackground->isVisible());
 
@@ -857,7 +857,7 @@ TEST(ManchurianFlow, TheTongHandWaitsUnseenAtTheTongsFirst) {
         SCOPED_TRACE(step);
         cook.playUntil(step - 1, 1, true);  // the ball goes onto the dish
         ASSERT_FALSE(HasFailure());
-        const Vec2 tongs = s->D(218, 507);
+        const Vec2 tongs = s->DecorPoint(218, 507);
         ASSERT_TRUE(cook.until([&] { return s->tutorialHand->getPosition() == tongs; }, 3));
         const double pointed = h.now();
         EXPECT_EQ(s->stepIndex, step);
@@ -907,27 +907,27 @@ TEST(ManchurianFlow, TheFryingPanComesAndThenTheOilBottle) {
     cook.skipRow();
     EXPECT_EQ(s->stepIndex, 50);
     EXPECT_EQ(s->fryPan->getFileName(), "New_Frechfries_Pan.png");
-    EXPECT_AT(s->dropTarget, s->D(568, 511), 0.01f);
+    EXPECT_AT(s->dropTarget, s->DecorPoint(568, 511), 0.01f);
     EXPECT_NEAR(s->dropTarget->getScaleX(), 0.8f * s->scaleMin, 1e-4f);
     EXPECT_NEAR(s->dropTarget->getScaleY(), 0.65f * s->scaleMin, 1e-4f);
     EXPECT_FALSE(s->tutorialHand->isVisible());
     Timeline tl(cook, h);
     tl.at(0.6, [&] {
-        EXPECT_GT(s->fryPan->getPositionX(), s->D(-500, 420).x);
-        EXPECT_LT(s->fryPan->getPositionX(), s->D(570, 420).x);
-        EXPECT_NEAR(s->fryPan->getPositionY(), s->D(-500, 420).y, 0.01f);
-        EXPECT_NEAR(s->oilBottle->getPositionX(), s->D(-500, 310).x, 0.01f);
+        EXPECT_GT(s->fryPan->getPositionX(), s->DecorPoint(-500, 420).x);
+        EXPECT_LT(s->fryPan->getPositionX(), s->DecorPoint(570, 420).x);
+        EXPECT_NEAR(s->fryPan->getPositionY(), s->DecorPoint(-500, 420).y, 0.01f);
+        EXPECT_NEAR(s->oilBottle->getPositionX(), s->DecorPoint(-500, 310).x, 0.01f);
     });
     tl.at(1.2, [&] {
-        EXPECT_AT(s->fryPan, s->D(570, 420), 0.01f);
-        EXPECT_AT(s->fryPanFront, s->D(570, 420), 0.01f);
+        EXPECT_AT(s->fryPan, s->DecorPoint(570, 420), 0.01f);
+        EXPECT_AT(s->fryPanFront, s->DecorPoint(570, 420), 0.01f);
     });
     tl.at(1.75, [&] {
         EXPECT_EQ(s->stepIndex, 50);
         EXPECT_FALSE(s->tutorialHand->isVisible());
     });
     tl.at(1.8 + kFrame, [&] {
-        EXPECT_AT(s->oilBottle, s->D(135, 260), 0.01f);
+        EXPECT_AT(s->oilBottle, s->DecorPoint(135, 260), 0.01f);
         EXPECT_EQ(s->stepIndex, 52);
         EXPECT_TRUE(s->tutorialHand->isVisible());
         EXPECT_TRUE(touchOn(s));
@@ -953,13 +953,13 @@ TEST(ManchurianFlow, TheFriedBallsAreTippedIntoTheGravyAndTheBowlComes) {
 
     Timeline tl(cook, h);
     tl.at(0.8, [&] {
-        EXPECT_AT(s->friedBallDish, s->D(260, 489), 0.01f);
+        EXPECT_AT(s->friedBallDish, s->DecorPoint(260, 489), 0.01f);
         EXPECT_NEAR(s->friedBallDish->getRotation(), r0, 0.01f);
     });
     tl.at(0.9 + kFrame, [&] { EXPECT_NEAR(s->friedBallDish->getRotation(), r0 + 60, 0.01f); });
     tl.at(3.9, [&] { EXPECT_NEAR(s->friedBallDish->getRotation(), r0 + 60, 0.01f); });
     tl.at(4.1, [&] { EXPECT_NEAR(s->friedBallDish->getRotation(), r0, 0.01f); });
-    tl.at(4.85 + kFrame, [&] { EXPECT_AT(s->friedBallDish, s->D(-500, 489), 0.01f); });
+    tl.at(4.85 + kFrame, [&] { EXPECT_AT(s->friedBallDish, s->DecorPoint(-500, 489), 0.01f); });
     tl.at(5.3, [&] {
         EXPECT_EQ(s->stepIndex, 136);
         EXPECT_FALSE(s->serveReady);
@@ -986,7 +986,7 @@ TEST(ManchurianFlow, TheFriedBallsAreTippedIntoTheGravyAndTheBowlComes) {
             EXPECT_EQ(ball->getFileName(), "Fry_Golla4.png") << k;
             EXPECT_NEAR(ball->getScaleX(), m, 1e-4f) << k;
         });
-        tl.at(j.d + 0.8 + kFrame, [=] { EXPECT_AT(ball, s->D(j.to.x, j.to.y), 0.01f); });
+        tl.at(j.d + 0.8 + kFrame, [=] { EXPECT_AT(ball, s->DecorPoint(j.to.x, j.to.y), 0.01f); });
         tl.at(j.d + 1.0 + kFrame, [=] { EXPECT_LT(ball->getScaleX(), 0.15f * m) << k; });
         tl.at(j.d + 1.21 + kFrame, [=] {
             EXPECT_EQ(ball->getFileName(), j.inGravy) << k;
@@ -1008,9 +1008,9 @@ TEST(ManchurianFlow, TheFriedBallsAreTippedIntoTheGravyAndTheBowlComes) {
     });
     tl.at(5.4, [&] { EXPECT_EQ(s->mixedDough->getFileName(), "Manchurian_Pan_MIx4.png"); });
     tl.at(6.15 + kFrame, [&] {
-        EXPECT_AT(s->finalBowl, s->D(925, 260), 0.01f);
-        EXPECT_AT(s->finalBowlFront, s->D(925, 260), 0.01f);
-        EXPECT_AT(s->finalBowlFood, s->D(925, 270), 0.01f);
+        EXPECT_AT(s->finalBowl, s->DecorPoint(925, 260), 0.01f);
+        EXPECT_AT(s->finalBowlFront, s->DecorPoint(925, 260), 0.01f);
+        EXPECT_AT(s->finalBowlFood, s->DecorPoint(925, 270), 0.01f);
         EXPECT_FALSE(s->finalBowlFood->isVisible());  // it shows when the dish is served
     });
     tl.at(6.9, [&] { EXPECT_TRUE(s->friedBallDish->isVisible()); });
@@ -1041,10 +1041,10 @@ TEST(ManchurianFlow, TheGravyStoveLightsAndThePanAndOilCome) {
     Timeline tl(cook, h);
     tl.at(1.0, [&] { EXPECT_TRUE(s->stoveFlame->getFileName() == "Spring_Stove1.png" ||
                                  s->stoveFlame->getFileName() == "Spring_Stove2.png"); });
-    tl.at(1.2, [&] { EXPECT_AT(s->fryPan, s->G(486, 359), 0.01f); });
+    tl.at(1.2, [&] { EXPECT_AT(s->fryPan, s->PlainPoint(486, 359), 0.01f); });
     tl.at(1.75, [&] { EXPECT_EQ(s->stepIndex, 91); });
     tl.at(1.8 + kFrame, [&] {
-        EXPECT_AT(s->oilBottle, s->G(135, 260), 0.01f);
+        EXPECT_AT(s->oilBottle, s->PlainPoint(135, 260), 0.01f);
         EXPECT_EQ(s->stepIndex, 92);
         EXPECT_TRUE(touchOn(s));
         EXPECT_TRUE(s->tutorialHand->isVisible());
@@ -1063,32 +1063,32 @@ TEST(ManchurianFlow, TheFryingThingsLeaveAndTheGravyStoveComes) {
     ASSERT_TRUE(cook.until([s] { return s->stepIndex == 89; }, 3));
     const double opened = h.now() - kFrame;
     EXPECT_FALSE(touchOn(s));
-    EXPECT_AT(s->stove, s->D(568, 270), 0.01f);
+    EXPECT_AT(s->stove, s->DecorPoint(568, 270), 0.01f);
     Timeline tl(cook, h);
-    tl.at(0.6, [&] { EXPECT_AT(s->stove, s->D(568, 270), 0.01f); });
+    tl.at(0.6, [&] { EXPECT_AT(s->stove, s->DecorPoint(568, 270), 0.01f); });
     tl.at(0.9 + kFrame, [&] {
-        EXPECT_AT(s->friedBallDish, s->D(-500, 315), 0.01f);
-        EXPECT_AT(s->foodTong0, s->D(-500, 315), 0.01f);
-        EXPECT_AT(s->doughBall4, s->D(-500, 340), 0.01f);
-        EXPECT_AT(s->ballDish, s->D(kParkX, 355), 0.01f);
+        EXPECT_AT(s->friedBallDish, s->DecorPoint(-500, 315), 0.01f);
+        EXPECT_AT(s->foodTong0, s->DecorPoint(-500, 315), 0.01f);
+        EXPECT_AT(s->doughBall4, s->DecorPoint(-500, 340), 0.01f);
+        EXPECT_AT(s->ballDish, s->DecorPoint(kParkX, 355), 0.01f);
     });
     tl.at(1.5, [&] {
         EXPECT_TRUE(s->stoveFlame->isVisible());
         EXPECT_FALSE(s->stoveKnobOn->isVisible());
     });
     tl.at(1.55 + kFrame, [&] {
-        EXPECT_AT(s->fryPan, s->D(-500, 270), 0.01f);
-        EXPECT_AT(s->fryPanFront, s->D(-500, 270), 0.01f);
+        EXPECT_AT(s->fryPan, s->DecorPoint(-500, 270), 0.01f);
+        EXPECT_AT(s->fryPanFront, s->DecorPoint(-500, 270), 0.01f);
         EXPECT_FALSE(s->stoveFlame->isVisible());
         EXPECT_TRUE(s->stoveKnobOn->isVisible());
-        EXPECT_NEAR(s->stove->getPositionX(), s->D(-500, 270).x, 1);
+        EXPECT_NEAR(s->stove->getPositionX(), s->DecorPoint(-500, 270).x, 1);
     });
     tl.at(1.6, [&] {
         EXPECT_EQ(s->stoveKnob->getFileName(), "Spring_Stove_BT1.png");
         EXPECT_EQ(s->stove->getFileName(), "Spring_Stove.png");
     });
     tl.at(2.45 + 2 * kFrame, [&] {
-        EXPECT_AT(s->stove, s->D(568, 355), 0.01f);
+        EXPECT_AT(s->stove, s->DecorPoint(568, 355), 0.01f);
         EXPECT_FALSE(touchOn(s));  // until the pop-up has gone
     });
     tl.run(opened);

@@ -169,7 +169,7 @@ TEST(Manchurian, ADoughBallRollsInFourTapsAndATapDuringTheTurnIsLost) {
         EXPECT_NEAR(ball->getRotation(), 36.0f * (n + 1), 0.01f);
     }
     EXPECT_EQ(s->stepIndex, 26);
-    EXPECT_EQ(s->dropTargetSmall->getPosition(), s->D(970, 350));
+    EXPECT_EQ(s->dropTargetSmall->getPosition(), s->DecorPoint(970, 350));
     EXPECT_TRUE(s->tutorialHand->isVisible());
 }
 
@@ -295,12 +295,12 @@ TEST(Manchurian, EightBitesEatTheDishThenEatAgainFillsItAgain) {
     EXPECT_FALSE(s->captureTexture->isVisible());
     ASSERT_TRUE(cook.until([s] { return s->eatAgainButton->getNumberOfRunningActions() == 0; }, 2));
     EXPECT_TRUE(s->eatAgainButton->isVisible());
-    EXPECT_EQ(s->eatAgainButton->getPosition(), s->G(568, 350));
+    EXPECT_EQ(s->eatAgainButton->getPosition(), s->PlainPoint(568, 350));
 
     cook.tap(s->eatAgainButton);
     EXPECT_EQ(s->stepIndex, 136);
     EXPECT_TRUE(s->captureTexture->isVisible());
-    EXPECT_EQ(s->eatAgainButton->getPosition(), s->G(568, 750));
+    EXPECT_EQ(s->eatAgainButton->getPosition(), s->PlainPoint(568, 750));
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(s->eatSpotN(k)->getTag(), 1);
     ASSERT_TRUE(cook.eatAll());
     EXPECT_EQ(s->stepIndex, 137);

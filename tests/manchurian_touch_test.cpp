@@ -175,7 +175,7 @@ TEST_P(ManchurianPourShow, PiecesFallAndStreamsRunOnlyWhileTheBowlIsTipped) {
             EXPECT_EQ(pieces[k]->getFileName(), p.pieces[k]) << "piece " << k + 1;
         }
         // Pieces 2 to 5 wait at the tipped bowl before their first jump.
-        EXPECT_TRUE(near(pieces[4]->getPosition(), s->D(667, 480)));
+        EXPECT_TRUE(near(pieces[4]->getPosition(), s->DecorPoint(667, 480)));
         waitUntilTime(cook, h, dropped, 3.0);
         EXPECT_GE(effects(h, "DropItem.mp3") - dropsBefore, 5) << "pieces landing";
     }
@@ -270,7 +270,7 @@ TEST_P(ManchurianWindow, TheCarriedBowlFollowsAnyFingerAndOnlyTheProbeCountsForT
     h.move(cook.view(s->convertToWorldSpace(Vec2(x - 4 * m, target.getMidY()))));
     EXPECT_EQ(s->stepIndex, 4);
     EXPECT_FALSE(touchOn(s));
-    EXPECT_TRUE(near(s->carrotBowl->getPosition(), s->D(747, 533)));  // tipped over the mixing bowl
+    EXPECT_TRUE(near(s->carrotBowl->getPosition(), s->DecorPoint(747, 533)));  // tipped over the mixing bowl
     h.up(bowlOverTarget);
 
     // Waiting for the cabbage's tap, a drag moves nothing.
@@ -343,8 +343,8 @@ TEST_P(ManchurianWindow, AfterTheCornFlourTheSpoonWaitsForTheRefinedFlourBowl) {
         EXPECT_EQ(s->stepIndex, 17);
     }
     ASSERT_TRUE(touchOn(s));
-    EXPECT_TRUE(near(s->refinedFlourBowl->getPosition(), s->D(930, 355)));
-    EXPECT_TRUE(near(s->spoon->getPosition(), s->D(903, 175)));
+    EXPECT_TRUE(near(s->refinedFlourBowl->getPosition(), s->DecorPoint(930, 355)));
+    EXPECT_TRUE(near(s->spoon->getPosition(), s->DecorPoint(903, 175)));
     EXPECT_TRUE(s->tutorialHand->isVisible());
     cook.tap(s->spoon);
     EXPECT_EQ(s->stepIndex, 18);
@@ -372,7 +372,7 @@ TEST_P(ManchurianWindow, TheMixingBowlEmptiesBallByBallAndVanishesWithTheLast) {
     // The first trip of the last ball: to the rolling place.
     cook.playUntil(44, 1, true);
     ASSERT_FALSE(HasFailure());
-    EXPECT_TRUE(near(s->doughBall6->getPosition(), s->D(600, 365)));
+    EXPECT_TRUE(near(s->doughBall6->getPosition(), s->DecorPoint(600, 365)));
     EXPECT_EQ(s->stepIndex, 45);
 }
 
@@ -392,7 +392,7 @@ TEST_P(ManchurianPanDrop, EachBallLandsInThePanAndTheNextOnePulses) {
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(s->stepIndex, c.step + 1);
     EXPECT_EQ(effects(h, "Frying_Food.mp3") - before, c.sizzles ? 1 : 0);
-    EXPECT_TRUE(near(s->doughBall(c.ball)->getPosition(), s->D(c.at.x, c.at.y)));
+    EXPECT_TRUE(near(s->doughBall(c.ball)->getPosition(), s->DecorPoint(c.at.x, c.at.y)));
     if (c.pulses) {
         Sprite* next = s->doughBall(c.pulses);
         float lo = 1e9f, hi = 0;
@@ -490,7 +490,7 @@ TEST_P(ManchurianTongs, TheTongsMustReachTheBallThenCarryItToTheDish) {
         return laid >= 0;
     }));
     cook.skipRow();
-    EXPECT_TRUE(near(ball->getPosition(), s->D(c.dishPlace.x, c.dishPlace.y)));
+    EXPECT_TRUE(near(ball->getPosition(), s->DecorPoint(c.dishPlace.x, c.dishPlace.y)));
     EXPECT_TRUE(touchOn(s));
     if (c.ball >= 4) {
         for (int k = 1; k <= c.ball; ++k) EXPECT_EQ(s->doughBall(k)->getLocalZOrder(), c.ball) << k;
@@ -505,8 +505,8 @@ TEST_P(ManchurianTongs, TheTongsMustReachTheBallThenCarryItToTheDish) {
         return;
     }
     waitUntilTime(cook, h, laid, 0.4);
-    EXPECT_TRUE(near(s->foodTong0->getPosition(), s->D(212, 560)));
-    EXPECT_TRUE(near(s->foodTong1->getPosition(), s->D(212, 560)));
+    EXPECT_TRUE(near(s->foodTong0->getPosition(), s->DecorPoint(212, 560)));
+    EXPECT_TRUE(near(s->foodTong1->getPosition(), s->DecorPoint(212, 560)));
     // The hand shows the next move (the third ball opens the second batch).
     EXPECT_EQ(s->stepIndex, c.ball == 3 ? 72 : c.pick + 2);
     EXPECT_TRUE(cook.until([s] { return s->tutorialHand->isVisible(); }, 1.5f));
@@ -620,7 +620,7 @@ TEST_P(ManchurianGravy, TheStirredGravyTurnsInThePanFrameByFrame) {
     const double entered = h.now();
     h.up(cook.view(over));
     EXPECT_EQ(s->mixBowlFront->getFileName(), "New_Manchurian_Pan_MIx1_1.png");
-    EXPECT_TRUE(near(s->mixBowlFront->getPosition(), s->D(566, 377)));
+    EXPECT_TRUE(near(s->mixBowlFront->getPosition(), s->DecorPoint(566, 377)));
     EXPECT_EQ(s->mixBowlFront->isVisible(), !c.water);
     EXPECT_TRUE(s->mixedDough->isVisible());
     for (Sprite* gone : {s->mixGarlic, s->mixOnion, s->mixSoySauce, s->mixSaltB, s->mixWater, s->panOil})
@@ -678,7 +678,7 @@ TEST_P(ManchurianWindow, ServingTipsThePanIntoTheBowlThenTheCoverComes) {
     EXPECT_EQ(s->mixedDough->getFileName(), "Manchurian_Bowl_final1.png");  // the pan's contents, into the bowl
     EXPECT_FALSE(s->finalBowlFood->isVisible());
     waitUntilTime(cook, h, served, 1.8);
-    EXPECT_TRUE(near(s->stove->getPosition(), s->D(-500, 270)));  // the stove has gone
+    EXPECT_TRUE(near(s->stove->getPosition(), s->DecorPoint(-500, 270)));  // the stove has gone
     waitUntilTime(cook, h, served, 2.2);
     EXPECT_TRUE(s->finalBowlFood->isVisible());  // the bowl is full
     waitUntilTime(cook, h, served, 4.0);
@@ -714,7 +714,7 @@ TEST_P(ManchurianWindow, EatAgainTappedWhileTheButtonSlidesInKeepsItAway) {
     EXPECT_FALSE(s->finalBowlFood->isVisible());
     cook.wait(2);
     EXPECT_FALSE(s->eatAgainButton->isVisible());
-    EXPECT_TRUE(near(s->eatAgainButton->getPosition(), s->G(568, 750)));
+    EXPECT_TRUE(near(s->eatAgainButton->getPosition(), s->PlainPoint(568, 750)));
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(s->eatSpotN(k)->getTag(), 1);
     ASSERT_TRUE(cook.eatAll());
     EXPECT_EQ(s->stepIndex, 137);

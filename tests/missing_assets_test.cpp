@@ -106,6 +106,8 @@ TEST_P(CookedDish, IsPlayedToTheEndWithAnEmptyAssetFolderAsWithAllItsFiles) {
         EXPECT_EQ(bare, full);  // the same touches pass the same steps
         EXPECT_TRUE(none.empty());  // and nothing was written into the folder
     }
+    // Every mapping a scene placed anything with was one its style states.
+    EXPECT_EQ(recipe::RecipeScene::unstatedMappingUses(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, CookedDish, ::testing::ValuesIn(kDishes),

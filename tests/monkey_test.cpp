@@ -111,7 +111,7 @@ TEST(Monkey, TheSameSeedReplaysTheSameRun) {
 
 class StuckTouch : public recipe::RecipeScene {
 public:
-    static StuckTouch* create() { return createRecipe<StuckTouch>(); }
+    static StuckTouch* create() { return createLayer<StuckTouch>(); }
     bool init() override {
         if (!initRecipe({})) return false;
         CreateMenu();
@@ -126,7 +126,7 @@ public:
 
 class NodeLeak : public recipe::RecipeScene {
 public:
-    static NodeLeak* create() { return createRecipe<NodeLeak>(); }
+    static NodeLeak* create() { return createLayer<NodeLeak>(); }
     bool init() override {
         if (!initRecipe({})) return false;
         CreateMenu();
@@ -140,7 +140,7 @@ public:
 
 class ActionLeak : public recipe::RecipeScene {
 public:
-    static ActionLeak* create() { return createRecipe<ActionLeak>(); }
+    static ActionLeak* create() { return createLayer<ActionLeak>(); }
     bool init() override {
         if (!initRecipe({})) return false;
         CreateMenu();
@@ -156,13 +156,13 @@ public:
 // while it goes round loses the bowl, and the step can never be done again.
 class FragileStep : public recipe::RecipeScene {
 public:
-    static FragileStep* create() { return createRecipe<FragileStep>(); }
+    static FragileStep* create() { return createLayer<FragileStep>(); }
     wok::Sprite* bowl = nullptr;
     bool init() override {
         if (!initRecipe({})) return false;
         CreateMenu();
         stepIndex = 1;
-        bowl = AddSprite("Dummy_Pam_Images.png", C(), 1, 5);
+        bowl = AddSprite("Dummy_Pam_Images.png", WindowCentre(), 1, 5);
         return true;
     }
     void TouchOnSprite() override {
@@ -180,7 +180,7 @@ public:
 
 class NoWayBack : public recipe::RecipeScene {
 public:
-    static NoWayBack* create() { return createRecipe<NoWayBack>(); }
+    static NoWayBack* create() { return createLayer<NoWayBack>(); }
     bool init() override {
         if (!initRecipe({})) return false;
         CreateMenu();

@@ -77,7 +77,7 @@ public:
         if (!ready || s_->stepIndex != step) stuck_.push_back(step);
         return s_->stepIndex == step;
     }
-    bool touchOn() const { return s_->touchListener && s_->touchListener->isEnabled(); }
+    bool touchOn() const { return s_->isTouchEnabled(); }
 
     // Finger point (view) of a world point.
     Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
@@ -412,7 +412,7 @@ TEST_P(NoodlesMasaloFrying, StagesGoOnAfterTheSpatulaLeavesThePan) {
     EXPECT_EQ(s->onionPiece[14]->getFileName(), "Onion_2_4.png");
     EXPECT_EQ(s->capsicumPiece[6]->getFileName(), "Veriv_capsicum1_3.png");
     EXPECT_EQ(s->cabbagePiece[1]->getFileName(), "Mix_Bowl_Cabbage3.png");
-    EXPECT_FALSE(s->touchListener->isEnabled());  // while the spatula leaves
+    EXPECT_FALSE(s->isTouchEnabled());  // while the spatula leaves
     ASSERT_TRUE(play.waitFor(S::kNoodlesTap, 3));
     EXPECT_FALSE(s->spatula->isVisible());
     EXPECT_TRUE(play.stuck().empty());
@@ -457,7 +457,7 @@ TEST(NoodlesMasalo, NoodlesDishTakesATapOnlyAtItsStep) {
 
     // Later, where the dish stood takes no tap.
     ASSERT_TRUE(play.waitFor(S::kKetchup, 5));
-    play.tapAt(play.view(s->convertToWorldSpace(s->B(185, 202))));
+    play.tapAt(play.view(s->convertToWorldSpace(s->BowlPoint(185, 202))));
     EXPECT_EQ(s->stepIndex, S::kKetchup);
     EXPECT_EQ(s->activeTool, 0);
 }
@@ -577,7 +577,7 @@ TEST_P(NoodlesMasaloOil, BottleTipsOverThePanAndPoursForFourSeconds) {
     // Windows exactly 768, 1024 or 1536 wide tip it 20 lower; 2048 does not.
     const float w = s->windowWidth;
     const float y = (w == 768 || w == 1024 || w == 1536) ? 460 : 480;
-    EXPECT_EQ(s->oilBottle->getPosition(), s->B(690, y));
+    EXPECT_EQ(s->oilBottle->getPosition(), s->BowlPoint(690, y));
     EXPECT_EQ(s->oilBottle->getRotation(), -80);
     ASSERT_TRUE(play.waitFor(S::kCapsicum, 8));
     play.onFrame = nullptr;
@@ -623,7 +623,7 @@ TEST_P(NoodlesMasaloCatch, ToolCaughtWhileSlidingInStaysWithTheFinger) {
     ASSERT_TRUE(play.dragOnto(tool, s->hitAreaTop, c.offset, [&] { return s->stepIndex == c.stepAfterHit; }, 0.3f));
     ASSERT_LT(h.now() - slideStart, c.slideSeconds) << "the tool was tipped before its slide would have ended";
     play.wait(c.lookAfter);
-    EXPECT_EQ(tool->getPosition(), s->B(c.tippedAt.x, c.tippedAt.y));
+    EXPECT_EQ(tool->getPosition(), s->BowlPoint(c.tippedAt.x, c.tippedAt.y));
     // And the recipe goes on as usual.
     const int next = c.step == S::kCapsicum ? S::kGreenChili : c.step == S::kVinegar ? S::kSalt : S::kSpatula2;
     EXPECT_TRUE(play.waitFor(next, 10));
@@ -741,7 +741,7 @@ TEST_P(NoodlesMasaloEatAgain, OnlyTheShownButtonTakesTheTap) {
         ASSERT_EQ(s->stepIndex, S::kEating);
         EXPECT_FALSE(s->eatAgainButton->isVisible());
         EXPECT_EQ(s->eatAgainButton->getNumberOfRunningActions(), 0u);
-        EXPECT_EQ(s->eatAgainButton->getPosition(), s->B(568, 750));
+        EXPECT_EQ(s->eatAgainButton->getPosition(), s->BowlPoint(568, 750));
         EXPECT_TRUE(s->captureTexture->isVisible());
     }
 }

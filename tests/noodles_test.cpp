@@ -115,8 +115,8 @@ TEST_P(NoodlesHand, AtEveryInvitationTheHandShowsTheWayOrIsGone) {
             EXPECT_FALSE(s->hand->isVisible());
             return;
         }
-        const Vec2 a = hint.designD ? s->D(hint.ax, hint.ay) : s->G(hint.ax, hint.ay);
-        const Vec2 b = hint.designD ? s->D(hint.bx, hint.by) : s->G(hint.bx, hint.by);
+        const Vec2 a = hint.designD ? s->DecorPoint(hint.ax, hint.ay) : s->PlainPoint(hint.ax, hint.ay);
+        const Vec2 b = hint.designD ? s->DecorPoint(hint.bx, hint.by) : s->PlainPoint(hint.bx, hint.by);
         // Watch one whole loop, there and back, frame by frame.
         float nearA = 1e9f, nearB = 1e9f, fastest = 0;
         bool shown = true;
@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, NoodlesHand, ::testing::ValuesIn(kWindows), si
 
 struct Placement {
     Size window;
-    Vec2 bowl;      // mixingBowl, at D(468, 330)
-    Vec2 settings;  // settingsButton, at G(55, 580)
+    Vec2 bowl;      // mixingBowl, at DecorPoint(468, 330)
+    Vec2 settings;  // settingsButton, at PlainPoint(55, 580)
 };
 
 TEST(Noodles, TheKitchenIsLaidOutForTheWindow) {
@@ -172,7 +172,7 @@ TEST(Noodles, TheKitchenIsLaidOutForTheWindow) {
         EXPECT_NEAR(s->settingsButton->getPosition().x, c.settings.x, 0.02f);
         EXPECT_NEAR(s->settingsButton->getPosition().y, c.settings.y, 0.02f);
         // Until the cover goes, everything waits off screen with touch off.
-        EXPECT_FALSE(s->touchListener->isEnabled());
+        EXPECT_FALSE(s->isTouchEnabled());
         EXPECT_GT(s->doughBowl->getPosition().x, c.window.width);
         EXPECT_GT(s->spoon->getPosition().x, c.window.width);
         EXPECT_LT(s->stove->getPosition().x, 0);
@@ -188,7 +188,7 @@ TEST(Noodles, CoverHoldsTouchOffForFiveSecondsThenTheBowlsComeIn) {
     N* s = play.scene();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->loadingBackground->isVisible());
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
     play.wait(4.9f);
     EXPECT_EQ(s->stepIndex, 0);
     EXPECT_TRUE(s->loadingTitle->isVisible());
@@ -243,7 +243,7 @@ TEST(Noodles, TheSpoonFollowsTheFingerAndTakesFlourOnlyAtTheFlourBowl) {
     // A tap on the spoon once it is picked up changes nothing.
     play.tap(s->spoon);
     EXPECT_EQ(s->stepIndex, 2);
-    const Vec2 away[] = {s->D(150, 120), s->D(300, 560), s->D(600, 100)};
+    const Vec2 away[] = {s->DecorPoint(150, 120), s->DecorPoint(300, 560), s->DecorPoint(600, 100)};
     play.down(play.view(away[0]));
     for (Vec2 p : away) {
         play.move(play.view(p));
@@ -254,7 +254,7 @@ TEST(Noodles, TheSpoonFollowsTheFingerAndTakesFlourOnlyAtTheFlourBowl) {
     EXPECT_EQ(s->stepIndex, 2);
     EXPECT_EQ(s->flourBowlFlour->getTag(), 1);
     EXPECT_EQ(s->spoonFlour->getScale(), 0);
-    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_TRUE(s->isTouchEnabled());
     // Carried on to the flour afterwards, it scoops as usual.
     EXPECT_TRUE(play.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack)));
     EXPECT_EQ(s->stepIndex, 3);
@@ -270,7 +270,7 @@ TEST(Noodles, TheSaltPoursWithItsSoundsAndBurstsThenTheEggBoxComes) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     N* s = play.scene();
     h.audio().clear();
-    ASSERT_TRUE(play.dragOnto(s->saltBowl, s->saltBowl, s->D(470, 515)));
+    ASSERT_TRUE(play.dragOnto(s->saltBowl, s->saltBowl, s->DecorPoint(470, 515)));
     ASSERT_EQ(s->stepIndex, 8);
     const double t0 = play.droppedAt;
 
@@ -293,17 +293,17 @@ TEST(Noodles, TheSaltPoursWithItsSoundsAndBurstsThenTheEggBoxComes) {
             else it->to = t;
         }
         while (heard.size() < h.audio().effects.size()) heard.push_back({h.audio().effects[heard.size()].file, t});
-        if (touchBack < 0 && s->touchListener->isEnabled()) touchBack = t;
+        if (touchBack < 0 && s->isTouchEnabled()) touchBack = t;
         if (eggBoxAt < 0 && s->stepIndex == 9) eggBoxAt = t;
     }
     const double frame = 1.5 / 60;
     ASSERT_EQ(bursts.size(), 2u);
     EXPECT_EQ(bursts[0].ps->getFile(), "flour.plist");
     EXPECT_NEAR(bursts[0].from, 0.15, frame);
-    EXPECT_EQ(bursts[0].ps->getPosition(), s->D(589, 493));
+    EXPECT_EQ(bursts[0].ps->getPosition(), s->DecorPoint(589, 493));
     EXPECT_EQ(bursts[1].ps->getFile(), "explosion_0.plist");
     EXPECT_NEAR(bursts[1].from, 0.15 + 2.5, frame);
-    EXPECT_EQ(bursts[1].ps->getPosition(), s->D(470, 329));
+    EXPECT_EQ(bursts[1].ps->getPosition(), s->DecorPoint(470, 329));
     for (const Burst& b : bursts) EXPECT_NEAR(b.to - b.from, 2.0, frame) << b.ps->getFile();
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard[0].first, "add_powder.mp3");
@@ -316,7 +316,7 @@ TEST(Noodles, TheSaltPoursWithItsSoundsAndBurstsThenTheEggBoxComes) {
     EXPECT_NEAR(touchBack, 4.3 + 0.8, frame);
     EXPECT_FALSE(s->saltBowl->isVisible());
     EXPECT_EQ(s->stepIndex, 9);
-    EXPECT_EQ(s->eggBox->getPosition(), s->D(930, 355));
+    EXPECT_EQ(s->eggBox->getPosition(), s->DecorPoint(930, 355));
     EXPECT_NEAR(s->bowlSalt->getScale(), 0.85f, 1e-4);
 }
 
@@ -416,12 +416,12 @@ TEST_P(NoodlesDoughBall, TapOrDragLeavesTheBowlThenThreePressesFlattenIt) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     N* s = play.scene();
     if (ball.drag) {
-        ASSERT_TRUE(play.dragOnto(s->doughBowlDough, s->doughMix, s->G(490, 305)));
-        EXPECT_EQ(s->doughMix->getPosition(), s->D(490, 305));
+        ASSERT_TRUE(play.dragOnto(s->doughBowlDough, s->doughMix, s->PlainPoint(490, 305)));
+        EXPECT_EQ(s->doughMix->getPosition(), s->DecorPoint(490, 305));
     } else {
         play.tap(s->doughBowlDough);
         ASSERT_EQ(s->stepIndex, 201);
-        EXPECT_EQ(s->doughMix->getPosition(), s->D(180, 330));
+        EXPECT_EQ(s->doughMix->getPosition(), s->DecorPoint(180, 330));
         play.wait(0.5f);
         play.tap(s->doughMix);
     }
@@ -442,7 +442,7 @@ TEST_P(NoodlesDoughBall, TapOrDragLeavesTheBowlThenThreePressesFlattenIt) {
     play.skipTo(17);
     play.playTo(19);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_TRUE(play.dragOnto(s->doughMix, s->doughMix, s->D(860, 430)));
+    ASSERT_TRUE(play.dragOnto(s->doughMix, s->doughMix, s->DecorPoint(860, 430)));
     ASSERT_EQ(s->stepIndex, 21);
     EXPECT_NEAR(s->doughMix->getScaleX(), 0.3f, 0.02f);
     EXPECT_EQ(s->doughMix->getLocalZOrder(), 2);
@@ -480,7 +480,7 @@ TEST(Noodles, TheEggCracksIntoTheBowlAndTheCupArrivesInTheSameStep) {
     // The yolk grows to scaleMin inside the bowl, which is at scaleMin itself.
     EXPECT_NEAR(s->bowlEgg->getScale(), s->scaleMin, 1e-4);
     EXPECT_TRUE(play.await(10, s->waterCupBack, 3));
-    EXPECT_EQ(s->waterCupBack->getPosition(), s->D(930, 355));
+    EXPECT_EQ(s->waterCupBack->getPosition(), s->DecorPoint(930, 355));
 }
 
 // --- the machine's hum
@@ -521,8 +521,8 @@ TEST(Noodles, TheClockCountsFromEightToZeroOneTickASecondWithItsSound) {
     play.playTo(31);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     N* s = play.scene();
-    ASSERT_TRUE(play.dragOnto(s->noodleDish, s->noodleDish, s->G(385, 445)));
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    ASSERT_TRUE(play.dragOnto(s->noodleDish, s->noodleDish, s->PlainPoint(385, 445)));
+    EXPECT_FALSE(s->isTouchEnabled());
 
     std::vector<std::string> shown;
     std::vector<double> at;
@@ -541,8 +541,8 @@ TEST(Noodles, TheClockCountsFromEightToZeroOneTickASecondWithItsSound) {
     // The sixth tick ends the boiling, silently, and the clock goes away.
     EXPECT_EQ(h.audio().countEffect("ClockSound.mp3"), 5u);
     EXPECT_FALSE(s->timerSprite->isVisible());
-    EXPECT_TRUE(s->touchListener->isEnabled());
-    EXPECT_EQ(s->panBack->getPosition(), s->D(326, 303));
+    EXPECT_TRUE(s->isTouchEnabled());
+    EXPECT_EQ(s->panBack->getPosition(), s->DecorPoint(326, 303));
 }
 
 // --- the pour over the sifter, also inside one very long frame
@@ -593,7 +593,7 @@ TEST(Noodles, AfterThePourTouchStaysOnAndNothingMoves) {
     N* s = play.scene();
     ASSERT_TRUE(play.dragOnto(s->panBack, s->panBack, worldCentre(s->sifterBack)));
     EXPECT_EQ(s->stepIndex, 36);
-    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_TRUE(s->isTouchEnabled());
     const Vec2 pan = s->panBack->getPosition();
     play.down(h.viewPointOf(s->background1));
     play.move(h.viewPointOf(s->background1) + Vec2(40, 40));
@@ -620,14 +620,14 @@ TEST(Noodles, ACupTakenWhileItSlidesInPoursWhereItIsDropped) {
     // grabs it as soon as it shows and pours before it would have arrived.
     ASSERT_TRUE(play.until([&] { return worldCentre(s->waterCupBack).x < h.window().width - 50; }, 1));
     ASSERT_GT(s->waterCupBack->getNumberOfRunningActions(), 0u);
-    ASSERT_TRUE(s->touchListener->isEnabled());
+    ASSERT_TRUE(s->isTouchEnabled());
     play.tap(s->waterCupBack);
     ASSERT_EQ(s->stepIndex, 27);
-    ASSERT_TRUE(play.dragOnto(s->waterCupBack, s->waterCupBack, s->D(350, 490), 0.1f));
+    ASSERT_TRUE(play.dragOnto(s->waterCupBack, s->waterCupBack, s->DecorPoint(350, 490), 0.1f));
     EXPECT_EQ(s->stepIndex, 28);
     play.wait(1);
-    EXPECT_EQ(s->waterCupBack->getPosition(), s->D(480, 590));
-    EXPECT_EQ(s->waterCupFront->getPosition(), s->D(480, 590));
+    EXPECT_EQ(s->waterCupBack->getPosition(), s->DecorPoint(480, 590));
+    EXPECT_EQ(s->waterCupFront->getPosition(), s->DecorPoint(480, 590));
     play.skipTo(30);
     play.playTo(-1);
     EXPECT_TRUE(play.until([&] { return h.currentLayerName() == "NoodlesMasalo"; }, 8));
@@ -649,12 +649,12 @@ TEST_P(NoodlesMenu, LikeShareAndMusicWorkAndTheRecipeGoesOn) {
         play.tap(s->settingsButton);
         EXPECT_EQ(s->isMenuOpen, 1);
         play.wait(1.25f);
-        EXPECT_TRUE(s->touchListener->isEnabled());
+        EXPECT_TRUE(s->isTouchEnabled());
     };
     auto closed = [&] {
         EXPECT_EQ(s->isMenuOpen, 0);
         play.wait(1.55f);
-        EXPECT_TRUE(s->touchListener->isEnabled());
+        EXPECT_TRUE(s->isTouchEnabled());
         EXPECT_EQ(s->likeButton->getPosition(), s->settingsButton->getPosition());
     };
 

@@ -24,13 +24,13 @@ namespace {
 class CommonScene : public RecipeScene {
 public:
     static inline RecipeStyle nextStyle;
-    static CommonScene* create() { return createRecipe<CommonScene>(); }
+    static CommonScene* create() { return createLayer<CommonScene>(); }
 
     bool init() override {
         if (!initRecipe(nextStyle)) return false;
-        background = AddSprite("BG_1.png", C(), scaleX, scaleY, 0);
-        dish = AddSprite("Showmain_Dish.png", D(568, 320), scaleMin, 0);
-        stove = AddSprite("Spring_Stove.png", D(300, 200), scaleMin, 0);
+        background = AddSprite("BG_1.png", WindowCentre(), scaleX, scaleY, 0);
+        dish = AddSprite("Showmain_Dish.png", DecorPoint(568, 320), scaleMin, 0);
+        stove = AddSprite("Spring_Stove.png", DecorPoint(300, 200), scaleMin, 0);
         AddTouchSpace(stove, touchInStove);
         CreateMenu();
         CreateEating();
@@ -61,7 +61,9 @@ public:
     int menuTaps = 0, otherTaps = 0, captures = 0;
 };
 
-CommonScene* runScene(test::Harness& h, RecipeStyle style = {}) {
+RecipeStyle refStyle();
+
+CommonScene* runScene(test::Harness& h, RecipeStyle style = refStyle()) {
     CommonScene::nextStyle = style;
     auto* s = h.runLayer<CommonScene>();
     if (!s) ADD_FAILURE() << "the test scene was not made";
@@ -153,12 +155,21 @@ const MapRow kMapRows[] = {
 };
 
 // The reference copy's style, and one with every other variant the scenes use.
-RecipeStyle otherStyle() {
+RecipeStyle refStyle() {
     RecipeStyle s;
+    s.decoration = recipe::kDecorationLift55;
+    s.cutting = recipe::kCuttingCentred;
+    s.bowl = recipe::kBowlLiftWidth;
+    s.compass = recipe::kCompassLift70;
+    s.stav = RecipeStyle::Stav::Plain;
+    return s;
+}
+RecipeStyle otherStyle() {
+    RecipeStyle s = refStyle();
     s.decoration = recipe::kDecorationLift90;
     s.cutting = recipe::kCuttingLift100;
     s.bowl = recipe::kBowlLiftWidthOrHeight;
-    s.stavCentred = true;
+    s.stav = RecipeStyle::Stav::Centred;
     return s;
 }
 
@@ -185,7 +196,7 @@ TEST(RecipeCommonMapping, EveryVariantOverTheWindowSizes) {
             windows.push_back({r.w, r.h});
     for (Size win : windows) {
         test::Harness h(win);
-        CommonScene::nextStyle = RecipeStyle{};
+        CommonScene::nextStyle = refStyle();
         wok::Ptr<CommonScene> ref(CommonScene::create());
         CommonScene::nextStyle = otherStyle();
         wok::Ptr<CommonScene> other(CommonScene::create());
@@ -285,7 +296,7 @@ TEST(RecipeCommonPraise, SeedFromTheRandomNumber) {
         SCOPED_TRACE(::testing::Message() << int(r.seed) << " " << r.r);
         test::Harness h;
         wok::setRandomSource([v = r.r] { return v; });
-        RecipeStyle style;
+        RecipeStyle style = refStyle();
         style.praiseSeed = r.seed;
         CommonScene* s = runScene(h, style);
         ASSERT_TRUE(s);
@@ -311,11 +322,11 @@ TEST(RecipeCommonParticles, ScaleByFileName) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.plist);
         test::Harness h({2048, 1536});
-        RecipeStyle style;
+        RecipeStyle style = refStyle();
         style.marimashalaSquash = r.squash;
         CommonScene* s = runScene(h, style);
         ASSERT_TRUE(s);
-        const Vec2 at = s->D(568, 320);
+        const Vec2 at = s->DecorPoint(568, 320);
         s->CallPartical(at, r.plist);
         wok::ParticleSystem* ps = s->particleEffect;
         ASSERT_TRUE(ps);
@@ -340,27 +351,44 @@ TEST(RecipeCommonParticles, RemovedAfterTheirLifetime) {
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << r.lifetime << " step " << r.step);
         test::Harness h;
-        RecipeStyle style;
+        RecipeStyle style = refStyle();
         style.particleLifetime = r.lifetime;
         style.shortParticleSteps = r.shortSteps;
         CommonScene* s = runScene(h, style);
         ASSERT_TRUE(s);
         s->stepIndex = r.step;
-        s->CallPartical(s->C(), "explosion_0.plist");
-        s->CallPartical(s->C(), "explosion_0.plist");  // overlapping bursts each go on time
+        s->CallPartical(s->WindowCentre(), "explosion_0.plist");
+        s->CallPartical(s->WindowCentre(), "explosion_0.plist");  // overlapping bursts each go on time
         EXPECT_EQ(countSystems(s), 2);
         h.wait(r.expected - 0.1f);
         EXPECT_EQ(countSystems(s), 2);
         h.wait(0.2f);
         EXPECT_EQ(countSystems(s), 0);
+        EXPECT_EQ(s->particleEffect, nullptr);  // no handle left to a system that is gone
     }
+}
+
+TEST(RecipeCommonParticles, TheHandleFollowsTheLatestSystemUntilItGoes) {
+    test::Harness h;
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    s->CallPartical(s->WindowCentre(), "explosion_0.plist");
+    h.wait(1.0f);
+    s->CallPartical(s->WindowCentre(), "explosion_0.plist");
+    wok::ParticleSystem* second = s->particleEffect;
+    ASSERT_NE(second, nullptr);
+    h.wait(2.5f);  // the first has gone: the handle still names the second
+    EXPECT_EQ(countSystems(s), 1);
+    EXPECT_EQ(s->particleEffect, second);
+    h.wait(1.0f);
+    EXPECT_EQ(s->particleEffect, nullptr);
 }
 
 TEST(RecipeCommonParticles, SecondKindShowsAndGoesAfterOneSecond) {
     test::Harness h;
     CommonScene* s = runScene(h);
     ASSERT_TRUE(s);
-    s->CallParticalPizaa(s->G(300, 300), "smoke1.plist");
+    s->CallParticalPizaa(s->PlainPoint(300, 300), "smoke1.plist");
     ASSERT_TRUE(s->particleEffectB);
     EXPECT_EQ(s->particleEffectB->getParent(), s);
     EXPECT_TRUE(s->particleEffectB->isVisible());
@@ -369,6 +397,7 @@ TEST(RecipeCommonParticles, SecondKindShowsAndGoesAfterOneSecond) {
     EXPECT_EQ(countSystems(s), 1);
     h.wait(0.2f);
     EXPECT_EQ(countSystems(s), 0);
+    EXPECT_EQ(s->particleEffectB, nullptr);
 }
 
 // ---------------------------------------------------------------- drop-down
@@ -384,7 +413,7 @@ void expectAt(const Node* n, Vec2 p) {
 
 // Waits frame by frame until touch comes back; the time it took.
 float timeUntilTouchOn(test::Harness& h, CommonScene& s, double since) {
-    EXPECT_TRUE(h.waitUntil([&] { return s.touchListener->isEnabled(); }, 5.0f));
+    EXPECT_TRUE(h.waitUntil([&] { return s.isTouchEnabled(); }, 5.0f));
     return float(h.now() - since);
 }
 
@@ -399,7 +428,7 @@ TEST_P(RecipeCommonMenu, OpensIn1_2sClosesIn1_5sWithTapsIgnoredMeanwhile) {
     double t0 = h.now();
     h.tapNode(s->settingsButton);
     EXPECT_EQ(s->isMenuOpen, 1);
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 1u);
     EXPECT_GE(h.audio().stopAllCount, 1);
 
@@ -421,7 +450,7 @@ TEST_P(RecipeCommonMenu, OpensIn1_2sClosesIn1_5sWithTapsIgnoredMeanwhile) {
     t0 = h.now();
     h.tapNode(s->settingsButton);
     EXPECT_EQ(s->isMenuOpen, 0);
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
     h.wait(1.0f);
     h.tapNode(s->settingsButton);  // still folding: ignored
     EXPECT_EQ(s->menuTaps, 2);
@@ -458,12 +487,46 @@ TEST(RecipeCommonMenu, AStepsLockDuringTheMovementOutlastsIt) {
         }
         const double t0 = h.now();
         h.tapNode(s->settingsButton);
-        EXPECT_FALSE(s->touchListener->isEnabled());
+        EXPECT_FALSE(s->isTouchEnabled());
         h.wait(r.expectOn - 0.1f);
-        EXPECT_FALSE(s->touchListener->isEnabled()) << "at " << h.now() - t0;
+        EXPECT_FALSE(s->isTouchEnabled()) << "at " << h.now() - t0;
         EXPECT_NEAR(timeUntilTouchOn(h, *s, t0), r.expectOn, kFrame + 1e-3);
         EXPECT_EQ(s->isMenuOpen, 1);
     }
+}
+
+// Asked again while the buttons still move, the drop-down starts over from
+// where they are: the first movement's end does not give touch back early.
+TEST(RecipeCommonMenu, AskedAgainMidwayTheSecondMovementDecides) {
+    test::Harness h({2048, 1536});
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    s->MenuAnimation();  // opening
+    h.wait(0.5f);
+    const double t0 = h.now();
+    s->MenuAnimation();  // folding, from where the buttons are
+    EXPECT_EQ(s->isMenuOpen, 0);
+    h.wait(1.4f);  // past the opening's own end (1.2 s after it began)
+    EXPECT_FALSE(s->isTouchEnabled()) << "at " << h.now() - t0;
+    EXPECT_NEAR(timeUntilTouchOn(h, *s, t0), 1.5f, kFrame + 1e-3);
+    h.wait(1.0f);
+    for (Node* b : {s->backButton, s->musicButton, s->likeButton, s->shareButton}) expectAt(b, slot(*s, 0));
+}
+
+// Without a share button (its picture failed) the drop-down still gives touch back.
+TEST(RecipeCommonMenu, WithoutAShareButtonTouchComesBack) {
+    test::Harness h;
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    s->shareButton->removeFromParent();
+    s->shareButton = nullptr;
+    const double t0 = h.now();
+    h.tapNode(s->settingsButton);
+    EXPECT_EQ(s->isMenuOpen, 1);
+    EXPECT_NEAR(timeUntilTouchOn(h, *s, t0), 1.2f, kFrame + 1e-3);
+    h.tapNode(s->settingsButton);
+    EXPECT_EQ(s->isMenuOpen, 0);
+    EXPECT_NEAR(timeUntilTouchOn(h, *s, h.now() - 1.0 / 60), 1.5f, kFrame + 1e-3);
 }
 
 TEST(RecipeCommonMenuButtons, LikeAndShareAskTheHostAndFoldTheMenu) {
@@ -487,7 +550,7 @@ TEST(RecipeCommonMenuButtons, LikeAndShareAskTheHostAndFoldTheMenu) {
         EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 1u);
         EXPECT_EQ(h.audio().stopAllCount, 1);
         h.wait(1.6f);
-        EXPECT_TRUE(s->touchListener->isEnabled());
+        EXPECT_TRUE(s->isTouchEnabled());
         EXPECT_EQ(h.currentLayerName(), "CommonScene");
     }
 }
@@ -564,7 +627,7 @@ TEST(RecipeCommonMenuButtons, SettingsPressDependsOnTheScene) {
     for (bool press : {true, false}) {
         SCOPED_TRACE(press);
         test::Harness h;
-        RecipeStyle style;
+        RecipeStyle style = refStyle();
         style.settingsPress = press;
         CommonScene* s = runScene(h, style);
         ASSERT_TRUE(s);
@@ -635,12 +698,12 @@ TEST(RecipeCommonCover, UpForItsLengthWithTouchOff) {
     for (float length : {5.0f, 3.0f}) {
         SCOPED_TRACE(length);
         test::Harness h;
-        RecipeStyle style;
+        RecipeStyle style = refStyle();
         style.loadingCoverSeconds = length;
         CommonScene* s = runScene(h, style);
         ASSERT_TRUE(s);
-        Sprite* bg = s->AddSprite("Loddig_bg.png", s->G(568, 320), s->scaleX, s->scaleY, 9999999);
-        Sprite* title = s->AddSprite("Splsh_Title.png", s->G(568, 320), s->scaleMin, 9999999);
+        Sprite* bg = s->AddSprite("Loddig_bg.png", s->PlainPoint(568, 320), s->scaleX, s->scaleY, 9999999);
+        Sprite* title = s->AddSprite("Splsh_Title.png", s->PlainPoint(568, 320), s->scaleMin, 9999999);
         bg->setVisible(false);
         title->setVisible(false);
         int calls = 0;
@@ -654,7 +717,7 @@ TEST(RecipeCommonCover, UpForItsLengthWithTouchOff) {
         EXPECT_EQ(s->isLoadingShown, 1);
         EXPECT_TRUE(bg->isVisible());
         EXPECT_TRUE(title->isVisible());
-        EXPECT_FALSE(s->touchListener->isEnabled());
+        EXPECT_FALSE(s->isTouchEnabled());
         h.tapNode(s->settingsButton);  // covered: nothing answers
         EXPECT_EQ(s->menuTaps, 0);
         h.wait(length + 0.5f);
@@ -663,7 +726,7 @@ TEST(RecipeCommonCover, UpForItsLengthWithTouchOff) {
         EXPECT_EQ(s->isLoadingShown, 0);
         EXPECT_FALSE(bg->isVisible());
         EXPECT_FALSE(title->isVisible());
-        EXPECT_TRUE(s->touchListener->isEnabled());
+        EXPECT_TRUE(s->isTouchEnabled());
         EXPECT_EQ(title->getNumberOfRunningActions(), 0u);
     }
 }
@@ -674,16 +737,16 @@ TEST(RecipeCommonPopup, OpensStaysAndClosesThenRunsItsClosing) {
         test::Harness h;
         CommonScene* s = runScene(h);
         ASSERT_TRUE(s);
-        Sprite* dim = s->AddSprite("BG_CompleteQuestion.png", s->C(), s->scaleX, s->scaleY, 5000000);
+        Sprite* dim = s->AddSprite("BG_CompleteQuestion.png", s->WindowCentre(), s->scaleX, s->scaleY, 5000000);
         dim->setVisible(false);
-        Sprite* panel = s->AddSprite("Alert_Task.png", s->D(568, 320), 0, 50000001);
+        Sprite* panel = s->AddSprite("Alert_Task.png", s->DecorPoint(568, 320), 0, 50000001);
         auto* label = wok::Label::createWithTTF("x", "ARLRDBD_0.TTF", 35);
         panel->addChild(label);
         double closedAt = -1;
         const double t0 = h.now();
         s->InstructionPopup(dim, panel, label, "Now mix Water and \ncorn flour", lead,
                             {s->TouchOn(), s->Call([&] { closedAt = h.now(); })});
-        EXPECT_FALSE(s->touchListener->isEnabled());
+        EXPECT_FALSE(s->isTouchEnabled());
         EXPECT_EQ(label->getString(), "Now mix Water and \ncorn flour");
         h.wait(lead + 0.05f);
         EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
@@ -695,7 +758,7 @@ TEST(RecipeCommonPopup, OpensStaysAndClosesThenRunsItsClosing) {
         EXPECT_EQ(h.audio().countEffect("pop_up_close.mp3"), 1u);
         EXPECT_NEAR(closedAt - t0, lead + 3.4f, kFrame + 1e-3);
         EXPECT_NEAR(panel->getScale(), 0.0f, 1e-4);
-        EXPECT_TRUE(s->touchListener->isEnabled());
+        EXPECT_TRUE(s->isTouchEnabled());
         h.wait(1.2f);
         EXPECT_FALSE(dim->isVisible());
     }
@@ -705,9 +768,9 @@ TEST(RecipeCommonHand, LoopsBetweenItsTwoPoints) {
     test::Harness h;
     CommonScene* s = runScene(h);
     ASSERT_TRUE(s);
-    Sprite* hand = s->AddSprite("Hand.png", s->D(800, 235), s->scaleMin, 9999998);
+    Sprite* hand = s->AddSprite("Hand.png", s->DecorPoint(800, 235), s->scaleMin, 9999998);
     hand->setVisible(false);
-    const Vec2 a = s->D(873, 347), b = s->D(460, 550);
+    const Vec2 a = s->DecorPoint(873, 347), b = s->DecorPoint(460, 550);
 
     s->HandLoop(hand, a, b, 1.3f);
     EXPECT_TRUE(hand->isVisible());
@@ -729,7 +792,7 @@ TEST(RecipeCommonTouch, BeganStoresThePointInEverySpace) {
     test::Harness h({2048, 1536});
     CommonScene* s = runScene(h);
     ASSERT_TRUE(s);
-    const Vec2 world = s->D(320, 210);
+    const Vec2 world = s->DecorPoint(320, 210);
     h.tap(h.viewPointOfWorld(world));
     EXPECT_EQ(s->otherTaps, 1);
     EXPECT_NEAR(s->touchPoint.x, world.x, 0.5f);
@@ -763,11 +826,11 @@ TEST(RecipeCommonCapture, ShowsTheTextureAndRunsTheScenesDrawing) {
     s->CaptureState();
     EXPECT_EQ(s->captures, 1);
     EXPECT_TRUE(s->captureTexture->isVisible());
-    expectAt(s->captureTexture, s->C());
+    expectAt(s->captureTexture, s->WindowCentre());
     EXPECT_FALSE(s->dish->isVisible());
 
-    s->Bite(s->D(500, 300));
-    expectAt(s->eatBrush, s->D(500, 300));
+    s->Bite(s->DecorPoint(500, 300));
+    expectAt(s->eatBrush, s->DecorPoint(500, 300));
 }
 
 }  // namespace
@@ -874,3 +937,101 @@ TEST(RecipeCommonBite, ErasesAlphaUnderTheBrushAndKeepsTheColours) {
 }
 
 }  // namespace
+
+namespace {
+// A hidden tutorial hand, registered as the scenes register theirs.
+Sprite* addTutorialHand(CommonScene* s) {
+    Sprite* hand = s->AddSprite("Hand.png", s->DecorPoint(800, 235), s->scaleMin, 9999998);
+    hand->setVisible(false);
+    s->AddTutorialHand(hand);
+    return hand;
+}
+}  // namespace
+
+// While the child holds a tool no tutorial hand starts or stays, however the
+// step shows it; once the finger is off, hands start again.
+TEST(RecipeCommonHand, NoneWhileAToolIsHeld) {
+    test::Harness h({2048, 1536});
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    Sprite* hand = addTutorialHand(s);
+    const Vec2 a = s->DecorPoint(873, 347), b = s->DecorPoint(460, 550);
+    s->HandLoop(hand, a, b, 1.3f);
+    ASSERT_TRUE(hand->isVisible());
+
+    // The tool was turning back upright when it was taken: it is carried upright.
+    s->dish->setRotation(-32);
+    s->dish->runAction(wok::Sequence::create({wok::RotateTo::create(0.5f, 0), wok::DelayTime::create(1),
+                                              s->Call([s, hand, a, b] { s->HandLoop(hand, a, b, 1.3f); })}));
+    h.wait(0.1f);
+    h.down(h.viewPointOf(s->dish));
+    s->TakeTool(s->dish);
+    EXPECT_FALSE(hand->isVisible());
+    EXPECT_FLOAT_EQ(s->dish->getRotation(), 0);
+    EXPECT_EQ(s->HeldTool(), s->dish);
+
+    // Neither the shared loops nor a step's own show brings a hand back meanwhile.
+    s->HandLoop(hand, a, b, 1.3f);
+    s->HandLateLoop(hand, a, b, 1.3f);
+    s->runAction(wok::Sequence::create({wok::DelayTime::create(0.5f), s->Call([hand] { hand->setVisible(true); })}));
+    for (int i = 0; i < 120; ++i) {
+        h.move(h.viewPointOf(s->dish) + Vec2(float(i % 7), 0));
+        EXPECT_FALSE(hand->isVisible()) << "frame " << i;
+    }
+    h.up(h.viewPointOf(s->dish));
+    EXPECT_EQ(s->HeldTool(), nullptr);
+    s->HandLoop(hand, a, b, 1.3f);
+    EXPECT_TRUE(hand->isVisible());
+    h.wait(0.5f);
+    EXPECT_TRUE(hand->isVisible());
+}
+
+// A step often switches touch off as the tool arrives, while the finger is
+// still down: the finger's lift never reaches the scene then, and yet the tool
+// is let go, so the next step's hand shows.
+TEST(RecipeCommonHand, AFingerLiftedWhileTouchIsOffLetsTheToolGo) {
+    test::Harness h({2048, 1536});
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    Sprite* hand = addTutorialHand(s);
+    h.down(h.viewPointOf(s->dish));
+    s->TakeTool(s->dish);
+    ASSERT_EQ(s->HeldTool(), s->dish);
+    s->TouchEnable(false);
+    h.up(h.viewPointOf(s->dish));
+    EXPECT_EQ(s->HeldTool(), nullptr);
+    s->TouchEnable(true);
+    s->HandLoop(hand, s->DecorPoint(873, 347), s->DecorPoint(460, 550), 1.3f);
+    h.wait(0.5f);
+    EXPECT_TRUE(hand->isVisible());
+}
+
+#include "scenes/common/pan_tools.h"
+
+// A bowl pair goes on from its front, coming in as going away: the call-back
+// ends the front's sequence, so stopping the back alone does not lose it.
+TEST(RecipeCommonPanTools, ABowlPairGoesOnFromItsFront) {
+    for (const bool away : {false, true}) {
+        for (const bool stopFront : {false, true}) {
+            SCOPED_TRACE(std::string(away ? "away" : "in") + (stopFront ? ", front stopped" : ", back stopped"));
+            test::Harness h;
+            CommonScene* s = runScene(h);
+            ASSERT_TRUE(s);
+            Sprite* back = s->AddSprite("Hot_Dog_Bowl111.png", {1650, 225}, 1, 0);
+            Sprite* front = s->AddSprite("Hot_Dog_Bowl211.png", {1650, 225}, 1, 0);
+            int calls = 0;
+            if (away) {
+                recipe::pan::SendBowlPairAway(back, front,
+                                              {.turnBy = 30, .turnSeconds = 0.2f, .via = {950, 288}, .viaSeconds = 0.5f,
+                                               .to = {1700, 288}, .toSeconds = 0.5f, .tailDelay = 0.5f},
+                                              [&calls] { ++calls; });
+            } else {
+                recipe::pan::BringBowlPair(back, front, {1650, 225}, {950, 225}, 0.8f, [&calls] { ++calls; });
+            }
+            h.wait(0.3f);
+            (stopFront ? front : back)->stopAllActions();
+            h.wait(2);
+            EXPECT_EQ(calls, stopFront ? 0 : 1);
+        }
+    }
+}

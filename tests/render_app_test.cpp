@@ -2,14 +2,23 @@
 // play button; the trace tells what happened, with the simulated time.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/host.h"
 #include "app/script.h"
+#include "app/trace.h"
 #include "engine/assets/png.h"
 #include "engine/engine.h"
+#include "engine/render/gl/gl_renderer.h"
 #include "harness/harness.h"
+#include "harness/xvfb.h"
 #include "scenes/manchurian/manchurian.h"
 
 namespace {
@@ -25,16 +34,34 @@ struct AppRun {
     std::string out, err;
 };
 
-AppRun runApp(std::vector<std::string> args) {
+AppRun runApp(std::vector<std::string> args, const std::function<void(app::Options&)>& adjust = {}) {
     args.insert(args.begin(), "chinese-cooking");
     std::vector<const char*> argv;
     for (auto& a : args) argv.push_back(a.c_str());
     app::Options o;
     std::string error;
     EXPECT_TRUE(app::parseOptions(int(argv.size()), argv.data(), o, error)) << error;
+    if (adjust) adjust(o);
     std::ostringstream out, err;
     int status = app::run(o, out, err);
     return {status, out.str(), err.str()};
+}
+
+// A PNG file's pixels; width 0 when it cannot be read.
+wok::Image readPng(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    wok::Image img;
+    if (!wok::decodePng(bytes, img)) img = {};
+    return img;
+}
+
+// The lines of a text that contain `what`.
+int linesWith(const std::string& text, const std::string& what) {
+    int n = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) n += line.find(what) != std::string::npos;
+    return n;
 }
 
 // The trace lines after their time stamps.
@@ -114,7 +141,7 @@ TEST(Trace, TheMusicButtonsWriteStandsAtItsTapInOrder) {
         wok::Settings::instance().setBool("SoundOn", true);
         auto* m = h.runLayer<Manchurian>();
         ASSERT_NE(m, nullptr);
-        auto touchOn = [m] { return m->touchListener && m->touchListener->isEnabled(); };
+        auto touchOn = [m] { return m->isTouchEnabled(); };
         ASSERT_TRUE(h.waitUntil(touchOn, 25));  // past the loading cover and the first pop-up
         out.str("");
         h.tapNode(m->settingsButton);
@@ -172,15 +199,266 @@ TEST(App, TheWindowShowsTheCurrentScreen) {
     EXPECT_GT(diff(20, 300, 180, 130), 30) << "the title should stand out from the background";
 }
 
-TEST(App, ABadLineStopsTheScriptButNotTheGame) {
+TEST(App, ABadLineIsReportedAtOnceAndNothingPlays) {
     test::Harness h;
-    std::string script = writeFile("bad.txt", "wait 0.5\ntap 100\nwait 5\n");
-    AppRun r = runApp({"--headless", "--assets", test::sourceAssetDir(), "--script", script, "--trace",
-                    "--frames", "200"});
+    std::string script = writeFile("bad.txt", "wait 0.5\ntap 100 100\nwait 600\ntap 100\nwait 5\n");
+    AppRun r = runApp({"--headless", "--assets", test::sourceAssetDir(), "--script", script, "--trace"});
     EXPECT_EQ(r.status, 3);
-    EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
-    // The game still ran its 200 frames (3.3 s), past the loading screen.
-    EXPECT_NE(r.out.find("scene MainMenu"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find(script + ": line 4: tap needs X Y: \"tap 100\""), std::string::npos) << r.err;
+    // Checked before the game starts: no launch, no scene, no sound.
+    EXPECT_EQ(r.out, "");
+}
+
+// --- what is drawn, and when
+
+bool noGpu(const AppRun& r) { return r.err.find("no GPU drawing") != std::string::npos; }
+
+TEST(App, AShotShowsTheGameAsTheCommandsBeforeItLeftIt) {
+    // The title's play button starts its press animation as the finger goes down.
+    test::Harness h;
+    const std::string dir = ::testing::TempDir() + "/";
+    auto shoot = [&](const std::string& name, const std::string& around) {
+        std::remove((dir + name).c_str());
+        AppRun r = runApp({"--headless", "--window", "568x320", "--assets", test::sourceAssetDir(), "--script",
+                           writeFile(name + ".txt", around)});
+        EXPECT_TRUE(r.status == 0 || noGpu(r)) << r.err;
+        return readPng(dir + name);
+    };
+    wok::Image beforeTap = shoot("before_tap.png", "wait 3\nshot " + dir + "before_tap.png\ntap 284.5 230\nwait 0.5\n");
+    if (beforeTap.width == 0) GTEST_SKIP() << "no GPU renderer here, so no picture";
+    wok::Image beforeWait = shoot("before_wait.png", "wait 3\nshot " + dir + "before_wait.png\nwait 0.5\n");
+    wok::Image pressed = shoot("pressed.png", "wait 3\ndown 284.5 230\nshot " + dir + "pressed.png\nup 284.5 230\n");
+    ASSERT_EQ(beforeTap.width, 568);
+    EXPECT_TRUE(beforeTap.rgba == beforeWait.rgba) << "the tap after the shot shows in it";
+    ASSERT_EQ(pressed.width, 568);
+    EXPECT_FALSE(pressed.rgba == beforeWait.rgba) << "the press before a shot shows in it";
+}
+
+TEST(App, ShotsDrawnOnlyWhenLookedAtAreThoseOfEveryFrameDrawn) {
+    // Title, picker page 3, the Manchurian under its cover, then at its first step.
+    test::Harness h;
+    auto script = [](const std::string& dir) {
+        return "wait 3.5\nshot " + dir + "title.png\ntap 284.5 230\nwait 0.9\ntap 542 185\nwait 1.5\n"
+               "tap 542 185\nwait 1.5\nshot " + dir + "picker.png\ntap 284 197.5\nwait 4\nshot " + dir +
+               "cover.png\nwait 5.5\ntap 547.5 140\nwait 3\nshot " + dir + "step.png\n";
+    };
+    const char* shots[] = {"title.png", "picker.png", "cover.png", "step.png"};
+    long gpuFrames[2] = {0, 0}, frames[2] = {0, 0};
+    std::string dirs[2];
+    for (int every = 0; every < 2; ++every) {
+        dirs[every] = ::testing::TempDir() + (every ? "/every_" : "/on_demand_");
+        AppRun r = runApp({"--headless", "--window", "568x320", "--assets", test::sourceAssetDir(), "--script",
+                           writeFile("compare.txt", script(dirs[every]))},
+                          [&](app::Options& o) {
+                              o.drawEveryFrame = every;
+                              o.afterFrame = [&, every](long frame) {
+                                  frames[every] = frame;
+                                  gpuFrames[every] += wok::Director::instance().getRenderer()->isGpu();
+                              };
+                          });
+        if (noGpu(r)) GTEST_SKIP() << "no GPU renderer here: " << r.err;
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    EXPECT_EQ(gpuFrames[0], 0) << "a frame nobody looks at was drawn";
+    EXPECT_EQ(gpuFrames[1], frames[1]);
+    EXPECT_EQ(frames[0], frames[1]);
+    for (const char* shot : shots) {
+        wok::Image onDemand = readPng(dirs[0] + shot), every = readPng(dirs[1] + shot);
+        ASSERT_EQ(onDemand.width, 568) << shot;
+        ASSERT_EQ(every.width, 568) << shot;
+        EXPECT_TRUE(onDemand.rgba == every.rgba) << shot;
+    }
+}
+
+TEST(App, HeadlessDrawingWaitsForEachFrameItDraws) {
+    // The software renderer would queue frames nobody waits for without bound.
+    test::Harness h;
+    long frames = 0, busy = 0;
+    AppRun r = runApp({"--headless", "--window", "568x320", "--assets", test::sourceAssetDir(), "--frames", "30"},
+                      [&](app::Options& o) {
+                          o.drawEveryFrame = true;
+                          o.afterFrame = [&](long) {
+                              ++frames;
+                              auto* gl = dynamic_cast<wok::GlRenderer*>(wok::Renderer::current());
+                              busy += gl && !gl->idle();
+                          };
+                      });
+    if (noGpu(r)) GTEST_SKIP() << "no GPU renderer here: " << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(frames, 30);
+    EXPECT_EQ(busy, 0);
+}
+
+struct EndShotCase {
+    const char* name;
+    bool window;
+    long frames;   // -1: none given
+    long closeAt;  // window: closed (as by its close button) after this frame
+};
+
+class EndShots : public ::testing::TestWithParam<EndShotCase> {};
+
+TEST_P(EndShots, TheScreenshotIsTakenWhenTheRunEnds) {
+    const EndShotCase c = GetParam();
+    if (c.window) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    test::Harness h;
+    const std::string shot = ::testing::TempDir() + "/end_" + c.name + ".png";
+    std::remove(shot.c_str());
+    std::vector<std::string> args = {"--window", "568x320", "--assets", test::sourceAssetDir(), "--screenshot", shot};
+    if (!c.window) args.push_back("--headless");
+    if (c.frames >= 0) args.insert(args.end(), {"--frames", std::to_string(c.frames)});
+    long ran = 0;
+    AppRun r = runApp(args, [&](app::Options& o) {
+        o.afterFrame = [&](long frame) {
+            ran = frame;
+            if (frame != c.closeAt) return;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        };
+    });
+    if (c.window && r.status == 2) GTEST_SKIP() << "no window here: " << r.err;
+    if (noGpu(r)) GTEST_SKIP() << "no GPU renderer here: " << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ran, c.frames >= 0 ? c.frames : c.closeAt);
+    wok::Image img = readPng(shot);
+    EXPECT_EQ(img.width, 568) << r.err;
+    EXPECT_EQ(img.height, 320);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EndShots,
+                         ::testing::Values(EndShotCase{"window_closed", true, -1, 20},
+                                           EndShotCase{"window_no_frames", true, 0, -1},
+                                           EndShotCase{"headless_no_frames", false, 0, -1},
+                                           EndShotCase{"headless_ten_frames", false, 10, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An environment variable set or unset for one test.
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name) {
+        if (const char* v = std::getenv(name)) old_ = v, had_ = true;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~EnvVar() {
+        if (had_) ::setenv(name_, old_.c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+TEST(App, WithoutADisplayTheWindowRunStopsAndSaysSo) {
+    test::Harness h;
+    EnvVar display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        std::string d = SDL_GetCurrentVideoDriver();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (d != "offscreen" && d != "dummy" && d != "evdev") GTEST_SKIP() << "a display is reachable here: " << d;
+    }
+    AppRun r = runApp({"--assets", test::sourceAssetDir(), "--frames", "5", "--trace"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(linesWith(r.err, "window: no video ("), 1) << r.err;
+    EXPECT_EQ(linesWith(r.err, "; try --headless"), 1) << r.err;
+    EXPECT_EQ(r.out, "") << "the game ran unseen";
+}
+
+TEST(App, AChosenDriverThatShowsNothingIsUsed) {
+    test::Harness h;
+    EnvVar display("DISPLAY", nullptr), driver("SDL_VIDEODRIVER", "offscreen");
+    AppRun r = runApp({"--assets", test::sourceAssetDir(), "--frames", "2", "--trace"});
+    if (r.status == 2 && r.err.find("no GLES2") != std::string::npos) GTEST_SKIP() << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("scene LoadingScreen"), std::string::npos) << r.out;
+}
+
+// --- files that cannot be read or written
+
+TEST(App, APictureThatCannotBeDecodedIsNamedInItsErrorLine) {
+    test::Harness h;
+    const std::string dir = ::testing::TempDir() + "/junk_pictures";
+    ::mkdir(dir.c_str(), 0755);
+    std::vector<uint8_t> px(16 * 16 * 4, 200);
+    ASSERT_TRUE(wok::writePng(dir + "/Splsh_Title.png", 16, 16, px));
+    std::ifstream in(dir + "/Splsh_Title.png", std::ios::binary);
+    std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(dir + "/Splsh_Title.png", std::ios::binary) << whole.substr(0, whole.size() / 2);  // truncated
+    std::ofstream(dir + "/Loddig_bg.png", std::ios::binary) << "not a picture at all";
+    ::testing::internal::CaptureStderr();
+    AppRun r = runApp({"--headless", "--assets", dir, "--frames", "2"});
+    const std::string err = ::testing::internal::GetCapturedStderr() + r.err;
+    EXPECT_EQ(r.status, 0) << err;
+    EXPECT_EQ(linesWith(err, "png: Splsh_Title.png: "), 1) << err;
+    EXPECT_EQ(linesWith(err, "png: Loddig_bg.png: "), 1) << err;
+    EXPECT_EQ(linesWith(err, "(memory)"), 0) << err;
+}
+
+TEST(App, ASettingsFileThatCannotBeWrittenSaysSoInOneLineAndTheGameGoesOn) {
+    test::Harness h;
+    const std::string notAFolder = ::testing::TempDir() + "/settings_not_a_folder";
+    std::ofstream(notAFolder) << "a file where the folder should be\n";
+    wok::Settings::instance().setFilePath(notAFolder + "/chinese-cooking/settings.txt");
+    ::testing::internal::CaptureStderr();
+    AppRun r = runApp({"--headless", "--assets", test::sourceAssetDir(), "--frames", "3", "--trace"});
+    const std::string err = ::testing::internal::GetCapturedStderr() + r.err;
+    EXPECT_EQ(r.status, 0) << err;
+    EXPECT_EQ(linesWith(err, "settings"), 1) << err;
+    EXPECT_EQ(linesWith(err, "settings: cannot write " + notAFolder + "/chinese-cooking/settings.txt"), 1) << err;
+    EXPECT_NE(r.out.find("scene LoadingScreen"), std::string::npos) << r.out;
+    EXPECT_TRUE(wok::Settings::instance().getBool("SoundOn"));  // kept in memory
+}
+
+// --- a window resized as a window manager would
+
+TEST(App, AResizedWindowFitsThePictureAndAClickFollowsIt) {
+    test::Xvfb x;
+    if (!x.ok()) GTEST_SKIP() << x.why();
+    test::Harness h;
+    const std::string shot = ::testing::TempDir() + "/resized.png";
+    std::remove(shot.c_str());
+    // The game stays 568 x 320; the window becomes 700 x 700. Its picture is scaled by the
+    // smaller ratio and centred: bars above and below.
+    const float gw = 568, gh = 320, ww = 700, wh = 700;
+    const float s = std::min(ww / gw, wh / gh);
+    const wok::Vec2 play(284.5f, 230);  // the title's play button in game points, design (569, 180)
+    const wok::Vec2 at((ww - gw * s) / 2 + play.x * s, (wh - gh * s) / 2 + play.y * s);
+    long downAt = -1;
+    AppRun r = runApp({"--window", "568x320", "--assets", test::sourceAssetDir(), "--trace", "--screenshot", shot},
+                      [&](app::Options& o) {
+                          o.afterFrame = [&](long frame) {
+                              SDL_Window* w = SDL_GL_GetCurrentWindow();
+                              auto button = [&](Uint32 type) {
+                                  SDL_Event e{};
+                                  e.type = type;
+                                  e.button.windowID = SDL_GetWindowID(w);
+                                  e.button.button = SDL_BUTTON_LEFT;
+                                  e.button.x = int(std::lround(at.x));
+                                  e.button.y = int(std::lround(at.y));
+                                  SDL_PushEvent(&e);
+                              };
+                              const double t = wok::Director::instance().getTotalTime();
+                              if (frame == 2) SDL_SetWindowSize(w, int(ww), int(wh));
+                              if (downAt < 0 && t > 3.5) button(SDL_MOUSEBUTTONDOWN), downAt = frame;
+                              if (frame == downAt + 1) button(SDL_MOUSEBUTTONUP);
+                              if (h.currentLayerName() == "LevelScreen" || t > 8) {
+                                  SDL_Event quit{};
+                                  quit.type = SDL_QUIT;
+                                  SDL_PushEvent(&quit);
+                              }
+                          };
+                      });
+    if (r.status == 2) GTEST_SKIP() << "no window on the private display: " << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto ev = events(r.out);
+    EXPECT_NE(std::find(ev.begin(), ev.end(), "scene LevelScreen"), ev.end()) << "the click missed the play button\n"
+                                                                             << r.out;
+    wok::Image img = readPng(shot);
+    EXPECT_EQ(img.width, 700);
+    EXPECT_EQ(img.height, int(std::lround(gh * s)));
 }
 
 struct ParseCase {
@@ -205,7 +483,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, Scripts,
                                            ParseCase{"tap 1\n", 0, 1}, ParseCase{"tap 1 2 3\n", 0, 1},
                                            ParseCase{"wait -1\n", 0, 1}, ParseCase{"wait nan\n", 0, 1},
                                            ParseCase{"drag 1 2 3 4\n", 0, 1}, ParseCase{"shot\n", 0, 1},
-                                           ParseCase{"tap 1e40 2\n", 0, 1}));
+                                           ParseCase{"tap 1e40 2\n", 0, 1},
+                                           ParseCase{"down 1 2\nmove 3.5 4\nup 5 6\n", 3, 0},
+                                           ParseCase{"down 1 2\nmove 3\n", 1, 2}, ParseCase{"up\n", 0, 1}));
 
 TEST(Scripts, DragMovesInSixtiethsAndTapsLastTwoFrames) {
     std::vector<std::string> seen;
@@ -213,7 +493,7 @@ TEST(Scripts, DragMovesInSixtiethsAndTapsLastTwoFrames) {
                           {[&](int phase, int, wok::Vec2 p) {
                                seen.push_back(std::to_string(phase) + "@" + std::to_string(int(p.x)));
                            },
-                           [&](const std::string& f) { seen.push_back("shot " + f); }, nullptr});
+                           [&](const std::string& f) { seen.push_back("shot " + f); }});
     int frames = 0;
     while (!run.finished() && frames < 1000) {
         run.tick(1.0f / 60);

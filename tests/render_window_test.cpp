@@ -1,10 +1,13 @@
 // The desktop window's input: SDL mouse and finger events become the game's
 // touches in view points, and whatever is down when the window loses focus
-// is cancelled. Runs on SDL's offscreen video driver unless another is asked for.
+// is cancelled. Runs on SDL's offscreen video driver unless another is asked
+// for; the resizing tests open a real window on a private X server (Xvfb).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,6 +16,9 @@
 #include "engine/engine.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "harness/harness.h"
+#include "harness/xvfb.h"
+#include "shell/level_screen.h"
+#include "shell/main_menu.h"
 
 using namespace wok;
 
@@ -177,3 +183,92 @@ TEST_F(Window, AGameListenerHearsTheCancellation) {
     pump();
     EXPECT_EQ(heard, (Seen{"began", "moved", "cancelled 1"}));
 }
+
+// --- a real window resized as a window manager would (maximised, tiled)
+
+struct ResizeCase {
+    const char* name;
+    float gameW, gameH;  // the size the game was laid out for
+    int winW, winH;      // the window's size afterwards
+};
+
+class ResizedWindow : public ::testing::TestWithParam<ResizeCase> {};
+
+TEST_P(ResizedWindow, TheGameKeepsItsSizeAndAClickLandsWhereThePictureShowsTheButton) {
+    const ResizeCase c = GetParam();
+    test::Xvfb x;
+    if (!x.ok()) GTEST_SKIP() << x.why();
+    test::Harness h(Size(c.gameW, c.gameH));
+    std::string why;
+    auto win = SdlWindow::create("My Game", int(c.gameW), int(c.gameH), {}, &why);
+    if (!win) GTEST_SKIP() << "no window on the private display: " << why;
+    std::vector<Vec2> began;  // game points
+    SdlWindow::Handlers hd;
+    auto& touch = TouchDispatcher::instance();
+    hd.began = [&](const auto& t) {
+        for (auto& [id, p] : t) began.push_back(p);
+        touch.touchesBegan(t);
+    };
+    hd.moved = [&](const auto& t) { touch.touchesMoved(t); };
+    hd.ended = [&](const auto& t) { touch.touchesEnded(t); };
+
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), c.winW, c.winH);
+    for (int i = 0; i < 400 && win->sizeInPoints() != Size(float(c.winW), float(c.winH)); ++i) {
+        win->pump(hd);
+        SDL_Delay(5);
+    }
+    ASSERT_EQ(win->sizeInPoints(), Size(float(c.winW), float(c.winH)));
+    EXPECT_EQ(win->contentSize(), Size(c.gameW, c.gameH));
+
+    // The picture: scaled by the smaller of the two ratios, centred, bars on the long side.
+    int dw = 0, dh = 0;
+    win->drawableSize(dw, dh);
+    const float s = std::min(float(dw) / c.gameW, float(dh) / c.gameH);
+    const int w = int(std::lround(c.gameW * s)), hh = int(std::lround(c.gameH * s));
+    int vx = -1, vy = -1, vw = -1, vh = -1;
+    win->contentViewport(vx, vy, vw, vh);
+    EXPECT_EQ(vw, w);
+    EXPECT_EQ(vh, hh);
+    EXPECT_EQ(vx, (dw - w) / 2);
+    EXPECT_EQ(vy, (dh - hh) / 2);
+
+    h.launch();
+    ASSERT_TRUE(h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 3));
+    h.wait(1);
+    const Vec2 button = h.viewPointOf(h.layerAs<MainMenu>()->playButton);  // game points
+    const float ws = std::min(float(c.winW) / c.gameW, float(c.winH) / c.gameH);
+    const Vec2 bar((float(c.winW) - c.gameW * ws) / 2, (float(c.winH) - c.gameH * ws) / 2);
+    auto click = [&](Vec2 at) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = int(std::lround(at.x));
+        e.button.y = int(std::lround(at.y));
+        SDL_PushEvent(&e);
+        win->pump(hd);
+        h.step(1);
+        e.type = SDL_MOUSEBUTTONUP;
+        SDL_PushEvent(&e);
+        win->pump(hd);
+        h.step(1);
+    };
+    // On a bar (where there is one), nothing is touched.
+    if (bar.y >= 2) click(Vec2(float(c.winW) / 2, 1));
+    if (bar.x >= 2) click(Vec2(1, float(c.winH) / 2));
+    EXPECT_TRUE(began.empty());
+    EXPECT_EQ(h.currentLayerName(), "MainMenu");
+
+    click(bar + button * ws);
+    ASSERT_EQ(began.size(), 1u);
+    // The click is in whole window pixels: within one of them of the button's centre.
+    EXPECT_NEAR(began[0].x, button.x, 1 / ws);
+    EXPECT_NEAR(began[0].y, button.y, 1 / ws);
+    EXPECT_TRUE(h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 2)) << "the play button was missed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ResizedWindow,
+                         ::testing::Values(ResizeCase{"shrunk", 1136, 640, 568, 320},
+                                           ResizeCase{"squared", 568, 320, 700, 700},
+                                           ResizeCase{"widened", 568, 320, 1200, 400},
+                                           ResizeCase{"tablet_tiled", 1024, 768, 900, 1000}),
+                         [](const auto& info) { return std::string(info.param.name); });

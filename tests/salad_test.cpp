@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,8 @@ using S = FriedSalad;
 
 using Base = rice_salad_play::Play<S>;
 using Row = rice_salad_play::Row<S>;
+using rice_salad_play::cuttingPoint;
+using rice_salad_play::plainPoint;
 const std::vector<Row>& script();
 
 // Plays one FriedSalad by its script and notes every stepIndex value it passes, frame by frame.
@@ -38,15 +43,23 @@ public:
 auto tapOn(Sprite* S::*f) { return rice_salad_play::tapOn<S>(f); }
 // Drag onto the pan (or, for a spoonful, onto the bowl's spot) until the step changes to `next`.
 auto dragTo(Sprite* S::*f, Vec2 offset, int next, Sprite* S::*target = &S::dummy1_1_3) {
-    return [=](Base& p, S* s) { return p.dragOnto(s->*f, s->*target, offset, [s, next] { return s->stepIndex == next; }); };
+    return rice_salad_play::dragUntil<S>(f, target, offset, [next](S* s) { return s->stepIndex == next; });
 }
 auto dragUntilTag(Sprite* S::*f, Vec2 offset, Sprite* S::*flag) {
-    return [=](Base& p, S* s) {
-        return p.dragOnto(s->*f, s->dummy1_1_3, offset, [s, flag] { return (s->*flag)->getTag() == 2; });
-    };
+    return rice_salad_play::dragUntil<S>(f, &S::dummy1_1_3, offset, [flag](S* s) { return (s->*flag)->getTag() == 2; });
 }
 
 constexpr Vec2 kDip{-80, -30}, kPour{-120, -30}, kTip{-100, -10}, kMandarin{-80, 60};
+
+// At a pour step with the first spoonful in the spoon: pours it, dips again
+// and pours the second, which completes the ingredient (step `pour` + 1).
+bool twoPours(Base& play, S* s, int pour) {
+    return play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s, pour] { return s->stepIndex == pour - 1; }) &&
+           play.await(pour - 1, s->spoon1) &&
+           play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s, pour] { return s->stepIndex == pour; }) &&
+           play.await(pour, nullptr) &&
+           play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s, pour] { return s->stepIndex == pour + 1; });
+}
 
 const std::vector<Row>& script() {
     static const std::vector<Row> rows = [] {
@@ -110,16 +123,66 @@ const std::vector<int> kExpectedSteps = {
 S* openFromPicker(Harness& h) { return rice_salad_play::openFromPicker<S>(h, 5, &LevelScreen::saladIcon); }
 using rice_salad_play::introduce;
 
-// --- the whole recipe
+// A scene played by its script, ready at a step.
+class FriedSaladAt : public rice_salad_play::SceneAt<S, Play> {
+protected:
+    using SceneAt::SceneAt;
+};
 
-class FriedSaladFullPlay : public ::testing::TestWithParam<Size> {};
+// Where a container or tool stands when the scene invites the child to take
+// it (design points, by the cutting mapping): the nth time a step is ready.
+using Home = rice_salad_play::Home<S>;
+const Home kHomes[] = {
+    {1, 0, &S::pan, {568, 320}},                     {1, 0, &S::chuiliOilBowl, {950, 320}},
+    {1, 0, &S::dummy1_1_3, {555, 470}},              {4, 0, &S::spoon1, {975, 202}},
+    {4, 0, &S::riceVinegarBowl, {900, 320}},         {4, 0, &S::riceVinegarBowlFront, {900, 320}},
+    {5, 0, &S::dummy1_1, {897, 327}},                {6, 0, &S::spoon1, {985, 370}},
+    {7, 0, &S::spoon1, {975, 202}},                  {7, 0, &S::sesameOilBowl, {900, 320}},
+    {10, 0, &S::spoon1, {975, 202}},                 {10, 0, &S::toastedSesameSeedsBowl, {900, 320}},
+    {13, 0, &S::mandarinOrangeBowl, {900, 320}},     {13, 0, &S::mandarinOrangeBowlFront, {900, 320}},
+    {15, 0, &S::newNoodlesSoySouce, {950, 320}},     {17, 0, &S::bottleSuger, {900, 320}},
+    {19, 0, &S::choppedCilantroBowl, {900, 320}},    {21, 0, &S::burgerScreen3Stir, {950, 340}},
+    {25, 0, &S::pan, {568, 320}},                    {25, 0, &S::dummy1_1_3, {555, 470}},
+    {25, 0, &S::cabbageCuttingBowl, {950, 320}},     {28, 0, &S::carrotBowl, {950, 320}},
+    {31, 0, &S::saladOnionBowl, {950, 320}},         {34, 0, &S::redCabbegeBowl, {950, 320}},
+    {37, 0, &S::pastaBowlChatMasala1, {885, 320}},   {40, 0, &S::mandarinOrangeBowl, {950, 320}},
+    {42, 0, &S::choppedCilantroBowl, {950, 320}},    {42, 0, &S::choppedCilantroBowlFront, {950, 320}},
+    {45, 0, &S::riceVinegarBowl, {900, 320}},        {48, 0, &S::useTool1, {915, 395}},
+};
+
+
+// The hints, as the tutorial hand's table gives them. The row of 22 is left
+// out: nothing calls the hand at 22 on the road (the stirrer's pick keeps the hint of 21).
+const std::vector<rice_salad_play::Hint> kHints = {
+    {{1, 2, 5, 6, 8, 9, 11, 12, 13, 15, 17, 19, 25, 28, 31, 34, 37, 40, 42, 45, 48}, true, {555, 470}, {845, 325}, {590, 445}},
+    {{4, 7, 10}, false, {}, {881, 205}, {890, 340}},
+    {{21}, false, {}, {885, 335}, {605, 365}},
+    {{24}, false, {}, {900, 340}, {535, 465}},
+    {{26}, true, {520, 320}, {930, 345}, {530, 330}},
+    {{32}, false, {}, {470, 145}, {405, 145}},
+    {{33}, false, {}, {450, 300}, {390, 300}},
+};
+
+// --- the whole recipe, on every window; played as the hand shows it, and
+// again taking every container and tool the moment its step answers
+
+class FriedSaladFullPlay : public ::testing::TestWithParam<rice_salad_play::Window> {};
 
 TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
-    Harness h(GetParam());
+    const auto [window, eager] = GetParam();
+    Harness h(window);
     S* s = openFromPicker(h);
     ASSERT_NE(s, nullptr);
     h.hostCalls().clear();
     Play play(h, s);
+    play.eager = eager;
+    std::map<int, int> times;
+    if (!eager)
+        play.onReady = [&](int step) {
+            rice_salad_play::expectAtHome(kHomes, s, step, times[step]++, [&](Vec2 p) { return cuttingPoint(window, p); });
+            rice_salad_play::expectHint(kHints, step, s->hand, s->dummy1_1_3,
+                                        [&](Vec2 p) { return cuttingPoint(window, p); });
+        };
     introduce(h, s);
     play.playUntil(25);
     ASSERT_FALSE(HasFailure());
@@ -130,8 +193,12 @@ TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     // One interstitial: when the cover before the dish went up.
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
     EXPECT_EQ(s->alertTaskLabel->getString(), "Tap to Eat...");
+    const Vec2 dish = cuttingPoint(window, {578, 325});
+    EXPECT_NEAR(s->showmainDish->getPositionX(), dish.x, 0.5f);
+    EXPECT_NEAR(s->showmainDish->getPositionY(), dish.y, 0.5f);
+    EXPECT_NEAR(s->pan->getPositionX(), cuttingPoint(window, {50000, 325}).x, 0.5f);
 
-    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(h, play, s, 50, 51));
+    ASSERT_NO_FATAL_FAILURE(rice_salad_play::eatAndEatAgain(play, s, 50, 51));
 
     EXPECT_EQ(play.steps(), kExpectedSteps);
     EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
@@ -139,8 +206,65 @@ TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     EXPECT_EQ(h.currentLayerName(), "FriedSalad");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladFullPlay, ::testing::Values(Size(1136, 640), Size(2048, 1536)),
-                         recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladFullPlay, rice_salad_play::fullPlayWindows(), rice_salad_play::windowAndPace);
+
+// --- where everything stands
+
+// Each object as set up, at its design point mapped as its table says, on the
+// tablet and wide windows and at the edges of the lift (a lifted height alone
+// at 1366 x 768, a narrow window at 768 x 1024).
+TEST(FriedSalad, EveryObjectStandsAtItsMappedPointOnEveryWindow) {
+    using rice_salad_play::Mapped;
+    const std::vector<rice_salad_play::Placed<S>> table = {
+        {&S::pan, Mapped::Scene, {-500, 320}},                      {&S::manchurianFlourBowl2, Mapped::Scene, {-500, 320}},
+        {&S::cabbageCuttingBowl, Mapped::Scene, {1750, 460}},       {&S::cabbageCuttingBowlFront, Mapped::Scene, {1750, 460}},
+        {&S::carrotBowl, Mapped::Scene, {1750, 460}},               {&S::saladOnionBowlFront, Mapped::Scene, {1750, 460}},
+        {&S::redCabbegeBowl, Mapped::Scene, {1750, 260}},           {&S::mandarinOrangeBowlFront, Mapped::Scene, {1750, 260}},
+        {&S::choppedCilantroBowl, Mapped::Scene, {1750, 260}},      {&S::riceVinegarBowl, Mapped::Scene, {1750, 200}},
+        {&S::chuiliOilBowl, Mapped::Scene, {1750, 200}},            {&S::chuiliOilBowlFront, Mapped::Scene, {1750, 200}},
+        {&S::sesameOilBowl, Mapped::Scene, {1750, 200}},            {&S::toastedSesameSeedsBowlFront, Mapped::Scene, {1750, 200}},
+        {&S::spoon1, Mapped::Scene, {1750, 200}},                   {&S::cup2_0, Mapped::Scene, {1750, 230}},
+        {&S::cup2_1, Mapped::Scene, {1750, 230}},                   {&S::water1, Mapped::Scene, {488, 409}},
+        {&S::oil, Mapped::Scene, {1750, 485}},                      {&S::newNoodlesSoySouce, Mapped::Scene, {1750, 265}},
+        {&S::bottleSuger, Mapped::Scene, {1750, 165}},              {&S::pastaBowlChatMasala1, Mapped::Scene, {1750, 445}},
+        {&S::useTool1, Mapped::Scene, {1750, 320}},                 {&S::btNextScreen, Mapped::Scene, {1095, 135}},
+        {&S::burgerScreen3Stir, Mapped::Scene, {1750, 340}},        {&S::springStove, Mapped::Scene, {-500, 355}},
+        {&S::springStoveBg, Mapped::Scene, {568, 320}},             {&S::springStoveBT1_2, Mapped::Scene, {568, 320}},
+        {&S::panTavi, Mapped::Scene, {-564, 359}},                  {&S::riceTukada1, Mapped::Scene, {-564, 359}},
+        {&S::riceTukada2_2, Mapped::Scene, {-564, 359}},            {&S::newNoodlesBoilPan1, Mapped::Scene, {1700, 230}},
+        {&S::noodlesSifter2, Mapped::Scene, {1700, 300}},           {&S::rollingBord, Mapped::Scene, {1700, 300}},
+        {&S::cuttingKnif1, Mapped::Scene, {1700, 300}},             {&S::choppedCilantroSoup_3, Mapped::Unmapped, {293, 21300}},
+        {&S::hand, Mapped::Scene, {800, 235}},                      {&S::dummy1_1, Mapped::Scene, {897, 327}},
+        {&S::dummy1_1_2, Mapped::Scene, {800, 235}},                {&S::dummy1_1_3, Mapped::Scene, {573, 330}},
+        {&S::settingsButton, Mapped::Plain, {55, 580}},               {&S::likeButton, Mapped::Plain, {55, 580}},
+        {&S::loddigBg, Mapped::Plain, {568, 320}},                    {&S::splshTitle, Mapped::Plain, {568, 320}},
+        {&S::backBg, Mapped::Centre, {}},                             {&S::alertTask, Mapped::Plain, {568, 320}},
+        {&S::showmainDish, Mapped::Scene, {-500, 325}},             {&S::finalSaladDish_2, Mapped::Scene, {568, 320}},
+        {&S::btEatAgain, Mapped::Plain, {568, 750}},                  {&S::bg1, Mapped::Centre, {}},
+        {&S::bg2, Mapped::Plain, {568, 855}},
+    };
+    rice_salad_play::expectSetUpLayout(table, cuttingPoint);
+}
+
+// --- parked off stage
+
+// As set up, nothing but the backgrounds and the settings buttons is seen in
+// the window: every object parked off stage lies wholly outside it.
+TEST(FriedSalad, ParkedObjectsLieWhollyOutsideEveryWindow) { rice_salad_play::expectParkedOutOfSight<S>(); }
+
+// Through a whole play, nothing parked off stage shows at the window's edge,
+// on any window.
+class FriedSaladParking : public ::testing::TestWithParam<Size> {};
+
+TEST_P(FriedSaladParking, NothingParkedShowsAtTheWindowEdge) {
+    Harness h(GetParam());
+    S* s = h.runLayer<S>();
+    ASSERT_NE(s, nullptr);
+    Play play(h, s);
+    rice_salad_play::expectNothingParkedInSight(h, s, play, 50, 51);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladParking, ::testing::ValuesIn(rice_salad_play::allWindows()), recipe_play::sizeName);
 
 // --- what a child would notice
 
@@ -157,12 +281,13 @@ TEST(FriedSalad, MappingsFollowTheWindow) {
         Harness h(c.win);
         S* s = h.runLayer<S>();
         ASSERT_NE(s, nullptr);
-        const Vec2 bc = s->BC(568, 320), d = s->GetPositionMinBurgetDecoration({568, 320}),
+        const Vec2 bc = s->CutPoint(568, 320), d = s->GetPositionMinBurgetDecoration({568, 320}),
                    st = s->GetPositionMinStav({568, 320});
         EXPECT_NEAR(bc.x, c.cutting.x, 1e-2) << c.win.width << "x" << c.win.height;
         EXPECT_NEAR(bc.y, c.cutting.y, 1e-2) << c.win.width << "x" << c.win.height;
         EXPECT_NEAR(d.x, c.decoration.x, 1e-2) << c.win.width << "x" << c.win.height;
         EXPECT_NEAR(d.y, c.decoration.y, 1e-2) << c.win.width << "x" << c.win.height;
+        EXPECT_NEAR(st.x, c.stav.x, 1e-2) << c.win.width << "x" << c.win.height;
         EXPECT_NEAR(st.y, c.stav.y, 1e-2) << c.win.width << "x" << c.win.height;
         EXPECT_GE(s->praiseIndex, 1);
         EXPECT_LE(s->praiseIndex, 13);
@@ -174,14 +299,9 @@ TEST(FriedSalad, MappingsFollowTheWindow) {
 
 // Rice vinegar takes two dips and two pours: half a layer after the first, a
 // stream from the spoon while it pours; the seeds pour without a stream.
-TEST(FriedSalad, EachSpoonIngredientTakesTwoSpoonfuls) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(6);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex != 6; }));
+TEST_F(FriedSaladAt, EachSpoonIngredientTakesTwoSpoonfuls) {
+    ASSERT_NO_FATAL_FAILURE(playTo(6));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex != 6; }));
     EXPECT_EQ(s->stepIndex, 5);  // back to the bowl
     h.wait(0.5f);
     EXPECT_TRUE(s->souceSoyDhar1Chilli_2->isVisible());
@@ -189,16 +309,16 @@ TEST(FriedSalad, EachSpoonIngredientTakesTwoSpoonfuls) {
     EXPECT_FALSE(s->souceSoyDhar1Chilli_2->isVisible());
     EXPECT_NEAR(s->riceVinegarSoup->getScaleX(), 0.5f, 1e-3);
     ASSERT_TRUE(play.await(5, s->spoon1));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s] { return s->stepIndex == 6; }));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex == 6; }));
     ASSERT_TRUE(play.await(6, nullptr));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex == 7; }));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 7; }));
     h.wait(2.2f);
     EXPECT_NEAR(s->riceVinegarSoup->getScaleX(), 0.9f, 1e-3);
 
     play.skipTo(7);
     play.playUntil(12);
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex != 12; }));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex != 12; }));
     h.wait(0.5f);
     EXPECT_FALSE(s->souceSoyDhar1Chilli_2->isVisible());
     EXPECT_GE(h.audio().countEffect("add_powder.mp3"), 1u);
@@ -207,19 +327,14 @@ TEST(FriedSalad, EachSpoonIngredientTakesTwoSpoonfuls) {
 // At the mandarin a touch in the middle of the pan carries the bowl on (the
 // knob close-up hidden there turns nothing); while the pieces jump no tap
 // moves the recipe on, and the bowl leaves before the soy sauce comes.
-TEST(FriedSalad, MandarinPourIsNeitherCutShortNorSkipped) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(14);
-    ASSERT_FALSE(HasFailure());
+TEST_F(FriedSaladAt, MandarinPourIsNeitherCutShortNorSkipped) {
+    ASSERT_NO_FATAL_FAILURE(playTo(14));
     const Vec2 middle = h.viewPointOfWorld(s->convertToWorldSpace(s->springStoveBT1_2->getPosition()));
     h.down(middle);
     EXPECT_EQ(s->stepIndex, 14);
     h.up(middle);
     EXPECT_FALSE(s->springStoveBg->isVisible());
-    ASSERT_TRUE(play.dragOnto(s->mandarinOrangeBowl, s->dummy1_1_3, kMandarin, [s] { return s->stepIndex == 15; }));
+    ASSERT_TRUE(play.dragOnto(s->mandarinOrangeBowl, s->dummy1_1_3, kMandarin, [s = s] { return s->stepIndex == 15; }));
     h.wait(0.5f);
     EXPECT_TRUE(s->riceTukada1->isVisible());  // the pieces jump
     // Taps on the pan and the bowl meanwhile do nothing.
@@ -234,16 +349,47 @@ TEST(FriedSalad, MandarinPourIsNeitherCutShortNorSkipped) {
     EXPECT_TRUE(s->hand->isVisible());  // pointing at the bottle
 }
 
+// The soy sauce taken by a tap on the pan (not on the bottle): every bowl of
+// the salad is still drawn over the pan when it is tipped into it.
+TEST_F(FriedSaladAt, SoySauceTakenByThePanLeavesTheBowlsOverThePan) {
+    ASSERT_NO_FATAL_FAILURE(playTo(15));
+    play.tap(s->pan);
+    ASSERT_EQ(s->stepIndex, 16);
+    ASSERT_TRUE(play.dragOnto(s->newNoodlesSoySouce, s->dummy1_1_3, {-30, 100}, [s = s] { return s->stepIndex == 17; }));
+    play.skipTo(17);
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(26));
+    ASSERT_TRUE(play.dragOnto(s->cabbageCuttingBowl, s->dummy1_1_3, kTip, [s = s] { return s->stepIndex == 27; }));
+    play.wait(0.3f);  // tipped over the pan
+    const auto& drawn = s->getChildren();
+    auto place = [&](const Node* n) { return std::find(drawn.begin(), drawn.end(), n) - drawn.begin(); };
+    for (Sprite* S::*bowl : {&S::cabbageCuttingBowl, &S::cabbageCuttingBowlFront, &S::carrotBowl, &S::carrotBowlFront,
+                             &S::saladOnionBowl, &S::redCabbegeBowlFront, &S::mandarinOrangeBowl,
+                             &S::choppedCilantroBowlFront, &S::riceVinegarBowl, &S::riceVinegarBowlFront})
+        EXPECT_GT(place(s->*bowl), place(s->pan)) << "a bowl drawn under the pan";
+    EXPECT_GT(place(s->choppedCilantroSoup_3), place(s->pan));  // the piece flying in
+}
+
+// The spoon in the finger: no hand over it while it is held, neither the one
+// pointing at it when it is taken nor the one the dip calls for the pour.
+TEST_F(FriedSaladAt, NoHandOverTheSpoonInTheFinger) {
+    ASSERT_NO_FATAL_FAILURE(playTo(4));
+    ASSERT_TRUE(s->hand->isVisible());
+    bool shown = false;
+    play.onFrame = [&] { shown = shown || s->hand->isVisible(); };
+    // Taken and carried to the bowl for a dip, the finger kept down for a second.
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex == 6; }, {.lift = false}));
+    play.wait(1);
+    EXPECT_FALSE(shown) << "a hand over the spoon in the finger";
+    play.onFrame = nullptr;
+    h.up(play.centreOf(s->spoon1));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 5; }));
+}
+
 // A bowl taken while it still slides in stays under the finger, and no hint
 // comes back over it.
-TEST(FriedSalad, BowlTakenMidSlideStaysUnderTheFinger) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(26);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->cabbageCuttingBowl, s->dummy1_1_3, kTip, [s] { return s->stepIndex == 27; }));
+TEST_F(FriedSaladAt, BowlTakenMidSlideStaysUnderTheFinger) {
+    ASSERT_NO_FATAL_FAILURE(playTo(26));
+    ASSERT_TRUE(play.dragOnto(s->cabbageCuttingBowl, s->dummy1_1_3, kTip, [s = s] { return s->stepIndex == 27; }));
     ASSERT_TRUE(h.waitUntil([&] {
         return s->stepIndex == 28 && play.touchOn() && play.onScreen(s->carrotBowl) &&
                s->carrotBowl->getNumberOfRunningActions() > 0;
@@ -263,18 +409,13 @@ TEST(FriedSalad, BowlTakenMidSlideStaysUnderTheFinger) {
     }
     EXPECT_FALSE(s->hand->isVisible());
     // The drag goes on from there.
-    ASSERT_TRUE(play.dragOnto(s->carrotBowl, s->dummy1_1_3, kTip, [s] { return s->stepIndex == 30; }));
+    ASSERT_TRUE(play.dragOnto(s->carrotBowl, s->dummy1_1_3, kTip, [s = s] { return s->stepIndex == 30; }));
 }
 
 // Stirring: out of the pan the stirrer stops wobbling, back in it wobbles
 // again; the dressing turns once and the cover comes once.
-TEST(FriedSalad, StirringInAndOutOfThePan) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(22);
-    ASSERT_FALSE(HasFailure());
+TEST_F(FriedSaladAt, StirringInAndOutOfThePan) {
+    ASSERT_NO_FATAL_FAILURE(playTo(22));
     const Vec2 in = h.viewPointOfWorld(play.fingerFor(s->dummy1_1_3, {-150, -65}));
     const Vec2 out = in + Vec2(0, 400 * s->scaleMin);
     h.down(in);
@@ -297,29 +438,24 @@ TEST(FriedSalad, StirringInAndOutOfThePan) {
 
 // Under the second cover touch comes back early (the mixing tool's call), yet
 // the dish takes no bite until it is captured; each bite lands under the finger.
-TEST(FriedSalad, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(49);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->useTool1, s->dummy1_1_3, {-90, -70}, [s] { return s->useTool1->getTag() == 2; }));
-    ASSERT_TRUE(h.waitUntil([s] { return s->stepIndex == 50; }, 12));
-    ASSERT_TRUE(h.waitUntil([s] { return s->touchListener->isEnabled(); }, 2));
-    ASSERT_EQ(s->loadingShown, 1);
+TEST_F(FriedSaladAt, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
+    ASSERT_NO_FATAL_FAILURE(playTo(49));
+    ASSERT_TRUE(play.dragOnto(s->useTool1, s->dummy1_1_3, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->stepIndex == 50; }, 12));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->isTouchEnabled(); }, 2));
+    ASSERT_EQ(s->isLoadingShown, 1);
     h.audio().clear();
     play.tap(s->finalSaladDish_2);
     EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1);
     // The cover comes down once and the pop-up opens once.
-    ASSERT_TRUE(h.waitUntil([s] { return s->loadingShown == 0; }, 4));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->isLoadingShown == 0; }, 4));
     h.wait(1);
     EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
     play.tap(s->finalSaladDish_2);  // the pop-up is up: no bite yet
     EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
-    ASSERT_TRUE(h.waitUntil([s] { return s->captureTexture->isVisible() && s->touchListener->isEnabled(); }, 5));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->captureTexture->isVisible() && s->isTouchEnabled(); }, 5));
     EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
 
     // A bite off every marker counts nothing but still bites where the finger is.
@@ -327,14 +463,38 @@ TEST(FriedSalad, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
     const Vec2 corner(dish.getMaxX() - 2, dish.getMaxY() - 2);
     play.tapAt(h.viewPointOfWorld(s->convertToWorldSpace(corner)));
     EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 1u);
-    EXPECT_NEAR(s->brush->getPositionX(), corner.x, 1);
-    EXPECT_NEAR(s->brush->getPositionY(), corner.y, 1);
+    EXPECT_NEAR(s->eatBrush->getPositionX(), corner.x, 1);
+    EXPECT_NEAR(s->eatBrush->getPositionY(), corner.y, 1);
     play.tap(s->eat[1]);
     EXPECT_EQ(s->eat[1]->getTag(), 2);
-    EXPECT_NEAR(s->brush->getPositionX(), s->eat[1]->getPositionX(), 1);
+    EXPECT_NEAR(s->eatBrush->getPositionX(), s->eat[1]->getPositionX(), 1);
     play.eatAll();
     EXPECT_EQ(s->stepIndex, 51);
     play.tap(s->finalSaladDish_2);  // eaten: bites do nothing
+    EXPECT_EQ(s->stepIndex, 51);
+}
+
+// Under the second cover the mixing tool's call gives touch back a second
+// after the mixing; still no tap answers there: a child who taps the top-left
+// corner and then just below it stays with the dish, no interstitial asked.
+TEST_F(FriedSaladAt, NothingAnswersUnderTheCoverTheDropDownIncluded) {
+    ASSERT_NO_FATAL_FAILURE(playTo(49));
+    ASSERT_TRUE(play.dragOnto(s->useTool1, s->dummy1_1_3, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
+    ASSERT_TRUE(play.until([s = s] { return s->stepIndex == 50 && s->isLoadingShown == 1 && s->isTouchEnabled(); }, 14));
+    h.audio().clear();
+    h.hostCalls().clear();
+    play.tap(s->settingsButton);
+    play.wait(1.3f);
+    ASSERT_EQ(s->isLoadingShown, 1);
+    play.tapAt(play.view(s->PlainPoint(55, 490)));  // where the back button unfolds
+    ASSERT_EQ(h.currentLayerName(), "FriedSalad");
+    EXPECT_EQ(s->isMenuOpen, 0);
+    EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 0u);
+    EXPECT_TRUE(h.hostCalls().empty()) << ::testing::PrintToString(h.hostCalls());
+    // The cover comes down once and the dish is eaten.
+    ASSERT_TRUE(play.until([s = s] { return s->captureTexture->isVisible() && s->isTouchEnabled(); }, 8));
+    EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
+    play.eatAll();
     EXPECT_EQ(s->stepIndex, 51);
 }
 
@@ -346,13 +506,13 @@ TEST(FriedSalad, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
     introduce(h, s);
     Play play(h, s);
     ASSERT_TRUE(play.await(1, s->chuiliOilBowl));
-    h.tapNode(s->btSetting);
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    h.tapNode(s->settingsButton);
+    EXPECT_FALSE(s->isTouchEnabled());
     h.wait(1.25f);
-    EXPECT_TRUE(s->touchListener->isEnabled());
-    EXPECT_NEAR(s->btShare->getPositionY(), 220 * s->scaleY, 0.01);
+    EXPECT_TRUE(s->isTouchEnabled());
+    EXPECT_NEAR(s->shareButton->getPositionY(), 220 * s->scaleY, 0.01);
     h.hostCalls().clear();
-    h.tapNode(s->btBack);
+    h.tapNode(s->backButton);
     ASSERT_FALSE(h.hostCalls().empty());
     EXPECT_EQ(h.hostCalls().front(), "IntertialCall");
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
@@ -368,59 +528,50 @@ TEST(FriedSalad, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
 TEST(FriedSalad, IntroductionOpensTouchOnlyWhenTheNextButtonIsReady) {
     Harness h;
     S* s = h.runLayer<S>();
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
     h.wait(4.7f);
     EXPECT_FALSE(s->btNextScreen->isVisible());
     h.wait(0.3f);
     EXPECT_TRUE(s->btNextScreen->isVisible());
-    EXPECT_FALSE(s->touchListener->isEnabled());  // still pulsing
+    EXPECT_FALSE(s->isTouchEnabled());  // still pulsing
     h.wait(1.1f);
-    ASSERT_TRUE(s->touchListener->isEnabled());
-    EXPECT_NEAR(s->cabbageCuttingBowl->getPositionX(), s->BC(308, 520).x, 0.5f);  // on the shelf
+    ASSERT_TRUE(s->isTouchEnabled());
+    EXPECT_NEAR(s->cabbageCuttingBowl->getPositionX(), s->CutPoint(308, 520).x, 0.5f);  // on the shelf
     h.tapNode(s->btNextScreen);
     EXPECT_FALSE(s->btNextScreen->isVisible());
-    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->isTouchEnabled());
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 1u);
     h.wait(2.7f);
     EXPECT_EQ(s->stepIndex, 0);
     h.wait(0.2f);
     EXPECT_EQ(s->stepIndex, 1);
-    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_TRUE(s->isTouchEnabled());
     h.tapNode(s->btNextScreen);  // hidden now: nothing answers
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 1u);
     EXPECT_EQ(s->stepIndex, 1);
     h.wait(2.1f);
     EXPECT_EQ(s->chuiliOilBowl->getFileName(), "ketchup1.png");
     EXPECT_FALSE(s->chuiliOil->isVisible());
-    EXPECT_NEAR(s->chuiliOilBowl->getPositionX(), s->BC(950, 320).x, 0.5f);
-    EXPECT_NEAR(s->pan->getPositionX(), s->BC(568, 320).x, 0.5f);
+    EXPECT_NEAR(s->chuiliOilBowl->getPositionX(), s->CutPoint(950, 320).x, 0.5f);
+    EXPECT_NEAR(s->pan->getPositionX(), s->CutPoint(568, 320).x, 0.5f);
     EXPECT_LT(s->cabbageCuttingBowl->getPositionX(), 0);  // the shelves were cleared to the left
     EXPECT_TRUE(s->hand->isVisible());
 }
 
 // Between two spoon ingredients the spoon goes out with the used bowl and
 // comes back for the next one; after the seeds it stays out.
-TEST(FriedSalad, SpoonGoesOutAndComesBackWithTheNextBowl) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(6);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex == 5; }));
-    ASSERT_TRUE(play.await(5, s->spoon1));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s] { return s->stepIndex == 6; }));
-    ASSERT_TRUE(play.await(6, nullptr));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s] { return s->stepIndex == 7; }));
+TEST_F(FriedSaladAt, SpoonGoesOutAndComesBackWithTheNextBowl) {
+    ASSERT_NO_FATAL_FAILURE(playTo(6));
+    ASSERT_TRUE(twoPours(play, s, 6));
     // The pour drains for 2.1 s; then the swap: out in 1 s, back 1.3 s after it began.
     h.wait(2.1f + 1.15f);
     EXPECT_FALSE(play.onScreen(s->spoon1));
     EXPECT_FALSE(play.onScreen(s->riceVinegarBowl));
     h.wait(1.3f);
-    EXPECT_NEAR(s->spoon1->getPositionX(), s->BC(975, 202).x, 0.5f);
-    EXPECT_NEAR(s->spoon1->getPositionY(), s->BC(975, 202).y, 0.5f);
-    EXPECT_NEAR(s->sesameOilBowl->getPositionX(), s->BC(900, 320).x, 0.5f);
-    EXPECT_NEAR(s->sesameOilBowlFront->getPositionX(), s->BC(900, 320).x, 0.5f);
+    EXPECT_NEAR(s->spoon1->getPositionX(), s->CutPoint(975, 202).x, 0.5f);
+    EXPECT_NEAR(s->spoon1->getPositionY(), s->CutPoint(975, 202).y, 0.5f);
+    EXPECT_NEAR(s->sesameOilBowl->getPositionX(), s->CutPoint(900, 320).x, 0.5f);
+    EXPECT_NEAR(s->sesameOilBowlFront->getPositionX(), s->CutPoint(900, 320).x, 0.5f);
     EXPECT_TRUE(play.touchOn());
     EXPECT_TRUE(s->hand->isVisible());  // from the spoon up to the bowl
     EXPECT_EQ(s->stepIndex, 7);
@@ -429,19 +580,43 @@ TEST(FriedSalad, SpoonGoesOutAndComesBackWithTheNextBowl) {
     play.playUntil(13);
     ASSERT_FALSE(HasFailure());
     EXPECT_FALSE(play.onScreen(s->spoon1));
-    EXPECT_NEAR(s->mandarinOrangeBowl->getPositionX(), s->BC(900, 320).x, 0.5f);
+    EXPECT_NEAR(s->mandarinOrangeBowl->getPositionX(), s->CutPoint(900, 320).x, 0.5f);
+}
+
+// After the second spoonful touch stays off until the spoon is back beside the
+// next bowl: caught on its way out, it is not taken and dips nowhere. After the
+// seeds it stays off until the mandarin is in.
+TEST_F(FriedSaladAt, AfterTheSecondSpoonfulTouchWaitsForTheSpoon) {
+    ASSERT_NO_FATAL_FAILURE(playTo(6));
+    ASSERT_TRUE(twoPours(play, s, 6));
+    // The spoon starts to leave: the child grabs it and carries it to the bowl's spot.
+    const Vec2 pouredAt = cuttingPoint(h.window(), {677, 453});
+    ASSERT_TRUE(play.until([&] { return s->spoon1->getPosition().distance(pouredAt) > 40 * s->scaleMin; }, 4));
+    ASSERT_TRUE(play.onScreen(s->spoon1));
+    play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex != 7; });
+    EXPECT_EQ(s->stepIndex, 7);
+    const Vec2 home = cuttingPoint(h.window(), {975, 202});
+    const auto spoon = rice_salad_play::touchWaitsFor(play, [&] { return s->spoon1->getPosition().distance(home) < 0.5f; }, 4);
+    ASSERT_TRUE(spoon.reached);
+    EXPECT_FALSE(spoon.early) << "touch came back before the spoon";
+    EXPECT_EQ(s->stepIndex, 7);
+    EXPECT_FALSE(s->chuiliOil_2->isVisible());  // no spoonful taken from nowhere
+
+    play.skipTo(7);
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(12));
+    ASSERT_TRUE(twoPours(play, s, 12));
+    const Vec2 mandarin = cuttingPoint(h.window(), {900, 320});
+    const auto bowl = rice_salad_play::touchWaitsFor(
+        play, [&] { return s->mandarinOrangeBowlFront->getPosition().distance(mandarin) < 0.5f; }, 5);
+    ASSERT_TRUE(bowl.reached);
+    EXPECT_FALSE(bowl.early) << "touch came back before the mandarin";
 }
 
 // Mixing: out of the pan the tool is the plain one again, and the second
 // cover (with its interstitial) comes 11 s after the first contact, however
 // the child goes on moving.
-TEST(FriedSalad, MixingEndsElevenSecondsAfterTheFirstContact) {
-    Harness h;
-    S* s = h.runLayer<S>();
-    introduce(h, s);
-    Play play(h, s);
-    play.playUntil(49);
-    ASSERT_FALSE(HasFailure());
+TEST_F(FriedSaladAt, MixingEndsElevenSecondsAfterTheFirstContact) {
+    ASSERT_NO_FATAL_FAILURE(playTo(49));
     h.hostCalls().clear();
     const Vec2 in = h.viewPointOfWorld(play.fingerFor(s->dummy1_1_3, {-90, -70}));
     const Vec2 out = in + Vec2(0, 400 * s->scaleMin);
@@ -457,10 +632,10 @@ TEST(FriedSalad, MixingEndsElevenSecondsAfterTheFirstContact) {
     h.up(in);
     h.wait(10.7f);
     EXPECT_EQ(s->stepIndex, 49);
-    EXPECT_EQ(s->loadingShown, 0);
+    EXPECT_EQ(s->isLoadingShown, 0);
     h.wait(0.4f);
     EXPECT_EQ(s->stepIndex, 50);
-    EXPECT_EQ(s->loadingShown, 1);
+    EXPECT_EQ(s->isLoadingShown, 1);
     EXPECT_TRUE(s->finalSaladDish_2->isVisible());
     EXPECT_FALSE(play.onScreen(s->pan));
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});

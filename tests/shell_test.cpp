@@ -407,7 +407,7 @@ TEST_F(Shell, NextSlidesInOneAndAHalfSecondsWithTouchOff) {
     h.tapNode(p->nextButton);
     EXPECT_EQ(NEXT, 2);
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 1u);
-    EXPECT_FALSE(p->touchListener->isEnabled());
+    EXPECT_FALSE(p->isTouchEnabled());
     EXPECT_EQ(p->prevButton->getOpacity(), 255);
     h.wait(0.7f);
     float midway = p->noodlesIcon->getPositionX();
@@ -417,7 +417,7 @@ TEST_F(Shell, NextSlidesInOneAndAHalfSecondsWithTouchOff) {
     h.tap(h.viewPointOfWorld(design(1084, 270)));
     EXPECT_EQ(NEXT, 2);
     h.wait(0.8f - 2.0f / 60);
-    EXPECT_TRUE(p->touchListener->isEnabled());
+    EXPECT_TRUE(p->isTouchEnabled());
     EXPECT_TRUE(Near(p->noodlesIcon->getPosition(), design(568, 245)));
     EXPECT_TRUE(Near(p->springRollIcon->getPosition(), design(-432, 245)));
     h.tapNode(p->nextButton);  // the first tap after the slide counts
@@ -429,9 +429,9 @@ TEST_F(Shell, PreviousSlidesBackAndDimsAtPageOne) {
     ASSERT_NE(p, nullptr);
     h.tapNode(p->prevButton);
     EXPECT_EQ(NEXT, 2);
-    EXPECT_FALSE(p->touchListener->isEnabled());
+    EXPECT_FALSE(p->isTouchEnabled());
     h.wait(LevelScreen::kSlideSeconds);
-    EXPECT_TRUE(p->touchListener->isEnabled());
+    EXPECT_TRUE(p->isTouchEnabled());
     EXPECT_TRUE(Near(p->noodlesIcon->getPosition(), design(568, 245)));
     EXPECT_TRUE(Near(p->manchurianIcon->getPosition(), design(1568, 245)));
     EXPECT_EQ(p->prevButton->getOpacity(), 255);
@@ -444,7 +444,7 @@ TEST_F(Shell, PreviousSlidesBackAndDimsAtPageOne) {
     h.audio().clear();
     h.tapNode(p->prevButton);  // dimmed: ignored
     EXPECT_EQ(NEXT, 1);
-    EXPECT_TRUE(p->touchListener->isEnabled());
+    EXPECT_TRUE(p->isTouchEnabled());
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 0u);
 }
 
@@ -646,10 +646,10 @@ void LeaveRecipe(Harness& h) {
     // Wait out the opening cover and the ingredients' parade, then open the drop-down
     // and let every button come to rest.
     h.wait(12);
-    ASSERT_TRUE(h.waitUntil([&] { return r->touchListener && r->touchListener->isEnabled(); }, 20));
+    ASSERT_TRUE(h.waitUntil([&] { return r->isTouchEnabled(); }, 20));
     h.tapNode(r->settingsButton);
     ASSERT_TRUE(h.waitUntil([&] {
-        return r->isMenuOpen == 1 && r->touchListener->isEnabled() &&
+        return r->isMenuOpen == 1 && r->isTouchEnabled() &&
                r->backButton->getNumberOfRunningActions() == 0 &&
                r->shareButton->getNumberOfRunningActions() == 0;
     }, 5));

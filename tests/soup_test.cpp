@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "harness/harness.h"
 #include "play/recipe_play.h"
+#include "play/step_play.h"
 #include "scenes/soup/soup_scene.h"
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
@@ -23,188 +26,355 @@ using test::Harness;
 namespace {
 
 using S = SoupScene;
+using P = play::StepPlay<S>;
 using recipe_play::sizeName;
+using recipe_play::windowName;
 using recipe_play::worldCentre;
 
-// Plays one SoupScene and notes every stepIndex value it passes, frame by frame.
-class Play {
-public:
-    Play(Harness& h, S* s) : h_(h), s_(s) { note(); }
+// --- where the layout rules put a design point (1136 x 640) on a window
 
-    S* scene() const { return s_; }
-    const std::vector<int>& steps() const { return steps_; }
-    std::vector<int> busyFolded() const {  // the values without the 0s between steps
-        std::vector<int> v;
-        for (int x : steps_)
-            if (x != S::kBusy && (v.empty() || v.back() != x)) v.push_back(x);
-        return v;
-    }
-    const std::vector<int>& stuck() const { return stuck_; }
-    // Host requests made while the scene ran, with the step they came at.
-    std::vector<std::string> requests;
-
-    void note() {
-        if (h_.currentLayer() != s_) return;
-        if (steps_.empty() || steps_.back() != s_->stepIndex) steps_.push_back(s_->stepIndex);
-        auto& calls = h_.hostCalls();
-        while (seenCalls_ < calls.size()) requests.push_back(calls[seenCalls_++]);
-    }
-    void frame() {
-        h_.step(1);
-        note();
-    }
-    void wait(float seconds) {
-        for (int i = 0, n = int(std::ceil(seconds * 60 - 1e-3)); i < n; ++i) frame();
-    }
-    bool until(const std::function<bool()>& cond, float maxSeconds) {
-        const bool ok = h_.waitUntil([&] { note(); return cond(); }, maxSeconds);
-        note();
-        return ok;
-    }
-    bool touchOn() const { return s_->touchListener && s_->touchListener->isEnabled(); }
-
-    // Waits for the step, then for it to invite the player: touch on and, where
-    // the step has a hint, the tutorial hand showing. A step that never opens is stuck.
-    bool waitFor(int step, bool hinted, float maxSeconds = 20) {
-        if (!until([&] { return s_->stepIndex == step; }, maxSeconds)) return false;
-        const bool ready = until(
-            [&] { return s_->stepIndex != step || (touchOn() && (!hinted || s_->Hand->isVisible())); }, 8);
-        if (!ready || s_->stepIndex != step) stuck_.push_back(step);
-        return s_->stepIndex == step;
-    }
-
-    Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
-    void tapAt(Vec2 v) {
-        h_.down(v);
-        note();
-        h_.up(v);
-        note();
-    }
-    void tap(const Node* n) { tapAt(view(worldCentre(n))); }
-    // The finger point that puts the probe (offset from the finger) on the target's centre.
-    Vec2 fingerFor(const Node* target, Vec2 offset) const { return worldCentre(target) - offset * s_->scaleMin; }
-
-    // Finger down on the tool, along to where the probe meets the target's
-    // centre; stops once done() holds. True when it did.
-    bool dragOnto(const Node* tool, const Node* target, Vec2 offset, const std::function<bool()>& done,
-                  float seconds = 0.6f, bool lift = true) {
-        return dragFrom(view(worldCentre(tool)), target, offset, done, seconds, lift);
-    }
-    bool dragFrom(Vec2 from, const Node* target, Vec2 offset, const std::function<bool()>& done,
-                  float seconds = 0.6f, bool lift = true) {
-        const Vec2 to = view(fingerFor(target, offset));
-        h_.down(from);
-        note();
-        Vec2 last;
-        const bool ok =
-            recipe_play::moveAlong(h_, from, to, std::max(2, int(seconds * 60)), done, [this] { note(); }, last, true);
-        if (lift) {
-            h_.up(last);
-            note();
-        }
-        return ok;
-    }
-    // Stirs in small circles round the point where the probe lies on the zone, until done().
-    bool stir(const Node* zone, Vec2 offset, const std::function<bool()>& done, float maxSeconds,
-              bool alreadyDown = false) {
-        const Vec2 finger = fingerFor(zone, offset);
-        const float r = 30 * s_->scaleMin;
-        if (!alreadyDown) {
-            h_.down(view(finger + Vec2(r, 0)));
-            note();
-        }
-        bool ok = done();
-        for (int i = 1; i <= int(maxSeconds * 60) && !ok; ++i) {
-            const float a = float(i) * 0.35f;
-            h_.move(view(finger + Vec2(r * std::cos(a), r * std::sin(a))));
-            note();
-            ok = done();
-        }
-        h_.up(view(finger));
-        note();
-        return ok;
-    }
-
-    // Plays every step in order, until the scene stands ready at `last`.
-    void playUntil(int last);
-
-private:
-    Harness& h_;
-    S* s_;
-    std::vector<int> steps_;
-    std::vector<int> stuck_;
-    size_t seenCalls_ = 0;
+enum class Map {
+    Axis,     // per axis
+    Bowl,     // by scaleMin, shifted right on wide windows, lifted 70 on the soup's tablet sizes
+    OilPour,  // the oil bottle over the pan: bowl, 20 lower on 768, 1024 and 1536 wide windows
+    Centre,   // the window centre
 };
+
+struct Window {
+    explicit Window(Size w)
+        : size(w), sx(w.width / 1136), sy(w.height / 640), m(std::min(w.width / 1136, w.height / 640)) {}
+    Size size;
+    float sx, sy, m;
+
+    Vec2 axis(float x, float y) const { return {x * sx, y * sy}; }
+    Vec2 bowl(float x, float y) const {
+        const float shift = sx > m ? (sx - m) * 550 : 0;
+        const bool lifted = size.width == 1024 || size.width == 2048 || size.height == 768 || size.height == 1536;
+        return {x * m + shift, y * m + (lifted ? 70.f : 0.f)};
+    }
+    Vec2 at(Map map, Vec2 p) const {
+        switch (map) {
+            case Map::Axis: return axis(p.x, p.y);
+            case Map::Bowl: return bowl(p.x, p.y);
+            case Map::OilPour: {
+                const float w = size.width;
+                return bowl(p.x, w == 1536 || w == 1024 || w == 768 ? p.y - 20 : p.y);
+            }
+            case Map::Centre: return {size.width / 2, size.height / 2};
+        }
+        return p;
+    }
+    bool holds(Vec2 world) const {
+        return world.x > 0 && world.x < size.width && world.y > 0 && world.y < size.height;
+    }
+};
+
+Vec2 worldPosition(const Node* n) {
+    return n->getParent() ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
+}
+
+// The node, and each node it hangs from, is shown.
+bool shown(const Node* n) {
+    for (; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+// A child could touch it: shown, its middle inside the window.
+P::Cond inReach(const P& p, Sprite* S::*field) {
+    return [&p, field] {
+        const Node* n = p.scene()->*field;
+        return n && shown(n) && Window(p.harness().window()).holds(worldCentre(n));
+    };
+}
+
+using Pick = std::function<Node*(S*)>;
+Pick of(Sprite* S::*field) {
+    return [field](S* s) -> Node* { return s->*field; };
+}
+Pick spoonIcon(int n) {
+    return [n](S* s) -> Node* { return s->Spoon_Icon[n]; };
+}
+
+// An object standing at a design point through its mapping.
+struct Place {
+    Pick node;
+    Map map;
+    Vec2 design;
+};
+
+// A tutorial hint: the hand goes from a to b and back, t each way.
+struct Hint {
+    Map mapA;
+    Vec2 a;
+    Map mapB;
+    Vec2 b;
+    float t;
+};
+
+void expectAt(S* s, const Window& w, const Place& place, const char* when) {
+    Node* n = place.node(s);
+    ASSERT_NE(n, nullptr) << when;
+    const Vec2 want = w.at(place.map, place.design);
+    const Vec2 got = worldPosition(n);
+    EXPECT_NEAR(got.x, want.x, 0.5f) << when << ": design (" << place.design.x << ", " << place.design.y << ")";
+    EXPECT_NEAR(got.y, want.y, 0.5f) << when << ": design (" << place.design.x << ", " << place.design.y << ")";
+}
+
+float distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float len2 = ab.x * ab.x + ab.y * ab.y;
+    float u = len2 > 0 ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2 : 0;
+    u = std::clamp(u, 0.f, 1.f);
+    const Vec2 q = a + ab * u, d = p - q;
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
+float distance(Vec2 p, Vec2 q) {
+    const Vec2 d = p - q;
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
+// The hand shows and goes to and fro along the line from a to b, t each way:
+// over one round it keeps to the line and comes to both ends.
+void expectHint(P& p, const Window& w, const Hint& hint, int step) {
+    S* s = p.scene();
+    const Vec2 a = w.at(hint.mapA, hint.a), b = w.at(hint.mapB, hint.b);
+    const float perFrame = distance(a, b) / (hint.t * 60) + 0.5f;
+    float nearA = 1e9f, nearB = 1e9f, off = 0;
+    const int frames = int(std::ceil(2 * hint.t * 60)) + 2;
+    for (int i = 0; i < frames; ++i) {
+        if (i > 0) p.frame();
+        ASSERT_TRUE(s->Hand->isVisible()) << "hint of " << step << ", frame " << i;
+        const Vec2 at = worldPosition(s->Hand);
+        nearA = std::min(nearA, distance(at, a));
+        nearB = std::min(nearB, distance(at, b));
+        off = std::max(off, distanceToSegment(at, a, b));
+    }
+    EXPECT_LT(off, 1) << "hint of " << step << " leaves its line";
+    EXPECT_LT(nearA, perFrame) << "hint of " << step << " never at its start";
+    EXPECT_LT(nearB, perFrame) << "hint of " << step << " never at its end";
+}
 
 bool at(S* s, int v) { return s->stepIndex == v; }
 bool past(S* s, int v) { return s->stepIndex != v; }
 
+// --- the recipe, step by step, as its rules give it
+
 struct ScriptRow {
     int step;
-    bool hinted;  // the tutorial hand points at this step
-    std::function<void(Play&, S*)> act;
+    bool hinted;           // the tutorial hand points at this step
+    Sprite* S::*tool;      // what the child touches (null: nothing in particular)
+    std::function<void(P&, S*)> act;
+    std::vector<Place> open;   // where things stand when the step invites the player
+    std::optional<Hint> hint;  // the step's tutorial hint
+    std::vector<Place> after;  // where things stand right after the child's move
+    bool atOnceOnly = false;   // a move only a child who does not wait for the hint makes
 };
 
-void dragTool(Play& p, S* s, Sprite* tool, Vec2 offset, int step) {
+void dragTool(P& p, S* s, Sprite* tool, Vec2 offset, int step) {
     EXPECT_TRUE(p.dragOnto(tool, s->Drop_Target, offset, [s, step] { return past(s, step); })) << "step " << step;
+}
+P::Cond never() {
+    return [] { return false; };
+}
+
+std::vector<Place> bowlStand(Sprite* S::*back, Sprite* S::*front) {
+    return {{of(back), Map::Bowl, {950, 225}}, {of(front), Map::Bowl, {950, 225}}};
+}
+std::vector<Place> bowlTipped(Sprite* S::*back, Sprite* S::*front) {
+    return {{of(back), Map::Bowl, {710, 545}}, {of(front), Map::Bowl, {710, 545}}};
+}
+// The ingredients stand in a row, each bowl's back and front together.
+std::vector<Place> paradePlaces() {
+    struct Stand { Sprite* S::*back; Sprite* S::*front; Vec2 at; };
+    const Stand stands[] = {
+        {&S::Chat_Masala_Bowl, nullptr, {150, 400}},
+        {&S::Chilli_Bowl, &S::Chilli_Bowl_Front, {150, 180}},
+        {&S::Onion_Bowl, &S::Onion_Bowl_Front, {375, 250}},
+        {&S::Mushroom_Bowl, &S::Mushroom_Bowl_Front, {375, 460}},
+        {&S::Carrot_Bowl, &S::Carrot_Bowl_Front, {920, 155}},
+        {&S::Cabbage_Bowl, &S::Cabbage_Bowl_Front, {570, 150}},
+        {&S::Garam_Masala_Bowl, &S::Garam_Masala_Bowl_Front, {570, 360}},
+        {&S::Chilli_Sauce_Bowl, &S::Chilli_Sauce_Bowl_Front, {780, 265}},
+        {&S::Soy_Sauce_Bowl, &S::Soy_Sauce_Bowl_Front, {780, 460}},
+        {&S::Garlic_Bowl, &S::Garlic_Bowl_Front, {1010, 360}},
+    };
+    std::vector<Place> v{{of(&S::Next_Button), Map::Axis, {1095, 200}}};
+    for (const Stand& st : stands) {
+        v.push_back({of(st.back), Map::Axis, st.at});
+        if (st.front) v.push_back({of(st.front), Map::Axis, st.at});
+    }
+    return v;
+}
+
+const Hint kToolHint{Map::Bowl, {980, 220}, Map::Bowl, {610, 475}, 1.2f};
+
+ScriptRow bowlRow(int step, Sprite* S::*back, Sprite* S::*front) {
+    return {step, true, back, [step, back](P& p, S* s) { dragTool(p, s, s->*back, {-50, 35}, step); },
+            bowlStand(back, front), kToolHint, bowlTipped(back, front)};
 }
 
 const std::vector<ScriptRow>& script() {
     static const std::vector<ScriptRow> rows = {
-        {S::kParade, false,
-         [](Play& p, S* s) {
-             ASSERT_TRUE(p.until([s] { return s->Next_Button->isVisible(); }, 5));
-             p.tap(s->Next_Button);
-         }},
-        {S::kStoveKnob, true, [](Play& p, S* s) { p.tap(s->Stove_Knob); }},
-        {S::kZoomKnob, true, [](Play& p, S* s) { p.tap(s->Stove_Zoom_Knob); }},
-        {S::kOil, true, [](Play& p, S* s) { dragTool(p, s, s->Oil_Bottle, {0, 50}, S::kOil); }},
-        {S::kCabbage, true, [](Play& p, S* s) { dragTool(p, s, s->Cabbage_Bowl, {-50, 35}, S::kCabbage); }},
-        {S::kCarrot, true, [](Play& p, S* s) { dragTool(p, s, s->Carrot_Bowl, {-50, 35}, S::kCarrot); }},
-        {S::kChilli, true, [](Play& p, S* s) { dragTool(p, s, s->Chilli_Bowl, {-50, 35}, S::kChilli); }},
-        {S::kOnion, true, [](Play& p, S* s) { dragTool(p, s, s->Onion_Bowl, {-50, 35}, S::kOnion); }},
-        {S::kGarlic, true, [](Play& p, S* s) { dragTool(p, s, s->Garlic_Bowl, {-50, 35}, S::kGarlic); }},
-        {S::kMushroom, true, [](Play& p, S* s) { dragTool(p, s, s->Mushroom_Bowl, {-50, 35}, S::kMushroom); }},
-        {S::kSpoonPick, true,
-         [](Play& p, S* s) {
+        {S::kParade, false, &S::Next_Button, [](P& p, S* s) { p.tap(s->Next_Button); },
+         paradePlaces(),
+         std::nullopt,
+         {}},
+        {S::kStoveKnob, true, &S::Stove_Knob, [](P& p, S* s) { p.tap(s->Stove_Knob); },
+         {{of(&S::Stove), Map::Bowl, {568, 355}}},
+         Hint{Map::Bowl, {520, 170}, Map::Bowl, {460, 170}, 0.6f},
+         {}},
+        {S::kZoomKnob, true, &S::Stove_Zoom_Knob, [](P& p, S* s) { p.tap(s->Stove_Zoom_Knob); },
+         {{of(&S::Stove_Zoom_Knob), Map::Bowl, {568, 320}}, {of(&S::Stove_Zoom_Bg), Map::Bowl, {568, 320}}},
+         Hint{Map::Bowl, {450, 300}, Map::Bowl, {390, 300}, 0.6f},
+         {}},
+        {S::kOil, true, &S::Oil_Bottle, [](P& p, S* s) { dragTool(p, s, s->Oil_Bottle, {0, 50}, S::kOil); },
+         {{of(&S::Pan), Map::Bowl, {564, 359}},
+          {of(&S::Pan_Oil), Map::Bowl, {564, 361}},
+          {of(&S::Oil_Bottle), Map::Bowl, {987, 278}},
+          {of(&S::Drop_Target), Map::Bowl, {567, 550}}},
+         kToolHint,
+         {{of(&S::Oil_Bottle), Map::OilPour, {690, 480}}}},
+        bowlRow(S::kCabbage, &S::Cabbage_Bowl, &S::Cabbage_Bowl_Front),
+        bowlRow(S::kCarrot, &S::Carrot_Bowl, &S::Carrot_Bowl_Front),
+        bowlRow(S::kChilli, &S::Chilli_Bowl, &S::Chilli_Bowl_Front),
+        bowlRow(S::kOnion, &S::Onion_Bowl, &S::Onion_Bowl_Front),
+        bowlRow(S::kGarlic, &S::Garlic_Bowl, &S::Garlic_Bowl_Front),
+        bowlRow(S::kMushroom, &S::Mushroom_Bowl, &S::Mushroom_Bowl_Front),
+        {S::kSpoonPick, true, &S::Stir_Chamcho,
+         [](P& p, S* s) {
              // One gesture: the finger takes the spoon and stirs until the vegetables are fried.
-             p.dragOnto(s->Stir_Chamcho, s->Onion_Cooked_Target, {-100, -90}, [] { return false; }, 0.4f, false);
-             EXPECT_TRUE(p.stir(s->Onion_Cooked_Target, {-100, -90}, [s] { return at(s, S::kChilliSauce); }, 12, true));
-         }},
-        {S::kChilliSauce, true, [](Play& p, S* s) { dragTool(p, s, s->Chilli_Sauce_Bowl, {0, 75}, S::kChilliSauce); }},
-        {S::kSoySauce, true, [](Play& p, S* s) { dragTool(p, s, s->Soy_Sauce_Bowl, {0, 80}, S::kSoySauce); }},
-        {S::kGaramMasala, true, [](Play& p, S* s) { dragTool(p, s, s->Spoon, {-200, -60}, S::kGaramMasala); }},
-        {S::kSalt, true, [](Play& p, S* s) { dragTool(p, s, s->Salt_Box, {0, 0}, S::kSalt); }},
-        {S::kWaterCup, true,
-         [](Play& p, S* s) {
-             EXPECT_TRUE(p.dragOnto(s->Water_Cup, s->Drop_Target, {0, 80}, [s] { return at(s, S::kWaterPoured); }));
-         }},
-        {S::kFlourSpoon, false,
-         [](Play& p, S* s) {
-             p.dragOnto(s->Stir_Chamcho, s->Dummy_Target_1, {-70, -60}, [] { return false; }, 0.4f, false);
-             EXPECT_TRUE(p.stir(s->Dummy_Target_1, {-70, -60}, [s] { return at(s, S::kFlourBowl); }, 8, true));
-         }},
-        {S::kFlourBowl, true,
-         [](Play& p, S* s) {
-             EXPECT_TRUE(p.dragOnto(s->Cornflour_Bowl, s->Drop_Target, {80, 0}, [s] { return at(s, S::kFlourPoured); }));
-         }},
-        {S::kPanWater, true, [](Play& p, S* s) { p.tap(s->Water_Cup); }},
-        {S::kSpoonPick2, true,
-         [](Play& p, S* s) {
-             p.dragOnto(s->Stir_Chamcho, s->Onion_Cooked_Target, {-100, -90}, [] { return false; }, 0.4f, false);
-             EXPECT_TRUE(p.stir(s->Onion_Cooked_Target, {-100, -90}, [s] { return at(s, S::kBusy); }, 8, true));
-         }},
-        {S::kDrinking, false, nullptr},
+             p.dragOnto(s->Stir_Chamcho, s->Onion_Cooked_Target, {-100, -90}, never(), {0.4f, false});
+             EXPECT_TRUE(p.stir(s->Onion_Cooked_Target, {-100, -90}, p.at(S::kChilliSauce), 12, {30, true}));
+         },
+         {{of(&S::Stir_Chamcho), Map::Bowl, {950, 225}}, {of(&S::Stove), Map::Bowl, {568, 355}}},
+         kToolHint,
+         {{of(&S::Onion_Cooked_Target), Map::Bowl, {450, 300}}}},
+        {S::kChilliSauce, true, &S::Chilli_Sauce_Bowl,
+         [](P& p, S* s) { dragTool(p, s, s->Chilli_Sauce_Bowl, {0, 75}, S::kChilliSauce); },
+         {{of(&S::Chilli_Sauce_Bowl), Map::Bowl, {950, 300}}},
+         kToolHint,
+         {{of(&S::Chilli_Sauce_Bowl), Map::Bowl, {743, 421}}}},
+        {S::kSoySauce, true, &S::Soy_Sauce_Bowl,
+         [](P& p, S* s) { dragTool(p, s, s->Soy_Sauce_Bowl, {0, 80}, S::kSoySauce); },
+         {{of(&S::Soy_Sauce_Bowl), Map::Bowl, {950, 325}}},
+         kToolHint,
+         {{of(&S::Soy_Sauce_Bowl), Map::Bowl, {755, 450}}}},
+        {S::kGaramMasala, true, &S::Spoon,
+         [](P& p, S* s) { dragTool(p, s, s->Spoon, {-200, -60}, S::kGaramMasala); },
+         {{of(&S::Spoon), Map::Bowl, {1103, 318}},
+          {of(&S::Garam_Masala_Bowl), Map::Bowl, {950, 225}},
+          {of(&S::Garam_Masala_Bowl_Front), Map::Bowl, {950, 225}}},
+         kToolHint,
+         {{of(&S::Spoon), Map::Bowl, {817, 571}}}},
+        {S::kSalt, true, &S::Salt_Box, [](P& p, S* s) { dragTool(p, s, s->Salt_Box, {0, 0}, S::kSalt); },
+         {{of(&S::Salt_Box), Map::Bowl, {950, 260}}},
+         kToolHint,
+         {{of(&S::Salt_Box), Map::Bowl, {685, 560}}}},
+        {S::kWaterCup, true, &S::Water_Cup,
+         [](P& p, S* s) {
+             EXPECT_TRUE(p.dragOnto(s->Water_Cup, s->Drop_Target, {0, 80}, p.at(S::kWaterPoured)));
+         },
+         {{of(&S::Water_Cup), Map::Bowl, {930, 355}},
+          {of(&S::Water_Cup_Front), Map::Bowl, {930, 355}},
+          {of(&S::Cornflour_Bowl), Map::Bowl, {180, 300}},
+          {of(&S::Cornflour_Bowl_Front), Map::Bowl, {180, 300}},
+          {of(&S::Drop_Target), Map::Bowl, {185, 360}}},
+         Hint{Map::Bowl, {915, 365}, Map::Bowl, {192, 345}, 1.3f},
+         {{of(&S::Water_Cup), Map::Bowl, {300, 520}},
+          {of(&S::Water_Cup_Front), Map::Bowl, {300, 520}},
+          {of(&S::Water_Glass), Map::Bowl, {200, 390}}}},
+        {S::kFlourSpoon, false, &S::Stir_Chamcho,
+         [](P& p, S* s) {
+             p.dragOnto(s->Stir_Chamcho, s->Dummy_Target_1, {-70, -60}, never(), {0.4f, false});
+             EXPECT_TRUE(p.stir(s->Dummy_Target_1, {-70, -60}, p.at(S::kFlourBowl), 8, {30, true}));
+         },
+         {{of(&S::Stir_Chamcho), Map::Bowl, {200, 480}}, {of(&S::Dummy_Target_1), Map::Bowl, {182, 315}}},
+         std::nullopt,
+         {}},
+        {S::kFlourBowl, true, &S::Cornflour_Bowl,
+         [](P& p, S* s) {
+             EXPECT_TRUE(p.dragOnto(s->Cornflour_Bowl, s->Drop_Target, {80, 0}, p.at(S::kFlourPoured)));
+         },
+         {{of(&S::Drop_Target), Map::Bowl, {568, 511}},
+          {of(&S::Dummy_Target_1), Map::Bowl, {593, 360}},
+          {of(&S::Stir_Chamcho), Map::Bowl, {-500, 480}}},
+         Hint{Map::Bowl, {180, 325}, Map::Bowl, {568, 510}, 1.3f},
+         {{of(&S::Cornflour_Bowl), Map::Bowl, {447, 553}},
+          {of(&S::Cornflour_Bowl_Front), Map::Bowl, {447, 553}},
+          {of(&S::Water_Glass), Map::Bowl, {542, 407}}}},
+        // The hand goes from the cup (placed per axis) to the pan (placed as a bowl).
+        {S::kPanWater, true, &S::Water_Cup, [](P& p, S* s) { p.tap(s->Water_Cup); },
+         {{of(&S::Water_Cup), Map::Axis, {930, 255}}, {of(&S::Water_Cup_Front), Map::Axis, {930, 255}}},
+         Hint{Map::Axis, {930, 235}, Map::Bowl, {580, 430}, 1.1f},
+         {}},
+        {S::kSpoonPick2, true, &S::Stir_Chamcho,
+         [](P& p, S* s) {
+             p.dragOnto(s->Stir_Chamcho, s->Onion_Cooked_Target, {-100, -90}, never(), {0.4f, false});
+             EXPECT_TRUE(p.stir(s->Onion_Cooked_Target, {-100, -90}, p.at(S::kBusy), 8, {30, true}));
+         },
+         {{of(&S::Stir_Chamcho), Map::Bowl, {950, 325}}, {of(&S::Water_Cup), Map::Axis, {1650, 320}}},
+         Hint{Map::Bowl, {930, 235}, Map::Bowl, {580, 430}, 1.1f},
+         {{of(&S::Onion_Cooked_Target), Map::Bowl, {450, 300}}}},
+        // A sip while the cup still slides in.
+        {S::kServing, false, &S::Soup_Cup_Soup,
+         [](P& p, S* s) {
+             p.tap(s->Soup_Cup_Soup);
+             EXPECT_EQ(s->Drink_Count, 2) << "a sip while the cup slides in";
+         },
+         {},
+         std::nullopt,
+         {},
+         true},
+        {S::kDrinking, false, nullptr, nullptr,
+         {{of(&S::Spoon_Panel), Map::Bowl, {568, 540}},
+          {spoonIcon(1), Map::Bowl, {350, 543}},
+          {spoonIcon(2), Map::Bowl, {450, 543}},
+          {spoonIcon(3), Map::Bowl, {558, 543}},
+          {spoonIcon(4), Map::Bowl, {665, 543}},
+          {spoonIcon(5), Map::Bowl, {775, 543}},
+          {of(&S::Soup_Spoon), Map::Bowl, {673, 290}},
+          {of(&S::Soup_Cup), Map::Bowl, {580, 296}},
+          {of(&S::Soup_Cup_Soup), Map::Bowl, {575, 278}},
+          {of(&S::Soup_Cup_Front), Map::Bowl, {579, 300}}},
+         std::nullopt,
+         {}},
     };
     return rows;
 }
 
-void Play::playUntil(int last) {
+// How soon the child touches: once the tutorial hand shows (or the step is
+// plainly ready), or as soon as the step answers and its tool is within reach.
+enum class Pace { AfterTheHint, AtOnce };
+
+struct Watch {
+    bool places = false;  // check each step's places and hint
+    std::function<void(const ScriptRow&)> opened;  // runs as each step opens
+};
+
+// Plays every step in order, until the scene stands ready at `last`.
+void playUntil(P& p, int last, Pace pace = Pace::AfterTheHint, const Watch& watch = {}) {
+    S* s = p.scene();
+    const Window w(p.harness().window());
     for (const ScriptRow& row : script()) {
-        ASSERT_TRUE(waitFor(row.step, row.hinted, 30))
-            << "never ready at " << row.step << "; went " << ::testing::PrintToString(steps_);
-        if (row.step == last) return;
-        if (row.act) row.act(*this, s_);
+        if (row.atOnceOnly && pace != Pace::AtOnce) continue;
+        P::Cond ready;
+        if (pace == Pace::AfterTheHint && row.hinted) ready = P::shows(s->Hand);
+        else if (row.tool) ready = inReach(p, row.tool);
+        ASSERT_TRUE(p.waitFor(row.step, ready, 30))
+            << "never ready at " << row.step << "; went " << ::testing::PrintToString(p.steps());
+        if (watch.opened) watch.opened(row);
+        if (watch.places) {
+            const std::string when = "step " + std::to_string(row.step);
+            for (const Place& place : row.open) expectAt(s, w, place, when.c_str());
+            if (row.hint) expectHint(p, w, *row.hint, row.step);
+        }
+        if (row.step == last || ::testing::Test::HasFailure()) return;
+        if (row.act) row.act(p, s);
+        if (watch.places) {
+            const std::string when = "after step " + std::to_string(row.step);
+            for (const Place& place : row.after) expectAt(s, w, place, when.c_str());
+        }
         if (::testing::Test::HasFailure()) return;
     }
 }
@@ -214,9 +384,9 @@ const std::vector<int> kExpectedSteps = {1,   113, 45,  46,  47,  48,  49,  50, 
                                          256, 257, 260, 261, 56,  57,  58,  60,  62,  222, 124, 125, 126,
                                          127, 128, 130, 131, 132, 300, 63,  64,  29,  555};
 
-// Six sips, the drink-again button, and one more sip.
-void drinkTheCup(Play& p, S* s) {
-    for (int sip = 1; sip <= 6; ++sip) {
+// Sips until the cup is empty, then the drink-again button comes down.
+void drinkTheCup(P& p, S* s) {
+    for (int sip = s->Drink_Count; sip <= 6; ++sip) {
         ASSERT_TRUE(p.until([&] { return p.touchOn(); }, 3)) << "sip " << sip;
         p.tap(s->Soup_Cup_Soup);
         EXPECT_EQ(s->Drink_Count, sip + 1);
@@ -226,10 +396,20 @@ void drinkTheCup(Play& p, S* s) {
     EXPECT_TRUE(s->Drink_Again_Button->isVisible());
 }
 
-class SoupFullPlay : public ::testing::TestWithParam<Size> {};
+const Size kPlayWindows[] = {{1136, 640}, {2048, 1536}, {2340, 1080}, {1024, 768}};
+
+// --- the whole recipe, from the picker
+
+class SoupFullPlay : public ::testing::TestWithParam<std::tuple<Size, Pace>> {};
+
+std::string fullPlayName(const ::testing::TestParamInfo<std::tuple<Size, Pace>>& info) {
+    return windowName(std::get<0>(info.param)) +
+           (std::get<1>(info.param) == Pace::AtOnce ? "_touchingAtOnce" : "_afterTheHint");
+}
 
 TEST_P(SoupFullPlay, FromThePickerIconThroughEveryStepToDrinkingAgainAndBack) {
-    Harness h(GetParam());
+    const auto [window, pace] = GetParam();
+    Harness h(window);
     h.launch();
     ASSERT_TRUE(h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 4));
     h.wait(0.5f);
@@ -251,8 +431,8 @@ TEST_P(SoupFullPlay, FromThePickerIconThroughEveryStepToDrinkingAgainAndBack) {
     h.hostCalls().clear();
     h.audio().clear();
 
-    Play play(h, s);
-    play.playUntil(S::kDrinking);
+    P play(h, s);
+    playUntil(play, S::kDrinking, pace);
     ASSERT_FALSE(HasFailure());
     EXPECT_TRUE(play.touchOn());
 
@@ -267,7 +447,7 @@ TEST_P(SoupFullPlay, FromThePickerIconThroughEveryStepToDrinkingAgainAndBack) {
     play.tap(s->Soup_Cup_Soup);
     EXPECT_EQ(s->Drink_Count, 2);
 
-    EXPECT_EQ(play.busyFolded(), kExpectedSteps);
+    EXPECT_EQ(play.stepsWithout(S::kBusy), kExpectedSteps);
     // A praise clip after each finished step: the lit stove, the oil, six vegetables,
     // the frying, the salt, the water in the cornflour, the mix and the water in the pan.
     static const std::vector<std::string> kPraise = {
@@ -296,16 +476,31 @@ TEST_P(SoupFullPlay, FromThePickerIconThroughEveryStepToDrinkingAgainAndBack) {
     EXPECT_EQ(NEXT, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SoupFullPlay, ::testing::Values(Size(1136, 640), Size(2048, 1536)), sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, SoupFullPlay,
+                         ::testing::Combine(::testing::ValuesIn(kPlayWindows),
+                                            ::testing::Values(Pace::AfterTheHint, Pace::AtOnce)),
+                         fullPlayName);
 
-
-// --- what a child would notice
+// --- where everything stands
 
 struct Fresh {
     explicit Fresh(Size window = {1136, 640}) : h(window), s(h.runLayer<S>()), play(h, s) {}
     Harness h;
     S* s;
-    Play play;
+    P play;
+};
+
+// The scene as its set-up leaves it, before its first frame; then run.
+struct Built {
+    explicit Built(Size window) : h(window), s(S::create()) {}
+    P run() {
+        auto* scene = Scene::create();
+        scene->addChild(s);
+        h.run(scene);
+        return P(h, s);
+    }
+    Harness h;
+    S* s;
 };
 
 TEST(SoupLayout, BowlMappingLiftsAndShiftsAsTheWindowAsks) {
@@ -316,18 +511,182 @@ TEST(SoupLayout, BowlMappingLiftsAndShiftsAsTheWindowAsks) {
         {{1280, 720}, {640, 360}},
         {{2436, 1125}, {568 * 1125.f / 640 + (2436.f / 1136 - 1125.f / 640) * 550, 320 * 1125.f / 640}},
         {{1024, 768}, {568 * 1024.f / 1136, 320 * 1024.f / 1136 + 70}},
+        // Lifted by its height alone; and a 768-wide window with no lifting height.
+        {{1366, 768}, {568 * 768.f / 640 + (1366.f / 1136 - 768.f / 640) * 550, 320 * 768.f / 640 + 70}},
+        {{768, 1024}, {568 * 768.f / 1136, 320 * 768.f / 1136}},
     };
     for (const Case& c : cases) {
         Harness h(c.window);
         auto* s = h.runLayer<S>();
         ASSERT_NE(s, nullptr);
-        const Vec2 b = s->B(568, 320);
-        EXPECT_NEAR(b.x, c.expected.x, 0.05f) << c.window.width;
-        EXPECT_NEAR(b.y, c.expected.y, 0.05f) << c.window.width;
+        const Vec2 b = s->BowlPoint(568, 320);
+        EXPECT_NEAR(b.x, c.expected.x, 0.05f) << windowName(c.window);
+        EXPECT_NEAR(b.y, c.expected.y, 0.05f) << windowName(c.window);
         EXPECT_GE(s->praiseIndex, 1);
         EXPECT_LE(s->praiseIndex, 11);
     }
 }
+
+// Every object where its mapping puts it: as built, and at every step of a
+// play, with each tutorial hint from its start to its end.
+class SoupPlaces : public ::testing::TestWithParam<Size> {};
+
+TEST_P(SoupPlaces, EveryObjectAndHintStandsWhereItsMappingPutsIt) {
+    Built b(GetParam());
+    S* s = b.s;
+    ASSERT_NE(s, nullptr);
+    const Window w(GetParam());
+    struct AsBuilt {
+        Pick node;
+        Map map;
+        Vec2 design;
+        float scale;             // times scaleMin
+        float scaleY = -1;       // times scaleMin, when not the same
+        bool stretched = false;  // scaleX by scaleY
+    };
+    std::vector<AsBuilt> rows = {
+        {of(&S::Background), Map::Centre, {}, 0, -1, true},
+        {of(&S::Next_Button), Map::Axis, {1095, 200}, 1},
+        {of(&S::Next_Button_2), Map::Axis, {1095, 200}, 1},
+        {of(&S::Chat_Masala_Bowl), Map::Bowl, {1650, 400}, 1},
+        {of(&S::Water_Cup), Map::Axis, {1750, 255}, 1},
+        {of(&S::Water_Cup_Front), Map::Axis, {1750, 255}, 1},
+        {of(&S::Pan_Water_2), Map::Bowl, {560, 355}, 0},
+        {of(&S::Stir_Chamcho), Map::Axis, {1750, 314}, 0.75f},
+        {of(&S::Stove), Map::Bowl, {-500, 355}, 1},
+        {of(&S::Stove_Zoom_Bg), Map::Bowl, {568, 320}, 1},
+        {of(&S::Stove_Zoom_Knob), Map::Bowl, {568, 320}, 1},
+        {of(&S::Stove_Zoom_Knob_2), Map::Bowl, {568, 320}, 1},
+        {of(&S::Pan), Map::Bowl, {-664, 359}, 0.9f},
+        {of(&S::Pan_Oil), Map::Bowl, {564, 361}, 0},
+        {of(&S::Oil_Bottle), Map::Bowl, {1650, 278}, 1},
+        {of(&S::Spoon), Map::Bowl, {1650, 318}, 0.7f},
+        {of(&S::Pan_Tomato_Sauce), Map::Bowl, {567, 337}, 0},
+        {of(&S::Pan_Soy_Sauce), Map::Bowl, {567, 350}, 0},
+        {of(&S::Pan_Pepper), Map::Bowl, {567, 350}, 0},
+        {of(&S::Pan_Flour_Mix), Map::Bowl, {565, 360}, 0},
+        {of(&S::Cornflour_Bowl), Map::Bowl, {-510, 300}, 1},
+        {of(&S::Cornflour_Bowl_Front), Map::Bowl, {-510, 300}, 1},
+        {of(&S::Drop_Target), Map::Bowl, {590, 465}, 0.65f, 0.5f},
+        {of(&S::Dummy_Target_3), Map::Axis, {720, 390}, 1},
+        {of(&S::Dummy_Target_2), Map::Axis, {440, 565}, 1},
+        {of(&S::Onion_Cooked_Target), Map::Axis, {440, 565}, 1.3f},
+        {of(&S::Hand), Map::Axis, {800, 235}, 1},
+        {of(&S::Salt_Box), Map::Bowl, {1650, 260}, 1},
+        {of(&S::Pan_Salt), Map::Bowl, {567, 350}, 0},
+        {of(&S::Dummy_Target_1), Map::Bowl, {720, 390}, 1},
+        {of(&S::Oil_Bottle_2), Map::Bowl, {997, 310}, 0.8f},
+        {of(&S::Dummy_Mix_Bowl), Map::Bowl, {468, 355}, 1},
+        {of(&S::Water_Glass), Map::Bowl, {-500, 315}, 1},
+        {of(&S::Drink_Again_Button), Map::Axis, {568, 750}, 1},
+        {of(&S::settingsButton), Map::Axis, {55, 580}, 1},
+        {of(&S::backButton), Map::Axis, {55, 580}, 1},
+        {of(&S::musicButton), Map::Axis, {55, 580}, 1},
+        {of(&S::likeButton), Map::Axis, {55, 580}, 1},
+        {of(&S::shareButton), Map::Axis, {55, 580}, 1},
+        {of(&S::Instruction_Bg), Map::Centre, {}, 0, -1, true},
+        {of(&S::Instruction_Box), Map::Axis, {568, 320}, 0},
+        {of(&S::Spoon_Panel), Map::Bowl, {2000, 540}, 1},
+        {of(&S::Soup_Spoon), Map::Bowl, {2000, 290}, 1},
+        {of(&S::Soup_Cup), Map::Bowl, {2000, 296}, 1},
+        {of(&S::Soup_Cup_Soup), Map::Bowl, {2000, 278}, 1},
+        {of(&S::Soup_Cup_Front), Map::Bowl, {2000, 300}, 1},
+    };
+    struct Parked { Sprite* S::*back; Sprite* S::*front; float y; };
+    const Parked bowls[] = {
+        {&S::Mushroom_Bowl, &S::Mushroom_Bowl_Front, 460},   {&S::Cabbage_Bowl, &S::Cabbage_Bowl_Front, 150},
+        {&S::Garam_Masala_Bowl, &S::Garam_Masala_Bowl_Front, 360},
+        {&S::Chilli_Sauce_Bowl, &S::Chilli_Sauce_Bowl_Front, 250},
+        {&S::Soy_Sauce_Bowl, &S::Soy_Sauce_Bowl_Front, 460}, {&S::Garlic_Bowl, &S::Garlic_Bowl_Front, 360},
+        {&S::Carrot_Bowl, &S::Carrot_Bowl_Front, 140},       {&S::Chilli_Bowl, &S::Chilli_Bowl_Front, 150},
+        {&S::Onion_Bowl, &S::Onion_Bowl_Front, 250},
+    };
+    for (const Parked& p : bowls) {
+        rows.push_back({of(p.back), Map::Axis, {1650, p.y}, 1});
+        rows.push_back({of(p.front), Map::Axis, {1650, p.y}, 1});
+    }
+    for (int n = 1; n <= 5; ++n) {
+        rows.push_back({spoonIcon(n), Map::Bowl, {2000, 543}, 1});
+        rows.push_back({[n](S* sc) -> Node* { return sc->Onion_Slice[n]; }, Map::Bowl, {615, 510}, 1});
+    }
+    for (const AsBuilt& r : rows) {
+        expectAt(s, w, {r.node, r.map, r.design}, "as built");
+        Node* n = r.node(s);
+        if (!n) continue;
+        const float sx = r.stretched ? w.sx : r.scale * w.m;
+        const float sy = r.stretched ? w.sy : (r.scaleY < 0 ? r.scale : r.scaleY) * w.m;
+        EXPECT_NEAR(n->getScaleX(), sx, 1e-4) << "scale as built at (" << r.design.x << ", " << r.design.y << ")";
+        EXPECT_NEAR(n->getScaleY(), sy, 1e-4) << "scale as built at (" << r.design.x << ", " << r.design.y << ")";
+    }
+
+    P play = b.run();
+    playUntil(play, S::kDrinking, Pace::AfterTheHint, {.places = true, .opened = {}});
+    EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SoupPlaces,
+                         ::testing::Values(Size(2048, 1536), Size(2340, 1080), Size(1024, 768), Size(1366, 768),
+                                           Size(768, 1024)),
+                         sizeName);
+
+// What waits off stage is wholly outside the window, whatever its size: the
+// objects as built, the ingredients gone after the parade, the tools gone
+// after their steps, and everything but the soup at the end.
+class SoupParking : public ::testing::TestWithParam<Size> {};
+
+TEST_P(SoupParking, NothingWaitingOffStageShowsInTheWindow) {
+    Built b(GetParam());
+    S* s = b.s;
+    ASSERT_NE(s, nullptr);
+    const Window w(GetParam());
+    // Every shown, drawn picture of the layer lies wholly outside the window, but those on stage.
+    auto expectOnlyOnStage = [&](const std::vector<Node*>& onStage, const char* when) {
+        std::vector<Node*> always = {s->Background, s->Dummy_Mix_Bowl, s->Hand, s->Instruction_Bg,
+                                     s->Instruction_Box, s->settingsButton, s->backButton, s->musicButton,
+                                     s->likeButton, s->shareButton};
+        always.insert(always.end(), onStage.begin(), onStage.end());
+        for (Node* n : s->getChildren()) {
+            auto* sprite = dynamic_cast<Sprite*>(n);
+            if (!sprite || !sprite->isVisible() || sprite->getOpacity() == 0) continue;
+            if (sprite->getScaleX() == 0 || sprite->getScaleY() == 0) continue;
+            if (std::find(always.begin(), always.end(), n) != always.end()) continue;
+            const Rect box = sprite->getBoundingBox();
+            const bool outside = box.getMaxX() <= 0 || box.getMinX() >= w.size.width || box.getMaxY() <= 0 ||
+                                 box.getMinY() >= w.size.height;
+            EXPECT_TRUE(outside) << when << ": a picture at (" << sprite->getPositionX() << ", "
+                                 << sprite->getPositionY() << ") shows in the window, box from (" << box.getMinX()
+                                 << ", " << box.getMinY() << ") to (" << box.getMaxX() << ", " << box.getMaxY() << ")";
+        }
+    };
+    expectOnlyOnStage({}, "as built");
+    P play = b.run();
+    playUntil(play, S::kDrinking, Pace::AfterTheHint, {.opened = [&](const ScriptRow& row) {
+        switch (row.step) {
+            case S::kStoveKnob: expectOnlyOnStage({s->Stove}, "the stove has come"); break;
+            case S::kWaterCup:
+                expectOnlyOnStage({s->Stove, s->Pan, s->Pan_Oil, s->Water_Cup, s->Water_Cup_Front, s->Cornflour_Bowl,
+                                   s->Cornflour_Bowl_Front, s->Pan_Tomato_Sauce, s->Pan_Soy_Sauce, s->Pan_Pepper,
+                                   s->Pan_Salt},
+                                  "the water cup waits");
+                break;
+            case S::kDrinking:
+                expectOnlyOnStage({s->Spoon_Panel, s->Spoon_Icon[1], s->Spoon_Icon[2], s->Spoon_Icon[3],
+                                   s->Spoon_Icon[4], s->Spoon_Icon[5], s->Soup_Spoon, s->Soup_Cup, s->Soup_Cup_Soup,
+                                   s->Soup_Cup_Front},
+                                  "the soup is served");
+                break;
+            default: break;
+        }
+    }});
+    EXPECT_TRUE(play.stuck().empty()) << ::testing::PrintToString(play.stuck());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SoupParking,
+                         ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080), Size(1024, 768),
+                                           Size(960, 640), Size(1366, 768), Size(768, 1024)),
+                         sizeName);
+
+// --- what a child would notice
 
 TEST(SoupSteps, TheNextButtonTakesOneTapOnceItShows) {
     Fresh f;
@@ -339,7 +698,7 @@ TEST(SoupSteps, TheNextButtonTakesOneTapOnceItShows) {
     f.play.tap(f.s->Next_Button);
     EXPECT_EQ(f.s->stepIndex, S::kFirstPopup);
     EXPECT_FALSE(f.play.touchOn());
-    ASSERT_TRUE(f.play.waitFor(S::kStoveKnob, true));
+    ASSERT_TRUE(f.play.waitFor(S::kStoveKnob, P::shows(f.s->Hand)));
     EXPECT_EQ(f.s->Instruction_Label->getString(), "Add oil into pan and \nfry all vegetables..");
 }
 
@@ -347,14 +706,14 @@ TEST(SoupSteps, TheNextButtonTakesOneTapOnceItShows) {
 // starts over it when its slide would have ended.
 TEST(SoupSteps, ABowlCaughtMidSlideIsCarriedByTheFingerAndNoHandLoopsOverIt) {
     Fresh f;
-    f.play.playUntil(S::kCarrot);
+    playUntil(f.play, S::kCarrot);
     ASSERT_FALSE(HasFailure());
     // Pour the carrot, then catch the chilli bowl as it comes in.
     f.play.dragOnto(f.s->Carrot_Bowl, f.s->Drop_Target, {-50, 35}, [&] { return past(f.s, S::kCarrot); });
     ASSERT_TRUE(f.play.until([&] { return at(f.s, S::kChilli); }, 5));
     f.play.wait(0.8f);  // the bowl is on its way in, its edge in the window
     ASSERT_GT(f.s->Chilli_Bowl->getNumberOfRunningActions(), 0u);
-    const Vec2 grab = f.play.view(worldCentre(f.s->Chilli_Bowl));
+    const Vec2 grab = f.play.centreOf(f.s->Chilli_Bowl);
     f.h.down(grab);
     ASSERT_EQ(f.s->Drag_Index, S::kChilli);
     const Vec2 hold = grab + Vec2(-150, 0);
@@ -368,14 +727,14 @@ TEST(SoupSteps, ABowlCaughtMidSlideIsCarriedByTheFingerAndNoHandLoopsOverIt) {
     EXPECT_TRUE(f.play.dragFrom(hold, f.s->Drop_Target, {-50, 35}, [&] { return past(f.s, S::kChilli); }));
     EXPECT_EQ(f.s->stepIndex, S::kChilliIn);
     EXPECT_FALSE(f.s->Hand->isVisible());
-    EXPECT_TRUE(f.play.waitFor(S::kOnion, true));
+    EXPECT_TRUE(f.play.waitFor(S::kOnion, P::shows(f.s->Hand)));
 }
 
 TEST(SoupSteps, AToolLetGoShortComesBackUnderTheNextMovingFingerAndCompletes) {
     Fresh f;
-    f.play.playUntil(S::kOil);
+    playUntil(f.play, S::kOil);
     ASSERT_FALSE(HasFailure());
-    const Vec2 grab = f.play.view(worldCentre(f.s->Oil_Bottle));
+    const Vec2 grab = f.play.centreOf(f.s->Oil_Bottle);
     const Vec2 shortOf = grab + Vec2(-60, 0) * f.s->scaleMin;
     f.h.drag(grab, shortOf, 0.3f);
     EXPECT_EQ(f.s->stepIndex, S::kOil);
@@ -384,16 +743,16 @@ TEST(SoupSteps, AToolLetGoShortComesBackUnderTheNextMovingFingerAndCompletes) {
     f.play.tapAt(f.play.view(f.play.fingerFor(f.s->Drop_Target, {0, 50})));
     EXPECT_EQ(f.s->stepIndex, S::kOil);
     // A new touch elsewhere that moves brings the bottle back and pours.
-    EXPECT_TRUE(f.play.dragFrom(f.play.view(f.s->G(100, 100)), f.s->Drop_Target, {0, 50},
+    EXPECT_TRUE(f.play.dragFrom(f.play.view(f.s->PlainPoint(100, 100)), f.s->Drop_Target, {0, 50},
                                 [&] { return past(f.s, S::kOil); }));
     EXPECT_EQ(f.s->Drag_Index, 0);
-    EXPECT_TRUE(f.play.waitFor(S::kCabbage, true));
+    EXPECT_TRUE(f.play.waitFor(S::kCabbage, P::shows(f.s->Hand)));
 }
 
 // Tapped while it still slides in, the water cup pours from over the pan.
 TEST(SoupSteps, TheWaterCupTappedMidSlidePoursOverThePan) {
     Fresh f;
-    f.play.playUntil(S::kFlourBowl);
+    playUntil(f.play, S::kFlourBowl);
     ASSERT_FALSE(HasFailure());
     f.play.dragOnto(f.s->Cornflour_Bowl, f.s->Drop_Target, {80, 0}, [&] { return at(f.s, S::kFlourPoured); });
     ASSERT_TRUE(f.play.until([&] { return at(f.s, S::kPanWater); }, 6));
@@ -402,21 +761,21 @@ TEST(SoupSteps, TheWaterCupTappedMidSlidePoursOverThePan) {
     f.play.tap(f.s->Water_Cup);
     EXPECT_EQ(f.s->stepIndex, S::kBusy);
     f.play.wait(1.2f);  // past the end of the slide it was caught in
-    const Vec2 pour = f.s->B(650, 550);
+    const Vec2 pour = f.s->BowlPoint(650, 550);
     EXPECT_NEAR(f.s->Water_Cup->getPositionX(), pour.x, 1);
     EXPECT_NEAR(f.s->Water_Cup->getPositionY(), pour.y, 1);
     EXPECT_NEAR(f.s->Water_Cup_Front->getPositionX(), pour.x, 1);
-    EXPECT_TRUE(f.play.waitFor(S::kSpoonPick2, true));
+    EXPECT_TRUE(f.play.waitFor(S::kSpoonPick2, P::shows(f.s->Hand)));
 }
 
 // Out of the bowl and back: the mix keeps forming, and it forms once.
 TEST(SoupSteps, StirringOutOfTheFlourBowlAndBackKeepsTheMixAndStartsItOnce) {
     Fresh f;
-    f.play.playUntil(S::kFlourSpoon);
+    playUntil(f.play, S::kFlourSpoon);
     ASSERT_FALSE(HasFailure());
     const Vec2 in = f.play.fingerFor(f.s->Dummy_Target_1, {-70, -60});
     const Vec2 out = in + Vec2(400, 0) * f.s->scaleMin;
-    f.h.down(f.play.view(worldCentre(f.s->Stir_Chamcho)));
+    f.h.down(f.play.centreOf(f.s->Stir_Chamcho));
     EXPECT_EQ(f.s->stepIndex, S::kFlourStir);
     f.h.move(f.play.view(in));
     EXPECT_EQ(f.s->Stir_Chamcho->getTag(), 2);
@@ -429,20 +788,30 @@ TEST(SoupSteps, StirringOutOfTheFlourBowlAndBackKeepsTheMixAndStartsItOnce) {
     EXPECT_EQ(std::count(f.play.steps().begin(), f.play.steps().end(), S::kFlourBowl), 1);
 }
 
-TEST(SoupDrinking, SipsWaitForTheServedSoupAndTheSpoonChoiceStays) {
-    Fresh f;
-    f.play.playUntil(S::kSpoonPick2);
-    ASSERT_FALSE(HasFailure());
-    f.play.dragOnto(f.s->Stir_Chamcho, f.s->Onion_Cooked_Target, {-100, -90}, [] { return false; }, 0.3f, false);
-    f.play.stir(f.s->Onion_Cooked_Target, {-100, -90}, [&] { return at(f.s, S::kBusy); }, 8, true);
+// Up to the second stirring's end, then on to the serving.
+void serve(Fresh& f) {
+    playUntil(f.play, S::kSpoonPick2);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    f.play.dragOnto(f.s->Stir_Chamcho, f.s->Onion_Cooked_Target, {-100, -90}, never(), {0.3f, false});
+    f.play.stir(f.s->Onion_Cooked_Target, {-100, -90}, f.play.at(S::kBusy), 8, {30, true});
     ASSERT_TRUE(f.play.until([&] { return at(f.s, S::kServing); }, 4));
+}
+
+// The sips do not wait for the pop-up: the cup can be sipped from while it
+// slides in. The spoon choice stays through sips and refills.
+TEST(SoupDrinking, ASipWhileTheCupSlidesInCountsAndTheSpoonChoiceStays) {
+    Fresh f;
+    serve(f);
+    ASSERT_FALSE(HasFailure());
     f.play.wait(1.0f);  // the cup slides in, touch on
     ASSERT_TRUE(f.play.touchOn());
-    f.play.tap(f.s->Soup_Cup_Soup);
-    EXPECT_EQ(f.s->Drink_Count, 1) << "a sip before the soup was served";
-    ASSERT_TRUE(f.play.waitFor(S::kDrinking, false));
-    EXPECT_EQ(f.s->Instruction_Label->getString(), "Choose spoon and \ntap to drink...");
+    ASSERT_GT(f.s->Soup_Cup_Soup->getNumberOfRunningActions(), 0u);
     f.h.audio().clear();
+    f.play.tap(f.s->Soup_Cup_Soup);
+    EXPECT_EQ(f.s->Drink_Count, 2) << "a sip while the cup slides in";
+    EXPECT_FALSE(f.play.touchOn());
+    ASSERT_TRUE(f.play.waitFor(S::kDrinking));
+    EXPECT_EQ(f.s->Instruction_Label->getString(), "Choose spoon and \ntap to drink...");
     f.play.tap(f.s->Spoon_Icon[5]);
     EXPECT_EQ(f.h.audio().countEffect("10 - tools selcet.mp3"), 1u);
     drinkTheCup(f.play, f.s);
@@ -453,11 +822,35 @@ TEST(SoupDrinking, SipsWaitForTheServedSoupAndTheSpoonChoiceStays) {
     f.play.tap(f.s->Drink_Again_Button);
     EXPECT_EQ(f.s->Drink_Count, 1);
     EXPECT_FALSE(f.s->Drink_Again_Button->isVisible());
-    EXPECT_NEAR(f.s->Drink_Again_Button->getPositionY(), f.s->G(568, 750).y, 1);
+    EXPECT_NEAR(f.s->Drink_Again_Button->getPositionY(), f.s->PlainPoint(568, 750).y, 1);
     // The chosen spoon is still the one in the cup.
     Sprite* probe = Sprite::create("Sup_Spoon5.png");
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(f.s->Soup_Spoon->getTexture(), probe->getTexture());
+}
+
+// A sip just before the last pop-up ends inside it: touch stays off until the
+// pop-up's box has closed, as for every pop-up.
+TEST(SoupDrinking, ASipJustBeforeTheLastPopUpLeavesTouchOffUntilItsBoxCloses) {
+    Fresh f;
+    serve(f);
+    ASSERT_FALSE(HasFailure());
+    const double served = f.play.lastTimeOf(S::kServing);
+    ASSERT_TRUE(f.play.until([&] { return f.h.now() - served >= 1.6; }, 2));
+    ASSERT_TRUE(f.play.touchOn());
+    f.play.tap(f.s->Soup_Cup_Soup);
+    ASSERT_EQ(f.s->Drink_Count, 2);
+    ASSERT_TRUE(f.play.reach(S::kDrinking, 1));
+    const double popup = f.play.lastTimeOf(S::kDrinking);
+    EXPECT_NEAR(popup - served, 2.0, 0.05);
+    bool freedEarly = false;
+    ASSERT_TRUE(f.play.until([&] {
+        if (f.play.touchOn() && f.h.now() - popup < 3.35) freedEarly = true;
+        return f.play.touchOn();
+    }, 4));
+    EXPECT_FALSE(freedEarly) << "touch came back " << f.h.now() - popup << " s into the pop-up";
+    EXPECT_NEAR(f.h.now() - popup, 3.4, 0.05);
+    EXPECT_EQ(f.s->Instruction_Box->getScale(), 0);
 }
 
 TEST(SoupMenu, MusicButtonTogglesTheSoundAndItsPicture) {
@@ -469,7 +862,7 @@ TEST(SoupMenu, MusicButtonTogglesTheSoundAndItsPicture) {
         f.play.tap(f.s->settingsButton);
         ASSERT_TRUE(f.play.until([&] { return f.play.touchOn(); }, 2));
         EXPECT_EQ(f.s->isMenuOpen, 1);
-        EXPECT_EQ(f.s->musicButton->getPosition(), f.s->G(55, 400));
+        EXPECT_EQ(f.s->musicButton->getPosition(), f.s->PlainPoint(55, 400));
         f.play.tap(f.s->musicButton);
         EXPECT_EQ(Settings::instance().getBool("SoundOn"), expectOn);
         ASSERT_TRUE(f.play.until([&] { return f.play.touchOn(); }, 2));
@@ -494,8 +887,8 @@ TEST(SoupStove, TheKnobCountsMidSlideAndEachKnobOnlyAtItsStep) {
     ASSERT_TRUE(f.play.until([&] { return s->Next_Button->isVisible(); }, 4));
     f.play.tap(s->Next_Button);
     ASSERT_TRUE(f.play.until([&] { return at(s, S::kStoveKnob); }, 8));
-    f.play.wait(0.4f);
-    ASSERT_GT(s->Stove->getNumberOfRunningActions(), 0u);  // still on its way in
+    ASSERT_TRUE(f.play.until(inReach(f.play, &S::Stove_Knob), 1.2f));  // the knob has come into the window
+    ASSERT_GT(s->Stove->getNumberOfRunningActions(), 0u);                 // still on its way in
     ASSERT_TRUE(f.play.touchOn());
     f.play.tap(s->Stove_Zoom_Knob);  // the close-up is not open yet
     EXPECT_EQ(s->stepIndex, S::kStoveKnob);
@@ -507,17 +900,16 @@ TEST(SoupStove, TheKnobCountsMidSlideAndEachKnobOnlyAtItsStep) {
     EXPECT_EQ(s->Instruction_Bg->getLocalZOrder(), 19);
     EXPECT_TRUE(s->Hand->isVisible());
     // Over the zoomed knob: between bowl (450, 300) and (390, 300).
-    EXPECT_NEAR(s->Hand->getPositionY(), s->B(450, 300).y, 0.5f);
-    EXPECT_LE(s->Hand->getPositionX(), s->B(450, 300).x + 0.5f);
-    EXPECT_GE(s->Hand->getPositionX(), s->B(390, 300).x - 0.5f);
+    EXPECT_NEAR(s->Hand->getPositionY(), s->BowlPoint(450, 300).y, 0.5f);
+    EXPECT_LE(s->Hand->getPositionX(), s->BowlPoint(450, 300).x + 0.5f);
+    EXPECT_GE(s->Hand->getPositionX(), s->BowlPoint(390, 300).x - 0.5f);
+    // The small knob again, the stove still sliding in, away from the zoomed knob: nothing.
+    ASSERT_GT(s->Stove->getNumberOfRunningActions(), 0u);
+    ASSERT_FALSE(s->Stove_Zoom_Knob->getBoundingBox().containsPoint(s->convertToNodeSpace(worldCentre(s->Stove_Knob))));
+    f.play.tap(s->Stove_Knob);
+    EXPECT_EQ(s->stepIndex, S::kZoomKnob);
     f.play.wait(1.0f);  // the stove has arrived; its hint is the zoomed knob's
-    EXPECT_NEAR(s->Hand->getPositionY(), s->B(450, 300).y, 0.5f);
-    // The small knob again, outside the zoomed one: nothing.
-    const Vec2 small = worldCentre(s->Stove_Knob);
-    if (!s->Stove_Zoom_Knob->getBoundingBox().containsPoint(s->convertToNodeSpace(small))) {
-        f.play.tap(s->Stove_Knob);
-        EXPECT_EQ(s->stepIndex, S::kZoomKnob);
-    }
+    EXPECT_NEAR(s->Hand->getPositionY(), s->BowlPoint(450, 300).y, 0.5f);
     f.h.audio().clear();
     f.play.tap(s->Stove_Zoom_Knob);
     EXPECT_EQ(s->stepIndex, S::kBusy);
@@ -528,7 +920,7 @@ TEST(SoupStove, TheKnobCountsMidSlideAndEachKnobOnlyAtItsStep) {
     EXPECT_TRUE(s->Stove_Flame->isVisible());
     EXPECT_FALSE(s->Stove_Zoom_Bg->isVisible());
     EXPECT_FALSE(s->Instruction_Bg->isVisible());
-    EXPECT_TRUE(f.play.waitFor(S::kOil, true));
+    EXPECT_TRUE(f.play.waitFor(S::kOil, P::shows(s->Hand)));
 }
 
 // Off the pan the turning stops at once; the frying goes on to its last stage,
@@ -536,9 +928,9 @@ TEST(SoupStove, TheKnobCountsMidSlideAndEachKnobOnlyAtItsStep) {
 TEST(SoupStirring, LeavingThePanStopsTheTurningAndTheVegetablesStillFry) {
     Fresh f;
     S* s = f.s;
-    f.play.playUntil(S::kSpoonPick);
+    playUntil(f.play, S::kSpoonPick);
     ASSERT_FALSE(HasFailure());
-    f.h.down(f.play.view(worldCentre(s->Stir_Chamcho)));
+    f.h.down(f.play.centreOf(s->Stir_Chamcho));
     ASSERT_EQ(s->stepIndex, S::kFrying);
     EXPECT_FALSE(s->Hand->isVisible());
     const Vec2 in = f.play.fingerFor(s->Onion_Cooked_Target, {-100, -90});
@@ -564,16 +956,16 @@ TEST(SoupStirring, LeavingThePanStopsTheTurningAndTheVegetablesStillFry) {
     EXPECT_TRUE(showsPicture(s->Capsicum_Piece[1], "Veriv_capsicum3_3.png"));
     EXPECT_FALSE(s->Carrot_Piece[7]->isVisible());
     EXPECT_EQ(s->Onion_Piece[1]->getOpacity(), 0);
-    EXPECT_TRUE(f.play.waitFor(S::kChilliSauce, true));
+    EXPECT_TRUE(f.play.waitFor(S::kChilliSauce, P::shows(s->Hand)));
 }
 
 // One stroke over the soup is enough: it turns into the finished soup and the stove goes.
 TEST(SoupStirring, OneStrokeOverTheSoupFinishesItFourAndAHalfSecondsLater) {
     Fresh f;
     S* s = f.s;
-    f.play.playUntil(S::kSpoonPick2);
+    playUntil(f.play, S::kSpoonPick2);
     ASSERT_FALSE(HasFailure());
-    f.h.down(f.play.view(worldCentre(s->Stir_Chamcho)));
+    f.h.down(f.play.centreOf(s->Stir_Chamcho));
     ASSERT_EQ(s->stepIndex, S::kFinalStir);
     const Vec2 in = f.play.fingerFor(s->Onion_Cooked_Target, {-100, -90});
     f.h.move(f.play.view(in));
@@ -590,14 +982,14 @@ TEST(SoupStirring, OneStrokeOverTheSoupFinishesItFourAndAHalfSecondsLater) {
     EXPECT_FALSE(s->Pan_Vinegar->isVisible());
     ASSERT_TRUE(f.play.until([&] { return at(s, S::kServing); }, 4));
     EXPECT_LT(s->convertToWorldSpace(s->Stove->getPosition()).x, 0);  // the stove has gone left
-    EXPECT_TRUE(f.play.waitFor(S::kDrinking, false));
+    EXPECT_TRUE(f.play.waitFor(S::kDrinking));
 }
 
 // The cornflour pop-up keeps touch off until its box has closed, then the hand shows the cup.
 TEST(SoupSteps, TheCornflourPopUpHoldsTouchThenTheHandShowsTheCup) {
     Fresh f;
     S* s = f.s;
-    f.play.playUntil(S::kSalt);
+    playUntil(f.play, S::kSalt);
     ASSERT_FALSE(HasFailure());
     f.play.dragOnto(s->Salt_Box, s->Drop_Target, {0, 0}, [&] { return past(s, S::kSalt); });
     ASSERT_TRUE(f.play.until([&] { return at(s, S::kWaterCup); }, 6));
@@ -607,36 +999,81 @@ TEST(SoupSteps, TheCornflourPopUpHoldsTouchThenTheHandShowsTheCup) {
     ASSERT_TRUE(f.play.until([&] { return f.play.touchOn(); }, 5));
     EXPECT_NEAR(f.h.now() - t0, 4.2, 0.05);
     EXPECT_TRUE(s->Hand->isVisible());
-    EXPECT_NEAR(s->Hand->getPositionX(), s->B(915, 365).x, 1);
+    EXPECT_NEAR(s->Hand->getPositionX(), s->BowlPoint(915, 365).x, 1);
     EXPECT_FALSE(s->Instruction_Bg->isVisible() && f.h.now() - t0 > 5.3);
     EXPECT_TRUE(s->Water_Cup->isVisible());
-    EXPECT_EQ(s->Water_Cup->getPosition(), s->B(930, 355));
+    EXPECT_EQ(s->Water_Cup->getPosition(), s->BowlPoint(930, 355));
+    // The cup in the finger: no hand over it.
+    f.h.down(f.play.centreOf(s->Water_Cup));
+    EXPECT_EQ(s->stepIndex, S::kWaterPour);
+    EXPECT_FALSE(s->Hand->isVisible());
+    f.play.wait(0.5f);
+    EXPECT_FALSE(s->Hand->isVisible());
+}
+
+// The spoon's hint comes with the garam masala bowl's slide, not the spoon's:
+// a spoon caught while it slides in keeps that hint off while it is held.
+TEST(SoupSteps, ASpoonCaughtMidSlideKeepsTheBowlsHintOffWhileHeld) {
+    Fresh f;
+    S* s = f.s;
+    playUntil(f.play, S::kSoySauce);
+    ASSERT_FALSE(HasFailure());
+    f.play.dragOnto(s->Soy_Sauce_Bowl, s->Drop_Target, {0, 80}, [&] { return past(s, S::kSoySauce); });
+    ASSERT_TRUE(f.play.until([&] { return at(s, S::kGaramMasala); }, 4));
+    ASSERT_TRUE(f.play.until(inReach(f.play, &S::Spoon), 2));
+    ASSERT_GT(s->Garam_Masala_Bowl_Front->getNumberOfRunningActions(), 0u);  // its hint is still to come
+    const Vec2 grab = f.play.centreOf(s->Spoon);
+    f.h.down(grab);
+    ASSERT_EQ(s->Drag_Index, S::kGaramMasala);
+    for (int i = 0; i < 60; ++i) {  // held still through the bowl's arrival
+        f.h.move(grab + Vec2(float(i % 2), 0));
+        ASSERT_FALSE(s->Hand->isVisible()) << "frame " << i;
+    }
+    EXPECT_EQ(s->Garam_Masala_Bowl_Front->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(f.play.dragFrom(grab, s->Drop_Target, {-200, -60}, [&] { return past(s, S::kGaramMasala); }));
+    EXPECT_TRUE(f.play.waitFor(S::kSalt, P::shows(s->Hand)));
 }
 
 // Onion, garlic and mushroom fall as slices for 3 s; then the slices wait hidden, ready for the next bowl.
 TEST(SoupPan, TheSlicesFallForThreeSecondsAndTheNextBowlReusesThem) {
     Fresh f;
     S* s = f.s;
-    f.play.playUntil(S::kOnion);
+    playUntil(f.play, S::kOnion);
     ASSERT_FALSE(HasFailure());
     f.play.dragOnto(s->Onion_Bowl, s->Drop_Target, {-50, 35}, [&] { return past(s, S::kOnion); });
     ASSERT_EQ(s->stepIndex, S::kOnionIn);
-    EXPECT_EQ(s->Onion_Bowl->getPosition(), s->B(710, 545));
+    EXPECT_EQ(s->Onion_Bowl->getPosition(), s->BowlPoint(710, 545));
     EXPECT_FLOAT_EQ(s->Onion_Bowl->getRotation(), -30);
     for (int n = 1; n <= 5; ++n) EXPECT_TRUE(s->Onion_Slice[n]->isVisible()) << n;
     EXPECT_TRUE(showsPicture(s->Onion_Slice[3], "Onion1_3.png"));
     f.play.wait(3.05f);
     for (int n = 1; n <= 5; ++n) {
         EXPECT_FALSE(s->Onion_Slice[n]->isVisible()) << n;
-        EXPECT_EQ(s->Onion_Slice[n]->getPosition(), s->B(615, 510)) << n;
+        EXPECT_EQ(s->Onion_Slice[n]->getPosition(), s->BowlPoint(615, 510)) << n;
     }
     EXPECT_NEAR(s->Pan_Onion->getScale(), 0.9f, 1e-3);
-    ASSERT_TRUE(f.play.waitFor(S::kGarlic, true));
+    ASSERT_TRUE(f.play.waitFor(S::kGarlic, P::shows(s->Hand)));
     f.play.dragOnto(s->Garlic_Bowl, s->Drop_Target, {-50, 35}, [&] { return past(s, S::kGarlic); });
     ASSERT_EQ(s->stepIndex, S::kGarlicIn);
     EXPECT_TRUE(showsPicture(s->Onion_Slice[1], "Garlic_part_1.png"));
     EXPECT_TRUE(showsPicture(s->Onion_Slice[3], "Garlic_part_3.png"));
     EXPECT_TRUE(s->Onion_Slice[1]->isVisible());
+}
+
+// The soy sauce spreads in the pan to the window's scale, as the chilli sauce beside it does.
+TEST(SoupPan, TheSoySauceInThePanGrowsWithTheWindow) {
+    for (Size window : {Size(2048, 1536), Size(768, 1024)}) {
+        SCOPED_TRACE(windowName(window));
+        Fresh f(window);
+        S* s = f.s;
+        playUntil(f.play, S::kSoySauce);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(f.play.dragOnto(s->Soy_Sauce_Bowl, s->Drop_Target, {0, 80}, [&] { return past(s, S::kSoySauce); }));
+        f.play.wait(1.2f);
+        EXPECT_NEAR(s->Pan_Soy_Sauce->getScale(), s->scaleMin, 1e-4);
+        EXPECT_NEAR(s->Pan_Tomato_Sauce->getScale(), s->scaleMin * 0.8f, 1e-4);
+        EXPECT_TRUE(f.play.waitFor(S::kGaramMasala, P::shows(s->Hand)));
+    }
 }
 
 // The oil bottle pours from a little lower on the 768, 1024 and 1536 wide windows.
@@ -650,13 +1087,13 @@ TEST(SoupLayout, TheOilBottlePoursWhereTheWindowWidthSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.window.width));
         Fresh f(c.window);
-        f.play.playUntil(S::kOil);
+        playUntil(f.play, S::kOil);
         ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(f.play.dragOnto(f.s->Oil_Bottle, f.s->Drop_Target, {0, 50}, [&] { return past(f.s, S::kOil); }));
-        const Vec2 want = f.s->B(c.design.x, c.design.y);
+        const Vec2 want = f.s->BowlPoint(c.design.x, c.design.y);
         EXPECT_NEAR(f.s->Oil_Bottle->getPositionX(), want.x, 0.5f);
         EXPECT_NEAR(f.s->Oil_Bottle->getPositionY(), want.y, 0.5f);
-        EXPECT_TRUE(f.play.waitFor(S::kCabbage, true));
+        EXPECT_TRUE(f.play.waitFor(S::kCabbage, P::shows(f.s->Hand)));
     }
 }
 

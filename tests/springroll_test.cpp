@@ -12,6 +12,7 @@
 
 #include "harness/harness.h"
 #include "play/recipe_play.h"
+#include "play/step_play.h"
 #include "scenes/springroll/spring_roll.h"
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
@@ -22,6 +23,8 @@ using test::Harness;
 
 namespace {
 
+using Play = play::StepPlay<SpringRoll>;
+
 // Probe offsets of the drags (design units, times scaleMin).
 constexpr Vec2 kNone{0, 0}, kFlour{0, 40}, kKnead{-40, -100}, kOil{0, 50}, kBowl{-50, 35};
 constexpr Vec2 kStir{-100, -90}, kSauce{0, 75}, kSoy{0, 80}, kSpice{-200, -60};
@@ -31,81 +34,43 @@ bool Handless(int step) {
     return step == 1 || step == 113 || step == 222 || step == 57 || step == 64 || step == 29 || step == 30;
 }
 
-class Play {
-public:
-    Play(Harness& h, SpringRoll* s) : h_(h), s_(s) { note(); }
-    SpringRoll* s() const { return s_; }
+// The view point lies inside the window, where a finger can touch it.
+bool InWindow(const Harness& h, Vec2 v) {
+    return v.x >= 0 && v.y >= 0 && v.x <= h.window().width && v.y <= h.window().height;
+}
 
-    void note() {
-        if (h_.currentLayer() != s_) return;  // left (and freed)
-        if (steps_.empty() || steps_.back() != s_->stepIndex) steps_.push_back(s_->stepIndex);
-    }
-    const std::vector<int>& steps() const { return steps_; }
-    const std::vector<int>& stuck() const { return stuck_; }
-    bool touchOn() const { return s_->touchListener && s_->touchListener->isEnabled(); }
+// How the child meets each step: as the hint invites it (the hand shown and
+// any arrival over), or at once, as soon as the step is set, touch is on and
+// the tool can be reached inside the window.
+enum class Pace { Hinted, Eager };
 
-    void wait(float seconds) {
-        const int frames = int(std::ceil(seconds * 60 - 1e-3));
-        for (int i = 0; i < frames; ++i) h_.step(1), note();
-    }
-    // Waits for the step, then for the scene to invite the player (touch on and,
-    // where the step has one, the hand shown); never invited counts as stuck.
-    bool waitFor(int step, float maxSeconds = 25) {
-        const bool ok = h_.waitUntil([&] { note(); return s_->stepIndex == step; }, maxSeconds);
-        if (!ok) return false;
-        const bool ready = h_.waitUntil(
-            [&] {
-                note();
-                return s_->stepIndex != step || (touchOn() && (Handless(step) || s_->hand->isVisible()));
-            },
-            5);
-        // Let any arrival move finish before the finger goes down.
-        if (ready && s_->stepIndex == step) wait(0.3f);
-        if (!ready || s_->stepIndex != step) stuck_.push_back(step);
-        return s_->stepIndex == step;
-    }
+// Carries the tool along toward the point that puts the probe on the target
+// (read once the finger is down: a pick may move the target), until `done`.
+bool Carry(Play& p, const Node* tool, const Node* target, Vec2 offset, const Play::Cond& done, bool lift = true) {
+    return p.dragOnto(tool, target, offset, done, {.seconds = 0.6f, .lift = lift, .askFirst = false, .aimAfterDown = true});
+}
+// The usual drop: until the step changes.
+bool DropOnto(Play& p, const Node* tool, const Node* target, Vec2 offset) {
+    const SpringRoll* s = p.scene();
+    const int step = s->stepIndex;
+    return Carry(p, tool, target, offset, [s, step] { return s->stepIndex != step; });
+}
 
-    Vec2 centre(const Node* n) const { return h_.viewPointOf(n); }
-    Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
-    void tapAt(Vec2 v) {
-        h_.down(v);
-        note();
-        h_.up(v);
-        note();
-    }
-    void tap(const Node* n) { tapAt(centre(n)); }
-
-    // Finger (view) that puts the probe on the target's centre.
-    Vec2 fingerFor(const Node* target, Vec2 offset) const {
-        return h_.viewPointOfWorld(recipe_play::worldCentre(target) - offset * s_->scaleMin);
-    }
-    // Finger down on `from`, then moves toward the point that brings the probe
-    // onto `target` (read after the touch began, which may move the target),
-    // stopping once `done` holds; the finger is lifted when `lift`.
-    bool drag(const Node* from, const Node* target, Vec2 offset, const std::function<bool()>& done,
-              bool lift = true, float seconds = 0.6f) {
-        const Vec2 a = centre(from);
-        h_.down(a);
-        note();
-        const Vec2 b = fingerFor(target, offset);
-        Vec2 last;
-        const bool ok =
-            recipe_play::moveAlong(h_, a, b, std::max(2, int(seconds * 60)), done, [this] { note(); }, last, false);
-        if (lift) h_.up(last), note();
-        return ok;
-    }
-    // The usual drop: until the step changes.
-    bool dropOnto(const Node* from, const Node* target, Vec2 offset) {
-        const int step = s_->stepIndex;
-        return drag(from, target, offset, [this, step] { return s_->stepIndex != step; });
-    }
-
-private:
-    Harness& h_;
-    SpringRoll* s_;
-    std::vector<int> steps_;
-    std::vector<int> stuck_;
-};
+// Waits for the step as the child would meet it (false when it never opened).
+bool Meet(Play& p, int step, Pace pace, const Node* tool = nullptr, float maxSeconds = 25) {
+    const SpringRoll* s = p.scene();
+    Harness& h = p.harness();
+    // A finger reaches only what is inside the window.
+    auto reachable = [&h, tool] { return !tool || (tool->isVisible() && InWindow(h, h.viewPointOf(tool))); };
+    if (pace == Pace::Eager) return p.waitFor(step, reachable, maxSeconds, 5);
+    // Without a hand, the tool come to rest invites the finger.
+    auto invited = [s, step, tool] {
+        return Handless(step) ? !tool || tool->getNumberOfRunningActions() == 0 : s->hand->isVisible();
+    };
+    const bool open = p.waitFor(step, [reachable, invited] { return reachable() && invited(); }, maxSeconds, 5);
+    if (open) p.wait(0.3f);  // let any arrival move finish before the finger goes down
+    return open && s->stepIndex == step;
+}
 
 SpringRoll* OpenFromPicker(Harness& h) {
     LevelScreen* picker = recipe_play::launchToPickerPage(h, 1);  // the spring roll is the first page
@@ -124,7 +89,7 @@ SpringRoll* Open(Harness& h) {
 
 // Eats the dish: a bite at every spot (inside the dish, where a finger lands on it).
 void EatAll(Play& p) {
-    SpringRoll* s = p.s();
+    SpringRoll* s = p.scene();
     const Rect dish = s->springOnPan_B->getBoundingBox();
     for (Sprite* spot : s->eatSpots) {
         if (s->stepIndex != 29) break;
@@ -135,81 +100,94 @@ void EatAll(Play& p) {
     }
 }
 
-// Plays from the first step up to (not including) the step `until`; false when a step failed.
-bool PlayUntil(Play& p, int until) {
-    SpringRoll* s = p.s();
+// Where the play stops: before `until` is played (reached, and opened unless
+// `reachOnly`).
+struct Stop {
+    int until = -1;
+    bool reachOnly = false;
+};
+
+// Plays from the first step up to (not including) the step `stop.until`; false when a step failed.
+bool PlayUntil(Play& p, Pace pace = Pace::Hinted, Stop stop = {}) {
+    SpringRoll* s = p.scene();
     // At `until` the play stops there (false), waiting for the player.
-    auto at = [&](int step) {
-        if (step == until) {
-            p.waitFor(step);
+    auto at = [&](int step, const Node* tool) {
+        if (step == stop.until) {
+            if (stop.reachOnly) p.reach(step, 25);
+            else Meet(p, step, pace, tool);
             return false;
         }
-        return p.waitFor(step);
+        return Meet(p, step, pace, tool);
     };
-    if (!at(1)) return false;
-    while (!s->btNextScreen->isVisible() && s->stepIndex == 1) p.wait(0.1f);  // tapped once it is seen
-    p.wait(0.7f);
+    auto drop = [&](int step, const Node* tool, const Node* target, Vec2 offset) {
+        return at(step, tool) && DropOnto(p, tool, target, offset);
+    };
+    auto tapOn = [&](int step, const Node* tool) {
+        if (!at(step, tool)) return false;
+        p.tap(tool);
+        return true;
+    };
+    if (!at(1, s->btNextScreen)) return false;
+    if (pace == Pace::Hinted) {
+        while (!s->btNextScreen->isVisible() && s->stepIndex == 1) p.wait(0.1f);  // tapped once it is seen
+        p.wait(0.7f);
+    }
     p.tap(s->btNextScreen);
-    if (!at(111) || !p.dropOnto(s->pastaBowlChatMasala, s->hotdogBread1, kFlour)) return false;
-    if (!at(3)) return false;
-    p.tap(s->cup20);
-    if (!at(112) || !p.drag(s->useTool1, s->dummyChamcho, kKnead, [s] { return s->springRollMix1->getTag() >= 4; }))
+    if (!drop(111, s->pastaBowlChatMasala, s->hotdogBread1, kFlour)) return false;
+    if (!tapOn(3, s->cup20)) return false;
+    if (!at(112, s->useTool1) ||
+        !Carry(p, s->useTool1, s->dummyChamcho, kKnead, [s] { return s->springRollMix1->getTag() >= 4; }))
         return false;
-    if (!at(113)) return false;
-    p.wait(0.7f);
+    if (!at(113, s->btNextScreen_B)) return false;
+    if (pace == Pace::Hinted) p.wait(0.7f);
     p.tap(s->btNextScreen_B);
-    if (!at(114) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!at(115)) return false;
-    p.drag(s->rorring01, s->dummyChamcho, kNone, [] { return false; });
-    if (!at(116) || !p.drag(s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }))
+    // The dough is taken where it lies in the mixing bowl (its sheet shows once taken).
+    if (!at(114, s->springRollMix1) || !DropOnto(p, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!at(115, s->rorring01)) return false;
+    Carry(p, s->rorring01, s->dummyChamcho, kNone, [] { return false; });
+    if (!at(116, s->rorring01) ||
+        !Carry(p, s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }))
         return false;
-    if (!at(117) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!at(118)) return false;
-    p.tap(s->springStoveBT1);
-    if (!at(119)) return false;
-    p.tap(s->springStoveBT1_B);
-    if (!at(120) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!at(121) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!at(45)) return false;
-    p.tap(s->springStoveBT1);
-    if (!at(46)) return false;
-    p.tap(s->springStoveBT1_B);
-    if (!at(47) || !p.dropOnto(s->oil_B, s->hotdogBread1, kOil)) return false;
-    if (!at(48) || !p.dropOnto(s->hotDogBowl111_G, s->hotdogBread1, kBowl)) return false;
-    if (!at(50) || !p.dropOnto(s->hotDogBowl111_H, s->hotdogBread1, kBowl)) return false;
-    if (!at(52) || !p.dropOnto(s->hotDogBowl111_E, s->hotdogBread1, kBowl)) return false;
-    if (!at(54) || !p.dropOnto(s->hotDogBowl111_F, s->hotdogBread1, kBowl)) return false;
-    if (!at(56)) return false;
-    p.tap(s->useTool1_C);
-    if (!at(57) || !p.drag(s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->springPan2Oil1->getTag() >= 3; }))
+    if (!drop(117, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!tapOn(118, s->springStoveBT1)) return false;
+    if (!tapOn(119, s->springStoveBT1_B)) return false;
+    if (!drop(120, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!drop(121, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!tapOn(45, s->springStoveBT1)) return false;
+    if (!tapOn(46, s->springStoveBT1_B)) return false;
+    if (!drop(47, s->oil_B, s->hotdogBread1, kOil)) return false;
+    if (!drop(48, s->hotDogBowl111_G, s->hotdogBread1, kBowl)) return false;
+    if (!drop(50, s->hotDogBowl111_H, s->hotdogBread1, kBowl)) return false;
+    if (!drop(52, s->hotDogBowl111_E, s->hotdogBread1, kBowl)) return false;
+    if (!drop(54, s->hotDogBowl111_F, s->hotdogBread1, kBowl)) return false;
+    if (!tapOn(56, s->useTool1_C)) return false;
+    if (!at(57, s->useTool1_C) ||
+        !Carry(p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->springPan2Oil1->getTag() >= 3; }))
         return false;
-    if (!at(58) || !p.dropOnto(s->hotDogBowl111_D, s->hotdogBread1, kSauce)) return false;
-    if (!at(60) || !p.dropOnto(s->hotDogBowl111_B, s->hotdogBread1, kSoy)) return false;
-    if (!at(62) || !p.dropOnto(s->spoon1, s->hotdogBread1, kSpice)) return false;
-    if (!at(222) || !p.dropOnto(s->salt, s->hotdogBread1, kNone)) return false;
-    if (!at(63)) return false;
-    p.tap(s->useTool1_C);
-    if (!at(64) || !p.drag(s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->dummy11_B->getTag() == 4; }))
+    if (!drop(58, s->hotDogBowl111_D, s->hotdogBread1, kSauce)) return false;
+    if (!drop(60, s->hotDogBowl111_B, s->hotdogBread1, kSoy)) return false;
+    if (!drop(62, s->spoon1, s->hotdogBread1, kSpice)) return false;
+    if (!drop(222, s->salt, s->hotdogBread1, kNone)) return false;
+    if (!tapOn(63, s->useTool1_C)) return false;
+    if (!at(64, s->useTool1_C) ||
+        !Carry(p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->dummy11_B->getTag() == 4; }))
         return false;
     for (int fill : {125, 127, 129}) {
-        if (!at(fill) || !p.dropOnto(s->useTool1_B, s->dummyChamcho, kStir)) return false;
-        if (!at(fill + 1) || !p.dropOnto(s->useTool1_B, s->dummyChamcho, kStir)) return false;
+        if (!drop(fill, s->useTool1_B, s->dummyChamcho, kStir)) return false;
+        if (!drop(fill + 1, s->useTool1_B, s->dummyChamcho, kStir)) return false;
     }
-    if (!at(132) || !p.dropOnto(s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!at(134) || !p.dropOnto(s->useTool1_B, s->dummyChamcho, kStir)) return false;
-    if (!at(136) || !p.dropOnto(s->useTool1_B, s->dummyChamcho, kStir)) return false;
-    for (int roll = 67; roll <= 71; ++roll) {
-        if (!at(roll)) return false;
-        p.tap(s->springOnPan_B);
-    }
+    if (!drop(132, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!drop(134, s->useTool1_B, s->dummyChamcho, kStir)) return false;
+    if (!drop(136, s->useTool1_B, s->dummyChamcho, kStir)) return false;
+    for (int roll = 67; roll <= 71; ++roll)
+        if (!tapOn(roll, s->springOnPan_B)) return false;
     // Taking the rolls already makes the scene busy; the drop ends the carry.
-    if (!at(75) || !p.drag(s->springOnPan_B, s->springPan2Oil1, kNone, [s] { return s->dragItem == 0; }))
+    if (!at(75, s->springOnPan_B) ||
+        !Carry(p, s->springOnPan_B, s->springPan2Oil1, kNone, [s] { return s->dragItem == 0; }))
         return false;
-    if (!at(76) || !p.dropOnto(s->springTool1, s->springOnPan_B, kNone)) return false;
-    if (!at(77)) return false;
-    p.tap(s->springTool1);
-    if (!at(29)) return false;
-    return true;
+    if (!drop(76, s->springTool1, s->springOnPan_B, kNone)) return false;
+    if (!tapOn(77, s->springTool1)) return false;
+    return at(29, nullptr);
 }
 
 // Every value the play passes, frame by frame (a busy 0 that lasts no frame is not seen).
@@ -219,15 +197,43 @@ const std::vector<int> kOrder = {
     60,  0,   62,  0,   222, 0,   63,  64,  0,   125, 126, 0,  127, 128, 0,   129, 130, 0,   131, 132, 133,
     134, 0,   135, 136, 0,   137, 67,  68,  69,  70,  71,  72, 75,  0,   76,  77,  0,   29,  30,  29,  30};
 
-class SpringRollFullPlay : public ::testing::TestWithParam<Size> {};
+// Sprites of the layer that rest (no action running) with their centre outside
+// the window yet show a part of themselves inside it: a parked object must be
+// wholly off stage.
+std::vector<std::string> ParkedOnTheEdge(const SpringRoll* s, Size window) {
+    std::vector<std::string> seen;
+    const Rect stage(0, 0, window.width, window.height);
+    for (const Node* n : s->getChildren()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(n);
+        if (!sprite || !sprite->isVisible() || sprite->getOpacity() == 0 || sprite->getScaleX() == 0 ||
+            sprite->getScaleY() == 0 || sprite->getNumberOfRunningActions() > 0 || sprite == s->HeldTool())
+            continue;
+        const Rect box = sprite->getBoundingBox();
+        if (!stage.containsPoint({box.getMidX(), box.getMidY()}) && box.intersectsRect(stage))
+            seen.push_back(sprite->getFileName());
+    }
+    return seen;
+}
+
+struct FullPlay {
+    Size window;
+    Pace pace;
+};
+
+class SpringRollFullPlay : public ::testing::TestWithParam<FullPlay> {};
 
 TEST_P(SpringRollFullPlay, FromThePickerToEatingAgainByTouch) {
-    Harness h(GetParam());
+    Harness h(GetParam().window);
     SpringRoll* s = OpenFromPicker(h);
     ASSERT_NE(s, nullptr);
     h.hostCalls().clear();
     Play p(h, s);
-    const bool played = PlayUntil(p, -1);
+    std::vector<std::string> onTheEdge;
+    p.onFrame = [&] {
+        for (const std::string& f : ParkedOnTheEdge(s, h.window()))
+            if (std::find(onTheEdge.begin(), onTheEdge.end(), f) == onTheEdge.end()) onTheEdge.push_back(f);
+    };
+    const bool played = PlayUntil(p, GetParam().pace);
     std::string seen;
     for (int v : p.steps()) seen += std::to_string(v) + " ";
     ASSERT_TRUE(played) << "stopped at step " << s->stepIndex << "; passed " << seen << " touch " << p.touchOn();
@@ -243,7 +249,7 @@ TEST_P(SpringRollFullPlay, FromThePickerToEatingAgainByTouch) {
     p.tap(s->btEatAgain);
     EXPECT_EQ(s->stepIndex, 29);
     EXPECT_TRUE(s->captureTexture->isVisible());
-    EXPECT_EQ(s->menuOpen, 1);
+    EXPECT_EQ(s->isMenuOpen, 1);
     for (Sprite* spot : s->eatSpots) EXPECT_EQ(spot->getTag(), 1);
     h.wait(1.3f);  // the menu opens
     ASSERT_TRUE(p.touchOn());
@@ -255,33 +261,58 @@ TEST_P(SpringRollFullPlay, FromThePickerToEatingAgainByTouch) {
     EXPECT_EQ(p.steps(), expected) << [&] { std::string t; for (int v : p.steps()) t += std::to_string(v) + ", "; return t; }();
     EXPECT_TRUE(p.stuck().empty()) << "touch off at step " << (p.stuck().empty() ? 0 : p.stuck().front());
     EXPECT_TRUE(h.hostCalls().empty());
+    EXPECT_TRUE(onTheEdge.empty()) << "parked on the window's edge: " << [&] {
+        std::string t;
+        for (const std::string& f : onTheEdge) t += f + " ";
+        return t;
+    }();
 
     // Leave through the drop-down's back button (already spread out).
-    p.tap(s->btBack);
+    p.tap(s->backButton);
     EXPECT_EQ(h.currentLayerName(), "LevelScreen");
     ASSERT_FALSE(h.hostCalls().empty());
     EXPECT_EQ(h.hostCalls().front(), "IntertialCall");
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SpringRollFullPlay,
-                         ::testing::Values(Size{1136, 640}, Size{2048, 1536}),
-                         [](const auto& info) {
-                             return std::to_string(int(info.param.width)) + "x" +
-                                    std::to_string(int(info.param.height));
-                         });
+// Every play as the hints invite it and, on the four main windows, once more
+// touching each tool as soon as its step lets it; the other three windows
+// check the parking points off stage.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SpringRollFullPlay,
+    ::testing::Values(FullPlay{{1136, 640}, Pace::Hinted}, FullPlay{{2048, 1536}, Pace::Hinted},
+                      FullPlay{{2340, 1080}, Pace::Hinted}, FullPlay{{1024, 768}, Pace::Hinted},
+                      FullPlay{{1136, 640}, Pace::Eager}, FullPlay{{2048, 1536}, Pace::Eager},
+                      FullPlay{{2340, 1080}, Pace::Eager}, FullPlay{{1024, 768}, Pace::Eager},
+                      FullPlay{{960, 640}, Pace::Hinted}, FullPlay{{1366, 768}, Pace::Hinted},
+                      FullPlay{{768, 1024}, Pace::Hinted}),
+    [](const ::testing::TestParamInfo<FullPlay>& info) {
+        return recipe_play::windowName(info.param.window) + (info.param.pace == Pace::Eager ? "_atOnce" : "_hinted");
+    });
 
+// The two placements, computed from the window as the recipe defines them.
+// A bowl point: x by scaleMin plus (scaleX - scaleMin) x 550 on windows wider
+// than the design, y by scaleMin plus 70 on windows 1024 or 2048 wide or 768
+// or 1536 high. A layout point: x by scaleX, y by scaleY.
+Vec2 BowlAt(Size w, float x, float y) {
+    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
+    const float d = sx > m ? (sx - m) * 550 : 0;
+    const bool lifted = w.width == 1024 || w.width == 2048 || w.height == 768 || w.height == 1536;
+    return {m * x + d, m * y + (lifted ? 70.0f : 0.0f)};
+}
+Vec2 LayoutAt(Size w, float x, float y) { return {x * w.width / 1136, y * w.height / 640}; }
 
 // Reaches the step by playing, for the focused tests.
 struct AtStep {
     Harness h;
     SpringRoll* s = nullptr;
     std::unique_ptr<Play> p;
-    explicit AtStep(int step, Size window = {1136, 640}) : h(window) {
+    // Played until the step opens (its hand shown), or only until it is set (`reachOnly`).
+    explicit AtStep(int step, Size window = {1136, 640}, bool reachOnly = false) : h(window) {
         s = Open(h);
         if (!s) return;
         p = std::make_unique<Play>(h, s);
-        PlayUntil(*p, step);
+        PlayUntil(*p, Pace::Hinted, {step, reachOnly});
     }
 };
 
@@ -293,8 +324,8 @@ TEST(SpringRollStart, ShelfComesInAndTouchWaitsForIt) {
     EXPECT_EQ(s->stepIndex, 1);
     EXPECT_GE(s->praiseIndex, 1);
     EXPECT_LE(s->praiseIndex, 11);
-    for (Sprite* b : {s->btBack, s->btOnMusic, s->btLike, s->btShare})
-        EXPECT_EQ(b->getPosition(), s->btSetting->getPosition());
+    for (Sprite* b : {s->backButton, s->musicButton, s->likeButton, s->shareButton})
+        EXPECT_EQ(b->getPosition(), s->settingsButton->getPosition());
     Play p(h, s);
     p.wait(1.7f);
     EXPECT_FALSE(p.touchOn());  // the garam masala bowl is still on its way
@@ -316,10 +347,10 @@ TEST(SpringRollDough, KneadingCannotBeRestarted) {
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 112);
     Play& p = *a.p;
-    ASSERT_TRUE(p.drag(s->useTool1, s->dummyChamcho, kKnead, [s] { return s->springRollMix1->getTag() >= 4; }));
+    ASSERT_TRUE(Carry(p, s->useTool1, s->dummyChamcho, kKnead, [s] { return s->springRollMix1->getTag() >= 4; }));
     p.wait(1.0f);  // mixing stage 5 now, Reset_Chamcho pending
     ASSERT_EQ(s->stepIndex, 112);
-    p.drag(s->useTool1, s->dummyChamcho, kKnead, [] { return false; });
+    Carry(p, s->useTool1, s->dummyChamcho, kKnead, [] { return false; });
     ASSERT_TRUE(p.waitFor(113));
     p.wait(0.7f);
     p.tap(s->btNextScreen_B);
@@ -336,9 +367,9 @@ TEST(SpringRollDough, LiftingDuringTheFirstStrokeStartsTheSecond) {
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 115);
     // The pin is taken and let go without reaching the board.
-    a.h.down(a.p->centre(s->rorring01));
-    a.h.move(a.p->centre(s->rorring01) + Vec2(5, 5));
-    a.h.up(a.p->centre(s->rorring01) + Vec2(5, 5));
+    a.h.down(a.p->centreOf(s->rorring01));
+    a.h.move(a.p->centreOf(s->rorring01) + Vec2(5, 5));
+    a.h.up(a.p->centreOf(s->rorring01) + Vec2(5, 5));
     a.p->wait(0.2f);
     EXPECT_EQ(s->stepIndex, 116);
     EXPECT_EQ(s->dragItem, 0);
@@ -350,7 +381,7 @@ TEST(SpringRollPan, OilPourPlaysItsSoundThreeTimes) {
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 47);
     const size_t before = a.h.audio().countEffect("add_water.mp3");
-    ASSERT_TRUE(a.p->dropOnto(s->oil_B, s->hotdogBread1, kOil));
+    ASSERT_TRUE(DropOnto(*a.p, s->oil_B, s->hotdogBread1, kOil));
     a.p->wait(3.5f);
     EXPECT_EQ(a.h.audio().countEffect("add_water.mp3") - before, 3u);
     ASSERT_TRUE(a.p->waitFor(48));
@@ -361,10 +392,10 @@ TEST(SpringRollPan, StirringTwiceDoesNotRunTheStagesAgain) {
     AtStep a(57);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 57);
-    ASSERT_TRUE(a.p->drag(s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->springPan2Oil1->getTag() >= 3; }, false));
-    a.h.move(a.p->centre(s->useTool1_C) + Vec2(300, -200));  // out of the pan
-    a.h.up(a.p->centre(s->useTool1_C));
-    a.p->drag(s->useTool1_C, s->hotDogOnionCooked2, kStir, [] { return false; });
+    ASSERT_TRUE(Carry(*a.p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->springPan2Oil1->getTag() >= 3; }, false));
+    a.h.move(a.p->centreOf(s->useTool1_C) + Vec2(300, -200));  // out of the pan
+    a.h.up(a.p->centreOf(s->useTool1_C));
+    Carry(*a.p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [] { return false; });
     ASSERT_TRUE(a.p->waitFor(58));
     EXPECT_EQ(s->springPan2Oil1->getTag(), 7);
     EXPECT_EQ(s->onion2_B->getFileName(), "Onion_4_4.png");
@@ -388,7 +419,7 @@ TEST(SpringRollFrying, ClockCountsDownFromNineAndTheToolCanBeTaken) {
     AtStep a(75);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 75);
-    ASSERT_TRUE(a.p->drag(s->springOnPan_B, s->springPan2Oil1, kNone, [s] { return s->dragItem == 0; }));
+    ASSERT_TRUE(Carry(*a.p, s->springOnPan_B, s->springPan2Oil1, kNone, [s] { return s->dragItem == 0; }));
     a.p->wait(1.05f);
     EXPECT_TRUE(s->timer->isVisible());
     EXPECT_EQ(s->timerLabel->getString(), "00:09");
@@ -446,21 +477,21 @@ TEST(SpringRollMenu, OpensInOneAndAHalfSecondsWithTouchOff) {
     ASSERT_NE(s, nullptr);
     Play p(h, s);
     p.wait(3);
-    p.tap(s->btSetting);
-    EXPECT_EQ(s->menuOpen, 1);
+    p.tap(s->settingsButton);
+    EXPECT_EQ(s->isMenuOpen, 1);
     EXPECT_FALSE(p.touchOn());
-    p.tap(s->btSetting);  // ignored while it moves
-    EXPECT_EQ(s->menuOpen, 1);
+    p.tap(s->settingsButton);  // ignored while it moves
+    EXPECT_EQ(s->isMenuOpen, 1);
     p.wait(1.25f);
     EXPECT_TRUE(p.touchOn());
     const float sx = s->scaleX, sy = s->scaleY;
-    EXPECT_NEAR(s->btShare->getPositionY(), 220 * sy, 0.5f);
-    EXPECT_NEAR(s->btBack->getPositionX(), 55 * sx, 0.5f);
-    p.tap(s->btShare);
+    EXPECT_NEAR(s->shareButton->getPositionY(), 220 * sy, 0.5f);
+    EXPECT_NEAR(s->backButton->getPositionX(), 55 * sx, 0.5f);
+    p.tap(s->shareButton);
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"Share"});
     p.wait(1.55f);
-    EXPECT_EQ(s->menuOpen, 0);
-    EXPECT_NEAR(s->btShare->getPositionY(), 580 * sy, 0.5f);
+    EXPECT_EQ(s->isMenuOpen, 0);
+    EXPECT_NEAR(s->shareButton->getPositionY(), 580 * sy, 0.5f);
     EXPECT_EQ(s->stepIndex, 1);
 }
 
@@ -470,11 +501,11 @@ TEST(SpringRollPan, BowlTakenMidSlideStopsSliding) {
     AtStep a(47);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 47);
-    ASSERT_TRUE(a.p->dropOnto(s->oil_B, s->hotdogBread1, kOil));
+    ASSERT_TRUE(DropOnto(*a.p, s->oil_B, s->hotdogBread1, kOil));
     ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == 48 && a.p->touchOn(); }, 8));
     a.p->wait(0.3f);  // halfway in
     ASSERT_GT(s->hotDogBowl111_G->getNumberOfRunningActions(), 0u);
-    ASSERT_TRUE(a.p->dropOnto(s->hotDogBowl111_G, s->hotdogBread1, kBowl));
+    ASSERT_TRUE(DropOnto(*a.p, s->hotDogBowl111_G, s->hotdogBread1, kBowl));
     EXPECT_EQ(s->stepIndex, 49);
     a.p->wait(0.8f);
     for (Sprite* b : {s->hotDogBowl111_G, s->hotDogBowl211_G}) {
@@ -528,7 +559,7 @@ TEST(SpringRollPopUps, StoveKnobIsTakenWhileTheOilPopUpIsOpen) {
     AtStep a(121);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 121);
-    ASSERT_TRUE(a.p->dropOnto(s->rollingFlour1, s->dummyChamcho, kNone));
+    ASSERT_TRUE(DropOnto(*a.p, s->rollingFlour1, s->dummyChamcho, kNone));
     const std::string text = "Add oil into pan and \nfry all vegetables..";
     ASSERT_TRUE(a.h.waitUntil([&] { return s->instructionLabel->getString() == text; }, 3));
     const double start = a.h.now();
@@ -548,7 +579,7 @@ TEST(SpringRollDough, WrapperIsRolledOutPictureByPicture) {
     AtStep a(116);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 116);
-    ASSERT_TRUE(a.p->drag(s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }));
+    ASSERT_TRUE(Carry(*a.p, s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }));
     EXPECT_EQ(s->rollingFlour1->getFileName(), "Rolling_Flour1.png");
     struct Stage { float at; const char* picture; int tag; };
     const Stage kStages[] = {{1.05f, "Rolling_Flour2.png", 5}, {2.05f, "Rolling_Flour3.png", 6},
@@ -594,7 +625,7 @@ TEST(SpringRollRollingUp, EachTapRollsTheWrapperFurther) {
     EXPECT_EQ(s->stepIndex, 72);
     EXPECT_EQ(s->springOnPan_B->getFileName(), "Spring_roll_7.png");
     EXPECT_FALSE(s->hand->isVisible());
-    EXPECT_EQ(s->loadingCoverShown, 0);
+    EXPECT_EQ(s->isLoadingShown, 0);
     ASSERT_TRUE(a.p->waitFor(75));
     EXPECT_TRUE(a.h.hostCalls().empty());  // the change to frying asks for no advertisement
     EXPECT_TRUE(a.p->stuck().empty());
@@ -605,10 +636,10 @@ TEST(SpringRollFilling, LoadingCoverKeepsTouchOffForFiveSeconds) {
     AtStep a(130);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 130);
-    ASSERT_TRUE(a.p->dropOnto(s->useTool1_B, s->dummyChamcho, kStir));
+    ASSERT_TRUE(DropOnto(*a.p, s->useTool1_B, s->dummyChamcho, kStir));
     ASSERT_TRUE(a.h.waitUntil([&] { return s->loddigBg->isVisible(); }, 5));
     EXPECT_EQ(s->stepIndex, 131);
-    EXPECT_EQ(s->loadingCoverShown, 1);
+    EXPECT_EQ(s->isLoadingShown, 1);
     EXPECT_FALSE(a.p->touchOn());
     a.p->wait(4.9f);
     EXPECT_TRUE(a.h.layerAs<SpringRoll>() == s && s->loddigBg->isVisible());
@@ -650,20 +681,384 @@ TEST(SpringRollPan, StirringSpoonTakenMidSlideFollowsTheFinger) {
     AtStep a(54);
     SpringRoll* s = a.s;
     ASSERT_EQ(s->stepIndex, 54);
-    ASSERT_TRUE(a.p->dropOnto(s->hotDogBowl111_F, s->hotdogBread1, kBowl));
+    ASSERT_TRUE(DropOnto(*a.p, s->hotDogBowl111_F, s->hotdogBread1, kBowl));
     ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == 56; }, 8));
     a.p->wait(0.3f);  // a third of the way in
     ASSERT_TRUE(a.p->touchOn());
     ASSERT_GT(s->useTool1_C->getNumberOfRunningActions(), 0u);
-    const Vec2 at = a.p->centre(s->useTool1_C);
+    const Vec2 at = a.p->centreOf(s->useTool1_C);
     a.h.down(at);
     ASSERT_EQ(s->stepIndex, 57);
     const Vec2 finger = at + Vec2(-40, 10);
     a.h.move(finger);
     a.p->wait(0.8f);  // longer than the rest of the slide
-    EXPECT_EQ(a.p->centre(s->useTool1_C), finger);
+    EXPECT_EQ(a.p->centreOf(s->useTool1_C), finger);
     a.h.up(finger);
     EXPECT_FALSE(s->hand->isVisible());
 }
+
+// The rolling board comes in with the pin, shown, and goes with the pin once
+// the wrapper is rolled out, so the stove that follows stands on the bare table.
+TEST(SpringRollDough, RollingBoardComesInWithThePinAndLeavesWithIt) {
+    const Size window{2048, 1536};
+    {
+        AtStep a(115, window);
+        SpringRoll* s = a.s;
+        ASSERT_EQ(s->stepIndex, 115);
+        EXPECT_TRUE(s->rollingBord->isVisible());
+        EXPECT_EQ(s->rollingBord->getOpacity(), 255);
+        const Vec2 board = BowlAt(window, 575, 280);
+        EXPECT_NEAR(s->rollingBord->getPositionX(), board.x, 0.5f);
+        EXPECT_NEAR(s->rollingBord->getPositionY(), board.y, 0.5f);
+    }
+    AtStep a(117, window);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 117);
+    const Rect stage(0, 0, window.width, window.height);
+    EXPECT_TRUE(!s->rollingBord->isVisible() || !s->rollingBord->getBoundingBox().intersectsRect(stage));
+    EXPECT_EQ(s->rollingBord->getNumberOfRunningActions(), 0u);
+}
+
+// A tool taken while another object still slides in (the one whose arrival
+// calls the hand) keeps the hand off for as long as it is in the finger; once
+// it is put where it goes, the next step's hand shows.
+TEST(SpringRollHand, NoneWhileAToolTakenEarlyIsHeld) {
+    using SR = SpringRoll;
+    struct Case {
+        int step;
+        Sprite* SR::*tool;
+        Sprite* SR::*target;
+        Vec2 offset;
+        float hold;  // longer than the slide that calls the hand
+        int next;    // the step whose hand shows after the drop (0: a step without one)
+    };
+    const Case kCases[] = {
+        {114, &SR::rollingFlour1, &SR::dummyChamcho, kNone, 1.0f, 115},  // the pin's slide, 0.7 s
+        {62, &SR::spoon1, &SR::hotdogBread1, kSpice, 1.3f, 0},           // the masala bowl's, 1 s
+        {125, &SR::useTool1_B, &SR::dummyChamcho, kStir, 1.3f, 126},     // the filling bowl's, 1 s
+        {132, &SR::rollingFlour1, &SR::dummyChamcho, kNone, 2.1f, 134},  // the plate's, 1.8 s
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.step);
+        AtStep a(c.step, {2048, 1536}, true);
+        SpringRoll* s = a.s;
+        Play& p = *a.p;
+        ASSERT_EQ(s->stepIndex, c.step);
+        Sprite* tool = s->*c.tool;
+        ASSERT_TRUE(p.until([&] { return p.touchOn() && InWindow(a.h, p.centreOf(tool)); }, 3));
+        const Vec2 at = p.centreOf(tool);
+        a.h.down(at);
+        p.note();
+        ASSERT_EQ(s->dragItem, c.step);
+        EXPECT_EQ(s->HeldTool(), tool);
+        int handFrames = 0;
+        for (int i = 0; i < int(c.hold * 60); ++i) {
+            a.h.move(at + Vec2(float(i % 5), 0));
+            p.note();
+            handFrames += s->hand->isVisible();
+        }
+        EXPECT_EQ(handFrames, 0);
+        Vec2 last;
+        const Vec2 to = p.view(p.fingerFor(s->*c.target, c.offset));
+        ASSERT_TRUE(recipe_play::moveAlong(a.h, at, to, 30, [&] { return s->stepIndex != c.step; }, [&] { p.note(); },
+                                           last, false));
+        a.h.up(last);
+        p.note();
+        if (c.next != 0) EXPECT_TRUE(p.waitFor(c.next, Play::shows(s->hand), 10, 4)) << "no hand at " << c.next;
+        EXPECT_TRUE(p.stuck().empty());
+    }
+}
+
+// The serving spoon taken during its 0.5 s turn back upright is carried upright.
+TEST(SpringRollFilling, SpoonTakenWhileItTurnsBackIsCarriedUpright) {
+    AtStep a(127, {2048, 1536}, true);
+    SpringRoll* s = a.s;
+    Play& p = *a.p;
+    for (int step : {127, 129}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(p.reach(step, 10));
+        p.wait(0.1f);
+        ASSERT_LT(s->useTool1_B->getRotation(), -20);  // still turning back from -40 degrees
+        ASSERT_TRUE(p.touchOn());
+        const Vec2 at = p.centreOf(s->useTool1_B);
+        a.h.down(at);
+        p.note();
+        ASSERT_EQ(s->dragItem, step);
+        EXPECT_FLOAT_EQ(s->useTool1_B->getRotation(), 0);
+        Vec2 last;
+        const Vec2 to = p.view(p.fingerFor(s->dummyChamcho, kStir));
+        ASSERT_TRUE(recipe_play::moveAlong(a.h, at, to, 30, [&] { return s->stepIndex == step + 1; }, [&] { p.note(); },
+                                           last, false));
+        a.h.up(last);
+        EXPECT_FLOAT_EQ(s->useTool1_B->getRotation(), 0);
+        ASSERT_TRUE(Meet(p, step + 1, Pace::Hinted));
+        ASSERT_TRUE(DropOnto(p, s->useTool1_B, s->dummyChamcho, kStir));
+    }
+}
+
+// At the second stroke any finger moves the pin: while it does, the stroke's
+// hand is off; let go before it reached the dough, the hand shows again.
+TEST(SpringRollDough, PinInTheFingerKeepsTheStrokesHandOffUntilLetGo) {
+    AtStep a(116);
+    SpringRoll* s = a.s;
+    Play& p = *a.p;
+    ASSERT_EQ(s->stepIndex, 116);
+    ASSERT_TRUE(s->hand->isVisible());
+    const Vec2 away = p.view(BowlAt(a.h.window(), 150, 150));
+    a.h.down(away);
+    int handFrames = 0;
+    for (int i = 0; i < 30; ++i) {
+        a.h.move(away + Vec2(float(i), 0));
+        handFrames += s->hand->isVisible();
+    }
+    EXPECT_EQ(handFrames, 0);
+    EXPECT_EQ(s->rollingFlour1->getTag(), 3);  // the pin never reached the dough
+    a.h.up(away + Vec2(30, 0));
+    p.wait(0.1f);
+    EXPECT_EQ(s->stepIndex, 116);
+    EXPECT_TRUE(s->hand->isVisible());
+    ASSERT_TRUE(Carry(p, s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }));
+    EXPECT_TRUE(p.waitFor(117, Play::shows(s->hand), 6));
+}
+
+// What the steps scale is scaled with the window: the mixing bowl set aside,
+// the soy sauce in the pan, the filling left in the pan after each spoonful,
+// the hand pulsing on the wrapper.
+TEST(SpringRollScales, FollowTheWindow) {
+    const Size window{2048, 1536};
+    {
+        AtStep a(113, window);
+        SpringRoll* s = a.s;
+        const float m = s->scaleMin;
+        ASSERT_EQ(s->stepIndex, 113);
+        a.p->tap(s->btNextScreen_B);
+        a.p->wait(1.05f);
+        for (Sprite* bowl : {s->springRollMix1, s->springRollMixFlourBowl2, s->springRollMixFlourBowl})
+            EXPECT_NEAR(bowl->getScaleX(), 0.7f * m, 1e-3f) << bowl->getFileName();
+    }
+    {
+        AtStep a(60, window);
+        SpringRoll* s = a.s;
+        ASSERT_EQ(s->stepIndex, 60);
+        ASSERT_TRUE(DropOnto(*a.p, s->hotDogBowl111_B, s->hotdogBread1, kSoy));
+        a.p->wait(1.15f);
+        EXPECT_NEAR(s->panSoyaSauce->getScaleX(), s->scaleMin, 1e-3f);
+    }
+    {
+        AtStep a(125, window);
+        SpringRoll* s = a.s;
+        const float m = s->scaleMin;
+        const float kLeft[3] = {0.8f * m, 0.6f * m, 0};
+        for (int i = 0; i < 3; ++i) {
+            const int fill = 125 + 2 * i;
+            SCOPED_TRACE(fill);
+            ASSERT_TRUE(Meet(*a.p, fill, Pace::Hinted));
+            ASSERT_TRUE(DropOnto(*a.p, s->useTool1_B, s->dummyChamcho, kStir));
+            a.p->wait(0.55f);
+            EXPECT_NEAR(s->springPan2Oil1->getScaleX(), kLeft[i], 1e-3f);
+            ASSERT_TRUE(Meet(*a.p, fill + 1, Pace::Hinted));
+            ASSERT_TRUE(DropOnto(*a.p, s->useTool1_B, s->dummyChamcho, kStir));
+        }
+    }
+    AtStep a(67, window);
+    SpringRoll* s = a.s;
+    ASSERT_EQ(s->stepIndex, 67);
+    float low = 1e9f, high = 0;
+    for (int i = 0; i < 45; ++i) {
+        a.p->frame();
+        low = std::min(low, s->hand->getScaleX());
+        high = std::max(high, s->hand->getScaleX());
+    }
+    EXPECT_NEAR(low, s->scaleMin, 0.02f * s->scaleMin);
+    EXPECT_NEAR(high, 1.2f * s->scaleMin, 0.02f * s->scaleMin);
+}
+
+// A stirring ends with the spoon sent away: the finger still on the pan holds
+// nothing any more, and the next step's hand shows.
+TEST(SpringRollHand, BackWhenTheStirringSpoonLeavesTheFinger) {
+    struct Case {
+        int stir, next;
+        bool (*entered)(const SpringRoll*);
+    };
+    const Case kCases[] = {
+        {57, 58, [](const SpringRoll* s) { return s->springPan2Oil1->getTag() >= 3; }},
+        {64, 125, [](const SpringRoll* s) { return s->dummy11_B->getTag() == 4; }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.stir);
+        AtStep a(c.stir);
+        SpringRoll* s = a.s;
+        ASSERT_EQ(s->stepIndex, c.stir);
+        ASSERT_TRUE(Carry(*a.p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [&] { return c.entered(s); }, false));
+        ASSERT_TRUE(a.p->reach(c.next, 10));
+        EXPECT_TRUE(a.p->until([&] { return s->hand->isVisible(); }, 4)) << "the finger is still down";
+        a.h.up(a.p->centreOf(s->hotDogOnionCooked2));
+    }
+}
+
+// --- where things stand on other windows: every point computed here from the
+// recipe's design point and its placement, on the tablets and the wide phone
+// and on the windows where the bowl placement's lift changes (1024 x 768 lifted
+// by both sides, 1366 x 768 by its height alone, 768 x 1024 not at all).
+
+enum class Placed { Bowl, Layout };
+struct Spot {
+    Placed placed;
+    float x, y;
+};
+Vec2 WindowPoint(Size w, Spot at) {
+    return at.placed == Placed::Bowl ? BowlAt(w, at.x, at.y) : LayoutAt(w, at.x, at.y);
+}
+using Field = Sprite* SpringRoll::*;
+
+class SpringRollLayout : public ::testing::TestWithParam<Size> {};
+
+// The scene as it is built, before anything has moved.
+TEST_P(SpringRollLayout, NodesStartWhereTheirPlacementPutsThem) {
+    using SR = SpringRoll;
+    struct Row {
+        Field field;
+        Spot at;
+    };
+    const Row kRows[] = {
+        {&SR::springStove, {Placed::Bowl, -300, 355}},        {&SR::springPan2, {Placed::Bowl, -564, 359}},
+        {&SR::springPan2Oil1, {Placed::Bowl, 564, 361}},      {&SR::springRollMix1, {Placed::Bowl, 550, 306}},
+        {&SR::springRollMixFlourBowl, {Placed::Bowl, 1650, 300}}, {&SR::useTool1, {Placed::Bowl, 1650, 360}},
+        {&SR::cup20, {Placed::Layout, 1750, 255}},            {&SR::useTool1_C, {Placed::Layout, 1750, 314}},
+        {&SR::hotDogBowl111_H, {Placed::Layout, 1650, 225}},  {&SR::btNextScreen, {Placed::Layout, 1095, 200}},
+        {&SR::springStoveBg, {Placed::Bowl, 568, 320}},       {&SR::oil_B, {Placed::Bowl, 1650, 278}},
+        {&SR::spoon1, {Placed::Bowl, 1650, 318}},             {&SR::salt, {Placed::Bowl, 1650, 260}},
+        {&SR::springDish, {Placed::Bowl, 1650, 355}},         {&SR::springTool1, {Placed::Bowl, 1650, 369}},
+        {&SR::springCloth, {Placed::Bowl, 2250, 353}},        {&SR::bubble1, {Placed::Bowl, 520, 355}},
+        {&SR::rollingBord, {Placed::Bowl, -1000, 280}},       {&SR::rorring01, {Placed::Bowl, -1000, 330}},
+        {&SR::rollingFlour1, {Placed::Bowl, 971, 495}},       {&SR::chapatiDish, {Placed::Bowl, 2250, 490}},
+        {&SR::cmpltMasalBowl, {Placed::Bowl, 2250, 260}},     {&SR::useTool1_B, {Placed::Bowl, 2250, 360}},
+        {&SR::timer, {Placed::Layout, 100, 192}},             {&SR::hotdogBread1, {Placed::Bowl, 590, 465}},
+        {&SR::dummyChamcho, {Placed::Bowl, 550, 390}},        {&SR::dummy11_C, {Placed::Layout, 720, 390}},
+        {&SR::hotDogOnionCooked2, {Placed::Layout, 440, 565}}, {&SR::hand, {Placed::Layout, 800, 235}},
+        {&SR::splshTitle, {Placed::Layout, 568, 320}},        {&SR::btEatAgain, {Placed::Layout, 568, 750}},
+        {&SR::settingsButton, {Placed::Layout, 55, 580}},     {&SR::alertTask, {Placed::Layout, 568, 320}},
+    };
+    const Size w = GetParam();
+    Harness h(w);
+    SpringRoll* s = Open(h);
+    ASSERT_NE(s, nullptr);
+    for (const Row& r : kRows) {
+        const Sprite* n = s->*r.field;
+        SCOPED_TRACE(n->getFileName() + " at " + std::to_string(r.at.x) + ", " + std::to_string(r.at.y));
+        const Vec2 want = WindowPoint(w, r.at);
+        EXPECT_NEAR(n->getPositionX(), want.x, 0.5f);
+        EXPECT_NEAR(n->getPositionY(), want.y, 0.5f);
+    }
+    EXPECT_NEAR(s->eatSpots[0]->getPositionY(), BowlAt(w, 404, 330).y, 0.5f);
+    EXPECT_NEAR(s->eatSpots[20]->getPositionX(), BowlAt(w, 693, 286).x, 0.5f);
+    EXPECT_EQ(s->bg1->getPosition(), Vec2(w.width / 2, w.height / 2));
+}
+
+// Each object comes to rest where its step sends it.
+TEST_P(SpringRollLayout, ObjectsComeToRestWhereTheirStepsSendThem) {
+    using SR = SpringRoll;
+    struct Rest {
+        int step;
+        Field field;
+        Spot at;
+        bool there = false;  // there as the step begins (put at once, or arrived before)
+    };
+    const Rest kRests[] = {
+        {1, &SR::pastaBowlChatMasala, {Placed::Layout, 150, 400}}, {1, &SR::hotDogBowl111_B, {Placed::Layout, 780, 460}},
+        {1, &SR::oil, {Placed::Layout, 1020, 400}},
+        {111, &SR::pastaBowlChatMasala, {Placed::Layout, 950, 360}},
+        {111, &SR::springRollMixFlourBowl, {Placed::Bowl, 550, 300}, true},
+        {3, &SR::cup20, {Placed::Layout, 930, 255}},                {112, &SR::useTool1, {Placed::Bowl, 930, 360}},
+        {114, &SR::rollingBord, {Placed::Bowl, 575, 280}},          {114, &SR::rorring01, {Placed::Bowl, 175, 300}},
+        {117, &SR::chapatiDish, {Placed::Bowl, 990, 490}},          {118, &SR::springStove, {Placed::Bowl, 518, 355}},
+        {120, &SR::springPan2, {Placed::Bowl, 410, 379}},           {45, &SR::springStove, {Placed::Bowl, 568, 355}},
+        {47, &SR::springPan2, {Placed::Bowl, 564, 359}},            {47, &SR::oil_B, {Placed::Bowl, 987, 278}},
+        {47, &SR::hotdogBread1, {Placed::Bowl, 567, 550}, true},          {48, &SR::hotDogBowl111_G, {Placed::Bowl, 950, 225}},
+        {48, &SR::hotDogBowl211_G, {Placed::Bowl, 950, 225}},       {56, &SR::useTool1_C, {Placed::Bowl, 950, 225}},
+        {58, &SR::hotDogBowl111_D, {Placed::Bowl, 950, 325}},       {60, &SR::hotDogBowl111_B, {Placed::Bowl, 950, 325}},
+        {62, &SR::spoon1, {Placed::Bowl, 1103, 318}},               {62, &SR::hotDogBowl111, {Placed::Bowl, 950, 225}},
+        {222, &SR::salt, {Placed::Bowl, 950, 260}},                 {63, &SR::useTool1_C, {Placed::Bowl, 950, 325}},
+        {125, &SR::useTool1_B, {Placed::Bowl, 1000, 360}},          {125, &SR::cmpltMasalBowl, {Placed::Bowl, 990, 260}},
+        {125, &SR::dummyChamcho, {Placed::Bowl, 550, 390}, true},         {132, &SR::springCloth, {Placed::Bowl, 536, 353}},
+        {132, &SR::chapatiDish, {Placed::Bowl, 990, 490}},          {132, &SR::rollingFlour1, {Placed::Bowl, 990, 490}},
+        {75, &SR::springDish, {Placed::Bowl, 960, 345}},            {75, &SR::springOnPan_B, {Placed::Bowl, 960, 355}},
+        {76, &SR::springTool1, {Placed::Bowl, 188, 216}},           {29, &SR::springDish, {Placed::Bowl, 568, 345}},
+        {29, &SR::springOnPan_B, {Placed::Bowl, 568, 355}},
+    };
+    const Size w = GetParam();
+    Harness h(w);
+    SpringRoll* s = Open(h);
+    ASSERT_NE(s, nullptr);
+    Play p(h, s);
+    // Where each first stands still at its step, once it has moved there.
+    std::vector<Vec2> restedAt(std::size(kRests));
+    std::vector<bool> moved(std::size(kRests), false), rested(std::size(kRests), false);
+    p.onFrame = [&] {
+        for (size_t i = 0; i < std::size(kRests); ++i) {
+            const Sprite* n = s->*kRests[i].field;
+            if (rested[i] || s->stepIndex != kRests[i].step) continue;
+            if (n->getNumberOfRunningActions() > 0) {
+                moved[i] = true;
+            } else if (moved[i] || kRests[i].there) {
+                rested[i] = true;
+                restedAt[i] = n->getPosition();
+            }
+        }
+    };
+    ASSERT_TRUE(PlayUntil(p));
+    p.wait(1.5f);  // the dish comes to the centre
+    for (size_t i = 0; i < std::size(kRests); ++i) {
+        const Rest& r = kRests[i];
+        SCOPED_TRACE((s->*r.field)->getFileName() + " at step " + std::to_string(r.step));
+        ASSERT_TRUE(rested[i]);
+        const Vec2 want = WindowPoint(w, r.at);
+        EXPECT_NEAR(restedAt[i].x, want.x, 0.5f);
+        EXPECT_NEAR(restedAt[i].y, want.y, 0.5f);
+    }
+}
+
+// The tutorial hand moves to and fro between the two points of its step, each
+// placed as the object it points at is placed.
+TEST_P(SpringRollLayout, TheHandLoopsBetweenItsObjects) {
+    struct Loop {
+        int step;
+        Spot a, b;
+        float t;
+    };
+    const Loop kLoops[] = {
+        {111, {Placed::Bowl, 580, 530}, {Placed::Layout, 930, 335}, 1.1f},  // mixing bowl, flour
+        {3, {Placed::Bowl, 580, 430}, {Placed::Layout, 930, 235}, 1.1f},    // mixing bowl, cup
+        {112, {Placed::Bowl, 580, 430}, {Placed::Bowl, 930, 235}, 1.1f},
+        {114, {Placed::Bowl, 970, 450}, {Placed::Bowl, 590, 220}, 1.1f},
+        {115, {Placed::Bowl, 170, 250}, {Placed::Bowl, 567, 162}, 0.7f},    // pin, board
+        {116, {Placed::Bowl, 567, 180}, {Placed::Bowl, 567, 320}, 0.7f},
+        {47, {Placed::Bowl, 980, 220}, {Placed::Bowl, 610, 475}, 1.2f},
+    };
+    const Size w = GetParam();
+    for (const Loop& l : kLoops) {
+        SCOPED_TRACE(l.step);
+        AtStep a(l.step, w);
+        SpringRoll* s = a.s;
+        ASSERT_EQ(s->stepIndex, l.step);
+        const Vec2 wantA = WindowPoint(w, l.a), wantB = WindowPoint(w, l.b);
+        float nearA = 1e9f, nearB = 1e9f;
+        for (int i = 0; i < int(2.2f * l.t * 60) + 2; ++i) {
+            a.p->frame();
+            ASSERT_TRUE(s->hand->isVisible());
+            nearA = std::min(nearA, s->hand->getPosition().distance(wantA));
+            nearB = std::min(nearB, s->hand->getPosition().distance(wantB));
+        }
+        // Sampled once a frame: each end is met within one frame's travel.
+        const float frameTravel = wantA.distance(wantB) / (l.t * 60) + 1;
+        EXPECT_LT(nearA, frameTravel);
+        EXPECT_LT(nearB, frameTravel);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SpringRollLayout,
+                         ::testing::Values(Size{2048, 1536}, Size{2340, 1080}, Size{1024, 768}, Size{1366, 768},
+                                           Size{768, 1024}),
+                         recipe_play::sizeName);
 
 }  // namespace

@@ -129,6 +129,7 @@ void ScaleTo::startWithTarget(Node* t) {
     sy0_ = t->getScaleY();
 }
 void ScaleTo::update(float t) { target_->setScale(lerp(sx0_, sx1_, t), lerp(sy0_, sy1_, t)); }
+void ScaleTo::settlePose() { if (target_ && !done_) update(1.0f); }
 
 ScaleBy* ScaleBy::create(float d, float s) { return create(d, s, s); }
 ScaleBy* ScaleBy::create(float d, float sx, float sy) {
@@ -143,6 +144,7 @@ void ScaleBy::startWithTarget(Node* t) {
     sy0_ = t->getScaleY();
 }
 void ScaleBy::update(float t) { target_->setScale(lerp(sx0_, sx0_ * fx_, t), lerp(sy0_, sy0_ * fy_, t)); }
+void ScaleBy::settlePose() { if (target_ && !done_) update(1.0f); }
 
 RotateTo* RotateTo::create(float d, float deg) {
     auto* a = make<RotateTo>();
@@ -158,6 +160,7 @@ void RotateTo::startWithTarget(Node* t) {
     if (diff_ < -180) diff_ += 360;
 }
 void RotateTo::update(float t) { target_->setRotation(start_ + diff_ * t); }
+void RotateTo::settlePose() { if (target_ && !done_) update(1.0f); }
 
 RotateBy* RotateBy::create(float d, float deg) {
     auto* a = make<RotateBy>();
@@ -167,6 +170,7 @@ RotateBy* RotateBy::create(float d, float deg) {
 Action* RotateBy::clone() const { return withTag(RotateBy::create((float)duration_, delta_), tag_); }
 void RotateBy::startWithTarget(Node* t) { ActionInterval::startWithTarget(t); start_ = t->getRotation(); }
 void RotateBy::update(float t) { target_->setRotation(start_ + delta_ * t); }
+void RotateBy::settlePose() { if (target_ && !done_) update(1.0f); }
 
 FadeTo* FadeTo::create(float d, uint8_t opacity) {
     auto* a = make<FadeTo>();
@@ -306,6 +310,11 @@ void Sequence::stop() {
     if (current_ < items_.size()) items_[current_]->stop();
 }
 
+// Only the item under way: the later ones have not started turning anything.
+void Sequence::settlePose() {
+    if (!done_ && current_ < items_.size()) items_[current_]->settlePose();
+}
+
 double Sequence::step(double dt) {
     if (done_) return dt;
     double left = dt;
@@ -386,6 +395,12 @@ void Spawn::stop() {
         if (!finished_[i]) items_[i]->stop();
 }
 
+void Spawn::settlePose() {
+    if (done_) return;
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (!finished_[i]) items_[i]->settlePose();
+}
+
 double Spawn::step(double dt) {
     if (done_) return dt;
     bool all = true;
@@ -457,6 +472,10 @@ void Repeat::startWithTarget(Node* t) {
 void Repeat::stop() {
     ActionInterval::stop();
     inner_->stop();
+}
+
+void Repeat::settlePose() {
+    if (!done_ && count_ < times_) inner_->settlePose();
 }
 
 double Repeat::step(double dt) {

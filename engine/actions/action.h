@@ -53,6 +53,11 @@ public:
     virtual double remainingTime() const { return 0; }
     // True once stop() was called (as opposed to finishing on its own).
     bool isStopped() const { return stopped_; }
+    // Puts the target at once in the pose (rotation, scale) that this running
+    // action is turning or scaling it to; moves, fades and instant items are
+    // left as they are. Used before stopping a node that must not be left
+    // half-turned.
+    virtual void settlePose() {}
 
     Node* getTarget() const { return target_; }
     void setTag(int t) { tag_ = t; }
@@ -117,12 +122,14 @@ struct ScaleTo : ActionInterval {
     static ScaleTo* create(float d, float s);
     static ScaleTo* create(float d, float sx, float sy);
     Action* clone() const override; void startWithTarget(Node*) override; void update(float t) override;
+    void settlePose() override;
     float sx0_ = 1, sy0_ = 1, sx1_ = 1, sy1_ = 1;
 };
 struct ScaleBy : ActionInterval {
     static ScaleBy* create(float d, float s);
     static ScaleBy* create(float d, float sx, float sy);
     Action* clone() const override; void startWithTarget(Node*) override; void update(float t) override;
+    void settlePose() override;
     float sx0_ = 1, sy0_ = 1, fx_ = 1, fy_ = 1;
 };
 // Rotate to an angle by the shorter way (as the engine convention: the
@@ -130,11 +137,13 @@ struct ScaleBy : ActionInterval {
 struct RotateTo : ActionInterval {
     static RotateTo* create(float d, float deg);
     Action* clone() const override; void startWithTarget(Node*) override; void update(float t) override;
+    void settlePose() override;
     float start_ = 0, target_angle_ = 0, diff_ = 0;
 };
 struct RotateBy : ActionInterval {
     static RotateBy* create(float d, float deg);
     Action* clone() const override; void startWithTarget(Node*) override; void update(float t) override;
+    void settlePose() override;
     float start_ = 0, delta_ = 0;
 };
 struct FadeTo : ActionInterval {
@@ -182,6 +191,7 @@ struct Sequence : ActionInterval {
     static Sequence* create(std::initializer_list<Action*> items);
     static Sequence* create(const std::vector<Action*>& items);
     Action* clone() const override; void startWithTarget(Node*) override; void stop() override;
+    void settlePose() override;
     double step(double dt) override; void update(float) override {}
     double timeToNextEvent() const override; double firstEventOffset() const override;
     double remainingTime() const override;
@@ -192,6 +202,7 @@ struct Spawn : ActionInterval {
     static Spawn* create(std::initializer_list<Action*> items);
     static Spawn* create(const std::vector<Action*>& items);
     Action* clone() const override; void startWithTarget(Node*) override; void stop() override;
+    void settlePose() override;
     double step(double dt) override; void update(float) override {}
     double timeToNextEvent() const override; double firstEventOffset() const override;
     double remainingTime() const override;
@@ -201,6 +212,7 @@ struct Spawn : ActionInterval {
 struct Repeat : ActionInterval {
     static Repeat* create(Action* inner, unsigned times);
     Action* clone() const override; void startWithTarget(Node*) override; void stop() override;
+    void settlePose() override;
     double step(double dt) override; void update(float) override {}
     double timeToNextEvent() const override; double firstEventOffset() const override;
     double remainingTime() const override;

@@ -38,6 +38,11 @@ void ActionManager::stopAllForTarget(Node* target) {
     if (passDepth_ == 0) compact();
 }
 
+void ActionManager::settlePoseForTarget(Node* target) {
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].alive && entries_[i].target == target) entries_[i].action->settlePose();
+}
+
 void ActionManager::stopAction(Action* a) {
     for (size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].alive && entries_[i].action == a) kill(i, true);
@@ -65,6 +70,12 @@ size_t ActionManager::countForTarget(const Node* target) const {
     for (auto& e : entries_)
         if (e.alive && e.target == target) ++n;
     return n;
+}
+
+Action* ActionManager::findByTag(const Node* target, int tag) const {
+    for (auto& e : entries_)
+        if (e.alive && e.target == target && e.action->getTag() == tag) return e.action;
+    return nullptr;
 }
 
 bool ActionManager::contains(const Action* a) const {

@@ -15,10 +15,14 @@ public:
 
     void add(Action* a, Node* target);  // a already started on target
     void stopAllForTarget(Node* target);
+    // Each running action of the target settles its pose (Action::settlePose).
+    void settlePoseForTarget(Node* target);
     void stopAction(Action* a);
     void stopByTag(Node* target, int tag);
     void removeAllForTarget(Node* target);  // target is going away: no stop() calls
     size_t countForTarget(const Node* target) const;
+    // The target's first running action with this tag, or null.
+    Action* findByTag(const Node* target, int tag) const;
     bool contains(const Action* a) const;
 
     // Steps every entry of a running node by dt: those with nothing due in

@@ -335,7 +335,10 @@ bool depthFitsColour(int colour, int depth) { return depthFits(colour, depth); }
 
 void installPngDecoder() {
     TextureCache::instance().setDecoder(
-        [](const std::vector<uint8_t>& bytes, Image& out) { return decodePng(bytes, out); }, probePng);
+        [](const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
+            return decodePng(bytes, out, name);
+        },
+        probePng);
 }
 
 namespace {

@@ -152,12 +152,22 @@ void Node::stopAllActions() {
     if (actionEntries_) ActionManager::instance().stopAllForTarget(this);
 }
 
+void Node::stopAllActionsAtPose() {
+    if (!actionEntries_) return;
+    ActionManager::instance().settlePoseForTarget(this);
+    ActionManager::instance().stopAllForTarget(this);
+}
+
 void Node::stopAction(Action* a) {
     if (a && a->getTarget() == this) ActionManager::instance().stopAction(a);
 }
 
 void Node::stopActionByTag(int tag) {
     if (actionEntries_) ActionManager::instance().stopByTag(this, tag);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    return actionEntries_ ? ActionManager::instance().findByTag(this, tag) : nullptr;
 }
 
 size_t Node::getNumberOfRunningActions() const {

@@ -88,8 +88,13 @@ public:
     // --- actions (engine/actions/action.h); all run at once
     Action* runAction(Action* a);
     void stopAllActions();  // this node only, not its children; safe from inside a call-back
+    // The same, but a turn or scaling under way first jumps to where it was
+    // going, so the node is not left half-turned.
+    void stopAllActionsAtPose();
     void stopAction(Action* a);
     void stopActionByTag(int tag);
+    // The running action with this tag (the first started), or null.
+    Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
 
     // --- scheduled member calls, keyed by name

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -125,11 +126,18 @@ void Settings::setBool(const std::string& key, bool value) {
 
 bool Settings::flush() {
     if (path_.empty()) return false;
+    // One line per write that fails; the values stay in memory for this run.
+    auto fail = [this](int err) {
+        std::fprintf(stderr, "settings: cannot write %s (%s); kept for this run only\n", path_.c_str(),
+                     std::strerror(err ? err : EIO));
+        return false;
+    };
+    errno = 0;
     size_t slash = path_.rfind('/');
-    if (slash != std::string::npos && !makeDirs(path_.substr(0, slash))) return false;
+    if (slash != std::string::npos && !makeDirs(path_.substr(0, slash))) return fail(errno);
     std::string tmp = path_ + ".tmp." + std::to_string(::getpid());
     FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
+    if (!f) return fail(errno);
     std::string text;
     for (auto& [k, v] : values_) text += k + "=" + (v ? "true" : "false") + "\n";
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
@@ -137,8 +145,9 @@ bool Settings::flush() {
     ok = ::fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
+        const int err = errno;
         std::remove(tmp.c_str());
-        return false;
+        return fail(err);
     }
     return true;
 }

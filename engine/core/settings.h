@@ -16,7 +16,8 @@ public:
 
     bool getBool(const std::string& key, bool def = false) const;
     void setBool(const std::string& key, bool value);
-    bool flush();  // false when the file could not be written; values stay in memory
+    // False when the file could not be written (one line on standard error); values stay in memory.
+    bool flush();
 
     void setFilePath(const std::string& path);  // also reloads
     const std::string& getFilePath() const { return path_; }

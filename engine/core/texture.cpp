@@ -35,14 +35,14 @@ struct DecodeJob {
 
 namespace {
 
-bool decodeFile(const std::string& path, const TextureCache::Decoder& decode, Image& out);
+bool decodeFile(const std::string& path, const std::string& name, const TextureCache::Decoder& decode, Image& out);
 
 bool validImage(const Image& img) {
     return img.width > 0 && img.height > 0 && img.rgba.size() == (size_t)img.width * img.height * 4;
 }
 
 void runJob(DecodeJob& job, Image& out, bool& ok) {
-    ok = decodeFile(job.path, job.decode, out) && out.width == job.width && out.height == job.height;
+    ok = decodeFile(job.path, job.name, job.decode, out) && out.width == job.width && out.height == job.height;
     if (!ok) out = Image{};
 }
 
@@ -218,7 +218,7 @@ bool Texture::reloadPixels() {
     auto path = FileSystem::fullPath(name_);
     Image img;
     const TextureCache::Decoder& d = TextureCache::instance().decoder_;
-    if (path && d && decodeFile(*path, d, img) && img.width == getPixelsWide() && img.height == getPixelsHigh()) {
+    if (path && d && decodeFile(*path, name_, d, img) && img.width == getPixelsWide() && img.height == getPixelsHigh()) {
         image_ = std::move(img);
         return true;
     }
@@ -329,10 +329,10 @@ bool readPath(const std::string& path, std::vector<uint8_t>& out) {
     return ok;
 }
 
-bool decodeFile(const std::string& path, const TextureCache::Decoder& decode, Image& out) {
+bool decodeFile(const std::string& path, const std::string& name, const TextureCache::Decoder& decode, Image& out) {
     std::vector<uint8_t> bytes;
     if (!readPath(path, bytes)) return false;
-    return decode(bytes, out) && validImage(out);
+    return decode(bytes, out, name) && validImage(out);
 }
 
 // The first and last bytes of a file, for the probe.
@@ -508,7 +508,7 @@ Texture* TextureCache::load(const std::string& name) {
                 decoded = true;
             } else {
                 Image img;
-                if (decodeFile(*path, decoder_, img)) {
+                if (decodeFile(*path, name, decoder_, img)) {
                     t->size_ = Size((float)img.width, (float)img.height);
                     t->image_ = std::move(img);
                     decoded = true;

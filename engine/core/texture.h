@@ -119,7 +119,8 @@ public:
 
 class TextureCache {
 public:
-    using Decoder = std::function<bool(const std::vector<uint8_t>& bytes, Image& out)>;
+    // name: the picture's file name, for the decoder's error line.
+    using Decoder = std::function<bool(const std::vector<uint8_t>& bytes, Image& out, const std::string& name)>;
     // Reads a picture's size from the first kProbeHead bytes of its file (fewer
     // when the file is shorter) and its last kProbeTail bytes; true only when the
     // decoder will most likely read the file at that size.

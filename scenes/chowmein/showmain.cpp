@@ -35,41 +35,40 @@ constexpr const char* kBurst = "explosion_0.plist";
 const std::vector<std::string> kWaterFrames{"water1.png", "water2.png", "water3.png"};
 
 using S = Showmain;
-constexpr At kD = At::Decoration;
 
 // Everything the scene shows, in creation order (equal z draws in this order).
 const Row<S> kObjects[] = {
     {&S::BG_1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1},
-    {&S::BG_2, "BG_2.png", nullptr, 0, At::Axis, 568, 855, Sc::Stretched, 1},
-    {&S::Cup_Back, "cup2_0.png", nullptr, 5, kD, 1750, 255, Sc::Min, 1},
+    {&S::BG_2, "BG_2.png", nullptr, 0, At::Plain, 568, 855, Sc::Stretched, 1},
+    {&S::Cup_Back, "cup2_0.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1},
     {&S::Cup_Water, "cup2_water.png", &S::Cup_Back, 0, At::Local, 70, 109, Sc::Abs, 1},
-    {&S::Cup_Front, "cup2_1.png", nullptr, 5, kD, 1750, 255, Sc::Min, 1},
+    {&S::Cup_Front, "cup2_1.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1},
     {&S::Cup_Water_Stream, "water1.png", &S::Cup_Front, 100, At::Local, -89, 180, Sc::Abs, 1, kSame,
      {.hidden = true, .rotation = 80}},
-    {&S::Noodles_Dish, "Noodles_Dish.png", nullptr, 4, kD, kLeftX, 350, Sc::Min, 1},
+    {&S::Noodles_Dish, "Noodles_Dish.png", nullptr, 4, At::Decoration, kLeftX, 350, Sc::Min, 1},
     {&S::Dish_Noodles, "Noodles_Machine_Noodles9.png", &S::Noodles_Dish, 0, At::Local, 152, 82, Sc::Abs, 0},
-    {&S::Stove, "Stove1.png", nullptr, 0, kD, kLeftX, 200, Sc::Min, 1},
+    {&S::Stove, "Stove1.png", nullptr, 0, At::Decoration, kLeftX, 200, Sc::Min, 1},
     {&S::Stove_Flame, "Stove3.png", &S::Stove, 0, At::Local, 166, 175, Sc::Abs, 1, kSame, kHidden},
     {&S::Stove_Knob, "Stove_BT_BG_1.png", &S::Stove, 0, At::Local, 167, 50, Sc::Abs, 1, kSame, {.tag = 1}},
-    {&S::Pan_Back, "Hot_Dog_Pan_1.png", nullptr, 0, kD, kLeftX, 403, Sc::Min, 0.85f},
+    {&S::Pan_Back, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kLeftX, 403, Sc::Min, 0.85f},
     {&S::Pan_Noodles_2, "Noodles_Boil_Noodles2.png", &S::Pan_Back, 0, At::Local, 358, 125, Sc::Abs, 0},
     {&S::Pan_Noodles_3, "Noodles_Boil_Noodles3.png", &S::Pan_Back, 0, At::Local, 356, 120, Sc::Abs, 0},
-    {&S::Pan_Front, "Hot_Dog_Pan_2.png", nullptr, 0, kD, kLeftX, 403, Sc::Min, 0.85f},
-    {&S::Boil_Pan_Back, "Noodles_Boil_pan1.png", nullptr, 0, kD, kParkRightX, 230, Sc::Min, 1},
+    {&S::Pan_Front, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kLeftX, 403, Sc::Min, 0.85f},
+    {&S::Boil_Pan_Back, "Noodles_Boil_pan1.png", nullptr, 0, At::Decoration, kParkRightX, 230, Sc::Min, 1},
     {&S::Boil_Pan_Noodles, "Noodles_Boil_Noodles3.png", &S::Boil_Pan_Back, 0, At::Local, 67, 127, Sc::Abs, 0},
-    {&S::Boil_Pan_Front, "Noodles_Boil_pan2.png", nullptr, 0, kD, kParkRightX, 230, Sc::Min, 1},
-    {&S::Sifter_Back, "Noodles_Sifter1.png", nullptr, 0, kD, kParkRightX, 230, Sc::Min, 0.95f},
+    {&S::Boil_Pan_Front, "Noodles_Boil_pan2.png", nullptr, 0, At::Decoration, kParkRightX, 230, Sc::Min, 1},
+    {&S::Sifter_Back, "Noodles_Sifter1.png", nullptr, 0, At::Decoration, kParkRightX, 230, Sc::Min, 0.95f},
     {&S::Sifter_Noodles, "Noodles_Boil_Noodles2.png", &S::Sifter_Back, 0, At::Local, 199, 104, Sc::Abs, 1, kSame,
      kHidden},
-    {&S::Sifter_Front, "Noodles_Sifter2.png", nullptr, 0, kD, kParkRightX, 230, Sc::Min, 0.95f},
-    {&S::Timer_Box, "Timer.png", nullptr, 200, kD, 790, 200, Sc::Min, 1, kSame, kHidden},
+    {&S::Sifter_Front, "Noodles_Sifter2.png", nullptr, 0, At::Decoration, kParkRightX, 230, Sc::Min, 0.95f},
+    {&S::Timer_Box, "Timer.png", nullptr, 200, At::Decoration, 790, 200, Sc::Min, 1, kSame, kHidden},
 };
 
 // After the clock's label.
 const Row<S> kTargets[] = {
-    {&S::Dummy_Target_2, "Hotdog_bread_1.png", nullptr, 200, kD, 466, 495, Sc::Min, 1, 0.7f, kClear},
-    {&S::Dummy_Touch, "Dummy_1_1.png", nullptr, 200, kD, 720, 390, Sc::Min, 1.5f, kSame, kClear},
-    {&S::Hand, "Hand.png", nullptr, 20, kD, 800, 235, Sc::Min, 1, kSame, kHidden},
+    {&S::Dummy_Target_2, "Hotdog_bread_1.png", nullptr, 200, At::Decoration, 466, 495, Sc::Min, 1, 0.7f, kClear},
+    {&S::Dummy_Touch, "Dummy_1_1.png", nullptr, 200, At::Decoration, 720, 390, Sc::Min, 1.5f, kSame, kClear},
+    {&S::Hand, "Hand.png", nullptr, 20, At::Decoration, 800, 235, Sc::Min, 1, kSame, kHidden},
 };
 
 template <class... N>
@@ -87,13 +86,15 @@ void run(Node* n, std::vector<Action*> seq) {
 bool Showmain::init() {
     recipe::RecipeStyle look;
     look.decoration = recipe::kDecorationLift90;
-    look.stavCentred = true;
+    look.stav = recipe::RecipeStyle::Stav::Centred;
     look.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod13;
+    look.starMapping = recipe::RecipeStyle::StarMapping::None;  // no celebration in this scene
     if (!initRecipe(look)) return false;
 
     stepIndex = 0;
     offscreenShiftX = 250;
     buildObjects();
+    AddTutorialHand(Hand);
     menuY = 580, menuStepX = 0, menuX = 55, menuStepY = -90;
     CreateMenu();
     AddTouchSpace(Stove, Stove_Touch_Point);
@@ -127,10 +128,10 @@ void Showmain::CompleteedTask() {
         case kStart:
             stepIndex = kStoveKnob;
             SoundStop();
-            if (Noodles_Dish) Noodles_Dish->setPosition(D(kParkRightX, 274));
+            if (Noodles_Dish) Noodles_Dish->setPosition(DecorPoint(kParkRightX, 274));
             if (Stove) {
-                Stove->setPosition(D(kLeftX, 280));
-                run(Stove, {DelayTime::create(0.5f), MoveTo::create(1.5f, D(370, 280)),
+                Stove->setPosition(DecorPoint(kLeftX, 280));
+                run(Stove, {DelayTime::create(0.5f), MoveTo::create(1.5f, DecorPoint(370, 280)),
                             Call([this] { HandMoveCall(); })});
             }
             break;
@@ -142,9 +143,9 @@ void Showmain::CompleteedTask() {
                 Cup_Water->setScale(1);
             }
             for (Sprite* c : {Cup_Back, Cup_Front})
-                if (c) c->setPosition(D(kParkRightX, kCupStandY));
-            run(Cup_Front, {Show::create(), MoveTo::create(kSlideIn, D(kCupStandX, kCupStandY))});
-            run(Cup_Back, {Show::create(), MoveTo::create(kSlideIn, D(kCupStandX, kCupStandY)), TouchOn(),
+                if (c) c->setPosition(DecorPoint(kParkRightX, kCupStandY));
+            run(Cup_Front, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(kCupStandX, kCupStandY))});
+            run(Cup_Back, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(kCupStandX, kCupStandY)), TouchOn(),
                            Call([this] { HandMoveCall(); })});
             break;
         case kCupPour:
@@ -154,8 +155,8 @@ void Showmain::CompleteedTask() {
                 Dish_Noodles->setScale(1);
             }
             if (Noodles_Dish) {
-                Noodles_Dish->setPosition(D(kParkRightX, 230));
-                run(Noodles_Dish, {Show::create(), MoveTo::create(kSlideIn, D(885, 230)),
+                Noodles_Dish->setPosition(DecorPoint(kParkRightX, 230));
+                run(Noodles_Dish, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(885, 230)),
                                    Call([this] { HandMoveCall(); })});
             }
             break;
@@ -163,21 +164,24 @@ void Showmain::CompleteedTask() {
             stepIndex = kBoiling;
             if (Pan_Noodles_2)
                 Pan_Noodles_2->runAction(RepeatForever::create(Sequence::create(
-                    {Show::create(), Call([this] { CallPartical(D(380, 335), "smoke1.plist"); }),
+                    {Show::create(), Call([this] { CallPartical(DecorPoint(380, 335), "smoke1.plist"); }),
                      DelayTime::create(2.2f)})));
             schedule([this](float dt) { TimerCall(dt); }, 1.0f, "TimerCall");
             break;
         case kPanPour:
             TouchEnable(true);
-            HandOff(Water_Pour);
+            if (Water_Pour) {
+                Water_Pour->stopAllActions();
+                Water_Pour->setVisible(false);
+            }
             stepIndex = kPanPour2;
             break;
         case kPanPour3:
             stepIndex = kPansOut;
             for (Sprite* p : {Pan_Back, Pan_Front})
-                if (p) p->setPosition(D(545, 565));
-            if (Pan_Back) Pan_Back->runAction(MoveTo::create(kPansSlide, D(-550, 565)));
-            run(Pan_Front, {MoveTo::create(kPansSlide, D(-550, 565)), Call([this] { CompleteedTask(); })});
+                if (p) p->setPosition(DecorPoint(545, 565));
+            if (Pan_Back) Pan_Back->runAction(MoveTo::create(kPansSlide, DecorPoint(-550, 565)));
+            run(Pan_Front, {MoveTo::create(kPansSlide, DecorPoint(-550, 565)), Call([this] { CompleteedTask(); })});
             break;
         case kPansOut:
             SceneManager::OnShowmainMasalo();
@@ -191,19 +195,21 @@ void Showmain::HandMoveCall() {
     switch (stepIndex) {
         case kStoveKnob:
             SoundStop();
-            HandLoop(Hand, D(320, 160), D(260, 160), 0.6f);
+            HandLoop(Hand, DecorPoint(320, 160), DecorPoint(260, 160), 0.6f);
             break;
         case kCupTap:
-            HandLoop(Hand, D(915, 360), D(350, 490), 1.2f);
+            HandLoop(Hand, DecorPoint(915, 360), DecorPoint(350, 490), 1.2f);
             break;
         case kDishIn:
             stepIndex = kDishTap;
-            HandLoop(Hand, G(885, 230), G(385, 445), 1.2f);
+            // From the dish to the pan, placed as they are.
+            HandLoop(Hand, DecorPoint(885, 230), DecorPoint(385, 445), 1.2f);
             break;
         case kBoiling:
             TouchEnable(true);
             stepIndex = kPanTap;
-            HandLoop(Hand, G(385, 285), G(765, 425), 1.0f);
+            // From the pan to the sieve, placed as they are.
+            HandLoop(Hand, DecorPoint(385, 285), DecorPoint(765, 425), 1.0f);
             break;
         case kPanPour2:
             stepIndex = kPanPour3;
@@ -240,14 +246,14 @@ void Showmain::TimerCall(float) {
     if (Timer_Box) Timer_Box->setVisible(false);
     if (Timer_Label) Timer_Label->setVisible(false);
     unschedule("TimerCall");
-    run(Stove, {Call([this] { CallPartical(D(355, 160), kBurst); }), MoveTo::create(1, D(kLeftX, 200))});
+    run(Stove, {Call([this] { CallPartical(DecorPoint(355, 160), kBurst); }), MoveTo::create(1, DecorPoint(kLeftX, 200))});
     for (Sprite* p : {Pan_Back, Pan_Front})
-        run(p, {DelayTime::create(0.7f), MoveTo::create(0.7f, D(326, 303))});
+        run(p, {DelayTime::create(0.7f), MoveTo::create(0.7f, DecorPoint(326, 303))});
     for (Sprite* p : {Boil_Pan_Back, Boil_Pan_Front})
-        run(p, {DelayTime::create(0.7f), MoveTo::create(1, D(770, 230))});
-    run(Sifter_Back, {DelayTime::create(0.7f), MoveTo::create(1, D(770, 320))});
-    run(Sifter_Front, {DelayTime::create(0.7f), MoveTo::create(1, D(770, 320)), Call([this] { HandMoveCall(); })});
-    if (Dummy_Target_2) Dummy_Target_2->setPosition(D(770, 430));
+        run(p, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 230))});
+    run(Sifter_Back, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320))});
+    run(Sifter_Front, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320)), Call([this] { HandMoveCall(); })});
+    if (Dummy_Target_2) Dummy_Target_2->setPosition(DecorPoint(770, 430));
 }
 
 void Showmain::StopDhar() {
@@ -263,30 +269,33 @@ void Showmain::TouchOnSprite() {
     if (stepIndex == kStoveKnob && Stove_Knob && Stove_Knob->isVisible() &&
         Stove_Knob->getBoundingBox().containsPoint(Stove_Touch_Point)) {
         HandOff(Hand);
-        if (Dummy_Target_2) Dummy_Target_2->setPosition(D(358, 485));
+        if (Dummy_Target_2) Dummy_Target_2->setPosition(DecorPoint(358, 485));
         if (Stove_Flame) Stove_Flame->setVisible(true);
         Stove_Knob->setTexture("Stove_BT_BG_2.png");
         CallSound("next.mp3");
         stepIndex = kPansIn;
-        run(Pan_Back, {DelayTime::create(0.5f), MoveTo::create(kPansSlide, D(326, 433))});
-        run(Pan_Front, {DelayTime::create(0.5f), MoveTo::create(kPansSlide, D(326, 433)), TouchOn(),
+        run(Pan_Back, {DelayTime::create(0.5f), MoveTo::create(kPansSlide, DecorPoint(326, 433))});
+        run(Pan_Front, {DelayTime::create(0.5f), MoveTo::create(kPansSlide, DecorPoint(326, 433)), TouchOn(),
                         Call([this] { CompleteedTask(); })});
         return;
     }
     if (stepIndex == kCupTap && Cup_Back && Cup_Back->isVisible() && hit(Cup_Back)) {
         // A cup caught while it still slides in stays with the finger; its hint would come too late.
-        pan::StopAll({Cup_Back, Cup_Front});
+        if (Cup_Front) Cup_Front->stopAllActionsAtPose();
+        TakeTool(Cup_Back);
         if (Cup_Water) Cup_Water->setScale(1);
         CallSound(kToolPickUp);
         stepIndex = kCupDrag;
         return;
     }
     if (stepIndex == kDishTap && hit(Noodles_Dish)) {
+        HoldTool(Noodles_Dish);
         CallSound(kToolPickUp);
         stepIndex = kDishDrag;
         return;
     }
     if (stepIndex == kPanTap && hit(Pan_Back)) {
+        HoldTool(Pan_Back);
         setZ(1, Pan_Back, Pan_Front);
         CallSound(kToolPickUp);
         stepIndex = kPanDrag;
@@ -297,7 +306,7 @@ void Showmain::TouchOnSprite() {
 
 void Showmain::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
-    const Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView()));
+    const Vec2 p = layerPointOf(touches);
     switch (stepIndex) {
         case kCupDrag: dragCup(p); break;
         case kDishDrag: dragDish(p); break;
@@ -311,15 +320,16 @@ bool Showmain::probeHits(Vec2 p, Vec2 offset) {
 }
 
 void Showmain::dragCup(Vec2 p) {
+    HoldTool(Cup_Back);  // a drag may start anywhere: the cup is in the finger from its first move
     pan::Follow({Cup_Back, Cup_Front}, p);
     if (!probeHits(p, kCupProbe)) return;
     HandOff(Hand);
-    if (Dummy_Touch) Dummy_Touch->setPosition(D(150000, 575));
+    if (Dummy_Touch) Dummy_Touch->setPosition(DecorPoint(150000, 575));
     setZ(1, Cup_Back, Cup_Front);
     TouchEnable(false);
     stepIndex = kCupPour;
 
-    pan::Follow({Cup_Back, Cup_Front}, D(480, 590));
+    pan::Follow({Cup_Back, Cup_Front}, DecorPoint(480, 590));
     if (Cup_Water_Stream) {
         run(Cup_Water_Stream, {DelayTime::create(3.1f), Call([this] { StopDhar(); })});
         Cup_Water_Stream->runAction(RepeatForever::create(Frames(kWaterFrames, kStreamFrame)));
@@ -328,8 +338,8 @@ void Showmain::dragCup(Vec2 p) {
     }
     auto tipAndReturn = [this](bool last) {
         std::vector<Action*> seq{RotateTo::create(0.1f, -80), DelayTime::create(kPourSeconds),
-                                 RotateTo::create(0.1f, 0), MoveTo::create(0.8f, D(kCupStandX, kCupStandY)),
-                                 DelayTime::create(0.2f), MoveTo::create(0.8f, D(kParkRightX, kCupStandY))};
+                                 RotateTo::create(0.1f, 0), MoveTo::create(0.8f, DecorPoint(kCupStandX, kCupStandY)),
+                                 DelayTime::create(0.2f), MoveTo::create(0.8f, DecorPoint(kParkRightX, kCupStandY))};
         if (last) seq.insert(seq.end(), {TouchOn(), Call([this] { CompleteedTask(); })});
         seq.push_back(Hide::create());
         return seq;
@@ -340,27 +350,29 @@ void Showmain::dragCup(Vec2 p) {
                     Spawn::create({ScaleTo::create(kPourSeconds, 0.8f, 0), MoveTo::create(kPourSeconds, {70, 29})}),
                     Hide::create()});
     run(Pan_Noodles_3, {DelayTime::create(0.15f), Show::create(), ScaleTo::create(kPourSeconds, 1.45f),
-                        Call([this] { RandomSound(); }), Call([this] { CallPartical(D(380, 380), kBurst); })});
+                        Call([this] { RandomSound(); }), Call([this] { CallPartical(DecorPoint(380, 380), kBurst); })});
 }
 
 void Showmain::dragDish(Vec2 p) {
+    HoldTool(Noodles_Dish);
     pan::Follow({Noodles_Dish}, p);
     if (!probeHits(p, kDishProbe)) return;
     TouchEnable(false);
     HandOff(Hand);
     stepIndex = kDishTip;
     if (Noodles_Dish) {
-        Noodles_Dish->setPosition(D(619, 527));
+        Noodles_Dish->setPosition(DecorPoint(619, 527));
         Noodles_Dish->setRotation(-30);
     }
     run(Dish_Noodles, {MoveTo::create(0.35f, {-33, 61}), MoveTo::create(0.35f, {-130, 81}),
                        RotateBy::create(0.25f, 30), Hide::create(), Sound("button.mp3"),
-                       Call([this] { CompleteedTask(); }), Call([this] { CallPartical(D(380, 380), kBurst); })});
+                       Call([this] { CompleteedTask(); }), Call([this] { CallPartical(DecorPoint(380, 380), kBurst); })});
     run(Pan_Noodles_2, {DelayTime::create(0.95f), ScaleTo::create(0.001f, 1), Show::create()});
-    run(Noodles_Dish, {DelayTime::create(0.95f), RotateBy::create(0.01f, 30), MoveTo::create(1.1f, D(kParkRightX, 497))});
+    run(Noodles_Dish, {DelayTime::create(0.95f), RotateBy::create(0.01f, 30), MoveTo::create(1.1f, DecorPoint(kParkRightX, 497))});
 }
 
 void Showmain::dragPan(Vec2 p) {
+    HoldTool(Pan_Back);
     pan::Follow({Pan_Back, Pan_Front}, p);
     if (!probeHits(p, kPanProbe)) return;
     HandOff(Hand);
@@ -368,7 +380,7 @@ void Showmain::dragPan(Vec2 p) {
     for (Sprite* s : {Pan_Back, Pan_Front}) {
         if (!s) continue;
         s->setRotation(40);
-        s->setPosition(D(545, 565));
+        s->setPosition(DecorPoint(545, 565));
     }
     if (Pan_Front && !Water_Pour) {
         Water_Pour = Sprite::create("water2.png");

@@ -10,8 +10,7 @@
 
 class Showmain : public recipe::RecipeScene {
 public:
-    static Showmain* create() { return createRecipe<Showmain>(); }
-    static wok::Scene* createScene() { return createSceneFor<Showmain>(); }
+    static Showmain* create() { return createLayer<Showmain>(); }
     bool init() override;
     std::string describe() const override { return "Showmain"; }
 

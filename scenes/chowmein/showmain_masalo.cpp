@@ -12,83 +12,82 @@ using namespace showmain_masalo;
 namespace {
 
 using S = ShowmainMasalo;
-constexpr At kB = At::Bowl, kG = At::Axis, kL = At::Local;
 
 const Row<S> kObjects[] = {
     {&S::BG_1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1},
-    {&S::Paprika_Bowl, "Hot_Dog_Bowl1.png", nullptr, 0, kG, kParkX, 150, Sc::Min, 1},
-    {&S::Paprika_Bowl_Fill, "HotDog_Bowl_Paprika.png", &S::Paprika_Bowl, 0, kL, 15, 85, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
-    {&S::Paprika_Bowl_Front, "Hot_Dog_Bowl2.png", nullptr, 0, kG, kParkX, 150, Sc::Min, 1},
-    {&S::Flour_Water_Bowl, "Hot_Dog_Bowl1.png", nullptr, 0, kG, kParkX, 360, Sc::Min, 1},
-    {&S::Flour_Water_Bowl_Fill, "Manchurian_Bowl_Souce_Flour_Water.png", &S::Flour_Water_Bowl, 0, kL, 35, 85, Sc::Abs, 0.9f, kSame, {.anchor = {0, 0.5f}}},
-    {&S::Flour_Water_Bowl_Front, "Hot_Dog_Bowl2.png", nullptr, 0, kG, kParkX, 360, Sc::Min, 1},
-    {&S::Chilli_Sauce_Bottle, "ketchup1.png", nullptr, 0, kG, kParkX, 250, Sc::Min, 1},
-    {&S::Chilli_Sauce_Stream, "Souce_Soy_Dhar_1Chilli.png", &S::Chilli_Sauce_Bottle, 0, kL, -15, 280, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 90}},
-    {&S::Chilli_Sauce_Bottle_Front, "Hot_Dog_Bowl2.png", nullptr, 0, kG, kParkX, 250, Sc::Min, 1},
-    {&S::Soy_Sauce_Bottle, "New_Noodles_Soy_Souce.png", nullptr, 200, kG, kParkX, 460, Sc::Min, 1},
-    {&S::Soy_Sauce_Stream, "Noodles_Soy_Souce1.png", &S::Soy_Sauce_Bottle, 0, kL, -95, 253, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 60}},
-    {&S::Soy_Sauce_Bottle_Front, "Hot_Dog_Bowl2.png", nullptr, 0, kG, kParkX, 460, Sc::Min, 1},
-    {&S::Stir_Chamcho, "Use_tool1.png", nullptr, 20, kG, kParkFarX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
-    {&S::Stove, "Spring_Stove.png", nullptr, 0, kB, kLeftX, kStoveY, Sc::Min, 1},
-    {&S::Stove_Flame, "Spring_Stove1.png", &S::Stove, 0, kL, 168, 190, Sc::Abs, 1, kSame, kHidden},
-    {&S::Stove_Knob, "Spring_Stove_BT1.png", &S::Stove, 0, kL, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
-    {&S::Stove_Knob_2, "Spring_Stove_BT2.png", &S::Stove, 0, kL, 169, 40, Sc::Abs, 0.35f},
-    {&S::Stove_Zoom_Bg, "Spring_Stove_Bg.png", nullptr, 21, kB, 568, 320, Sc::Min, 1, kSame, kHidden},
-    {&S::Stove_Zoom_Knob, "Spring_Stove_BT1.png", nullptr, 21, kB, 568, 320, Sc::Min, 1, kSame, {.hidden = true, .tag = 1}},
-    {&S::Stove_Zoom_Knob_2, "Spring_Stove_BT2.png", nullptr, 21, kB, 568, 320, Sc::Min, 1, kSame, kHidden},
-    {&S::Pan, "Spring_Pan_2.png", nullptr, 0, kB, -564, kPanY, Sc::Min, 0.9f},
-    {&S::Pan_Oil, "Spring_Pan_2_Oil1.png", nullptr, 4, kB, kPanX, kPanOilY, Sc::Abs, 0, kSame, {.opacity = 100}},
-    {&S::Oil_Bottle, "Oil.png", nullptr, 8, kB, kParkX, kOilY, Sc::Min, 1},
-    {&S::Oil_Stream, "burger_oil_ani_01.png", &S::Oil_Bottle, 5, kL, -15, 267, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
-    {&S::Pan_Onion, "G_Onion.png", &S::Pan_Oil, 11, kL, 170, 288, Sc::Abs, 0},
-    {&S::Pan_Onion_2, "G_Onion.png", &S::Pan_Oil, 11, kL, 180, 298, Sc::Abs, 0},
-    {&S::Pan_Garlic, "Garlic_Pan.png", &S::Pan_Oil, 11, kL, 170, 288, Sc::Abs, 0},
+    {&S::Paprika_Bowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1},
+    {&S::Paprika_Bowl_Fill, "HotDog_Bowl_Paprika.png", &S::Paprika_Bowl, 0, At::Local, 15, 85, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
+    {&S::Paprika_Bowl_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1},
+    {&S::Flour_Water_Bowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1},
+    {&S::Flour_Water_Bowl_Fill, "Manchurian_Bowl_Souce_Flour_Water.png", &S::Flour_Water_Bowl, 0, At::Local, 35, 85, Sc::Abs, 0.9f, kSame, {.anchor = {0, 0.5f}}},
+    {&S::Flour_Water_Bowl_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1},
+    {&S::Chilli_Sauce_Bottle, "ketchup1.png", nullptr, 0, At::Plain, kParkX, 250, Sc::Min, 1},
+    {&S::Chilli_Sauce_Stream, "Souce_Soy_Dhar_1Chilli.png", &S::Chilli_Sauce_Bottle, 0, At::Local, -15, 280, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 90}},
+    {&S::Chilli_Sauce_Bottle_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 250, Sc::Min, 1},
+    {&S::Soy_Sauce_Bottle, "New_Noodles_Soy_Souce.png", nullptr, 200, At::Plain, kParkX, 460, Sc::Min, 1},
+    {&S::Soy_Sauce_Stream, "Noodles_Soy_Souce1.png", &S::Soy_Sauce_Bottle, 0, At::Local, -95, 253, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 60}},
+    {&S::Soy_Sauce_Bottle_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 460, Sc::Min, 1},
+    {&S::Stir_Chamcho, "Use_tool1.png", nullptr, 20, At::Plain, kParkFarX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
+    {&S::Stove, "Spring_Stove.png", nullptr, 0, At::Bowl, kLeftX, kStoveY, Sc::Min, 1},
+    {&S::Stove_Flame, "Spring_Stove1.png", &S::Stove, 0, At::Local, 168, 190, Sc::Abs, 1, kSame, kHidden},
+    {&S::Stove_Knob, "Spring_Stove_BT1.png", &S::Stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
+    {&S::Stove_Knob_2, "Spring_Stove_BT2.png", &S::Stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f},
+    {&S::Stove_Zoom_Bg, "Spring_Stove_Bg.png", nullptr, 21, At::Bowl, 568, 320, Sc::Min, 1, kSame, kHidden},
+    {&S::Stove_Zoom_Knob, "Spring_Stove_BT1.png", nullptr, 21, At::Bowl, 568, 320, Sc::Min, 1, kSame, {.hidden = true, .tag = 1}},
+    {&S::Stove_Zoom_Knob_2, "Spring_Stove_BT2.png", nullptr, 21, At::Bowl, 568, 320, Sc::Min, 1, kSame, kHidden},
+    {&S::Pan, "Spring_Pan_2.png", nullptr, 0, At::Bowl, -564, kPanY, Sc::Min, 0.9f},
+    {&S::Pan_Oil, "Spring_Pan_2_Oil1.png", nullptr, 4, At::Bowl, kPanX, kPanOilY, Sc::Abs, 0, kSame, {.opacity = 100}},
+    {&S::Oil_Bottle, "Oil.png", nullptr, 8, At::Bowl, kParkX, kOilY, Sc::Min, 1},
+    {&S::Oil_Stream, "burger_oil_ani_01.png", &S::Oil_Bottle, 5, At::Local, -15, 267, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
+    {&S::Pan_Onion, "G_Onion.png", &S::Pan_Oil, 11, At::Local, 170, 288, Sc::Abs, 0},
+    {&S::Pan_Onion_2, "G_Onion.png", &S::Pan_Oil, 11, At::Local, 180, 298, Sc::Abs, 0},
+    {&S::Pan_Garlic, "Garlic_Pan.png", &S::Pan_Oil, 11, At::Local, 170, 288, Sc::Abs, 0},
 };
 
 const Row<S> kChilliBowl[] = {
-    {&S::Chilli_Bowl, "Hot_Dog_Bowl1.png", nullptr, 0, kG, kParkX, 150, Sc::Min, 1},
-    {&S::Chilli_Bowl_Fill, "Newpasta_green_chili.png", &S::Chilli_Bowl, 0, kL, 0, 85, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
-    {&S::Chilli_Bowl_Front, "Hot_Dog_Bowl2.png", nullptr, 0, kG, kParkX, 150, Sc::Min, 1},
+    {&S::Chilli_Bowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1},
+    {&S::Chilli_Bowl_Fill, "Newpasta_green_chili.png", &S::Chilli_Bowl, 0, At::Local, 0, 85, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
+    {&S::Chilli_Bowl_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1},
 };
 
 const Row<S> kOnionBowl[] = {
-    {&S::Onion_Bowl, "New_aonori_Bowl.png", nullptr, 2, kG, kParkX, 250, Sc::Min, 1},
-    {&S::Onion_Bowl_Fill, "Pasta_Bowl_onion.png", &S::Onion_Bowl, 0, kL, 0, 95, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
-    {&S::Onion_Bowl_Front, "New_aonori_Bowl1.png", nullptr, 2, kG, kParkX, 250, Sc::Min, 1},
+    {&S::Onion_Bowl, "New_aonori_Bowl.png", nullptr, 2, At::Plain, kParkX, 250, Sc::Min, 1},
+    {&S::Onion_Bowl_Fill, "Pasta_Bowl_onion.png", &S::Onion_Bowl, 0, At::Local, 0, 95, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
+    {&S::Onion_Bowl_Front, "New_aonori_Bowl1.png", nullptr, 2, At::Plain, kParkX, 250, Sc::Min, 1},
 };
 
 // After the pan pieces, up to the loading cover.
 const Row<S> kObjects2[] = {
-    {&S::Pan_Final_Masala, "Fial_MIx_Masala1.png", &S::Pan_Oil, 11, kL, 130, 130, Sc::Abs, 1, kSame, kClear},
-    {&S::Spoon, "Spoon1.png", nullptr, 12, kB, kParkX, kSpoonY, Sc::Min, 0.7f, kSame, {.anchor = {0.9f, 0.9f}}},
-    {&S::Spoon_Fill, "Spoon_Spouce1.png", &S::Spoon, 12, kL, 8, 15, Sc::Abs, 1.15f, 1, {.hidden = true, .anchor = {0, 0.1f}}},
-    {&S::Sauce_Bottle, "sauce1.png", nullptr, 12, kB, 579, 421, Sc::Min, 0.8f, kSame, kHidden},
-    {&S::Pan_Tomato_Sauce, "Manchurian_Pan_Tomato_sauce.png", nullptr, 10, kB, 567, 337, Sc::Abs, 0},
-    {&S::Pan_Soya_Sauce, "Pan_Soya_sauce.png", nullptr, 11, kB, 567, 350, Sc::Abs, 0},
-    {&S::Pan_Vinegar, "Manchurian_Pan_Vineger.png", nullptr, 11, kB, 567, 350, Sc::Abs, 0, kSame, {.opacity = 80, .tag = 1}},
-    {&S::Pan_Salt, "Soup_salt.png", nullptr, 12, kB, 567, 360, Sc::Abs, 0, kSame, {.tag = 1}},
-    {&S::Salt_Bowl, "Pasta_Bowl_salt.png", nullptr, 20, kB, 997, 310, Sc::Min, 1, kSame, kHidden},
-    {&S::Noodles_Dish, "Noodles_Dish.png", nullptr, 4, kB, kLeftX, 202, Sc::Min, 1},
-    {&S::Dish_Noodles, "Noodles_Machine_Noodles9.png", &S::Noodles_Dish, 0, kL, 152, 82, Sc::Abs, 1},
-    {&S::Pan_Noodles, "Noodles_Fry_pan2.png", &S::Pan_Oil, 12, kL, 140, 135, Sc::Abs, 0.85f, kSame, kHidden},
-    {&S::Pan_Noodles_Mix, "Noodels_Mix_5.png", &S::Pan_Oil, 11, kL, 140, 135, Sc::Abs, 0.85f, kSame, kClear},
-    {&S::Chopstick_1, "Noodles_Use_Stick3.png", nullptr, 0, kB, 220, 305, Sc::Min, 0.8f, kSame, {.hidden = true, .rotation = -10}},
-    {&S::Chopstick_2, "Noodles_Use_Stick3.png", nullptr, 0, kB, 220, 305, Sc::Min, 0.8f, kSame, {.hidden = true, .rotation = 10}},
-    {&S::Showmain_Dish, "Showmain_Dish.png", nullptr, 0, kB, kLeftX, 320, Sc::Min, 1},
-    {&S::Showmain_Dish_Finale, "Showmain_Dish_Finale.png", &S::Showmain_Dish, 0, kL, 240, 135, Sc::Abs, 1},
-    {&S::Showmain_Dish_Finale_2, "Showmain_Dish_Finale.png", nullptr, 0, kB, 568, 320, Sc::Min, 1, kSame, kHidden},
-    {&S::Dummy_Target_2, "Hotdog_bread_1.png", nullptr, 200, kB, 590, 465, Sc::Min, 0.65f, 0.5f, kClear},
-    {&S::Dummy_Target_4, "Dummy_1_1.png", nullptr, 200, kG, 720, 390, Sc::Min, 1, kSame, kClear},
-    {&S::Dummy_Target_3, "Dummy_1_1.png", nullptr, 200, kG, 440, 565, Sc::Min, 1, kSame, kClear},
-    {&S::Onion_Cooked_Target, "HotDog_onion_cooked.png", nullptr, 200, kG, 440, 565, Sc::Min, 1.3f, kSame, kClear},
-    {&S::Hand, "Hand.png", nullptr, 50000000, kG, 800, 235, Sc::Min, 1, kSame, kHidden},
-    {&S::Loading_Bg, "Loddig_bg.png", nullptr, 9999999, kG, 568, 320, Sc::Stretched, 1, kSame, kHidden},
-    {&S::Loading_Title, "Splsh_Title.png", nullptr, 9999999, kG, 568, 320, Sc::Min, 1, kSame, kHidden},
+    {&S::Pan_Final_Masala, "Fial_MIx_Masala1.png", &S::Pan_Oil, 11, At::Local, 130, 130, Sc::Abs, 1, kSame, kClear},
+    {&S::Spoon, "Spoon1.png", nullptr, 12, At::Bowl, kParkX, kSpoonY, Sc::Min, 0.7f, kSame, {.anchor = {0.9f, 0.9f}}},
+    {&S::Spoon_Fill, "Spoon_Spouce1.png", &S::Spoon, 12, At::Local, 8, 15, Sc::Abs, 1.15f, 1, {.hidden = true, .anchor = {0, 0.1f}}},
+    {&S::Sauce_Bottle, "sauce1.png", nullptr, 12, At::Bowl, 579, 421, Sc::Min, 0.8f, kSame, kHidden},
+    {&S::Pan_Tomato_Sauce, "Manchurian_Pan_Tomato_sauce.png", nullptr, 10, At::Bowl, 567, 337, Sc::Abs, 0},
+    {&S::Pan_Soya_Sauce, "Pan_Soya_sauce.png", nullptr, 11, At::Bowl, 567, 350, Sc::Abs, 0},
+    {&S::Pan_Vinegar, "Manchurian_Pan_Vineger.png", nullptr, 11, At::Bowl, 567, 350, Sc::Abs, 0, kSame, {.opacity = 80, .tag = 1}},
+    {&S::Pan_Salt, "Soup_salt.png", nullptr, 12, At::Bowl, 567, 360, Sc::Abs, 0, kSame, {.tag = 1}},
+    {&S::Salt_Bowl, "Pasta_Bowl_salt.png", nullptr, 20, At::Bowl, 997, 310, Sc::Min, 1, kSame, kHidden},
+    {&S::Noodles_Dish, "Noodles_Dish.png", nullptr, 4, At::Bowl, kLeftX, 202, Sc::Min, 1},
+    {&S::Dish_Noodles, "Noodles_Machine_Noodles9.png", &S::Noodles_Dish, 0, At::Local, 152, 82, Sc::Abs, 1},
+    {&S::Pan_Noodles, "Noodles_Fry_pan2.png", &S::Pan_Oil, 12, At::Local, 140, 135, Sc::Abs, 0.85f, kSame, kHidden},
+    {&S::Pan_Noodles_Mix, "Noodels_Mix_5.png", &S::Pan_Oil, 11, At::Local, 140, 135, Sc::Abs, 0.85f, kSame, kClear},
+    {&S::Chopstick_1, "Noodles_Use_Stick3.png", nullptr, 0, At::Bowl, 220, 305, Sc::Min, 0.8f, kSame, {.hidden = true, .rotation = -10}},
+    {&S::Chopstick_2, "Noodles_Use_Stick3.png", nullptr, 0, At::Bowl, 220, 305, Sc::Min, 0.8f, kSame, {.hidden = true, .rotation = 10}},
+    {&S::Showmain_Dish, "Showmain_Dish.png", nullptr, 0, At::Bowl, kLeftX, 320, Sc::Min, 1},
+    {&S::Showmain_Dish_Finale, "Showmain_Dish_Finale.png", &S::Showmain_Dish, 0, At::Local, 240, 135, Sc::Abs, 1},
+    {&S::Showmain_Dish_Finale_2, "Showmain_Dish_Finale.png", nullptr, 0, At::Bowl, 568, 320, Sc::Min, 1, kSame, kHidden},
+    {&S::Dummy_Target_2, "Hotdog_bread_1.png", nullptr, 200, At::Bowl, 590, 465, Sc::Min, 0.65f, 0.5f, kClear},
+    {&S::Dummy_Target_4, "Dummy_1_1.png", nullptr, 200, At::Plain, 720, 390, Sc::Min, 1, kSame, kClear},
+    {&S::Dummy_Target_3, "Dummy_1_1.png", nullptr, 200, At::Plain, 440, 565, Sc::Min, 1, kSame, kClear},
+    {&S::Onion_Cooked_Target, "HotDog_onion_cooked.png", nullptr, 200, At::Plain, 440, 565, Sc::Min, 1.3f, kSame, kClear},
+    {&S::Hand, "Hand.png", nullptr, 50000000, At::Plain, 800, 235, Sc::Min, 1, kSame, kHidden},
+    {&S::Loading_Bg, "Loddig_bg.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Stretched, 1, kSame, kHidden},
+    {&S::Loading_Title, "Splsh_Title.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Min, 1, kSame, kHidden},
 };
 
 const Row<S> kPopup[] = {
     {&S::Instruction_Bg, "BG_CompleteQuestion.png", nullptr, 20, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {.hidden = true, .opacity = 190}},
-    {&S::Instruction_Box, "Alert_Task.png", nullptr, 21, kG, 568, 320, Sc::Abs, 0},
+    {&S::Instruction_Box, "Alert_Task.png", nullptr, 21, At::Plain, 568, 320, Sc::Abs, 0},
 };
 
 // Bite zones: 1 to 14 over the dish (the ones the bites test), 15 and 16 per
@@ -96,15 +95,15 @@ const Row<S> kPopup[] = {
 struct Spot { int z; At at; float x, y; };
 const Spot kEatSpots[38] = {
     {},
-    {500000, kB, 422, 304}, {500000, kB, 442, 369}, {500000, kB, 633, 370}, {500000, kB, 494, 395},
-    {500000, kB, 671, 400}, {500000, kB, 691, 333}, {10000, kB, 671, 254},  {10000, kB, 705, 300},
-    {500000, kB, 450, 265}, {500000, kB, 502, 260}, {500000, kB, 522, 333}, {500000, kB, 575, 383},
-    {500000, kB, 611, 310}, {500000, kB, 581, 252}, {10000, kG, 550, 359},  {10000, kG, 492, 327},
-    {100, kB, 404, 330}, {100, kB, 476, 377}, {100, kB, 486, 319}, {100, kB, 554, 385}, {100, kB, 558, 331},
-    {100, kB, 625, 383}, {100, kB, 629, 333}, {100, kB, 705, 391}, {100, kB, 697, 331}, {100, kB, 406, 379},
-    {100, kB, 374, 330}, {100, kB, 767, 385}, {100, kB, 771, 335}, {100, kB, 452, 421}, {100, kB, 528, 421},
-    {100, kB, 607, 421}, {100, kB, 693, 421}, {100, kB, 452, 286}, {100, kB, 528, 286}, {100, kB, 607, 286},
-    {100, kB, 693, 286},
+    {500000, At::Bowl, 422, 304}, {500000, At::Bowl, 442, 369}, {500000, At::Bowl, 633, 370}, {500000, At::Bowl, 494, 395},
+    {500000, At::Bowl, 671, 400}, {500000, At::Bowl, 691, 333}, {10000, At::Bowl, 671, 254},  {10000, At::Bowl, 705, 300},
+    {500000, At::Bowl, 450, 265}, {500000, At::Bowl, 502, 260}, {500000, At::Bowl, 522, 333}, {500000, At::Bowl, 575, 383},
+    {500000, At::Bowl, 611, 310}, {500000, At::Bowl, 581, 252}, {10000, At::Plain, 550, 359},  {10000, At::Plain, 492, 327},
+    {100, At::Bowl, 404, 330}, {100, At::Bowl, 476, 377}, {100, At::Bowl, 486, 319}, {100, At::Bowl, 554, 385}, {100, At::Bowl, 558, 331},
+    {100, At::Bowl, 625, 383}, {100, At::Bowl, 629, 333}, {100, At::Bowl, 705, 391}, {100, At::Bowl, 697, 331}, {100, At::Bowl, 406, 379},
+    {100, At::Bowl, 374, 330}, {100, At::Bowl, 767, 385}, {100, At::Bowl, 771, 335}, {100, At::Bowl, 452, 421}, {100, At::Bowl, 528, 421},
+    {100, At::Bowl, 607, 421}, {100, At::Bowl, 693, 421}, {100, At::Bowl, 452, 286}, {100, At::Bowl, 528, 286}, {100, At::Bowl, 607, 286},
+    {100, At::Bowl, 693, 286},
 };
 
 const Vec2 kCabbageSpread[10] = {{170, 260}, {240, 200}, {260, 80}, {170, 5},   {60, 40},
@@ -122,6 +121,8 @@ const char* const kOnionPictures[15] = {
 
 bool ShowmainMasalo::init() {
     recipe::RecipeStyle look;
+    look.bowl = recipe::kBowlLiftWidth;
+    look.starMapping = recipe::RecipeStyle::StarMapping::None;  // no celebration in this scene
     look.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod11Plus1;
     look.marimashalaSquash = false;
     look.popupStaySeconds = kPopupStaySeconds;
@@ -134,6 +135,7 @@ bool ShowmainMasalo::init() {
 
     buildObjects();
     buildEating();
+    AddTutorialHand(Hand);
     AddTouchSpace(Pan_Oil, Pan_Touch_Point);
     AddTouchSpace(Stove, Stove_Touch_Point);
 
@@ -224,5 +226,5 @@ void ShowmainMasalo::buildEating() {
         Instruction_Box->addChild(Instruction_Label, 22);
     }
     for (int n = 1; n <= 16; ++n) spot(n, 0.65f);
-    Eat_Again_Button = AddSprite("BT_Eat Again.png", G(568, 750), scaleMin, 50000000);
+    Eat_Again_Button = AddSprite("BT_Eat Again.png", PlainPoint(kEatAgainPark.x, kEatAgainPark.y), scaleMin, 50000000);
 }

@@ -16,8 +16,7 @@
 
 class ShowmainMasalo : public recipe::RecipeScene {
 public:
-    static ShowmainMasalo* create() { return createRecipe<ShowmainMasalo>(); }
-    static wok::Scene* createScene() { return createSceneFor<ShowmainMasalo>(); }
+    static ShowmainMasalo* create() { return createLayer<ShowmainMasalo>(); }
     bool init() override;
     std::string describe() const override { return "ShowmainMasalo"; }
 
@@ -121,6 +120,8 @@ public:
     void Hide_Maslal_Stove();
 
     // --- touch
+    // While "Tap to Eat..." shows, nothing but its own end turns touch back on.
+    void TouchEnable(bool on) override;
     void TouchOnSprite() override;
     void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
 
@@ -133,6 +134,7 @@ private:
     void buildEating();
     void stoveSetUp();
     bool tapPickUp();
+    void takePair(wok::Node* tool, wok::Node* twin);
     void tapBite();
     void dragOil(wok::Vec2 p);
     void dragPaprika(wok::Vec2 p);
@@ -145,4 +147,6 @@ private:
     void dragDish(wok::Vec2 p);
     void stir(wok::Vec2 p);
     bool probeHits(wok::Vec2 p, wok::Vec2 offset, const wok::Node* target);
+
+    bool eatPopupShown_ = false;  // from InstructionCall until its pop-up has closed
 };

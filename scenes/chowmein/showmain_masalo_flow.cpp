@@ -74,31 +74,34 @@ void ShowmainMasalo::Ads_LoadingCall() {
     }
     LoadingCoverUp(Loading_Bg, Loading_Title, [this] { Ads_LoadingCall(); });
     InterfaceJNI::IntertialCall();
-    run(Stove, {DelayTime::create(0.5f), MoveTo::create(1, B(kFarLeftX, kStoveY))});
-    run(Pan, {DelayTime::create(0.5f), MoveTo::create(1, B(kFarLeftX, kPanY))});
+    run(Stove, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kStoveY))});
+    run(Pan, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kPanY))});
 }
 
 void ShowmainMasalo::HandMoveCall() {
     switch (stepIndex) {
         case kStoveKnob:
-            HandLoop(Hand, B(520, 170), B(460, 170), kHandKnobTime);
+            HandLoop(Hand, BowlPoint(520, 170), BowlPoint(460, 170), kHandKnobTime);
             break;
         case kCloseUpKnob:
-            HandLoop(Hand, B(450, 300), B(390, 300), kHandKnobTime);
+            HandLoop(Hand, BowlPoint(450, 300), BowlPoint(390, 300), kHandKnobTime);
             break;
+        // 68 and 2002 come only from a late call-back of a refill or a slide; taking the
+        // onion bowl or the salt bowl stops those, so in play these two stay unseen.
         case kOil: case kPaprika: case kChilli: case kOnion:
         case kChilliSauce: case kSoySauce: case kSpice: case kNoodlesTipped:
-            // A tool caught while it still slid in is already in the finger: no hand over its stand.
+            // A tool taken while another one still slid in (the spoon, its bowl) is the
+            // child's already, in the finger or let go short of the pan: no hand over its stand.
             if (Drag_Index == stepIndex) break;
-            HandLoop(Hand, B(980, 220), B(610, 475), kHandToolTime);
+            HandLoop(Hand, BowlPoint(980, 220), BowlPoint(610, 475), kHandToolTime);
             break;
         case kStirSpoon:
-        case kSaltShaken:  // the salt poured before its bowl had come to rest: the stirring hint comes early
-            HandLoop(Hand, B(930, 235), B(580, 430), kHandLateTime);
+        case kSaltShaken:
+            HandLoop(Hand, BowlPoint(930, 235), BowlPoint(580, 430), kHandLateTime);
             break;
         case kNoodlesIn:
             stepIndex = kNoodlesTap;
-            HandLoop(Hand, B(185, 230), B(580, 430), kHandLateTime);
+            HandLoop(Hand, BowlPoint(185, 230), BowlPoint(580, 430), kHandLateTime);
             break;
         default:
             break;
@@ -120,16 +123,23 @@ void ShowmainMasalo::ButtonAnimation() {
 void ShowmainMasalo::InstructionCall() {
     if (stepIndex != kSecondCover) return;
     stepIndex = kEating;
+    eatPopupShown_ = true;
     InstructionPopup(Instruction_Bg, Instruction_Box, Instruction_Label, "Tap to Eat...", 0,
-                     {TouchOn(), Call([this] { CaptureState(); })});
+                     {Call([this] { eatPopupShown_ = false; }), TouchOn(), Call([this] { CaptureState(); })});
+}
+
+void ShowmainMasalo::TouchEnable(bool on) {
+    // A chopstick swing started just before the pop-up would end inside it.
+    if (on && eatPopupShown_) return;
+    RecipeScene::TouchEnable(on);
 }
 
 // --- the recipe between the player's actions
 
 void ShowmainMasalo::CallAllItem() {
     TouchEnable(true);
-    pan::BowlAway away{.turnBy = 30, .turnSeconds = 0.2f, .via = B(kStandX, 288), .viaSeconds = 0.5f,
-                       .to = B(kParkMidX, 288), .toSeconds = 0.5f, .tailDelay = 0};
+    pan::BowlAway away{.turnBy = 30, .turnSeconds = 0.2f, .via = BowlPoint(kStandX, 288), .viaSeconds = 0.5f,
+                       .to = BowlPoint(kParkMidX, 288), .toSeconds = 0.5f, .tailDelay = 0};
     switch (stepIndex) {
         case kPaprikaIn:
             stepIndex = kBusy;
@@ -153,8 +163,8 @@ void ShowmainMasalo::CompleteedTask() {
     // The onion bowl straightens up and leaves to the right; the front's sequence ends in `tail`.
     auto onionBowlLeaves = [this](std::vector<Action*> tail) {
         auto leave = [this] {
-            return std::vector<Action*>{RotateBy::create(0.1f, 30), MoveTo::create(0.5f, B(kStandX, kStandY)),
-                                        MoveTo::create(0.5f, B(kParkFarX, kStandY))};
+            return std::vector<Action*>{RotateBy::create(0.1f, 30), MoveTo::create(0.5f, BowlPoint(kStandX, kStandY)),
+                                        MoveTo::create(0.5f, BowlPoint(kParkFarX, kStandY))};
         };
         run(Onion_Bowl, leave());
         auto seq = leave();
@@ -172,7 +182,7 @@ void ShowmainMasalo::CompleteedTask() {
                 Onion_Bowl_Fill->setScale(0.8f);
                 Onion_Bowl_Fill->setPosition(0, 65);
             }
-            pan::BringBowlPair(Onion_Bowl, Onion_Bowl_Front, B(kParkMidX, kStandY), B(kStandX, kStandY), 1,
+            pan::BringBowlPair(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kParkMidX, kStandY), BowlPoint(kStandX, kStandY), 1,
                                [this] { HandMoveCall(); });
             break;
         case kOnionPoured:
@@ -188,8 +198,8 @@ void ShowmainMasalo::CompleteedTask() {
                 run(Onion_Bowl_Fill, {DelayTime::create(kRefillAway), ScaleTo::create(0.001f, 0.9f),
                                       Animate::create(Animation::create({garlic ? "Garlic.png" : "carrot.png"}, 0.001f))});
             }
-            run(Onion_Bowl, {DelayTime::create(kRefillAway), MoveTo::create(1, B(kStandX, kStandY))});
-            run(Onion_Bowl_Front, {DelayTime::create(kRefillAway), MoveTo::create(1, B(kStandX, kStandY)),
+            run(Onion_Bowl, {DelayTime::create(kRefillAway), MoveTo::create(1, BowlPoint(kStandX, kStandY))});
+            run(Onion_Bowl_Front, {DelayTime::create(kRefillAway), MoveTo::create(1, BowlPoint(kStandX, kStandY)),
                                    Call([this] { HandMoveCall(); }), TouchOn()});
             break;
         }
@@ -201,7 +211,7 @@ void ShowmainMasalo::CompleteedTask() {
             run(this, {DelayTime::create(1.2f), Call([this] { RandomSound(); }), Call([this] { Sauce_Tool_True(); })});
             break;
         case kStirred:
-            run(Showmain_Dish, {DelayTime::create(1.1f), MoveTo::create(1.1f, B(568, 320))});
+            run(Showmain_Dish, {DelayTime::create(1.1f), MoveTo::create(1.1f, BowlPoint(568, 320))});
             run(Showmain_Dish_Finale, {DelayTime::create(2.2f), Hide::create(), FadeOut::create(0.001f),
                                        ScaleTo::create(0.001f, 0)});
             run(Showmain_Dish_Finale_2, {DelayTime::create(2.2f), Show::create()});
@@ -210,11 +220,11 @@ void ShowmainMasalo::CompleteedTask() {
             Ads_LoadingCall();
             if (Smoke_Particle) {
                 // The smoke leaves and is removed; forget it so nothing touches it afterwards.
-                pan::SendAway(Smoke_Particle, 0.5f, 1, B(kFarLeftX, 320), true, [this] { Smoke_Particle = nullptr; });
+                pan::SendAway(Smoke_Particle, 0.5f, 1, BowlPoint(kFarLeftX, 320), true, [this] { Smoke_Particle = nullptr; });
             }
-            run(Stove, {DelayTime::create(0.3f), MoveTo::create(1.1f, B(-300, kStoveY))});
-            if (Pan) Pan->runAction(MoveTo::create(1, B(kLeftX, kPanY)));
-            if (Pan_Oil) Pan_Oil->runAction(MoveTo::create(1, B(kLeftX, kPanOilY)));
+            run(Stove, {DelayTime::create(0.3f), MoveTo::create(1.1f, BowlPoint(-300, kStoveY))});
+            if (Pan) Pan->runAction(MoveTo::create(1, BowlPoint(kLeftX, kPanY)));
+            if (Pan_Oil) Pan_Oil->runAction(MoveTo::create(1, BowlPoint(kLeftX, kPanOilY)));
             break;
         default:
             break;
@@ -226,16 +236,16 @@ void ShowmainMasalo::CompleteedTask() {
 void ShowmainMasalo::Show_Stove() {
     stepIndex = kStoveKnob;
     if (!Stove) return;
-    Stove->setPosition(B(kLeftX, kStoveY));
-    run(Stove, {DelayTime::create(0.5f), MoveTo::create(1.2f, B(kStoveX, kStoveY)), TouchOn(),
+    Stove->setPosition(BowlPoint(kLeftX, kStoveY));
+    run(Stove, {DelayTime::create(0.5f), MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(),
                 Call([this] { HandMoveCall(); })});
 }
 
 void ShowmainMasalo::Show_Pan() {
     stepIndex = kOil;
-    pan::BringPan({.pan = Pan, .panAt = B(kPanX, kPanY), .panSeconds = 1, .dropTarget = Dummy_Target_2,
-                   .dropAt = B(kDropZone.x, kDropZone.y), .bottle = Oil_Bottle, .bottleFrom = B(kParkX, kOilY),
-                   .bottleAt = B(kOilStandX, kOilY), .bottleDelay = 1, .bottleSeconds = 1},
+    pan::BringPan({.pan = Pan, .panAt = BowlPoint(kPanX, kPanY), .panSeconds = 1, .dropTarget = Dummy_Target_2,
+                   .dropAt = BowlPoint(kDropZone.x, kDropZone.y), .bottle = Oil_Bottle, .bottleFrom = BowlPoint(kParkX, kOilY),
+                   .bottleAt = BowlPoint(kOilStandX, kOilY), .bottleDelay = 1, .bottleSeconds = 1},
                   [this] { HandMoveCall(); });
 }
 
@@ -254,26 +264,26 @@ void ShowmainMasalo::ShowPanOil(float) {
 
 void ShowmainMasalo::HideOilBotto(float) {
     pan::EndOilPour(*this, oilPourOf(*this));
-    run(Oil_Bottle, {DelayTime::create(0.3f), RotateTo::create(0.3f, 0), MoveTo::create(0.5f, B(kOilStandX, kOilY)),
-                     MoveTo::create(0.3f, B(kParkX, kOilY)), DelayTime::create(0.3f),
+    run(Oil_Bottle, {DelayTime::create(0.3f), RotateTo::create(0.3f, 0), MoveTo::create(0.5f, BowlPoint(kOilStandX, kOilY)),
+                     MoveTo::create(0.3f, BowlPoint(kParkX, kOilY)), DelayTime::create(0.3f),
                      Call([this] { Cobage_Tool_True(); })});
 }
 
 void ShowmainMasalo::Spring_Pan() {
     stepIndex = kNoodlesIn;
     TouchEnable(true);
-    run(Noodles_Dish, {MoveTo::create(0.6f, B(185, 202)), Call([this] { HandMoveCall(); })});
+    run(Noodles_Dish, {MoveTo::create(0.6f, BowlPoint(185, 202)), Call([this] { HandMoveCall(); })});
 }
 
 void ShowmainMasalo::stoveSetUp() {
     pan::RestoreCookingSet({.stove = Stove, .flame = Stove_Flame, .pan = Pan, .oilLayer = Pan_Oil,
-                            .stoveAt = B(kStoveX, kStoveY), .panAt = B(kPanX, kPanY), .oilScale = scaleMin});
+                            .stoveAt = BowlPoint(kStoveX, kStoveY), .panAt = BowlPoint(kPanX, kPanY), .oilScale = scaleMin});
 }
 
 void ShowmainMasalo::Cobage_Tool_True() {
     stepIndex = kPaprika;
     stoveSetUp();
-    pan::BringBowlPair(Paprika_Bowl, Paprika_Bowl_Front, B(kParkX, kStandY), B(kStandX, kStandY), 1,
+    pan::BringBowlPair(Paprika_Bowl, Paprika_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 1,
                        [this] { HandMoveCall(); });
 }
 
@@ -288,13 +298,13 @@ void ShowmainMasalo::Carrot_Tool_True() {
     for (Sprite* b : {Chilli_Bowl, Chilli_Bowl_Front})
         if (b) b->setVisible(true);
     // The front moves alone; the back's slide ends with the hint.
-    pan::BringBowlPair(Chilli_Bowl_Front, Chilli_Bowl, B(kParkX, kStandY), B(kStandX, kStandY), 0.7f,
+    pan::BringBowlPair(Chilli_Bowl_Front, Chilli_Bowl, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 0.7f,
                        [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::Onion_Tool_True() {
     stepIndex = kOnion;
-    pan::BringBowlPair(Onion_Bowl, Onion_Bowl_Front, B(kParkX, kStandY), B(kStandX, kStandY), 0.8f,
+    pan::BringBowlPair(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 0.8f,
                        [this] { HandMoveCall(); });
 }
 
@@ -315,16 +325,16 @@ void ShowmainMasalo::Sauce_Tool_True() {
         Spoon_Fill->setVisible(false);
         Spoon_Fill->setScale(1);
     }
-    Smoke_Particle = pan::StartSmoke(*this, "smoke1.plist", B(568, 320), scaleY, 100);
-    pan::Follow({Chilli_Sauce_Bottle, Chilli_Sauce_Bottle_Front}, B(kParkX, kStandY));
-    run(Chilli_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, B(kStandX, kSauceStandY)),
+    Smoke_Particle = pan::StartSmoke(*this, "smoke1.plist", BowlPoint(568, 320), scaleY, 100);
+    pan::Follow({Chilli_Sauce_Bottle, Chilli_Sauce_Bottle_Front}, BowlPoint(kParkX, kStandY));
+    run(Chilli_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, kSauceStandY)),
                               Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 void ShowmainMasalo::SoyaSauce_Tool_True() {
     stepIndex = kSoySauce;
-    pan::Follow({Soy_Sauce_Bottle, Soy_Sauce_Bottle_Front}, B(kParkX, kStandY));
-    run(Soy_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, B(kStandX, kSauceStandY)),
+    pan::Follow({Soy_Sauce_Bottle, Soy_Sauce_Bottle_Front}, BowlPoint(kParkX, kStandY));
+    run(Soy_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, kSauceStandY)),
                            Call([this] { HandMoveCall(); })});
 }
 
@@ -335,19 +345,19 @@ void ShowmainMasalo::GaramMasal_tool_True() {
         Spoon_Fill->setVisible(false);
         Spoon_Fill->setScale(1);
     }
-    run(Spoon, {DelayTime::create(0), MoveTo::create(1, B(kSpoonStandX, kSpoonY))});
-    pan::BringBowlPair(Flour_Water_Bowl, Flour_Water_Bowl_Front, B(kParkX, kStandY), B(kStandX, kStandY), 1,
+    run(Spoon, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kSpoonStandX, kSpoonY))});
+    pan::BringBowlPair(Flour_Water_Bowl, Flour_Water_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 1,
                        [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::Sauce_Hide() {
     if (Chilli_Sauce_Bottle) {
-        Chilli_Sauce_Bottle->setPosition(B(kSaucePour.x, kSaucePour.y));
+        Chilli_Sauce_Bottle->setPosition(BowlPoint(kSaucePour.x, kSaucePour.y));
         Chilli_Sauce_Bottle->setRotation(-70);
     }
     if (Spoon_Fill) Spoon_Fill->setVisible(false);
-    run(Chilli_Sauce_Bottle, {RotateBy::create(0.1f, 70), MoveTo::create(1, B(kParkX, kStandY))});
-    run(Spoon, {MoveTo::create(0.8f, B(kParkX, kSpoonY)), Call([this] { SoyaSauce_Tool_True(); })});
+    run(Chilli_Sauce_Bottle, {RotateBy::create(0.1f, 70), MoveTo::create(1, BowlPoint(kParkX, kStandY))});
+    run(Spoon, {MoveTo::create(0.8f, BowlPoint(kParkX, kSpoonY)), Call([this] { SoyaSauce_Tool_True(); })});
 }
 
 void ShowmainMasalo::SoyaSauce_Hide() {
@@ -355,8 +365,8 @@ void ShowmainMasalo::SoyaSauce_Hide() {
         Spoon_Fill->setVisible(false);
         Spoon_Fill->setScale(1);
     }
-    run(Soy_Sauce_Bottle, {RotateBy::create(0.1f, 60), MoveTo::create(1, B(kParkX, kStandY))});
-    run(Spoon, {DelayTime::create(1), MoveTo::create(0.8f, B(kParkX, kSpoonY)),
+    run(Soy_Sauce_Bottle, {RotateBy::create(0.1f, 60), MoveTo::create(1, BowlPoint(kParkX, kStandY))});
+    run(Spoon, {DelayTime::create(1), MoveTo::create(0.8f, BowlPoint(kParkX, kSpoonY)),
                 Call([this] { GaramMasal_tool_True(); })});
 }
 
@@ -365,9 +375,9 @@ void ShowmainMasalo::Reset_GaramSpoon() {
         Spoon_Fill->setVisible(false);
         Spoon_Fill->setScale(1);
     }
-    pan::ResetSpoon({.spoon = Spoon, .restAt = B(kSpoonStandX, kSpoonY), .restSeconds = 1,
-                     .parkAt = B(kParkX, kSpoonY), .parkDelay = 1, .parkSeconds = 0.8f,
-                     .bowls = {Flour_Water_Bowl, Flour_Water_Bowl_Front}, .bowlParkAt = B(kParkX, kStandY),
+    pan::ResetSpoon({.spoon = Spoon, .restAt = BowlPoint(kSpoonStandX, kSpoonY), .restSeconds = 1,
+                     .parkAt = BowlPoint(kParkX, kSpoonY), .parkDelay = 1, .parkSeconds = 0.8f,
+                     .bowls = {Flour_Water_Bowl, Flour_Water_Bowl_Front}, .bowlParkAt = BowlPoint(kParkX, kStandY),
                      .bowlDelay = 1, .bowlSeconds = 1},
                     [this] { Show_Salt(); });
 }
@@ -375,15 +385,15 @@ void ShowmainMasalo::Reset_GaramSpoon() {
 void ShowmainMasalo::Show_Salt() {
     stepIndex = kSalt;
     if (!Salt_Bowl) return;
-    Salt_Bowl->setPosition(B(kParkMidX, kStandY));
-    run(Salt_Bowl, {Show::create(), MoveTo::create(1, B(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
+    Salt_Bowl->setPosition(BowlPoint(kParkMidX, kStandY));
+    run(Salt_Bowl, {Show::create(), MoveTo::create(1, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
 }
 
 void ShowmainMasalo::Show_Chamcho_2() {
     stepIndex = kStirSpoon;
     if (!Stir_Chamcho) return;
     Stir_Chamcho->setTexture("Use_tool1.png");
-    run(Stir_Chamcho, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1, B(kStandX, kStandY)),
+    run(Stir_Chamcho, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1, BowlPoint(kStandX, kStandY)),
                        Call([this] { HandMoveCall(); })});
 }
 
@@ -404,7 +414,7 @@ void ShowmainMasalo::ChamchoReset_2() {
     }
     if (Stir_Chamcho) {
         Stir_Chamcho->stopAllActions();
-        run(Stir_Chamcho, {MoveTo::create(1, B(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })});
+        run(Stir_Chamcho, {MoveTo::create(1, BowlPoint(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })});
     }
 }
 
@@ -418,8 +428,8 @@ void ShowmainMasalo::Hide_Maslal_Stove() {
     stepIndex = kStirred;
     if (Stir_Chamcho) {
         Stir_Chamcho->stopAllActions();
-        run(Stir_Chamcho, {Show::create(), MoveTo::create(1.5f, B(kParkMidX, 314)), Call([this] { CompleteedTask(); })});
+        run(Stir_Chamcho, {Show::create(), MoveTo::create(1.5f, BowlPoint(kParkMidX, 314)), Call([this] { CompleteedTask(); })});
     }
     RandomSound();
-    CallPartical(B(525, 363), kBurstPlist);
+    CallPartical(BowlPoint(525, 363), kBurstPlist);
 }

@@ -29,6 +29,10 @@ constexpr wok::Vec2 kProbeFar{150000, 575};
 constexpr wok::Vec2 kDropZone{567, 550};
 constexpr wok::Vec2 kStirZone{565, 373};
 constexpr wok::Vec2 kBurst{567, 353};
+// The eat-again button waits above the window (per axis, so above it on every
+// window) and drops in to its place over the dish.
+constexpr wok::Vec2 kEatAgainPark{568, 750};
+constexpr wok::Vec2 kEatAgainAt{568, 350};
 // Pieces fall in at the pan's rim (in the pan's own space).
 constexpr wok::Vec2 kPieceDrop{170, 288};
 

@@ -33,7 +33,7 @@ void ShowmainMasalo::TouchOnSprite() {
 
     // The onion bowl's taps; a bowl caught on its way back stays with the finger.
     if ((stepIndex == kOnionTap || stepIndex == kCarrotTap) && hit(Onion_Bowl)) {
-        pan::StopAll({Onion_Bowl, Onion_Bowl_Front});
+        takePair(Onion_Bowl, Onion_Bowl_Front);
         CallSound(kToolPickUp);
         stepIndex = stepIndex == kOnionTap ? kOnionPour : kCarrotPour;
         return;
@@ -41,7 +41,7 @@ void ShowmainMasalo::TouchOnSprite() {
     if (stepIndex == kSalt && hit(Salt_Bowl)) {
         HandOff(Hand);
         CallSound(kToolPickUp);
-        pan::StopAll({Salt_Bowl});
+        TakeTool(Salt_Bowl);
         stepIndex = kSaltDrag;
         return;
     }
@@ -65,17 +65,18 @@ void ShowmainMasalo::TouchOnSprite() {
     if (tapPickUp()) return;
 
     if (stepIndex == kNoodlesTap && Noodles_Dish && Noodles_Dish->isVisible() && hit(Noodles_Dish)) {
+        HoldTool(Noodles_Dish);
         CallSound(kToolPickUp);
         stepIndex = kNoodlesDrag;
         return;
     }
-    // Only the button that has been shown takes the tap, and its slide stops with it.
-    if (stepIndex == kEaten && Eat_Again_Button && Eat_Again_Button->isVisible() && hit(Eat_Again_Button)) {
+    if (stepIndex == kEaten && hit(Eat_Again_Button)) {
         stepIndex = kEating;
         if (captureTexture) captureTexture->setVisible(false);
+        // Caught while it drops in, it stops there: back above the window, not carried on in hiding.
         Eat_Again_Button->stopAllActions();
         Eat_Again_Button->setVisible(false);
-        Eat_Again_Button->setPosition(B(568, 750));
+        Eat_Again_Button->setPosition(PlainPoint(kEatAgainPark.x, kEatAgainPark.y));
         for (int n = 1; n <= 14; ++n)
             if (Eat_Spot[n]) Eat_Spot[n]->setTag(1);
         CaptureState();
@@ -97,48 +98,54 @@ void ShowmainMasalo::TouchOnSprite() {
     }
 }
 
+// A tool (and the twin drawn with it) taken into the finger: its slide, and whatever is bound to it, stop.
+void ShowmainMasalo::takePair(Node* tool, Node* twin) {
+    if (twin) twin->stopAllActionsAtPose();
+    TakeTool(tool);
+}
+
 // The pick-ups: at each of these steps only its tool is tested, and a miss ends the tap.
 bool ShowmainMasalo::tapPickUp() {
     auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
     // A tool caught while it still slides in stops there, or the slide would pull it from the finger.
-    auto pickUp = [this](std::initializer_list<Node*> tool, bool handOff) {
-        pan::StopAll(tool);
+    auto pickUp = [this](Node* tool, Node* twin, bool handOff) {
+        takePair(tool, twin);
         if (handOff) HandOff(Hand);
         CallSound(kToolPickUp);
         Drag_Index = stepIndex;
     };
     switch (stepIndex) {
         case kOil:
-            if (hit(Oil_Bottle)) pickUp({Oil_Bottle}, false);
+            if (hit(Oil_Bottle)) pickUp(Oil_Bottle, nullptr, false);
             return true;
         case kPaprika:
             if (!hit(Paprika_Bowl)) return true;
             setZ({Paprika_Bowl, Paprika_Bowl_Front}, 7);
-            pickUp({Paprika_Bowl, Paprika_Bowl_Front}, false);
+            pickUp(Paprika_Bowl, Paprika_Bowl_Front, false);
             return true;
         case kChilli:
             if (!hit(Chilli_Bowl)) return true;
             setZ({Chilli_Bowl, Chilli_Bowl_Front}, 5);
-            pickUp({Chilli_Bowl, Chilli_Bowl_Front}, true);
+            pickUp(Chilli_Bowl, Chilli_Bowl_Front, true);
             return true;
         case kOnion:
             if (!hit(Onion_Bowl)) return true;
             setZ({Onion_Bowl, Onion_Bowl_Front}, 5);
-            pickUp({Onion_Bowl, Onion_Bowl_Front}, true);
+            pickUp(Onion_Bowl, Onion_Bowl_Front, true);
             return true;
         case kChilliSauce:
             if (!hit(Chilli_Sauce_Bottle)) return true;
             setZ({Chilli_Sauce_Bottle}, 10);
-            pickUp({Chilli_Sauce_Bottle}, true);
+            pickUp(Chilli_Sauce_Bottle, nullptr, true);
             return true;
         case kSoySauce:
             if (!hit(Soy_Sauce_Bottle)) return true;
-            pickUp({Soy_Sauce_Bottle}, true);
+            pickUp(Soy_Sauce_Bottle, nullptr, true);
             setZ({Soy_Sauce_Bottle}, 10);
             return true;
         case kSpice:
             if (!hit(Spoon)) return true;
-            pickUp({Spoon}, true);
+            pickUp(Spoon, nullptr, true);
             if (Flour_Water_Bowl_Fill)
                 Flour_Water_Bowl_Fill->runAction(
                     Spawn::create({ScaleTo::create(0.3f, 0.8f), MoveTo::create(0.3f, {25, 75})}));
@@ -146,11 +153,10 @@ bool ShowmainMasalo::tapPickUp() {
             return true;
         case kStirSpoon:
             if (!hit(Stir_Chamcho)) return true;
-            if (Dummy_Target_4) Dummy_Target_4->setPosition(B(kProbePark.x, kProbePark.y));
-            if (Onion_Cooked_Target) Onion_Cooked_Target->setPosition(B(kStirZone.x, kStirZone.y));
-            pickUp({Stir_Chamcho}, true);
+            if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
+            if (Onion_Cooked_Target) Onion_Cooked_Target->setPosition(BowlPoint(kStirZone.x, kStirZone.y));
+            pickUp(Stir_Chamcho, nullptr, true);
             Drag_Index = 0;  // stirring goes by the step, not by a held tool
-            Stir_Chamcho->setVisible(true);
             stepIndex = kStirring;
             if (Dummy_Target_3) Dummy_Target_3->setTag(3);
             return true;
@@ -160,8 +166,6 @@ bool ShowmainMasalo::tapPickUp() {
 }
 
 void ShowmainMasalo::tapBite() {
-    // A bite needs the captured dish; before the pop-up has captured it there is nothing to eat.
-    if (!captureTexture || !captureTexture->isVisible()) return;
     CallSound("eat 2.mp3");
     // The bite is cut where the finger is (not where the previous bite was).
     Bite(touchPoint);
@@ -172,15 +176,16 @@ void ShowmainMasalo::tapBite() {
     for (int n : kRequiredBites)
         if (!Eat_Spot[n] || Eat_Spot[n]->getTag() != 2) return;
     stepIndex = kEaten;
-    captureTexture->setVisible(false);
-    run(Eat_Again_Button, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, B(568, 350))});
+    if (captureTexture) captureTexture->setVisible(false);
+    run(Eat_Again_Button,
+        {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, BowlPoint(kEatAgainAt.x, kEatAgainAt.y))});
 }
 
 // --- drags
 
 void ShowmainMasalo::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
-    const Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView()));
+    const Vec2 p = layerPointOf(touches);
     if (stepIndex == kSaltDrag) dragSalt(p);  // the held-tool tests follow, hit or miss
     if (Drag_Index == kOil) return dragOil(p);
     if (Drag_Index == kPaprika) return dragPaprika(p);
@@ -201,26 +206,28 @@ bool ShowmainMasalo::probeHits(Vec2 p, Vec2 offset, const Node* target) {
 }
 
 void ShowmainMasalo::dragOil(Vec2 p) {
+    HoldTool(Oil_Bottle);
     pan::Follow({Oil_Bottle}, p);
     if (!probeHits(p, kOilProbe, Dummy_Target_2) || !Oil_Bottle) return;
     stepIndex = kBusy;
     Drag_Index = 0;
     Oil_Bottle->runAction(RotateTo::create(0.5f, -80));
     const bool smallTablet = windowWidth == 1536 || windowWidth == 1024 || windowWidth == 768;
-    Oil_Bottle->setPosition(B(690, smallTablet ? 460 : 480));
+    Oil_Bottle->setPosition(BowlPoint(690, smallTablet ? 460 : 480));
     TouchEnable(false);
     run(Oil_Bottle, {Show::create(), ScaleTo::create(0.35f, scaleMin), TouchOn()});
     scheduleOnce([this](float dt) { ShowPanOil(dt); }, 0.5f, "ShowPanOil");
 }
 
 void ShowmainMasalo::dragPaprika(Vec2 p) {
+    HoldTool(Paprika_Bowl);
     pan::Follow({Paprika_Bowl, Paprika_Bowl_Front}, p);
     if (!probeHits(p, kBowlProbe, Dummy_Target_2)) return;
-    if (Dummy_Target_4) Dummy_Target_4->setPosition(B(kProbePark.x, kProbePark.y));
+    if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     stepIndex = kPaprikaIn;
     Drag_Index = 0;
     TouchEnable(false);
-    pan::TipBowlPair(Paprika_Bowl, Paprika_Bowl_Front, B(kTip.x, kTip.y), -30, 3);
+    pan::TipBowlPair(Paprika_Bowl, Paprika_Bowl_Front, BowlPoint(kTip.x, kTip.y), -30, 3);
     if (Paprika_Bowl_Fill) Paprika_Bowl_Fill->runAction(ScaleTo::create(0.5f, 0));
     if (Sprite* c = Cabbage_Piece[1]) {
         c->setTexture("Mix_Bowl_Cabbage.png");
@@ -229,22 +236,23 @@ void ShowmainMasalo::dragPaprika(Vec2 p) {
                 Spawn::create({ScaleTo::create(1.3f, 0.5f), JumpTo::create(1.2f, {130, 145}, 100, 1)})});
     }
     run(this, {DelayTime::create(0.5f), Call([this] { CallAllItem(); }),
-               Call([this] { CallPartical(B(kBurst.x, kBurst.y), kBurstPlist); }), Call([this] { RandomSound(); })});
+               Call([this] { CallPartical(BowlPoint(kBurst.x, kBurst.y), kBurstPlist); }), Call([this] { RandomSound(); })});
 }
 
 void ShowmainMasalo::pourOnionBowl(Vec2 p) {
-    // No tap before the garlic pour: any move takes the bowl, even on its way back.
-    pan::StopAll({Onion_Bowl, Onion_Bowl_Front});
+    // No tap before the garlic pour: any move takes the bowl, even on its way back, and
+    // with it the refill's late call-backs (no touch or hint in the middle of the pour).
+    takePair(Onion_Bowl, Onion_Bowl_Front);
     pan::Follow({Onion_Bowl, Onion_Bowl_Front}, p);
     if (!probeHits(p, kBowlProbe, Dummy_Target_2)) return;
-    if (Dummy_Target_4) Dummy_Target_4->setPosition(B(kProbePark.x, kProbePark.y));
+    if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     Sprite* into = stepIndex == kOnionPour ? Pan_Onion : stepIndex == kGarlicPour ? Pan_Onion_2 : Pan_Garlic;
     const char* picture = stepIndex == kOnionPour ? "G_Onion.png"
                           : stepIndex == kGarlicPour ? "Garlic_Pan.png" : "carrot_pan.png";
     stepIndex += 1;
     Drag_Index = 0;
     TouchEnable(false);
-    pan::TipBowlPair(Onion_Bowl, Onion_Bowl_Front, B(kTip.x, kTip.y), -30, 3);
+    pan::TipBowlPair(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kTip.x, kTip.y), -30, 3);
     if (into) into->setLocalZOrder(3);
     if (Onion_Bowl_Fill) Onion_Bowl_Fill->runAction(ScaleTo::create(0.5f, 0));
     if (into) {
@@ -254,7 +262,7 @@ void ShowmainMasalo::pourOnionBowl(Vec2 p) {
                    Spawn::create({ScaleTo::create(1.3f, 1.0f), JumpTo::create(1.2f, {130, 145}, 100, 1)})});
     }
     run(this, {DelayTime::create(0.5f), Call([this] { CompleteedTask(); }),
-               Call([this] { CallPartical(B(kBurst.x, kBurst.y), kBurstPlist); }), Call([this] { RandomSound(); })});
+               Call([this] { CallPartical(BowlPoint(kBurst.x, kBurst.y), kBurstPlist); }), Call([this] { RandomSound(); })});
 }
 
 void ShowmainMasalo::dragPiecesBowl(Vec2 p, bool onion) {
@@ -266,13 +274,14 @@ void ShowmainMasalo::dragPiecesBowl(Vec2 p, bool onion) {
         {1, {80, 90}, 0}, {2, {220, 130}, 0.5f}, {3, {160, 50}, 0.7f}, {4, {150, 200}, 0.8f}, {5, {70, 170}, 0.5f}};
     Sprite* back = onion ? Onion_Bowl : Chilli_Bowl;
     Sprite* front = onion ? Onion_Bowl_Front : Chilli_Bowl_Front;
+    HoldTool(back);
     pan::Follow({back, front}, p);
     if (!probeHits(p, kBowlProbe, Dummy_Target_2)) return;
-    if (Dummy_Target_4) Dummy_Target_4->setPosition(B(kProbePark.x, kProbePark.y));
+    if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     Drag_Index = 0;
     stepIndex = onion ? kOnionIn : kChilliIn;
     TouchEnable(false);
-    pan::TipBowlPair(back, front, B(kTip.x, kTip.y), -30, 3);
+    pan::TipBowlPair(back, front, BowlPoint(kTip.x, kTip.y), -30, 3);
     if (Sprite* fill = onion ? Onion_Bowl_Fill : Chilli_Bowl_Fill)
         fill->runAction(ScaleTo::create(onion ? 1.5f : 1.0f, 0));
 
@@ -282,7 +291,7 @@ void ShowmainMasalo::dragPiecesBowl(Vec2 p, bool onion) {
     for (int i = 0; i < count; ++i) {
         std::vector<Action*> tail;
         if (i == count - 1)
-            tail = {Call([this] { CallAllItem(); }), Call([this] { CallPartical(B(kBurst.x, kBurst.y), kBurstPlist); }),
+            tail = {Call([this] { CallAllItem(); }), Call([this] { CallPartical(BowlPoint(kBurst.x, kBurst.y), kBurstPlist); }),
                     Call([this] { RandomSound(); })};
         pan::PieceJump(piece(drops[i].n), drops[i].wait, drops[i].to, i == 0, tail);
     }
@@ -291,11 +300,12 @@ void ShowmainMasalo::dragPiecesBowl(Vec2 p, bool onion) {
 }
 
 void ShowmainMasalo::dragChilliSauce(Vec2 p) {
+    HoldTool(Chilli_Sauce_Bottle);
     pan::Follow({Chilli_Sauce_Bottle}, p);
     if (!probeHits(p, kChilliSauceProbe, Dummy_Target_2) || !Chilli_Sauce_Bottle) return;
     stepIndex = kBusy;
     Drag_Index = 0;
-    Chilli_Sauce_Bottle->setPosition(B(kSaucePour.x, kSaucePour.y));
+    Chilli_Sauce_Bottle->setPosition(BowlPoint(kSaucePour.x, kSaucePour.y));
     Chilli_Sauce_Bottle->setRotation(-70);
     run(Chilli_Sauce_Stream, {DelayTime::create(0), Show::create(), Sound(kPour)});
     run(Chilli_Sauce_Stream, {DelayTime::create(kStreamFor), Hide::create()});
@@ -306,12 +316,13 @@ void ShowmainMasalo::dragChilliSauce(Vec2 p) {
 }
 
 void ShowmainMasalo::dragSoySauce(Vec2 p) {
+    HoldTool(Soy_Sauce_Bottle);
     pan::Follow({Soy_Sauce_Bottle}, p);
     if (!probeHits(p, kSoySauceProbe, Dummy_Target_2) || !Soy_Sauce_Bottle) return;
     stepIndex = kBusy;
     Drag_Index = 0;
     TouchEnable(false);
-    Soy_Sauce_Bottle->setPosition(B(kSaucePour.x, kSaucePour.y));
+    Soy_Sauce_Bottle->setPosition(BowlPoint(kSaucePour.x, kSaucePour.y));
     Soy_Sauce_Bottle->setRotation(-60);
     for (int twice = 0; twice < 2; ++twice) {  // the pour is heard twice at once
         run(Soy_Sauce_Stream, {DelayTime::create(0), Show::create(), Sound(kPour)});
@@ -324,12 +335,13 @@ void ShowmainMasalo::dragSoySauce(Vec2 p) {
 }
 
 void ShowmainMasalo::dragSpoon(Vec2 p) {
+    HoldTool(Spoon);
     pan::Follow({Spoon}, p);
     if (!probeHits(p, kSpoonProbe, Dummy_Target_2) || !Spoon) return;
     stepIndex = kBusy;
     Drag_Index = 0;
     TouchEnable(false);
-    Spoon->setPosition(B(817, 571));
+    Spoon->setPosition(BowlPoint(817, 571));
     if (Sauce_Bottle) {
         Sauce_Bottle->stopAllActions();
         Sauce_Bottle->setTexture("Venegar_sauce1.png");
@@ -346,38 +358,40 @@ void ShowmainMasalo::dragSpoon(Vec2 p) {
 }
 
 void ShowmainMasalo::dragSalt(Vec2 p) {
+    HoldTool(Salt_Bowl);
     pan::Follow({Salt_Bowl}, p);
     if (!probeHits(p, kSaltProbe, Dummy_Target_2) || !Salt_Bowl) return;
-    if (Dummy_Target_4) Dummy_Target_4->setPosition(B(kProbeFar.x, kProbeFar.y));
+    if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbeFar.x, kProbeFar.y));
     TouchEnable(false);
     stepIndex = kSaltShaken;
-    Salt_Bowl->setPosition(B(677, 519));
+    Salt_Bowl->setPosition(BowlPoint(677, 519));
     run(Salt_Bowl, {RotateTo::create(0.1f, -100), DelayTime::create(3), RotateTo::create(0.1f, 0),
-                    MoveTo::create(0.8f, B(930, 355)), DelayTime::create(0.2f), MoveTo::create(0.8f, B(kParkMidX, 355)),
+                    MoveTo::create(0.8f, BowlPoint(930, 355)), DelayTime::create(0.2f), MoveTo::create(0.8f, BowlPoint(kParkMidX, 355)),
                     TouchOn(), Call([this] { Show_Chamcho_2(); }), Hide::create()});
-    run(Salt_Bowl, {DelayTime::create(0.15f), Call([this] { CallPartical(B(623, 495), "flour.plist"); })});
+    run(Salt_Bowl, {DelayTime::create(0.15f), Call([this] { CallPartical(BowlPoint(623, 495), "flour.plist"); })});
     run(Salt_Bowl, {DelayTime::create(0.15f), Sound("add_powder.mp3"), DelayTime::create(1.2f), Sound("add_powder.mp3")});
-    run(Pan_Salt, {DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, 0.85f), Call([this] { RandomSound(); }),
-                   Call([this] { CallPartical(B(555, 390), kBurstPlist); })});
+    run(Pan_Salt, {DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, 0.85f * scaleMin), Call([this] { RandomSound(); }),
+                   Call([this] { CallPartical(BowlPoint(555, 390), kBurstPlist); })});
 }
 
 void ShowmainMasalo::dragDish(Vec2 p) {
+    HoldTool(Noodles_Dish);
     pan::Follow({Noodles_Dish}, p);
     if (!probeHits(p, kDishProbe, Dummy_Target_2) || !Noodles_Dish) return;
     stepIndex = kNoodlesTipped;
     TouchEnable(false);
-    Noodles_Dish->setPosition(B(352, 525));
+    Noodles_Dish->setPosition(BowlPoint(352, 525));
     Noodles_Dish->setRotation(30);
     run(Dish_Noodles, {MoveTo::create(0.35f, {337, 91}), MoveTo::create(0.35f, {411, 48}), RotateBy::create(0.25f, -30),
                        Hide::create(), Sound("button.mp3")});
     run(Pan_Noodles, {DelayTime::create(0.95f), ScaleTo::create(0.001f, 0.7f), Show::create()});
-    run(Noodles_Dish, {DelayTime::create(0.95f), RotateBy::create(0.01f, -30), MoveTo::create(1.1f, B(kLeftX, 505)),
+    run(Noodles_Dish, {DelayTime::create(0.95f), RotateBy::create(0.01f, -30), MoveTo::create(1.1f, BowlPoint(kLeftX, 505)),
                        Call([this] { CompleteedTask(); })});
 }
 
 void ShowmainMasalo::stir(Vec2 p) {
     const pan::Stir rule{.tool = Stir_Chamcho, .probe = Dummy_Target_4, .offset = kStirProbe,
-                         .zone = Onion_Cooked_Target, .probePark = B(kProbePark.x, kProbePark.y),
+                         .zone = Onion_Cooked_Target, .probePark = BowlPoint(kProbePark.x, kProbePark.y),
                          .toggle = Dummy_Target_3, .stirPicture = "Use_tool2.png", .restPicture = "Use_tool1.png",
                          .pan = Pan_Oil, .panScale = scaleMin,
                          .stopOutside = {Pan_Vinegar, Pan_Tomato_Sauce, Pan_Soya_Sauce}};
@@ -403,5 +417,6 @@ void ShowmainMasalo::stir(Vec2 p) {
         for (Sprite* s : {Pan_Vinegar, Pan_Tomato_Sauce, Pan_Soya_Sauce, Pan_Oil})
             if (s) s->runAction(RepeatForever::create(RotateBy::create(3, 360)));
     };
+    HoldTool(Stir_Chamcho);
     pan::StirMove(rule, p, scaleMin, inside, entry);
 }

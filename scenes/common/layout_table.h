@@ -6,9 +6,12 @@
 //   };
 //   for (const auto& r : kRows) recipe::layout::PlaceRow(*this, r);
 //
-// Places: Axis (GetPositionMin), Bowl, Decoration, Local (the parent's own
-// space, unmapped), Centre (the window centre). Scales: Min (times scaleMin),
-// Abs (as written), Stretched (scaleX by scaleY). sy < 0 means the same as sx.
+// Places, each named for its mapping: Plain (GetPositionMin, per axis), Bowl
+// (GetPositionMinBowl), Decoration (GetPositionMinBurgetDecoration), Cutting
+// (GetPositionMinBurgetCutting), Compass (GetPositionMinCompass), Stav
+// (GetPositionMinStav), Local (the parent's own space, unmapped), Centre (the
+// window centre). Scales: Min (times scaleMin), Abs (as written), Stretched
+// (scaleX by scaleY). sy < 0 means the same as sx.
 #pragma once
 #include <cstdint>
 
@@ -16,7 +19,7 @@
 
 namespace recipe::layout {
 
-enum class At { Axis, Bowl, Decoration, Local, Centre };
+enum class At { Plain, Bowl, Decoration, Cutting, Compass, Stav, Local, Centre };
 enum class Sc { Min, Abs, Stretched };
 
 struct Look {
@@ -46,13 +49,33 @@ struct Row {
 
 inline wok::Vec2 PlaceOf(const RecipeScene& s, At at, float x, float y) {
     switch (at) {
-        case At::Axis: return s.G(x, y);
-        case At::Bowl: return s.GetPositionMinBowl({x, y});
-        case At::Decoration: return s.GetPositionMinBurgetDecoration({x, y});
+        case At::Plain: return s.PlainPoint(x, y);
+        case At::Bowl: return s.BowlPoint(x, y);
+        case At::Decoration: return s.DecorPoint(x, y);
+        case At::Cutting: return s.CutPoint(x, y);
+        case At::Compass: return s.CompassPoint(x, y);
+        case At::Stav: return s.GetPositionMinStav({x, y});
         case At::Local: return {x, y};
-        case At::Centre: return s.C();
+        case At::Centre: return s.WindowCentre();
     }
     return {x, y};
+}
+
+// Creates a sprite of `parent` (the scene's layer when null) at its place and
+// scale, gives it its look and returns it (null when its picture failed).
+inline wok::Sprite* PlaceSprite(RecipeScene& scene, wok::Node* parent, const char* picture, At at, float x,
+                                float y, Sc sc, float sx, float sy, int z, const Look& look) {
+    float fx = sx, fy = sy < 0 ? sx : sy;
+    if (sc == Sc::Min) fx *= scene.scaleMin, fy *= scene.scaleMin;
+    if (sc == Sc::Stretched) fx = scene.scaleX, fy = scene.scaleY;
+    wok::Sprite* s = scene.AddSprite(picture, PlaceOf(scene, at, x, y), fx, fy, z, parent);
+    if (!s) return nullptr;
+    s->setAnchorPoint(look.anchor);
+    s->setRotation(look.rotation);
+    s->setOpacity(uint8_t(look.opacity));
+    if (look.tag != -1) s->setTag(look.tag);
+    if (look.hidden) s->setVisible(false);
+    return s;
 }
 
 // Creates the row's sprite, adds it to its parent, gives it its look and stores it.
@@ -63,17 +86,8 @@ wok::Sprite* PlaceRow(S& scene, const Row<S>& r) {
         scene.*r.field = nullptr;
         return nullptr;
     }
-    float fx = r.sx, fy = r.sy < 0 ? r.sx : r.sy;
-    if (r.sc == Sc::Min) fx *= scene.scaleMin, fy *= scene.scaleMin;
-    if (r.sc == Sc::Stretched) fx = scene.scaleX, fy = scene.scaleY;
-    wok::Sprite* s = scene.AddSprite(r.picture, PlaceOf(scene, r.at, r.x, r.y), fx, fy, r.z, parent);
+    wok::Sprite* s = PlaceSprite(scene, parent, r.picture, r.at, r.x, r.y, r.sc, r.sx, r.sy, r.z, r.look);
     scene.*r.field = s;
-    if (!s) return nullptr;
-    s->setAnchorPoint(r.look.anchor);
-    s->setRotation(r.look.rotation);
-    s->setOpacity(uint8_t(r.look.opacity));
-    if (r.look.tag != -1) s->setTag(r.look.tag);
-    if (r.look.hidden) s->setVisible(false);
     return s;
 }
 

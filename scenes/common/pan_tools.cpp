@@ -100,12 +100,12 @@ void SendBowlPairAway(Node* back, Node* front, const BowlAway& a, std::function<
                                     MoveTo::create(a.viaSeconds, a.via),
                                     MoveTo::create(a.toSeconds, a.to), Hide::create()};
     };
-    if (front) front->runAction(Sequence::create(steps()));
-    if (back) {
+    if (back) back->runAction(Sequence::create(steps()));
+    if (front) {
         auto seq = steps();
         seq.push_back(DelayTime::create(a.tailDelay));
         if (then) seq.push_back(CallFunc::create(std::move(then)));
-        back->runAction(Sequence::create(seq));
+        front->runAction(Sequence::create(seq));
     }
 }
 

@@ -1,13 +1,20 @@
-// Pan tools: the frying-pan phase shapes that the noodles, spring roll and
-// chilli chicken scenes share. Each scene keeps its own sprites and numbers and
-// hands them in; these functions only run the shape of the step.
+// Pan tools: the frying-pan phase shapes that several recipe scenes share.
+// Each scene keeps its own sprites and numbers and hands them in; these
+// functions only run the shape of the step. Used by the noodles second scene
+// (NoodlesMasalo), both chow mein scenes (Showmain, ShowmainMasalo), the
+// spring roll (SpringRoll), the chilli chicken (SzechunChilliChicken), the
+// fried rice (FriedRice), the Chinese salad (FriedSalad) and their shared base
+// (RiceSaladScene).
 //
 //  - ProbeHits / Follow: the drag rule (tool follows the finger, an invisible
 //    probe at a fixed offset from it is tested against a drop target).
 //  - RestoreCookingSet: the stove and pan put back into their state after the oil.
 //  - BringPan, PourOil, EndOilPour: the pan and the oil bottle, the pour and its end.
-//  - BringBowlPair, TipBowlPair, SendBowlPairAway: a bowl (back and front rim)
-//    coming in, tipped over the pan and taken away.
+//  - BringBowlPair, TipBowlPair, SendBowlPairAway: a bowl coming in, tipped over
+//    the pan and taken away. A bowl is two sprites at one place: the back (the
+//    bowl, its contents a child of it) and the front (its rim, drawn over it).
+//    Both run the same moves, and the call-back that goes on afterwards always
+//    ends the front's sequence.
 //  - TumblePieces, StopAll: the vegetable pieces turning while they are stirred.
 //  - StirMove: one move event of a stirring rule (toggle tag 3 outside, 4 inside).
 //  - StartSmoke, SendAway, ReturnTool, ResetSpoon: the sauce-phase shapes.
@@ -85,9 +92,9 @@ struct BowlAway {
     float viaSeconds = 0.5f;
     Vec2 to;
     float toSeconds = 0.5f;
-    float tailDelay = 0.5f;  // on the back, before `then`
+    float tailDelay = 0.5f;  // on the front, before `then`
 };
-// Straightens the tipped bowl and takes it off; the back's sequence ends in `then`.
+// Straightens the tipped bowl and takes it off; the front's sequence ends in `then`.
 void SendBowlPairAway(wok::Node* back, wok::Node* front, const BowlAway& a,
                       std::function<void()> then);
 

@@ -18,16 +18,16 @@ bool PlaceholderScene::initPlaceholder(const std::string& dish) {
 
     background = Sprite::create(kBackground);
     background->setScale(scaleX, scaleY);
-    background->setPosition(C());
+    background->setPosition(WindowCentre());
     addChild(background, 0);
 
     dishLabel = Label::createWithTTF(dish, kFont, kNameSize * scaleMin, Size(0, 0), TextHAlign::Center);
     dishLabel->setAnchorPoint({0.5f, 0.5f});
-    dishLabel->setPosition(C());
+    dishLabel->setPosition(WindowCentre());
     dishLabel->setTextColor(Color3B{120, 40, 10});
     addChild(dishLabel, 5);
 
-    backControl = AddSprite(kBackPicture, G(kBackX, kBackY), scaleMin, 10);
+    backControl = AddSprite(kBackPicture, PlainPoint(kBackX, kBackY), scaleMin, 10);
     return true;
 }
 
@@ -36,7 +36,7 @@ void PlaceholderScene::TouchOnSprite() {
     // One switch per visit: a second tap before the picker shows would build it twice.
     leaving_ = true;
     Audio::get().stopAllEffects();
-    CallSound("BtnSound.mp3");
+    CallSound(kButtonSound);
     PressAnimation(backControl);
     InterfaceJNI::IntertialCall();
     SceneManager::OnLevelScreen();

@@ -5,10 +5,12 @@
 #include "scenes/common/recipe_scene.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
+#include "shell/sound_toggle.h"
 
 namespace recipe {
 
@@ -16,7 +18,6 @@ using namespace wok;
 
 namespace {
 
-constexpr float kDesignWidth = 1136, kDesignHeight = 640;
 constexpr float kMenuMove = 0.3f;      // one slot of the drop-down
 constexpr float kPressTime = 0.15f;    // each half of a button press
 constexpr float kPressScale = 0.85f;
@@ -25,9 +26,6 @@ constexpr float kStarGrow = 0.7f;
 constexpr float kStarWaveGap = 1.0f;
 constexpr float kPopupOpen = 0.7f, kPopupDimFor = 4.4f;
 constexpr float kTitleGrow = 1.0f, kTitlePulse = 0.7f;
-constexpr const char* kButtonSound = "BtnSound.mp3";
-constexpr const char* kMenuMusic = "MainSound1.mp3";
-constexpr const char* kSoundOnKey = "SoundOn";
 
 const char* const kPraise[13] = {
     "Excellent.mp3", "thatsGreat.mp3", "awesome1.mp3",   "excellent_01.mp3", "fantastic.mp3",
@@ -54,37 +52,11 @@ void run(Node* n, std::vector<Action*> items, int tag = -1) {
 
 }  // namespace
 
-RecipeScene::~RecipeScene() {
-    if (touchListener) {
-        TouchDispatcher::instance().removeListener(touchListener);
-        touchListener->release();
-        touchListener = nullptr;
-    }
-}
-
 // --- set-up
 
 bool RecipeScene::initRecipe(const RecipeStyle& style) {
-    if (!Layer::init()) return false;
+    if (!initLayer()) return false;
     style_ = style;
-    if (windowWidth <= 0 || windowHeight <= 0) {
-        windowWidth = Director::instance().getWinSize().width;
-        windowHeight = Director::instance().getWinSize().height;
-    }
-
-    if (!touchListener) {
-        touchListener = TouchListener::create();
-        if (!touchListener) return false;
-        touchListener->retain();  // kept until the destructor unregisters it
-        touchListener->onTouchesBegan = [this](const std::vector<Touch*>& t, Event* e) { onTouchesBegan(t, e); };
-        touchListener->onTouchesMoved = [this](const std::vector<Touch*>& t, Event* e) { onTouchesMoved(t, e); };
-        touchListener->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) { onTouchesEnded(t, e); };
-        TouchDispatcher::instance().addListener(touchListener, this);
-    }
-
-    scaleX = windowWidth / kDesignWidth;
-    scaleY = windowHeight / kDesignHeight;
-    scaleMean = (scaleX + scaleY) * 0.5f;
     const uint32_t r = random32();
     stepIndex = 0;
     offscreenShiftX = 250;
@@ -94,17 +66,18 @@ bool RecipeScene::initRecipe(const RecipeStyle& style) {
     } else {
         praiseIndex = 1 + int(r % 11u);
     }
-    scaleMin = scaleX < scaleY ? scaleX : scaleY;
+    // After each frame's actions and call-backs, before drawing.
+    schedule([this](float) { KeepHandsOffHeldTool(); }, 0, "recipe.handsOffHeldTool");
     return true;
 }
 
-bool RecipeScene::SoundOnSetting() { return Settings::instance().getBool(kSoundOnKey, false); }
+bool RecipeScene::SoundOnSetting() { return sound_toggle::StoredOn(); }
 
 void RecipeScene::CreateMenu(const char* settings, const char* back, const char* musicOn,
                              const char* musicOff, const char* like, const char* share) {
     musicOnPicture_ = str(musicOn);
     musicOffPicture_ = str(musicOff);
-    const Vec2 home = G(float(menuX), float(menuY));
+    const Vec2 home = PlainPoint(float(menuX), float(menuY));
     settingsButton = AddSprite(str(settings), home, scaleMin, 1001);
     backButton = AddSprite(str(back), home, scaleMin, 1000);
     // The picture says what the stored setting says, so the first tap does what it shows.
@@ -119,7 +92,7 @@ void RecipeScene::CreateEating(const char* brush, float brushScale, int brushZ) 
     if (eatBrush) eatBrush->setBlendFunc(BlendFunc{blend::ZERO, blend::ONE_MINUS_SRC_ALPHA});
     captureTexture = RenderTexture::create(std::max(1, int(windowWidth)), std::max(1, int(windowHeight)));
     if (captureTexture) {
-        captureTexture->setPosition(C());
+        captureTexture->setPosition(WindowCentre());
         addChild(captureTexture, 15);
         captureTexture->setVisible(false);
     }
@@ -147,28 +120,40 @@ Vec2 RecipeScene::mapMin(const MinMapping& m, Vec2 p, float sX, float sMin, floa
     return {p.x * sMin + dx, y};
 }
 
-Vec2 RecipeScene::GetPositionMin(Vec2 p) const { return {p.x * scaleX, p.y * scaleY}; }
+namespace {
+long unstatedUses = 0;
+}
+
+long RecipeScene::unstatedMappingUses() { return unstatedUses; }
+
+Vec2 RecipeScene::mapStated(const std::optional<MinMapping>& m, const char* name, Vec2 p) const {
+    if (m) return mapMin(*m, p, scaleX, scaleMin, windowWidth, windowHeight);
+    if (unstatedUses++ == 0)
+        std::fprintf(stderr, "recipe: %s uses %s without stating it; mapped per axis\n", describe().c_str(), name);
+    return GetPositionMin(p);
+}
 
 Vec2 RecipeScene::GetPositionMinStav(Vec2 p) const {
-    if (!style_.stavCentred) return GetPositionMin(p);
-    static const MinMapping centred{568, 0, {}, {}};
-    return mapMin(centred, p, scaleX, scaleMin, windowWidth, windowHeight);
+    switch (style_.stav) {
+        case RecipeStyle::Stav::Plain: return GetPositionMin(p);
+        case RecipeStyle::Stav::Centred: return mapMin(kCuttingCentred, p, scaleX, scaleMin, windowWidth, windowHeight);
+        case RecipeStyle::Stav::Unstated: break;
+    }
+    return mapStated(std::nullopt, "GetPositionMinStav", p);
 }
 
 Vec2 RecipeScene::GetPositionMinBurgetDecoration(Vec2 p) const {
-    return mapMin(style_.decoration, p, scaleX, scaleMin, windowWidth, windowHeight);
+    return mapStated(style_.decoration, "GetPositionMinBurgetDecoration", p);
 }
 
 Vec2 RecipeScene::GetPositionMinBurgetCutting(Vec2 p) const {
-    return mapMin(style_.cutting, p, scaleX, scaleMin, windowWidth, windowHeight);
+    return mapStated(style_.cutting, "GetPositionMinBurgetCutting", p);
 }
 
-Vec2 RecipeScene::GetPositionMinBowl(Vec2 p) const {
-    return mapMin(style_.bowl, p, scaleX, scaleMin, windowWidth, windowHeight);
-}
+Vec2 RecipeScene::GetPositionMinBowl(Vec2 p) const { return mapStated(style_.bowl, "GetPositionMinBowl", p); }
 
 Vec2 RecipeScene::GetPositionMinCompass(Vec2 p) const {
-    return mapMin(style_.compass, p, scaleX, scaleMin, windowWidth, windowHeight);
+    return mapStated(style_.compass, "GetPositionMinCompass", p);
 }
 
 // --- touch, sound, praise
@@ -178,17 +163,13 @@ void RecipeScene::TouchEnable(bool on) {
         heldByStep_ = !on;
         return;
     }
-    if (touchListener) touchListener->setEnabled(on);
+    SetListenerEnabled(on);
 }
 
 void RecipeScene::MenuSettled() {
     menuMoving_ = false;
-    if (touchListener) touchListener->setEnabled(!heldByStep_);
+    SetListenerEnabled(!heldByStep_);
     heldByStep_ = false;
-}
-
-void RecipeScene::CallSound(const char* file) {
-    Audio::get().playEffect(str(file), false, 1.0f, 0.0f, 1.0f);
 }
 
 void RecipeScene::RandomSound() {
@@ -200,36 +181,23 @@ void RecipeScene::RandomSound() {
 
 void RecipeScene::SoundStop() { Audio::get().stopAllEffects(); }
 
-void RecipeScene::menuCloseCallback(Ref*) { Director::instance().end(); }
-
 // --- particles
 
 void RecipeScene::CallPartical(Vec2 point, const char* plist) {
-    ParticleSystem* ps = ParticleSystem::create(str(plist));
-    if (!ps) return;
-    particleEffect = ps;
-    ps->setVisible(true);
-    addChild(ps, style_.particleZ);
-    ps->setPosition(point);
-    ps->setScale(scaleMin);
-    if (style_.marimashalaSquash && plist && std::strcmp(plist, "marimashala.plist") == 0)
-        ps->setScale(0.45f * scaleMin, 0.25f * scaleMin);
     const auto& shortSteps = style_.shortParticleSteps;
     const float life = std::find(shortSteps.begin(), shortSteps.end(), stepIndex) != shortSteps.end()
                            ? style_.shortParticleLifetime
                            : style_.particleLifetime;
-    ps->runAction(Sequence::create({DelayTime::create(life), RemoveSelf::create(true)}));
+    ParticleSystem* ps = StartParticles(point, plist, style_.particleZ, life, &particleEffect);
+    if (!ps) return;
+    ps->setScale(scaleMin);
+    if (style_.marimashalaSquash && plist && std::strcmp(plist, "marimashala.plist") == 0)
+        ps->setScale(0.45f * scaleMin, 0.25f * scaleMin);
 }
 
 void RecipeScene::CallParticalPizaa(Vec2 point, const char* plist) {
-    ParticleSystem* ps = ParticleSystem::create(str(plist));
-    if (!ps) return;
-    particleEffectB = ps;
-    ps->setVisible(true);
     // Added to the layer so it shows and its removal runs.
-    addChild(ps, style_.particleZ);
-    ps->setPosition(point);
-    ps->runAction(Sequence::create({DelayTime::create(1.0f), RemoveSelf::create(true)}));
+    StartParticles(point, plist, style_.particleZ, 1.0f, &particleEffectB);
 }
 
 // --- the captured dish and its bites
@@ -240,7 +208,7 @@ void RecipeScene::CaptureState() {
         return;
     }
     captureTexture->setVisible(true);
-    captureTexture->setPosition(C());
+    captureTexture->setPosition(WindowCentre());
     captureTexture->beginWithClear(0, 0, 0, 0);
     if (captureBody) captureBody();
     captureTexture->end();
@@ -279,7 +247,7 @@ void RecipeScene::MenuAnimation() {
     // (a re-entry while moving keeps what was remembered).
     if (!menuMoving_) heldByStep_ = false;
     menuMoving_ = true;
-    if (touchListener) touchListener->setEnabled(false);
+    SetListenerEnabled(false);
     auto settled = [this] { return Call([this] { MenuSettled(); }); };
     for (Node* b : {static_cast<Node*>(backButton), static_cast<Node*>(musicButton),
                     static_cast<Node*>(likeButton), static_cast<Node*>(shareButton), static_cast<Node*>(this)})
@@ -311,9 +279,7 @@ void RecipeScene::MenuAnimation() {
 }
 
 void RecipeScene::PressAnimation(Node* button) {
-    if (!button) return;
-    button->runAction(Sequence::create({ScaleTo::create(kPressTime, kPressScale * scaleMin),
-                                        ScaleTo::create(kPressTime, scaleMin)}));
+    if (button) button->runAction(PressAction(kPressScale * scaleMin, kPressTime));
 }
 
 bool RecipeScene::HandleMenuTap(Vec2 p) {
@@ -352,19 +318,9 @@ bool RecipeScene::HandleMenuTap(Vec2 p) {
     }
     if (hit(musicButton)) {
         audio.stopAllEffects();
-        Settings& settings = Settings::instance();
-        if (settings.getBool(kSoundOnKey, false)) {
-            settings.setBool(kSoundOnKey, false);
-            settings.flush();
-            musicButton->setTexture(musicOffPicture_);
-            audio.pauseBackgroundMusic();
-        } else {
-            settings.setBool(kSoundOnKey, true);
-            settings.flush();
-            audio.playBackgroundMusic(kMenuMusic, true);
-            if (!audio.isBackgroundMusicPlaying()) audio.resumeBackgroundMusic();
-            musicButton->setTexture(musicTappedOnPicture_);
-        }
+        const bool on = !sound_toggle::StoredOn();
+        sound_toggle::StoreAndPlay(on);
+        musicButton->setTexture(on ? musicTappedOnPicture_ : musicOffPicture_);
         PressAnimation(musicButton);
         CallSound(kButtonSound);
         MenuAnimation();
@@ -417,16 +373,14 @@ void RecipeScene::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
     const Vec2 gl = Director::instance().convertToGL(touches.front()->getLocationInView());
     touchPoint = convertToNodeSpace(gl);
+    // The only finger down is this new one: what an earlier finger held is let go.
+    if (TouchDispatcher::instance().touchesDown() <= 1) heldTool_ = nullptr;
     for (const TouchSpace& s : touchSpaces) {
         Node* n = s.node ? s.node() : nullptr;
         if (n && s.out) *s.out = n->convertToNodeSpace(gl);
     }
     TouchOnSprite();
 }
-
-void RecipeScene::onTouchesMoved(const std::vector<Touch*>&, Event*) {}
-
-void RecipeScene::onTouchesEnded(const std::vector<Touch*>&, Event*) {}
 
 // --- action shapes
 
@@ -489,8 +443,38 @@ void RecipeScene::InstructionPopup(Node* dim, Node* panel, Label* label, const s
     run(panel ? panel : static_cast<Node*>(this), seq);
 }
 
+// --- the tool in the finger and the tutorial hands
+
+void RecipeScene::AddTutorialHand(Node* hand) {
+    if (hand) tutorialHands_.emplace_back(hand);
+}
+
+void RecipeScene::TakeTool(Node* tool) {
+    if (!tool) return;
+    tool->stopAllActionsAtPose();
+    HoldTool(tool);
+}
+
+void RecipeScene::HoldTool(Node* tool) {
+    heldTool_ = tool;
+    KeepHandsOffHeldTool();
+}
+
+Node* RecipeScene::HeldTool() const {
+    return TouchDispatcher::instance().touchesDown() > 0 ? heldTool_.get() : nullptr;
+}
+
+void RecipeScene::KeepHandsOffHeldTool() {
+    if (!HeldTool()) {
+        heldTool_ = nullptr;  // let go, also when the lift came while touch was off
+        return;
+    }
+    for (auto& hand : tutorialHands_)
+        if (hand->isVisible() || hand->getNumberOfRunningActions() > 0) HandOff(hand.get());
+}
+
 void RecipeScene::HandLoop(Node* hand, Vec2 a, Vec2 b, float t, bool showNow) {
-    if (!hand) return;
+    if (!hand || HeldTool()) return;
     hand->stopAllActions();
     if (showNow) hand->setVisible(true);
     hand->setPosition(a);
@@ -499,7 +483,7 @@ void RecipeScene::HandLoop(Node* hand, Vec2 a, Vec2 b, float t, bool showNow) {
 }
 
 void RecipeScene::HandLateLoop(Node* hand, Vec2 a, Vec2 b, float t) {
-    if (!hand) return;
+    if (!hand || HeldTool()) return;
     hand->stopAllActions();
     hand->setPosition(a);
     hand->runAction(RepeatForever::create(

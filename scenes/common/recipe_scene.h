@@ -8,10 +8,12 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "shell/game_layer.h"
 
 namespace recipe {
 
@@ -27,17 +29,25 @@ struct MinMapping {
     std::vector<float> liftHeights;
 };
 
-// The variants the scenes use besides the defaults below.
+// Every variant of the family the scenes use.
+inline const MinMapping kDecorationLift55{468, 55, {2048, 1024, 768, 1536}, {}};
 inline const MinMapping kDecorationLift90{468, 90, {2048, 1024, 768, 1536}, {}};
-inline const MinMapping kBowlLiftWidthOrHeight{550, 70, {1024, 2048}, {768, 1536}};
+inline const MinMapping kCuttingCentred{568, 0, {}, {}};
 inline const MinMapping kCuttingLift100{568, 100, {768, 1536}, {768, 1536}};
+inline const MinMapping kBowlLiftWidth{550, 70, {1536, 768, 1024, 2048}, {}};
+inline const MinMapping kBowlLiftWidthOrHeight{550, 70, {1024, 2048}, {768, 1536}};
+inline const MinMapping kCompassLift70{568, 70, {1024, 2048}, {768, 1536}};
 
 struct RecipeStyle {
-    MinMapping decoration{468, 55, {2048, 1024, 768, 1536}, {}};  // GetPositionMinBurgetDecoration
-    MinMapping cutting{568, 0, {}, {}};                            // GetPositionMinBurgetCutting
-    MinMapping bowl{550, 70, {1536, 768, 1024, 2048}, {}};         // GetPositionMinBowl
-    // GetPositionMinStav: the plain per-axis mapping, or the centred (cutting) one.
-    bool stavCentred = false;
+    // The mappings, each stated by the scene that uses it: none is assumed. A
+    // mapping used without being stated maps per axis, and is counted in
+    // RecipeScene::unstatedMappingUses() (the scene tests keep it at 0).
+    std::optional<MinMapping> decoration;  // GetPositionMinBurgetDecoration
+    std::optional<MinMapping> cutting;     // GetPositionMinBurgetCutting
+    std::optional<MinMapping> bowl;        // GetPositionMinBowl
+    std::optional<MinMapping> compass;     // GetPositionMinCompass
+    // GetPositionMinStav: the plain per-axis mapping, or the centred one (kCuttingCentred).
+    enum class Stav { Unstated, Plain, Centred } stav = Stav::Unstated;
     // praiseIndex seed: r mod 13 with 0 -> 13, or 1 + (r mod 11).
     enum class PraiseSeed { Mod13, Mod11Plus1 } praiseSeed = PraiseSeed::Mod13;
     float particleLifetime = 3.0f;   // CallPartical removes its system after this
@@ -45,7 +55,6 @@ struct RecipeStyle {
     bool marimashalaSquash = true;    // "marimashala.plist" gets (0.45 m, 0.25 m)
     float loadingCoverSeconds = 5.0f; // length of the loading cover
     // --- added for the copies that differ further
-    MinMapping compass{568, 70, {1024, 2048}, {768, 1536}};  // GetPositionMinCompass
     // CallPartical lives shortParticleLifetime instead in these steps.
     std::vector<int> shortParticleSteps;
     float shortParticleLifetime = 1.0f;
@@ -57,41 +66,22 @@ struct RecipeStyle {
     float popupStaySeconds = 2.0f;
 };
 
-class RecipeScene : public wok::Layer {
+class RecipeScene : public GameLayer {
 public:
     using Vec2 = wok::Vec2;  // so scenes outside the namespace can write Vec2
-    // --- the factory pattern: allocate, construct, record the window size,
-    // run init(); null (and the object destroyed) when init() fails.
-    template <class T>
-    static T* createRecipe() {
-        T* t = new (std::nothrow) T();
-        if (!t) return nullptr;
-        t->windowWidth = wok::Director::instance().getWinSize().width;
-        t->windowHeight = wok::Director::instance().getWinSize().height;
-        if (!t->init()) { t->release(); return nullptr; }
-        t->autorelease();
-        return t;
-    }
-    template <class T>
-    static wok::Scene* createSceneFor() {
-        auto* s = wok::Scene::create();
-        if (auto* l = T::create()) s->addChild(l);
-        return s;
-    }
 
-    // --- shared fields (names as the game uses them)
-    float windowWidth = 0, windowHeight = 0;
-    float scaleX = 1, scaleY = 1, scaleMean = 1, scaleMin = 1;
+    // --- shared fields (names as the game uses them); the window size, the
+    // scales, touchPoint and the touch listener come with GameLayer.
     int stepIndex = 0;
     int praiseIndex = 0;
     int offscreenShiftX = 250;
     int isMenuOpen = 0;
     int menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     int isLoadingShown = 0;
-    Vec2 touchPoint;
-    wok::TouchListener* touchListener = nullptr;
-    wok::ParticleSystem* particleEffect = nullptr;   // last system of CallPartical (not cleared)
-    wok::ParticleSystem* particleEffectB = nullptr;  // last system of CallParticalPizaa
+    // The last system of CallPartical and of CallParticalPizaa; each is
+    // cleared when its system removes itself.
+    wok::ParticleSystem* particleEffect = nullptr;
+    wok::ParticleSystem* particleEffectB = nullptr;
     wok::RenderTexture* captureTexture = nullptr;
     wok::Sprite* eatBrush = nullptr;
     wok::Sprite* settingsButton = nullptr;
@@ -101,22 +91,27 @@ public:
     wok::Sprite* shareButton = nullptr;
 
     // --- design-to-window mappings
-    Vec2 GetPositionMin(Vec2 p) const;                  // G
+    // Each mapping has a short form named for what it places: PlainPoint (per
+    // axis), DecorPoint (decoration), CutPoint (cutting), BowlPoint (bowls),
+    // CompassPoint (the seasoning bowl's compass placement).
     Vec2 GetPositionMinStav(Vec2 p) const;
-    Vec2 GetPositionMinBurgetDecoration(Vec2 p) const;  // D
+    Vec2 GetPositionMinBurgetDecoration(Vec2 p) const;
     Vec2 GetPositionMinBurgetCutting(Vec2 p) const;
-    Vec2 GetPositionMinBowl(Vec2 p) const;              // B
+    Vec2 GetPositionMinBowl(Vec2 p) const;
     Vec2 GetPositionMinCompass(Vec2 p) const;
-    Vec2 G(float x, float y) const { return GetPositionMin({x, y}); }
-    Vec2 D(float x, float y) const { return GetPositionMinBurgetDecoration({x, y}); }
-    Vec2 B(float x, float y) const { return GetPositionMinBowl({x, y}); }
-    Vec2 C() const { return {windowWidth / 2, windowHeight / 2}; }
+    Vec2 DecorPoint(float x, float y) const { return GetPositionMinBurgetDecoration({x, y}); }
+    Vec2 CutPoint(float x, float y) const { return GetPositionMinBurgetCutting({x, y}); }
+    Vec2 BowlPoint(float x, float y) const { return GetPositionMinBowl({x, y}); }
+    Vec2 CompassPoint(float x, float y) const { return GetPositionMinCompass({x, y}); }
+    Vec2 WindowCentre() const { return {windowWidth / 2, windowHeight / 2}; }
     static Vec2 mapMin(const MinMapping& m, Vec2 p, float scaleX, float scaleMin, float winW,
                        float winH);
+    // How often a scene used a mapping its style does not state (a mistake).
+    static long unstatedMappingUses();
 
     // --- common operations
-    void TouchEnable(bool on);
-    void CallSound(const char* file);
+    // Touch on or off; while the drop-down moves, the change waits until it rests.
+    void TouchEnable(bool on) override;
     void RandomSound();
     void CallPartical(Vec2 point, const char* plist);
     void CallParticalPizaa(Vec2 point, const char* plist);
@@ -127,7 +122,6 @@ public:
     void StarAnimation_2();
     void SoundCheck() {}
     void SoundStop();
-    void menuCloseCallback(wok::Ref* sender);
 
     // The drop-down's taps, tried in the order settings, like, share, back,
     // music (hit alone, any step); true when one of them took the tap. back:
@@ -155,10 +149,29 @@ public:
     wok::Sprite* AddSprite(const std::string& file, Vec2 pos, float sx, float sy, int z,
                            wok::Node* parent = nullptr);
 
+    // --- the tool in the finger and the tutorial hands
+    // While the child holds a tool no tutorial hand starts or stays. A scene
+    // names its hands (AddTutorialHand) and calls TakeTool when a tool starts
+    // to follow the finger; the tool counts as held until the finger lifts.
+    // Taking a tool takes the hands off, HandLoop and HandLateLoop start
+    // nothing meanwhile, and after every frame's actions and call-backs a hand
+    // that a step showed in the meantime is taken off again, so none is ever
+    // drawn over a held tool.
+    void AddTutorialHand(wok::Node* hand);
+    // Stops the tool's actions (its slide, its wobble, a hand call bound to
+    // it); a turn or scaling under way is finished at once, so the tool is
+    // carried in the pose it was turning to. Then it is held.
+    void TakeTool(wok::Node* tool);
+    // Held from now on, its actions left as they are (null: nothing held).
+    void HoldTool(wok::Node* tool);
+    // The tool in the finger, or null. A finger lifted while touch was off
+    // never reaches the handlers: with no finger down nothing is held.
+    wok::Node* HeldTool() const;
+
     // --- touch
-    virtual void onTouchesBegan(const std::vector<wok::Touch*>& touches, wok::Event* e);
-    virtual void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e);
-    virtual void onTouchesEnded(const std::vector<wok::Touch*>& touches, wok::Event* e);
+    // Stores touchPoint and the point in every touch space, then TouchOnSprite().
+    void onTouchesBegan(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
+    void FingerLifted() override { HoldTool(nullptr); }
     // Extra node spaces the touch-began handler stores a point in: node() is
     // read at each touch (null skips). Register with AddTouchSpace(stove, touchInStove).
     struct TouchSpace { std::function<wok::Node*()> node; Vec2* out; };
@@ -167,7 +180,6 @@ public:
     void AddTouchSpace(N* const& field, Vec2& out) {
         touchSpaces.push_back({[&field]() -> wok::Node* { return field; }, &out});
     }
-    virtual void TouchOnSprite() {}
 
     // CaptureState's per-scene part: which nodes are drawn into captureTexture
     // (in order), and what is shown/hidden around it. Set by the scene.
@@ -181,15 +193,13 @@ public:
     std::string describe() const override { return "RecipeScene"; }
     const RecipeStyle& style() const { return style_; }
 
-    ~RecipeScene() override;
-
 protected:
     RecipeScene() = default;
     // Base set-up: base layer, touch listener bound to the three handlers,
     // scales, praise seed, stepIndex 0, offscreenShiftX 250. Scenes call this
     // first from their init().
     bool initRecipe(const RecipeStyle& style);
-    // The settings drop-down: settingsButton at G(menuX, menuY), z 1001, and the
+    // The settings drop-down: settingsButton at PlainPoint(menuX, menuY), z 1001, and the
     // back, music, like and share buttons under it at z 1000. The music
     // button's picture follows the stored "SoundOn".
     void CreateMenu(const char* settings = "BT_setting.png", const char* back = "BT_Back.png",
@@ -233,6 +243,12 @@ protected:
     void MenuSettled();
     std::string musicOnPicture_, musicOffPicture_;
     std::string musicTappedOnPicture_ = "bt_music_on.png";  // shown after a tap turns music on
+
+private:
+    Vec2 mapStated(const std::optional<MinMapping>& m, const char* name, Vec2 p) const;
+    void KeepHandsOffHeldTool();
+    wok::Ptr<wok::Node> heldTool_;
+    std::vector<wok::Ptr<wok::Node>> tutorialHands_;
 };
 
 }  // namespace recipe

@@ -19,7 +19,7 @@ constexpr float kContentShrink = 0.15f;
 constexpr float kPieceFlight = 0.7f, kPieceGrow = 0.6f, kPieceJumpHeight = 30;
 constexpr float kStraighten = 0.15f, kToStand = 0.5f, kAway = 0.75f;
 constexpr float kEatAgainWait = 0.5f, kEatAgainSlide = 1.2f;
-constexpr float kParkNear = 1700;  // offstageShift + 1450
+constexpr float kParkNear = 1700;  // offscreenShiftX + 1450
 
 // One row of board pieces: pictures "<stem>N.png", added from the last to the first
 // (or the first to the last).
@@ -37,9 +37,10 @@ void buildPieces(RecipeScene& s, std::array<Sprite*, N>& row, const char* stem, 
 
 bool RiceSaladScene::setUp(const RecipeStyle& look, const std::function<void()>& build) {
     if (!initRecipe(look)) return false;
-    offstageShift = 250;
+    offscreenShiftX = 250;
     stepIndex = 0;
     build();
+    AddTutorialHand(hand);
     AddTouchSpace(springStove, stoveTouchLocation);
     return true;
 }
@@ -47,17 +48,17 @@ bool RiceSaladScene::setUp(const RecipeStyle& look, const std::function<void()>&
 void RiceSaladScene::buildCounter(At at, const char* bowlPicture, Sprite*& bowl) {
     using K = RiceSaladScene;
     const Row<K> backdrop[] = {
-        {&K::bg1, "BG_1.png", nullptr, At::C, 0, 0, Sc::Stretched, 1, kSame, 0, kShown},
-        {&K::bg2, "BG_2.png", nullptr, At::M, 568, 855, Sc::Stretched, 1, kSame, 0, kShown},
+        {&K::bg1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1, kSame, kShown},
+        {&K::bg2, "BG_2.png", nullptr, 0, At::Plain, 568, 855, Sc::Stretched, 1, kSame, kShown},
     };
     BuildRows(*this, backdrop);
-    bowl = BuildSprite(*this, nullptr, bowlPicture, at, -500, 320, Sc::Min, 1, 1, 0, {.tag = 1});
+    bowl = layout::PlaceSprite(*this, nullptr, bowlPicture, at, -500, 320, Sc::Min, 1, 1, 0, {.tag = 1});
     eggAnimation0_1 =
-        bowl ? BuildSprite(*this, bowl, "Egg_Animation_0_1.png", At::L, 148, 105, Sc::Abs, 1, 1, 0, kHidden) : nullptr;
+        bowl ? layout::PlaceSprite(*this, bowl, "Egg_Animation_0_1.png", At::Local, 148, 105, Sc::Abs, 1, 1, 0, kHidden) : nullptr;
     const Row<K> front[] = {
-        {&K::manchurianFlourBowl2, "Manchurian_Flour_Bowl2.png", nullptr, at, -500, 320, Sc::Min, 1, kSame, 0, kShown},
-        {&K::pastaPanSalt1, "Pasta_Pan_Salt_1.png", &K::eggAnimation0_1, At::L, 135, 100, Sc::Abs, 0, kSame, 0, kShown},
-        {&K::pastaPanGaramMasala1, "Pasta_Pan_Garam_Masala_1.png", &K::eggAnimation0_1, At::L, 135, 100, Sc::Abs, 0, kSame, 0, kShown},
+        {&K::manchurianFlourBowl2, "Manchurian_Flour_Bowl2.png", nullptr, 0, at, -500, 320, Sc::Min, 1, kSame, kShown},
+        {&K::pastaPanSalt1, "Pasta_Pan_Salt_1.png", &K::eggAnimation0_1, 0, At::Local, 135, 100, Sc::Abs, 0, kSame, kShown},
+        {&K::pastaPanGaramMasala1, "Pasta_Pan_Garam_Masala_1.png", &K::eggAnimation0_1, 0, At::Local, 135, 100, Sc::Abs, 0, kSame, kShown},
     };
     BuildRows(*this, front);
 }
@@ -68,78 +69,78 @@ void RiceSaladScene::buildTools(At at, float soyScale, const char* shakerPicture
     constexpr float kPark = kOffstageX;
     constexpr Look kTag1{.tag = 1};
     const Row<K> first[] = {
-        {&K::cup2_0, "cup2_0.png", nullptr, at, kPark, 230, Sc::Min, 1, kSame, 0, kTag1},
-        {&K::cup2Water, "cup2_water.png", &K::cup2_0, At::L, 70, 109, Sc::Abs, 1, kSame, 0, kShown},
-        {&K::cup2_1, "cup2_1.png", nullptr, at, kPark, 230, Sc::Min, 1, kSame, 0, kShown},
-        {&K::water1, "water1.png", nullptr, at, 488, 409, Sc::Min, 1, kSame, 0, kHidden},
-        {&K::oil, "Oil.png", nullptr, at, kPark, 485, Sc::Min, 1, kSame, 0, kTag1},
-        {&K::burgerOilAni01, "burger_oil_ani_01.png", &K::oil, At::L, -15, 267, Sc::Abs, 1, kSame, 0, {.hidden = true, .rotation = 80}},
-        {&K::newNoodlesSoySouce, "New_Noodles_Soy_Souce.png", nullptr, at, kPark, 265, Sc::Min, soyScale, kSame, 200, kShown},
-        {&K::noodlesSoySouce1, "Noodles_Soy_Souce1.png", &K::newNoodlesSoySouce, At::L, -95, 253, Sc::Abs, 1, kSame, 0, {.hidden = true, .rotation = 60}},
+        {&K::cup2_0, "cup2_0.png", nullptr, 0, at, kPark, 230, Sc::Min, 1, kSame, kTag1},
+        {&K::cup2Water, "cup2_water.png", &K::cup2_0, 0, At::Local, 70, 109, Sc::Abs, 1, kSame, kShown},
+        {&K::cup2_1, "cup2_1.png", nullptr, 0, at, kPark, 230, Sc::Min, 1, kSame, kShown},
+        {&K::water1, "water1.png", nullptr, 0, at, 488, 409, Sc::Min, 1, kSame, kHidden},
+        {&K::oil, "Oil.png", nullptr, 0, at, kPark, 485, Sc::Min, 1, kSame, kTag1},
+        {&K::burgerOilAni01, "burger_oil_ani_01.png", &K::oil, 0, At::Local, -15, 267, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
+        {&K::newNoodlesSoySouce, "New_Noodles_Soy_Souce.png", nullptr, 200, at, kPark, 265, Sc::Min, soyScale, kSame, kShown},
+        {&K::noodlesSoySouce1, "Noodles_Soy_Souce1.png", &K::newNoodlesSoySouce, 0, At::Local, -95, 253, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 60}},
     };
     BuildRows(*this, first);
-    shaker = BuildSprite(*this, nullptr, shakerPicture, at, kPark, 165, Sc::Min, 1, 1, 0, kShown);
+    shaker = layout::PlaceSprite(*this, nullptr, shakerPicture, at, kPark, 165, Sc::Min, 1, 1, 0, kShown);
     const Row<K> rest[] = {
-        {&K::pastaBowlChatMasala1, "Pasta_Bowl_Chat_Masala1.png", nullptr, at, kPark, 445, Sc::Min, 1, kSame, 0, kShown},
-        {&K::useTool1, "Use_tool1.png", nullptr, at, kPark, 320, Sc::Min, 0.75f, kSame, 0, kTag1},
-        {&K::btNextScreen, "BT_Next_Screen.png", nullptr, nextMapping, nextAt.x, nextAt.y, Sc::Min, 1, kSame, 0, {.hidden = true, .tag = 1}},
-        {&K::burgerScreen3Stir, "burger_screen3_stir.png", nullptr, at, kPark, 340, Sc::Min, 1, kSame, 0, {.tag = 1, .rotation = -35}},
+        {&K::pastaBowlChatMasala1, "Pasta_Bowl_Chat_Masala1.png", nullptr, 0, at, kPark, 445, Sc::Min, 1, kSame, kShown},
+        {&K::useTool1, "Use_tool1.png", nullptr, 0, at, kPark, 320, Sc::Min, 0.75f, kSame, kTag1},
+        {&K::btNextScreen, "BT_Next_Screen.png", nullptr, 0, nextMapping, nextAt.x, nextAt.y, Sc::Min, 1, kSame, {.hidden = true, .tag = 1}},
+        {&K::burgerScreen3Stir, "burger_screen3_stir.png", nullptr, 0, at, kPark, 340, Sc::Min, 1, kSame, {.tag = 1, .rotation = -35}},
     };
     BuildRows(*this, rest);
 }
 
-void RiceSaladScene::buildKitchen(At at, At pieces) {
+void RiceSaladScene::buildKitchen(At at) {
     using K = RiceSaladScene;
     constexpr Look kTag1{.tag = 1};
     constexpr Look kHiddenTag1{.hidden = true, .tag = 1};
     constexpr Look kHiddenRot50{.hidden = true, .rotation = 50};
     const Row<K> rows[] = {
-        {&K::springStove, "Spring_Stove.png", nullptr, at, -500, 355, Sc::Min, 1, kSame, 0, kShown},
-        {&K::springStove1, "Spring_Stove1.png", &K::springStove, At::L, 168, 190, Sc::Abs, 1, kSame, 0, kHidden},
-        {&K::springStoveBT1, "Spring_Stove_BT1.png", &K::springStove, At::L, 169, 40, Sc::Abs, 0.35f, kSame, 0, kTag1},
-        {&K::springStoveBT2, "Spring_Stove_BT2.png", &K::springStove, At::L, 169, 40, Sc::Abs, 0.35f, kSame, 0, kShown},
-        {&K::springStoveBg, "Spring_Stove_Bg.png", nullptr, at, 568, 320, Sc::Min, 1, kSame, 210, kHidden},
-        {&K::springStoveBT1_2, "Spring_Stove_BT1.png", nullptr, at, 568, 320, Sc::Min, 1, kSame, 210, kHiddenTag1},
-        {&K::springStoveBT2_2, "Spring_Stove_BT2.png", nullptr, at, 568, 320, Sc::Min, 1, kSame, 210, kHidden},
-        {&K::panTavi, "panTavi.png", nullptr, at, -564, 359, Sc::Min, 1, kSame, 0, kShown},
-        {&K::boilRice2, "boil_rice_2.png", &K::panTavi, At::L, 298, 214, Sc::Abs, 1, kSame, 0, kClear},
-        {&K::bowlRice, "bowl_rice.png", &K::panTavi, At::L, 298, 214, Sc::Abs, 0, kSame, 0, kShown},
-        {&K::omletFried1, "omlet_fried_1.png", &K::panTavi, At::L, 360, 162, Sc::Abs, 0, kSame, 0, kShown},
-        {&K::pastaPanOil, "Pasta_Pan_oil.png", &K::panTavi, At::L, 360, 162, Sc::Abs, 0, kSame, 0, {.opacity = 80}},
-        {&K::oilThar1, "oil_thar_1.png", &K::manchurianFlourBowl2, At::L, -50, 75, Sc::Abs, 0.55f, kSame, 0, kHiddenRot50},
-        {&K::riceTukada1, "Rice_Tukada_1.png", nullptr, at, -564, 359, Sc::Min, 1, kSame, 0, kTag1},
-        {&K::riceTukada2, "Rice_Tukada_2.png", nullptr, at, -564, 359, Sc::Min, 1, kSame, 0, kShown},
-        {&K::riceTukada3, "Rice_Tukada_3.png", nullptr, at, -564, 359, Sc::Min, 1, kSame, 0, kShown},
-        {&K::riceTukada1_2, "Rice_Tukada_1.png", nullptr, at, -564, 359, Sc::Min, 1, kSame, 0, kShown},
-        {&K::riceTukada2_2, "Rice_Tukada_2.png", nullptr, at, -564, 359, Sc::Min, 1, kSame, 0, kShown},
-        {&K::newNoodlesBoilPan1, "New_Noodles_Boil_pan1.png", nullptr, at, kParkNear, 230, Sc::Min, 1, kSame, 0, kShown},
-        {&K::noodlesBoilNoodles3, "Noodles_Boil_Noodles3.png", &K::newNoodlesBoilPan1, At::L, 67, 127, Sc::Abs, 0, kSame, 0, kShown},
-        {&K::newNoodlesBoilPan2, "New_Noodles_Boil_pan2.png", nullptr, at, kParkNear, 230, Sc::Min, 1, kSame, 0, kShown},
-        {&K::noodlesSifter1, "Noodles_Sifter1.png", nullptr, at, kParkNear, 300, Sc::Min, 0.95f, kSame, 0, kShown},
-        {&K::noodlesBoilNoodles2, "Noodles_Boil_Noodles2.png", &K::noodlesSifter1, At::L, 199, 104, Sc::Abs, 1, kSame, 0, kHidden},
-        {&K::noodlesSifter2, "Noodles_Sifter2.png", nullptr, at, kParkNear, 300, Sc::Min, 0.95f, kSame, 0, kShown},
-        {&K::rollingBord, "Rolling_Bord.png", nullptr, at, kParkNear, 300, Sc::Min, 1, kSame, 0, kShown},
+        {&K::springStove, "Spring_Stove.png", nullptr, 0, at, -500, 355, Sc::Min, 1, kSame, kShown},
+        {&K::springStove1, "Spring_Stove1.png", &K::springStove, 0, At::Local, 168, 190, Sc::Abs, 1, kSame, kHidden},
+        {&K::springStoveBT1, "Spring_Stove_BT1.png", &K::springStove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, kTag1},
+        {&K::springStoveBT2, "Spring_Stove_BT2.png", &K::springStove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, kShown},
+        {&K::springStoveBg, "Spring_Stove_Bg.png", nullptr, 210, at, 568, 320, Sc::Min, 1, kSame, kHidden},
+        {&K::springStoveBT1_2, "Spring_Stove_BT1.png", nullptr, 210, at, 568, 320, Sc::Min, 1, kSame, kHiddenTag1},
+        {&K::springStoveBT2_2, "Spring_Stove_BT2.png", nullptr, 210, at, 568, 320, Sc::Min, 1, kSame, kHidden},
+        {&K::panTavi, "panTavi.png", nullptr, 0, at, -564, 359, Sc::Min, 1, kSame, kShown},
+        {&K::boilRice2, "boil_rice_2.png", &K::panTavi, 0, At::Local, 298, 214, Sc::Abs, 1, kSame, kClear},
+        {&K::bowlRice, "bowl_rice.png", &K::panTavi, 0, At::Local, 298, 214, Sc::Abs, 0, kSame, kShown},
+        {&K::omletFried1, "omlet_fried_1.png", &K::panTavi, 0, At::Local, 360, 162, Sc::Abs, 0, kSame, kShown},
+        {&K::pastaPanOil, "Pasta_Pan_oil.png", &K::panTavi, 0, At::Local, 360, 162, Sc::Abs, 0, kSame, {.opacity = 80}},
+        {&K::oilThar1, "oil_thar_1.png", &K::manchurianFlourBowl2, 0, At::Local, -50, 75, Sc::Abs, 0.55f, kSame, kHiddenRot50},
+        {&K::riceTukada1, "Rice_Tukada_1.png", nullptr, 0, at, -564, 359, Sc::Min, 1, kSame, kTag1},
+        {&K::riceTukada2, "Rice_Tukada_2.png", nullptr, 0, at, -564, 359, Sc::Min, 1, kSame, kShown},
+        {&K::riceTukada3, "Rice_Tukada_3.png", nullptr, 0, at, -564, 359, Sc::Min, 1, kSame, kShown},
+        {&K::riceTukada1_2, "Rice_Tukada_1.png", nullptr, 0, at, -564, 359, Sc::Min, 1, kSame, kShown},
+        {&K::riceTukada2_2, "Rice_Tukada_2.png", nullptr, 0, at, -564, 359, Sc::Min, 1, kSame, kShown},
+        {&K::newNoodlesBoilPan1, "New_Noodles_Boil_pan1.png", nullptr, 0, at, kParkNear, 230, Sc::Min, 1, kSame, kShown},
+        {&K::noodlesBoilNoodles3, "Noodles_Boil_Noodles3.png", &K::newNoodlesBoilPan1, 0, At::Local, 67, 127, Sc::Abs, 0, kSame, kShown},
+        {&K::newNoodlesBoilPan2, "New_Noodles_Boil_pan2.png", nullptr, 0, at, kParkNear, 230, Sc::Min, 1, kSame, kShown},
+        {&K::noodlesSifter1, "Noodles_Sifter1.png", nullptr, 0, at, kParkNear, 300, Sc::Min, 0.95f, kSame, kShown},
+        {&K::noodlesBoilNoodles2, "Noodles_Boil_Noodles2.png", &K::noodlesSifter1, 0, At::Local, 199, 104, Sc::Abs, 1, kSame, kHidden},
+        {&K::noodlesSifter2, "Noodles_Sifter2.png", nullptr, 0, at, kParkNear, 300, Sc::Min, 0.95f, kSame, kShown},
+        {&K::rollingBord, "Rolling_Bord.png", nullptr, 0, at, kParkNear, 300, Sc::Min, 1, kSame, kShown},
     };
     BuildRows(*this, rows);
     if (springStove1)
         springStove1->runAction(RepeatForever::create(Frames({"Spring_Stove1.png", "Spring_Stove2.png"}, 0.3f)));
     // The board's pieces: the meat row parked with the board, then the strips,
     // the onion and the omelette, hidden on the board until their turn.
-    buildPieces(*this, meatPices, "meat_pices_", PointOf(*this, pieces, kParkNear, 300), false, false);
-    buildPieces(*this, meatCut, "meat_cut_", PointOf(*this, pieces, 568, 330), true, true);
-    buildPieces(*this, onionRice, "onion_Rice_", PointOf(*this, pieces, 548, 330), true, false);
-    buildPieces(*this, omletTukda, "omlet_tukda_", PointOf(*this, pieces, 568, 330), true, false);
-    cuttingKnif1 = BuildSprite(*this, nullptr, "Cutting_Knif1.png", at, kParkNear, 300, Sc::Min, 1, 1, 0,
+    buildPieces(*this, meatPices, "meat_pices_", layout::PlaceOf(*this, at, kParkNear, 300), false, false);
+    buildPieces(*this, meatCut, "meat_cut_", layout::PlaceOf(*this, at, 568, 330), true, true);
+    buildPieces(*this, onionRice, "onion_Rice_", layout::PlaceOf(*this, at, 548, 330), true, false);
+    buildPieces(*this, omletTukda, "omlet_tukda_", layout::PlaceOf(*this, at, 568, 330), true, false);
+    cuttingKnif1 = layout::PlaceSprite(*this, nullptr, "Cutting_Knif1.png", at, kParkNear, 300, Sc::Min, 1, 1, 0,
                                {.tag = 1, .rotation = -15});
 }
 
 void RiceSaladScene::buildCovers(At backAt, float backX, float backY) {
     using K = RiceSaladScene;
     const Row<K> rows[] = {
-        {&K::loddigBg, "Loddig_bg.png", nullptr, At::M, 568, 320, Sc::Stretched, 1, kSame, 9999999, kHidden},
-        {&K::splshTitle, "Splsh_Title.png", nullptr, At::M, 568, 320, Sc::Min, 1, kSame, 9999999, kHidden},
-        {&K::backBg, "Back_bg.png", nullptr, backAt, backX, backY, Sc::Stretched, 1, kSame, 200, kHidden},
-        {&K::alertTask, "Alert_Task.png", nullptr, At::M, 568, 320, Sc::Abs, 0, kSame, 201, kShown},
+        {&K::loddigBg, "Loddig_bg.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Stretched, 1, kSame, kHidden},
+        {&K::splshTitle, "Splsh_Title.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Min, 1, kSame, kHidden},
+        {&K::backBg, "Back_bg.png", nullptr, 200, backAt, backX, backY, Sc::Stretched, 1, kSame, kHidden},
+        {&K::alertTask, "Alert_Task.png", nullptr, 201, At::Plain, 568, 320, Sc::Abs, 0, kSame, kShown},
     };
     BuildRows(*this, rows);
     alertTaskLabel = Label::createWithTTF("Add Ingredient into Pam and Mix it..", "ARLRDBD_0.TTF", 35, Size(0, 0),
@@ -157,9 +158,9 @@ void RiceSaladScene::buildEatingSet(At at, float markerScale, float brushScale, 
                                          {691, 333}, {671, 254}, {705, 300}, {450, 265}, {502, 260},
                                          {522, 333}, {575, 383}, {611, 310}, {581, 252}};
     std::array<Vec2, 14> points;
-    for (int n = 0; n < 14; ++n) points[size_t(n)] = PointOf(*this, at, kBitePoints[n].x, kBitePoints[n].y);
+    for (int n = 0; n < 14; ++n) points[size_t(n)] = layout::PlaceOf(*this, at, kBitePoints[n].x, kBitePoints[n].y);
     BuildBiteMarkers(*this, eat, points, markerScale * scaleMin, [](int n) { return n == 7 || n == 8 ? 10000 : 500000; });
-    btEatAgain = AddSprite("BT_Eat Again.png", G(568, 750), scaleMin, 50000000);
+    btEatAgain = AddSprite("BT_Eat Again.png", PlainPoint(568, 750), scaleMin, 50000000);
     CreateEating("Eat.png", brushScale, -1);
 
     // The served dish is drawn with the plate, then hidden under the picture that is eaten.
@@ -173,24 +174,21 @@ void RiceSaladScene::buildEatingSet(At at, float markerScale, float brushScale, 
 }
 
 void RiceSaladScene::playHint(const Hint& h, Node* marker, At at) {
-    if (h.moveMarker && marker) marker->setPosition(PointOf(*this, at, h.marker.x, h.marker.y));
-    HandLoop(hand, PointOf(*this, at, h.from.x, h.from.y), PointOf(*this, at, h.to.x, h.to.y), h.t);
+    if (h.moveMarker && marker) marker->setPosition(layout::PlaceOf(*this, at, h.marker.x, h.marker.y));
+    HandLoop(hand, layout::PlaceOf(*this, at, h.from.x, h.from.y), layout::PlaceOf(*this, at, h.to.x, h.to.y), h.t);
 }
 
 void RiceSaladScene::pickUp(std::initializer_list<Node*> carried) {
-    for (Node* n : carried)
-        if (n) n->stopAllActions();
-}
-
-void RiceSaladScene::turnKnob(int next, std::function<void()> then) {
-    CallSound("10 - tools selcet.mp3");
-    stepIndex = next;
-    handOff();
-    TouchEnable(false);
-    if (springStoveBT2_2) springStoveBT2_2->runAction(RotateBy::create(1.5f, 180));
-    Node* knob = springStoveBT2 ? static_cast<Node*>(springStoveBT2) : this;
-    knob->runAction(Sequence::create({RotateBy::create(1.5f, 180), TouchOn(), DelayTime::create(0.5f),
-                                      Call([this] { RandomSound(); }), Call(std::move(then))}));
+    Node* held = nullptr;
+    for (Node* n : carried) {
+        if (!n) continue;
+        if (held) {
+            n->stopAllActionsAtPose();
+        } else {
+            TakeTool(n);
+            held = n;
+        }
+    }
 }
 
 RiceSaladScene::Stir RiceSaladScene::stirWith(Vec2 p, Node* probe, const Node* target) {
@@ -213,7 +211,7 @@ RiceSaladScene::Stir RiceSaladScene::stirWith(Vec2 p, Node* probe, const Node* t
 
 void RiceSaladScene::tipBowlIntoPan(Node* bowl, Node* front, Node* content, Sprite* piece, Node* layer, At at,
                                     float landX, std::function<void()> done) {
-    auto pt = [&](float x, float y) { return PointOf(*this, at, x, y); };
+    auto pt = [&](float x, float y) { return layout::PlaceOf(*this, at, x, y); };
     BowlTip tip;
     tip.bowl = bowl;
     tip.front = front;
@@ -264,10 +262,10 @@ bool RiceSaladScene::spatulaFirstContact(Vec2 p, Node* probe, const Node* target
 bool RiceSaladScene::biteDish(std::initializer_list<int> counted, int doneStep) {
     // No bite before the dish has been captured for eating.
     if (!captureTexture || !captureTexture->isVisible()) return false;
-    if (!BiteAndCount(*this, touchLocation, eat, counted)) return false;
+    if (!BiteAndCount(*this, touchPoint, eat, counted)) return false;
     stepIndex = doneStep;
     captureTexture->setVisible(false);
-    SlideInEatAgain(btEatAgain, G(568, 350));
+    SlideInEatAgain(btEatAgain, PlainPoint(568, 350));
     return true;
 }
 
@@ -277,37 +275,10 @@ void RiceSaladScene::eatDishAgain(int step, float parkY) {
     if (btEatAgain) {
         btEatAgain->stopAllActions();
         btEatAgain->setVisible(false);
-        btEatAgain->setPosition(G(568, parkY));
+        btEatAgain->setPosition(PlainPoint(568, parkY));
     }
     ResetBiteMarkers(eat);
     CaptureState();
-}
-
-Vec2 PointOf(const RecipeScene& s, At at, float x, float y) {
-    switch (at) {
-        case At::B: return s.GetPositionMinBurgetDecoration({x, y});
-        case At::M: return s.GetPositionMin({x, y});
-        case At::C: return s.C();
-        case At::BC: return s.GetPositionMinBurgetCutting({x, y});
-        case At::Bowl: return s.GetPositionMinBowl({x, y});
-        case At::L:
-        case At::Raw: break;
-    }
-    return {x, y};
-}
-
-Sprite* BuildSprite(RecipeScene& s, Node* parent, const char* picture, At at, float x, float y,
-                    Sc sc, float sx, float sy, int z, const Look& look) {
-    float fx = sx, fy = sy;
-    if (sc == Sc::Min) fx *= s.scaleMin, fy *= s.scaleMin;
-    if (sc == Sc::Stretched) fx = s.scaleX, fy = s.scaleY;
-    Sprite* sp = s.AddSprite(picture, PointOf(s, at, x, y), fx, fy, z, parent);
-    if (!sp) return nullptr;
-    sp->setRotation(look.rotation);
-    sp->setOpacity(uint8_t(look.opacity));
-    if (look.tag != -1) sp->setTag(look.tag);
-    if (look.hidden) sp->setVisible(false);
-    return sp;
 }
 
 void PresentItems(const std::vector<IntroItem>& items, float seconds) {

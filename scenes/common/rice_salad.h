@@ -4,8 +4,8 @@
 // drags, the bowl tipped over the pan with one piece jumping in, the hints,
 // and the bite markers of the finished dish.
 //
-//  - Row / BuildRows, BowlRow / BuildBowls: one table row per sprite (or per
-//    bowl: back, content, front), built in order.
+//  - BuildRows, BowlRow / BuildBowls: one table row per sprite (or per bowl:
+//    back, content, front), built in order.
 //  - PresentItems / ClearItems / PulseInNextButton: the introduction.
 //  - TipBowlWithPiece: the bowl tip of the second phase of both dishes.
 //  - BuildBiteMarkers / BiteAndCount / ResetBiteMarkers / SlideInEatAgain: eating.
@@ -18,56 +18,26 @@
 #include <initializer_list>
 #include <vector>
 
+#include "scenes/common/layout_table.h"
 #include "scenes/common/recipe_scene.h"
 
 namespace recipe::rice_salad {
 
-// Where a row's point is: B the decoration mapping, M GetPositionMin, L the
-// parent sprite's own space, C the window centre, Raw an unmapped layer point,
-// BC the cutting mapping (GetPositionMinBurgetCutting), Bowl GetPositionMinBowl.
-enum class At { B, M, L, C, Raw, BC, Bowl };
-// How its scale is read: Min times scaleMin, Abs as written, Stretched (scaleX, scaleY).
-enum class Sc { Min, Abs, Stretched };
-
-struct Look {
-    bool hidden = false;
-    int opacity = 255;
-    int tag = -1;  // -1: none
-    float rotation = 0;
-};
+// The object tables are the shared layout rows (scenes/common/layout_table.h):
+// each row's place names the mapping it is placed with.
+using layout::At;
+using layout::kClear;
+using layout::kHidden;
+using layout::kSame;
+using layout::Look;
+using layout::Row;
+using layout::Sc;
 inline constexpr Look kShown{};
-inline constexpr Look kHidden{.hidden = true};
-inline constexpr Look kClear{.opacity = 0};
 
-template <class S>
-struct Row {
-    wok::Sprite* S::*field;
-    const char* picture;
-    wok::Sprite* S::*parent;  // null: the scene layer
-    At at;
-    float x, y;
-    Sc sc;
-    float sx, sy;  // sy < 0: the same as sx
-    int z;
-    Look look;
-};
-inline constexpr float kSame = -1;
-
-Vec2 PointOf(const RecipeScene& s, At at, float x, float y);
-wok::Sprite* BuildSprite(RecipeScene& s, wok::Node* parent, const char* picture, At at, float x,
-                         float y, Sc sc, float sx, float sy, int z, const Look& look);
-
+// Builds the rows in order (a row whose parent is missing is skipped).
 template <class S, size_t N>
 void BuildRows(S& scene, const Row<S> (&rows)[N]) {
-    for (const Row<S>& r : rows) {
-        wok::Node* parent = r.parent ? static_cast<wok::Node*>(scene.*r.parent) : nullptr;
-        if (r.parent && !parent) {  // a missing parent picture: its children are skipped too
-            scene.*r.field = nullptr;
-            continue;
-        }
-        scene.*r.field = BuildSprite(scene, parent, r.picture, r.at, r.x, r.y, r.sc, r.sx,
-                                     r.sy < 0 ? r.sx : r.sy, r.z, r.look);
-    }
+    for (const Row<S>& r : rows) layout::PlaceRow(scene, r);
 }
 
 // --- the introduction
@@ -87,26 +57,15 @@ void ClearItems(const std::vector<IntroItem>& items, float seconds);
 // The next button: waits, shows, pulses twice (m, 0.85 m) in 0.3 s steps, then `then`.
 void PulseInNextButton(RecipeScene& s, wok::Node* button, float wait, std::function<void()> then);
 
-// The fields both scenes have under the same names: the aliases the steps read,
-// the shared ingredients, the fried rice kitchen (stove with its knob close-up,
+// The fields both scenes have under the same names: the shared ingredients, the fried rice kitchen (stove with its knob close-up,
 // frying pan, fountain pieces, boiling pans, board), hand, covers and dish.
 class RiceSaladScene : public RecipeScene {
 public:
-    // Off stage to the right (design x), offstageShift + 1500.
+    // Off stage to the right (design x), offscreenShiftX + 1500.
     static constexpr float kOffstageX = 1750;
 
-    // --- the fields the steps read (the common ones under the names used here)
-    int& menuOpen = isMenuOpen;
-    int& loadingShown = isLoadingShown;
-    int& offstageShift = offscreenShiftX;
-    wok::Vec2& touchLocation = touchPoint;
+    // The touch point in the stove's own space.
     wok::Vec2 stoveTouchLocation;
-    wok::Sprite*& btSetting = settingsButton;
-    wok::Sprite*& btBack = backButton;
-    wok::Sprite*& btOnMusic = musicButton;
-    wok::Sprite*& btLike = likeButton;
-    wok::Sprite*& btShare = shareButton;
-    wok::Sprite*& brush = eatBrush;
 
     // --- backgrounds and the ingredients both dishes use
     wok::Sprite* bg1 = nullptr;
@@ -197,15 +156,14 @@ protected:
     }
 
     // The recipe's start: the look, the stage parked 250 to the right, step 0,
-    // `build` for the cast, and the stove's touch space.
+    // `build` for the cast, the tutorial hand registered, and the stove's touch space.
     bool setUp(const RecipeStyle& look, const std::function<void()>& build);
     void handOff() { HandOff(hand); }
-    // A tool or bowl taken in the hand: its arrival stops, so a slide that has not
-    // ended does not carry it away from the finger.
+    // A tool or bowl taken in the hand (the first node is the tool, the others go
+    // with it): their arrival stops, so a slide that has not ended does not carry
+    // them away from the finger, a turn under way ends in its pose, and no
+    // tutorial hand shows while the finger holds it.
     void pickUp(std::initializer_list<wok::Node*> carried);
-    // The knob in the close-up tapped: step `next`, touch off while both knobs
-    // turn half a round (1.5 s), then touch on, a praise voice and `then`.
-    void turnKnob(int next, std::function<void()> then);
     // The stirrer follows the finger, its probe tested against `target`: out, it
     // rests (tag 1); in, it wears its working picture and the hand goes; on entry
     // it starts to wobble (tag 2).
@@ -236,9 +194,10 @@ protected:
     // spice, the spatula, the next button (at `nextAt` by `nextMapping`) and the stirrer.
     void buildTools(At at, float soyScale, const char* shakerPicture, wok::Sprite*& shaker, At nextMapping,
                     wok::Vec2 nextAt);
-    // The kitchen rows and the knife placed with `at`, the stove's flame loop,
-    // and the board's pieces placed with `pieces`.
-    void buildKitchen(At at, At pieces);
+    // The kitchen placed with `at`: stove, knob close-up, pan, fountain pieces,
+    // boiling pans, the board with its four rows of pieces, the knife; and the
+    // stove's flame loop.
+    void buildKitchen(At at);
     // The loading cover, its title, the dimmer (placed with `backAt`), the pop-up and its label.
     void buildCovers(At backAt, float backX, float backY);
     // The bite markers over the dish (placed with `at`), the eat-again button and
@@ -268,14 +227,14 @@ inline constexpr float kBowlScale = 0.45f;  // backs and fronts, times scaleMin
 template <class S, size_t N>
 void BuildBowls(S& scene, const BowlRow<S> (&rows)[N], At at) {
     auto part = [&](const char* picture, float y, const Look& look) {
-        return BuildSprite(scene, nullptr, picture, at, RiceSaladScene::kOffstageX, y, Sc::Min, kBowlScale,
+        return layout::PlaceSprite(scene, nullptr, picture, at, RiceSaladScene::kOffstageX, y, Sc::Min, kBowlScale,
                            kBowlScale, 0, look);
     };
     for (const BowlRow<S>& r : rows) {
         wok::Sprite* back = part("bowl_part.png", r.y, r.backLook);
         scene.*r.back = back;
         scene.*r.content =
-            back ? BuildSprite(scene, back, r.picture, At::L, r.cx, r.cy, Sc::Abs, r.cscale, r.cscale, 0, kShown)
+            back ? layout::PlaceSprite(scene, back, r.picture, At::Local, r.cx, r.cy, Sc::Abs, r.cscale, r.cscale, 0, kShown)
                  : nullptr;
         scene.*r.front = part("bowl_part_1.png", r.y, kShown);
     }

@@ -23,30 +23,30 @@ const BowlRow<F> kBowls[] = {
 
 // The pan's contents, all at one point of the pan, and the flying piece far above.
 const Row<F> kPanContents[] = {
-    {&F::noodlesFryPan1, "Noodles_Fry_pan1.png", &F::panTavi, At::L, 293, 213, Sc::Abs, 0, kSame, 0, {.hidden = true, .opacity = 80}},
-    {&F::chicken, "chicken.png", &F::panTavi, At::L, 293, 213, Sc::Abs, 1, kSame, 0, kHidden},
-    {&F::carrotPeaCorn_2, "carrot_pea_corn.png", &F::panTavi, At::L, 293, 213, Sc::Abs, 1, kSame, 0, kHidden},
-    {&F::boilRice2_2, "boil_rice_2.png", &F::panTavi, At::L, 293, 213, Sc::Abs, 0.8f, kSame, 0, kHidden},
-    {&F::omlet, "omlet.png", &F::panTavi, At::L, 293, 213, Sc::Abs, 1.4f, kSame, 0, kHidden},
-    {&F::riceOnion, "Rice_onion.png", &F::panTavi, At::L, 293, 213, Sc::Abs, 1, kSame, 0, kHidden},
-    {&F::choppedCilantroSoup, "chopped_cilantro_soup.png", &F::panTavi, At::L, 293, 213, Sc::Abs, 1.35f, kSame, 0, kHidden},
+    {&F::noodlesFryPan1, "Noodles_Fry_pan1.png", &F::panTavi, 0, At::Local, 293, 213, Sc::Abs, 0, kSame, {.hidden = true, .opacity = 80}},
+    {&F::chicken, "chicken.png", &F::panTavi, 0, At::Local, 293, 213, Sc::Abs, 1, kSame, kHidden},
+    {&F::carrotPeaCorn_2, "carrot_pea_corn.png", &F::panTavi, 0, At::Local, 293, 213, Sc::Abs, 1, kSame, kHidden},
+    {&F::boilRice2_2, "boil_rice_2.png", &F::panTavi, 0, At::Local, 293, 213, Sc::Abs, 0.8f, kSame, kHidden},
+    {&F::omlet, "omlet.png", &F::panTavi, 0, At::Local, 293, 213, Sc::Abs, 1.4f, kSame, kHidden},
+    {&F::riceOnion, "Rice_onion.png", &F::panTavi, 0, At::Local, 293, 213, Sc::Abs, 1, kSame, kHidden},
+    {&F::choppedCilantroSoup, "chopped_cilantro_soup.png", &F::panTavi, 0, At::Local, 293, 213, Sc::Abs, 1.35f, kSame, kHidden},
     // Left visible: its scale 0 keeps it unseen until the soy sauce grows it.
-    {&F::newNoodlesFryPanSoySouce, "New_Noodles_Fry_pan_Soy_souce.png", &F::panTavi, At::L, 293, 213, Sc::Abs, 0, kSame, 0, {.opacity = 120}},
-    {&F::choppedCilantroSoup_2, "chopped_cilantro_soup.png", nullptr, At::Raw, 293, 21300, Sc::Min, 1, kSame, 0, kShown},
+    {&F::newNoodlesFryPanSoySouce, "New_Noodles_Fry_pan_Soy_souce.png", &F::panTavi, 0, At::Local, 293, 213, Sc::Abs, 0, kSame, {.opacity = 120}},
+    {&F::choppedCilantroSoup_2, "chopped_cilantro_soup.png", nullptr, 0, At::Local, 293, 21300, Sc::Min, 1, kSame, kShown},
 };
 
 // Tutorial hand and the two invisible boxes of the drags.
 const Row<F> kHandAndBoxes[] = {
-    {&F::hand, "Hand.png", nullptr, At::B, 800, 235, Sc::Min, 1, kSame, 20000, kHidden},
-    {&F::dummy1_1, "Dummy_1_1.png", nullptr, At::B, 800, 235, Sc::Min, 1, kSame, 20, kClear},
-    {&F::dummy1_1_2, "Dummy_1_1.png", nullptr, At::B, 573, 330, Sc::Min, 4.5f, 2.5f, 20, kClear},
+    {&F::hand, "Hand.png", nullptr, 20000, At::Decoration, 800, 235, Sc::Min, 1, kSame, kHidden},
+    {&F::dummy1_1, "Dummy_1_1.png", nullptr, 20, At::Decoration, 800, 235, Sc::Min, 1, kSame, kClear},
+    {&F::dummy1_1_2, "Dummy_1_1.png", nullptr, 20, At::Decoration, 573, 330, Sc::Min, 4.5f, 2.5f, kClear},
 };
 
 // The dish (the covers and the eating set are built in common).
 const Row<F> kDish[] = {
-    {&F::showmainDish, "Showmain_Dish.png", nullptr, At::B, -500, 325, Sc::Min, 1, kSame, 0, kShown},
-    {&F::finalDishRice, "final_dish_rice.png", &F::showmainDish, At::L, 240, 135, Sc::Abs, 0, kSame, 0, kClear},
-    {&F::finalDishRice_2, "final_dish_rice.png", nullptr, At::B, 568, 320, Sc::Min, 1, kSame, 0, kHidden},
+    {&F::showmainDish, "Showmain_Dish.png", nullptr, 0, At::Decoration, -500, 325, Sc::Min, 1, kSame, kShown},
+    {&F::finalDishRice, "final_dish_rice.png", &F::showmainDish, 0, At::Local, 240, 135, Sc::Abs, 0, kSame, kClear},
+    {&F::finalDishRice_2, "final_dish_rice.png", nullptr, 0, At::Decoration, 568, 320, Sc::Min, 1, kSame, kHidden},
 };
 
 }  // namespace
@@ -54,6 +54,7 @@ const Row<F> kDish[] = {
 bool FriedRice::init() {
     recipe::RecipeStyle look;
     look.decoration = recipe::kDecorationLift90;
+    look.stav = recipe::RecipeStyle::Stav::Centred;
     look.loadingCoverSeconds = 4.0f;  // 1 s of title growth, then 3 s
     look.starMapping = recipe::RecipeStyle::StarMapping::None;
     if (!setUp(look, [this] {
@@ -66,10 +67,10 @@ bool FriedRice::init() {
 }
 
 void FriedRice::buildObjects() {
-    buildCounter(At::B, "Manchurian_Flour_Bowl1.png", manchurianFlourBowl1);
-    BuildBowls(*this, kBowls, At::B);
-    buildTools(At::B, 1, "Salt.png", salt, At::M, {1035, 320});
-    buildKitchen(At::B, At::Bowl);
+    buildCounter(At::Decoration, "Manchurian_Flour_Bowl1.png", manchurianFlourBowl1);
+    BuildBowls(*this, kBowls, At::Decoration);
+    buildTools(At::Decoration, 1, "Salt.png", salt, At::Plain, {1035, 320});
+    buildKitchen(At::Decoration);
     BuildRows(*this, kPanContents);
     BuildRows(*this, kHandAndBoxes);
     CreateMenu();
@@ -81,8 +82,8 @@ void FriedRice::buildObjects() {
 }
 
 void FriedRice::buildCoversAndEating() {
-    buildCovers(At::M, 568, 320);
+    buildCovers(At::Plain, 568, 320);
     if (backBg) backBg->setOpacity(255);
     BuildRows(*this, kDish);
-    buildEatingSet(At::B, 0.65f, 0.75f, finalDishRice_2);
+    buildEatingSet(At::Decoration, 0.65f, 0.75f, finalDishRice_2);
 }

@@ -16,7 +16,7 @@
 
 class FriedRice : public recipe::rice_salad::RiceSaladScene {
 public:
-    static FriedRice* create() { return createRecipe<FriedRice>(); }
+    static FriedRice* create() { return createLayer<FriedRice>(); }
     static wok::Scene* createScene() { return createSceneFor<FriedRice>(); }
     bool init() override;
     std::string describe() const override { return "FriedRice"; }
@@ -82,6 +82,7 @@ private:
     void buildObjects();
     void buildCoversAndEating();
     void crackEgg();
+    void turnKnob(int next);
     void knifeTap();
     void spatulaTap();
     void eatingBite();

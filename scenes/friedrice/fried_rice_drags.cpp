@@ -106,9 +106,9 @@ void FriedRice::dragShaker(Vec2 p) {
     handOff();
     stepIndex = masala ? 9 : 6;
     shaker->runAction(RotateTo::create(0.5f, -120));
-    shaker->setPosition(D(693, 523));
+    shaker->setPosition(DecorPoint(693, 523));
     const char* particles = masala ? "garamMasala.plist" : "flour.plist";
-    run(shaker, {DelayTime::create(0.5f), Call([this, particles] { CallPartical(D(645, 480), particles); }), Sound("add_powder.mp3")});
+    run(shaker, {DelayTime::create(0.5f), Call([this, particles] { CallPartical(DecorPoint(645, 480), particles); }), Sound("add_powder.mp3")});
     run(shaker, {DelayTime::create(1.5f), Sound("add_powder.mp3")});
     Sprite* spice = masala ? pastaPanGaramMasala1 : pastaPanSalt1;
     run(spice ? static_cast<Node*>(spice) : this,
@@ -125,7 +125,7 @@ void FriedRice::dragEggMixture(Vec2 p) {
     TouchEnable(false);  // until the spatula has come for the omelette
     for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2}) {
         if (!n) continue;
-        n->setPosition(D(693, 523));
+        n->setPosition(DecorPoint(693, 523));
         n->setRotation(-35);
     }
     run(eggAnimation0_1, {DelayTime::create(0.1f), Spawn::create({ScaleTo::create(3, 0), MoveTo::create(3, Vec2(15, 100))})});
@@ -144,14 +144,14 @@ void FriedRice::dragOil(Vec2 p) {
     const bool second = stepIndex == 3000;
     stepIndex = second ? 3001 : 2001;
     handOff();
-    oil->setPosition(D(667, 417));
+    oil->setPosition(DecorPoint(667, 417));
     oil->setRotation(-70);
-    if (dummy1_1) dummy1_1->setPosition(D(1715, 523));
+    if (dummy1_1) dummy1_1->setPosition(DecorPoint(1715, 523));
     TouchEnable(false);
     forever(burgerOilAni01, {Show::create(), Frames({"burger_oil_ani1.png", "burger_oil_ani2.png", "burger_oil_ani3.png"}, 0.3f)});
     Sprite* layer = second ? noodlesFryPan1 : pastaPanOil;
     const float full = second ? 1.0f : 0.4f;
-    const Vec2 burst = second ? D(516, 320) : D(571, 359);
+    const Vec2 burst = second ? DecorPoint(516, 320) : DecorPoint(571, 359);
     run(layer, {Show::create(), Sound("add_water.mp3"), DelayTime::create(1.5f), Sound("add_water.mp3")});
     run(layer ? static_cast<Node*>(layer) : this,
         {ScaleTo::create(3, layer ? full : 1), Call([this, burst] { CallPartical(burst, "explosion_0.plist"); }),
@@ -166,13 +166,13 @@ void FriedRice::dragWater(Vec2 p) {
     if (!pan::ProbeHits(dummy1_1, p, {-30, 100}, scaleMin, dummy1_1_2)) return;
     handOff();
     for (Node* n : {cup2_0, cup2_1})
-        if (n) n->setPosition(D(613, 535));
-    if (water1) water1->setPosition(D(513, 405));
+        if (n) n->setPosition(DecorPoint(613, 535));
+    if (water1) water1->setPosition(DecorPoint(513, 405));
     forever(water1, {DelayTime::create(0.1f), Show::create(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)});
     TouchEnable(false);
     stepIndex = 24;
     run(water1 ? static_cast<Node*>(water1) : this, {DelayTime::create(3.1f), Call([this] { StopDhar(); })});
-    const Vec2 away = D(kOffstageX, 520);
+    const Vec2 away = DecorPoint(kOffstageX, 520);
     run(cup2_0, {RotateTo::create(0.1f, -80), DelayTime::create(3), RotateTo::create(0.1f, 0), MoveTo::create(0.8f, away), Hide::create()});
     run(cup2_1 ? static_cast<Node*>(cup2_1) : this,
         {RotateTo::create(0.1f, -80), DelayTime::create(3), RotateTo::create(0.1f, 0), MoveTo::create(0.8f, away), TouchOn(), Hide::create()});
@@ -180,7 +180,7 @@ void FriedRice::dragWater(Vec2 p) {
     run(cup2Water, {DelayTime::create(0.15f), Spawn::create({ScaleTo::create(3, 0.8f, 0), MoveTo::create(3, Vec2(70, 39))}), Hide::create()});
     run(omletFried1 ? static_cast<Node*>(omletFried1) : this,
         {DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, omletFried1 ? 0.9f : 1), Call([this] { RandomSound(); }),
-         Call([this] { CompleteedTask(); }), Call([this] { CallPartical(D(520, 315), "explosion_0.plist"); })});
+         Call([this] { CompleteedTask(); }), Call([this] { CallPartical(DecorPoint(520, 315), "explosion_0.plist"); })});
 }
 
 // --- boiled rice (25)
@@ -191,7 +191,7 @@ void FriedRice::dragBoiledRice(Vec2 p) {
     stepIndex = 26;
     for (Node* n : {boilRiceBowl, boilRiceBowlFront}) {
         if (!n) continue;
-        n->setPosition(D(667, 500));
+        n->setPosition(DecorPoint(667, 500));
         n->setRotation(-55);
     }
     handOff();
@@ -205,7 +205,7 @@ void FriedRice::dragBoiledRice(Vec2 p) {
 
 void FriedRice::dragMixing(Vec2 p) {
     if (!spatulaFirstContact(p, dummy1_1, dummy1_1_2)) return;
-    const Vec2 smokeAt = D(525, 265);
+    const Vec2 smokeAt = DecorPoint(525, 265);
     auto smoke = [this, smokeAt](Node* n, float gap) {
         forever(n, {Call([this, smokeAt] { CallPartical(smokeAt, "smoke1.plist"); }), DelayTime::create(gap)});
     };
@@ -267,9 +267,9 @@ void FriedRice::dragBowlTip(Vec2 p) {
         if (!pan::ProbeHits(dummy1_1, p, {-100, -10}, scaleMin, dummy1_1_2)) return;
         stepIndex = t.next;
         handOff();
-        tipBowlIntoPan(this->*t.bowl, this->*t.front, this->*t.content, choppedCilantroSoup_2, this->*t.layer, At::B,
+        tipBowlIntoPan(this->*t.bowl, this->*t.front, this->*t.content, choppedCilantroSoup_2, this->*t.layer, At::Decoration,
                        516, [this] { CompleteedTask(); });
-        if (dummy1_1) dummy1_1->setPosition(D(t.parkX, 523));
+        if (dummy1_1) dummy1_1->setPosition(DecorPoint(t.parkX, 523));
         return;
     }
 }
@@ -282,16 +282,16 @@ void FriedRice::dragSoySauce(Vec2 p) {
     if (!pan::ProbeHits(dummy1_1, p, {-30, 100}, scaleMin, dummy1_1_2)) return;
     handOff();
     stepIndex = 57;
-    newNoodlesSoySouce->setPosition(D(695, 400));
+    newNoodlesSoySouce->setPosition(DecorPoint(695, 400));
     newNoodlesSoySouce->setRotation(-60);
     run(noodlesSoySouce1 ? static_cast<Node*>(noodlesSoySouce1) : this,
         {Show::create(), DelayTime::create(1.1f), Call([this] { StopDhar(); })});
     run(newNoodlesFryPanSoySouce, {Show::create(), ScaleTo::create(1.1f, 1),
-                                   Call([this] { CallPartical(D(516, 320), "explosion_0.plist"); })});
+                                   Call([this] { CallPartical(DecorPoint(516, 320), "explosion_0.plist"); })});
     TouchEnable(false);
-    run(newNoodlesSoySouce, {DelayTime::create(1.1f), RotateBy::create(0.15f, 60), MoveTo::create(0.5f, D(950, 320)),
-                             Call([this] { CompleteedTask(); }), TouchOn(), MoveTo::create(0.75f, D(kOffstageX, 320))});
-    if (dummy1_1) dummy1_1->setPosition(D(1965, 523));
+    run(newNoodlesSoySouce, {DelayTime::create(1.1f), RotateBy::create(0.15f, 60), MoveTo::create(0.5f, DecorPoint(950, 320)),
+                             Call([this] { CompleteedTask(); }), TouchOn(), MoveTo::create(0.75f, DecorPoint(kOffstageX, 320))});
+    if (dummy1_1) dummy1_1->setPosition(DecorPoint(1965, 523));
 }
 
 // --- streams and the rice fountain
@@ -314,7 +314,7 @@ void FriedRice::CapsicumTukdaAnimation() {
     };
     if (riceTukada1->getTag() == 1) {
         riceTukada1->setTag(2);
-        const Vec2 start = D(611, 447), land = D(515, 315);
+        const Vec2 start = DecorPoint(611, 447), land = DecorPoint(515, 315);
         for (const Piece& pc : kPieces) {
             Sprite* s = this->*pc.field;
             if (!s) continue;

@@ -41,10 +41,10 @@ void setZ(Node* n, int z) {
 // A bowl pair comes in: from off stage at y 320, each waits and slides to
 // B (950, 320); the front then calls the hand.
 void FriedRice::bringBowlPair(Node* bowl, Node* front) {
-    place(bowl, D(kOffstageX, 320));
-    place(front, D(kOffstageX, 320));
-    run(bowl, {DelayTime::create(kBowlWait), MoveTo::create(kBowlSlide, D(950, 320))});
-    run(front, {DelayTime::create(kBowlWait), MoveTo::create(kBowlSlide, D(950, 320)), Call([this] { HandMoveCall(); })});
+    place(bowl, DecorPoint(kOffstageX, 320));
+    place(front, DecorPoint(kOffstageX, 320));
+    run(bowl, {DelayTime::create(kBowlWait), MoveTo::create(kBowlSlide, DecorPoint(950, 320))});
+    run(front, {DelayTime::create(kBowlWait), MoveTo::create(kBowlSlide, DecorPoint(950, 320)), Call([this] { HandMoveCall(); })});
 }
 
 void FriedRice::setContent(Sprite* content, const char* picture, float scale, Vec2 at) {
@@ -58,14 +58,14 @@ void FriedRice::setContent(Sprite* content, const char* picture, float scale, Ve
 }
 
 void FriedRice::CompleteedTask() {
-    auto off = [this](float y) { return D(kOffstageX, y); };
+    auto off = [this](float y) { return DecorPoint(kOffstageX, y); };
     switch (stepIndex) {
         case 1:  // the third egg is in: the egg bowl leaves, the whisk comes
             TouchEnable(false);
             stepIndex = 2;
             run(eggBowal1Bowl, {MoveTo::create(1, off(320))});
             run(eggBowal1BowlFront, {MoveTo::create(1, off(320))});
-            run(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, D(950, 340)), TouchOn(),
+            run(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(950, 340)), TouchOn(),
                                     Call([this] { HandMoveCall(); })});
             break;
 
@@ -79,7 +79,7 @@ void FriedRice::CompleteedTask() {
                 eggAnimation0_1->setVisible(true);
                 eggAnimation0_1->setScale(0.92f);
             }
-            CallPartical(again ? D(520, 320) : D(568, 320), "explosion_0.plist");
+            CallPartical(again ? DecorPoint(520, 320) : DecorPoint(568, 320), "explosion_0.plist");
             stepIndex = again ? 12 : 4;
             TouchEnable(false);
             std::vector<Action*> out{MoveTo::create(1.5f, off(340)), TouchOn()};
@@ -87,10 +87,10 @@ void FriedRice::CompleteedTask() {
             run(burgerScreen3Stir, out);
             if (again) {
                 for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2})
-                    run(n, {DelayTime::create(0.5f), MoveTo::create(1, D(-550, 320))});
+                    run(n, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(-550, 320))});
             } else {
                 place(salt, off(320));
-                run(salt, {DelayTime::create(0.5f), MoveTo::create(1, D(885, 320)), Call([this] { HandMoveCall(); })});
+                run(salt, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(885, 320)), Call([this] { HandMoveCall(); })});
             }
             break;
         }
@@ -99,17 +99,17 @@ void FriedRice::CompleteedTask() {
         case 9: {  // spiced; the whisk comes back
             const bool masala = stepIndex == 9;
             Sprite* shaker = masala ? pastaBowlChatMasala1 : salt;
-            CallPartical(D(568, 320), "explosion_0.plist");
+            CallPartical(DecorPoint(568, 320), "explosion_0.plist");
             stepIndex = masala ? 10 : 7;
             TouchEnable(false);
-            place(shaker, D(693, 523));
-            run(shaker, {RotateBy::create(0.1f, 120), MoveTo::create(0.6f, D(885, 320)), MoveTo::create(0.6f, off(320)), TouchOn()});
+            place(shaker, DecorPoint(693, 523));
+            run(shaker, {RotateBy::create(0.1f, 120), MoveTo::create(0.6f, DecorPoint(885, 320)), MoveTo::create(0.6f, off(320)), TouchOn()});
             if (masala) {
-                run(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, D(950, 340)), TouchOn(),
+                run(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(950, 340)), TouchOn(),
                                         Call([this] { HandMoveCall(); })});
             } else {
                 place(pastaBowlChatMasala1, off(320));
-                run(pastaBowlChatMasala1, {DelayTime::create(0.5f), MoveTo::create(1, D(885, 320)), Call([this] { HandMoveCall(); })});
+                run(pastaBowlChatMasala1, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(885, 320)), Call([this] { HandMoveCall(); })});
             }
             break;
         }
@@ -122,7 +122,7 @@ void FriedRice::CompleteedTask() {
                 burgerOilAni01->stopAllActions();
                 burgerOilAni01->setVisible(false);
             }
-            run(oil, {RotateBy::create(0.15f, 70), MoveTo::create(0.55f, D(950, 320)), MoveTo::create(0.55f, off(320))});
+            run(oil, {RotateBy::create(0.15f, 70), MoveTo::create(0.55f, DecorPoint(950, 320)), MoveTo::create(0.55f, off(320))});
             if (second) {
                 if (meatBowal) {
                     meatBowal->setTexture("chicken.png");
@@ -146,11 +146,11 @@ void FriedRice::CompleteedTask() {
             TouchEnable(false);
             stepIndex = 18;
             for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2})
-                run(n, {RotateBy::create(0.15f, 35), MoveTo::create(0.75f, D(950, 320)), MoveTo::create(0.75f, off(320))});
+                run(n, {RotateBy::create(0.15f, 35), MoveTo::create(0.75f, DecorPoint(950, 320)), MoveTo::create(0.75f, off(320))});
             run(pastaPanOil, {FadeOut::create(3), Hide::create()});
             if (omletFried1) {
                 omletFried1->runAction(RepeatForever::create(Sequence::create(
-                    {Call([this] { CallPartical(D(525, 265), "smoke1.plist"); }), DelayTime::create(2)})));
+                    {Call([this] { CallPartical(DecorPoint(525, 265), "smoke1.plist"); }), DelayTime::create(2)})));
                 run(omletFried1, {Frames({"omlet_fried_1.png", "omlet_fried_2.png", "omlet_fried_3.png", "omlet_fried_4.png"}, 1),
                                   Call([this] { CompleteedTask(); })});
             }
@@ -160,7 +160,7 @@ void FriedRice::CompleteedTask() {
             stepIndex = 19;
             handHintArmed = 1;
             setZ(useTool1, zOf(manchurianFlourBowl1) + 1);
-            run(useTool1, {MoveTo::create(0.8f, D(715, 395)), TouchOn(), Call([this] { HandMoveCall(); })});
+            run(useTool1, {MoveTo::create(0.8f, DecorPoint(715, 395)), TouchOn(), Call([this] { HandMoveCall(); })});
             break;
 
         case 21:  // after the cover: the pan holds water now; the cup comes
@@ -174,15 +174,15 @@ void FriedRice::CompleteedTask() {
             }
             if (panTavi) {
                 panTavi->setTexture("pan_1.png");
-                panTavi->setPosition(D(515, 315));
+                panTavi->setPosition(DecorPoint(515, 315));
                 panTavi->setRotation(-30);
             }
-            place(springStove, D(518, 300));
+            place(springStove, DecorPoint(518, 300));
             for (Node* n : {cup2_0, cup2_1, water1}) setZ(n, zOf(springStove) + 1);
             place(cup2_0, off(340));
             place(cup2_1, off(340));
-            run(cup2_0, {MoveTo::create(1, D(1000, 340))});
-            run(cup2_1, {MoveTo::create(1, D(1000, 340)), Call([this] { HandMoveCall(); }), TouchOn()});
+            run(cup2_0, {MoveTo::create(1, DecorPoint(1000, 340))});
+            run(cup2_1, {MoveTo::create(1, DecorPoint(1000, 340)), Call([this] { HandMoveCall(); }), TouchOn()});
             break;
 
         case 24:  // water in: the boiled rice comes
@@ -192,8 +192,8 @@ void FriedRice::CompleteedTask() {
             setZ(boilRiceBowl, zOf(springStove) + 1);
             setZ(boilRiceBowlFront, zOf(springStove) + 1);
             for (Node* n : {riceTukada1, riceTukada2, riceTukada3, riceTukada1_2, riceTukada2_2}) setZ(n, zOf(boilRiceBowl) + 1);
-            run(boilRiceBowl, {MoveTo::create(1, D(1000, 340))});
-            run(boilRiceBowlFront, {MoveTo::create(1, D(1000, 340)), Call([this] { HandMoveCall(); }), TouchOn()});
+            run(boilRiceBowl, {MoveTo::create(1, DecorPoint(1000, 340))});
+            run(boilRiceBowlFront, {MoveTo::create(1, DecorPoint(1000, 340)), Call([this] { HandMoveCall(); }), TouchOn()});
             break;
 
         case 26:  // rice in: the bowl leaves, the spatula comes
@@ -207,7 +207,7 @@ void FriedRice::CompleteedTask() {
                 useTool1->setFlippedX(false);
                 useTool1->setPosition(off(300));
             }
-            run(useTool1, {MoveTo::create(0.8f, D(995, 300)), TouchOn(), Call([this] { HandMoveCall(); })});
+            run(useTool1, {MoveTo::create(0.8f, DecorPoint(995, 300)), TouchOn(), Call([this] { HandMoveCall(); })});
             break;
 
         case 27:  // mixed: the kitchen clears and the board comes in
@@ -221,16 +221,16 @@ void FriedRice::CompleteedTask() {
                 springStove1->stopAllActions();
                 springStove1->setVisible(false);
             }
-            run(panTavi, {DelayTime::create(0.5f), MoveTo::create(0.8f, D(-500, 330))});
-            run(springStove, {DelayTime::create(0.5f), MoveTo::create(0.8f, D(-500, 300))});
-            run(rollingBord, {DelayTime::create(1), MoveTo::create(0.8f, D(568, 300))});
-            for (int n = 7; n >= 1; --n) run(meatPices[size_t(n)], {DelayTime::create(1), MoveTo::create(0.8f, D(568, 300))});
-            run(cuttingKnif1, {DelayTime::create(1.8f), MoveTo::create(0.8f, D(629, 371)), TouchOn()});
+            run(panTavi, {DelayTime::create(0.5f), MoveTo::create(0.8f, DecorPoint(-500, 330))});
+            run(springStove, {DelayTime::create(0.5f), MoveTo::create(0.8f, DecorPoint(-500, 300))});
+            run(rollingBord, {DelayTime::create(1), MoveTo::create(0.8f, DecorPoint(568, 300))});
+            for (int n = 7; n >= 1; --n) run(meatPices[size_t(n)], {DelayTime::create(1), MoveTo::create(0.8f, DecorPoint(568, 300))});
+            run(cuttingKnif1, {DelayTime::create(1.8f), MoveTo::create(0.8f, DecorPoint(629, 371)), TouchOn()});
             break;
 
         case 29:  // the strips are laid out: the knife goes to them
             if (cuttingKnif1) cuttingKnif1->setTag(1);
-            run(cuttingKnif1, {MoveTo::create(0.8f, D(585, 431)), TouchOn()});
+            run(cuttingKnif1, {MoveTo::create(0.8f, DecorPoint(585, 431)), TouchOn()});
             break;
 
         case 37:  // bowl swaps: the next content, the next bowl
@@ -276,7 +276,7 @@ void FriedRice::CompleteedTask() {
             tool->setPosition(off(320));
             std::vector<Action*> seq;
             if (wait) seq.push_back(DelayTime::create(kBowlWait));
-            seq.insert(seq.end(), {MoveTo::create(0.75f, D(950, 320)), Call([this] { HandMoveCall(); })});
+            seq.insert(seq.end(), {MoveTo::create(0.75f, DecorPoint(950, 320)), Call([this] { HandMoveCall(); })});
             run(tool, seq);
             break;
         }
@@ -287,8 +287,8 @@ void FriedRice::CompleteedTask() {
                 omletFried1->setScale(1);
                 omletFried1->setOpacity(255);
             }
-            CallPartical(D(550, 300), "explosion_0.plist");
-            CallPartical(D(510, 340), "explosion_0.plist");
+            CallPartical(DecorPoint(550, 300), "explosion_0.plist");
+            CallPartical(DecorPoint(510, 340), "explosion_0.plist");
             if (omletFried1 && riceOnion) {
                 omletFried1->setPosition(riceOnion->getPosition());
                 omletFried1->setTexture(riceOnion->getTexture());
@@ -316,26 +316,26 @@ void FriedRice::CallAllItem() {
         return;
     }
     const std::vector<IntroItem> items = {
-        {{pastaBowlChatMasala1}, 0, D(120, 445), D(-500, 445), 0},
-        {{eggBowal1Bowl, eggBowal1BowlFront}, 0.7f, D(308, 460), D(-500, 460), 0.3f},
-        {{meatBowalBowl, meatBowalBowlFront}, 0.7f, D(568, 460), D(-500, 460), 0.3f},
-        {{soupBowlOnionBowl, soupBowlOnionBowlFront}, 1.2f, D(828, 460), D(-500, 460), 0.9f},
-        {{oil}, 1.9f, D(1030, 485), D(-500, 485), 1.2f},
-        {{cup2_0, cup2_1}, 0, D(110, 230), D(-500, 230), 0},
-        {{carrotPeaCornBowl, carrotPeaCornBowlFront}, 0.7f, D(308, 260), D(-500, 260), 0.3f},
-        {{salt}, 0.7f, D(435, 165), D(-500, 165), 0.3f},
-        {{boilRiceBowl, boilRiceBowlFront}, 1.2f, D(568, 260), D(-500, 260), 0.7f},
-        {{burgerScreen7IconItem3Bowl, burgerScreen7IconItem3BowlFront}, 1.9f, D(828, 260), D(-500, 260), 1.1f},
-        {{newNoodlesSoySouce}, 2.3f, D(999, 265), D(-500, 265), 1.3f},
+        {{pastaBowlChatMasala1}, 0, DecorPoint(120, 445), DecorPoint(-500, 445), 0},
+        {{eggBowal1Bowl, eggBowal1BowlFront}, 0.7f, DecorPoint(308, 460), DecorPoint(-500, 460), 0.3f},
+        {{meatBowalBowl, meatBowalBowlFront}, 0.7f, DecorPoint(568, 460), DecorPoint(-500, 460), 0.3f},
+        {{soupBowlOnionBowl, soupBowlOnionBowlFront}, 1.2f, DecorPoint(828, 460), DecorPoint(-500, 460), 0.9f},
+        {{oil}, 1.9f, DecorPoint(1030, 485), DecorPoint(-500, 485), 1.2f},
+        {{cup2_0, cup2_1}, 0, DecorPoint(110, 230), DecorPoint(-500, 230), 0},
+        {{carrotPeaCornBowl, carrotPeaCornBowlFront}, 0.7f, DecorPoint(308, 260), DecorPoint(-500, 260), 0.3f},
+        {{salt}, 0.7f, DecorPoint(435, 165), DecorPoint(-500, 165), 0.3f},
+        {{boilRiceBowl, boilRiceBowlFront}, 1.2f, DecorPoint(568, 260), DecorPoint(-500, 260), 0.7f},
+        {{burgerScreen7IconItem3Bowl, burgerScreen7IconItem3BowlFront}, 1.9f, DecorPoint(828, 260), DecorPoint(-500, 260), 1.1f},
+        {{newNoodlesSoySouce}, 2.3f, DecorPoint(999, 265), DecorPoint(-500, 265), 1.3f},
     };
     if (btNextScreen->getTag() != 3) return presentOrClear({{items, kIntroClear}}, [this] { CallAllItem(); });
     // step 1: the mixing bowl and the eggs
     stepIndex = 1;
-    for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2}) run(n, {MoveTo::create(1, D(568, 320))});
-    place(eggBowal1Bowl, D(kOffstageX, 320));
-    place(eggBowal1BowlFront, D(kOffstageX, 320));
-    run(eggBowal1Bowl, {DelayTime::create(1), MoveTo::create(1, D(900, 320))});
-    run(eggBowal1BowlFront, {DelayTime::create(1), MoveTo::create(1, D(900, 320)), Call([this] { HandMoveCall(); })});
+    for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2}) run(n, {MoveTo::create(1, DecorPoint(568, 320))});
+    place(eggBowal1Bowl, DecorPoint(kOffstageX, 320));
+    place(eggBowal1BowlFront, DecorPoint(kOffstageX, 320));
+    run(eggBowal1Bowl, {DelayTime::create(1), MoveTo::create(1, DecorPoint(900, 320))});
+    run(eggBowal1BowlFront, {DelayTime::create(1), MoveTo::create(1, DecorPoint(900, 320)), Call([this] { HandMoveCall(); })});
 }
 
 // --- the stove
@@ -343,7 +343,7 @@ void FriedRice::CallAllItem() {
 void FriedRice::Show_Stove() {
     stepIndex = 13;
     if (springStoveBT2) springStoveBT2->setRotation(0);
-    run(springStove, {MoveTo::create(1, D(518, 300)), DelayTime::create(0.5f), Call([this] { HandMoveCall(); })});
+    run(springStove, {MoveTo::create(1, DecorPoint(518, 300)), DelayTime::create(0.5f), Call([this] { HandMoveCall(); })});
 }
 
 void FriedRice::ButtonAnimation2() {
@@ -359,7 +359,7 @@ void FriedRice::ButtonAnimation2() {
             springStoveBT1->setTag(2);
             for (Node* n : {static_cast<Node*>(springStoveBg), static_cast<Node*>(springStoveBT1_2), static_cast<Node*>(springStoveBT2_2)}) {
                 show(n);
-                place(n, D(518, 320));
+                place(n, DecorPoint(518, 320));
             }
             break;
         case 2:  // close it: the flame is lit
@@ -381,12 +381,12 @@ void FriedRice::CallEggedForFire() {
         oil->setTag(1);
         oil->stopAllActions();
         oil->setRotation(0);
-        oil->setPosition(D(kOffstageX, 320));
-        run(oil, {MoveTo::create(0.75f, D(950, 320)), Call([this] { HandMoveCall(); })});
+        oil->setPosition(DecorPoint(kOffstageX, 320));
+        run(oil, {MoveTo::create(0.75f, DecorPoint(950, 320)), Call([this] { HandMoveCall(); })});
     }
     if (stepIndex == 15 && panTavi) {
-        panTavi->setPosition(D(-500, 220));
-        run(panTavi, {MoveTo::create(0.8f, D(416, 330))});
+        panTavi->setPosition(DecorPoint(-500, 220));
+        run(panTavi, {MoveTo::create(0.8f, DecorPoint(416, 330))});
     } else if (stepIndex == 34 && panTavi) {
         panTavi->stopAllActions();
         panTavi->setTexture("pan_1.png");
@@ -394,8 +394,8 @@ void FriedRice::CallEggedForFire() {
         show(omletFried1, false);
         show(bowlRice, false);
         show(boilRice2, false);
-        panTavi->setPosition(D(-500, 315));
-        run(panTavi, {MoveTo::create(0.8f, D(515, 315))});
+        panTavi->setPosition(DecorPoint(-500, 315));
+        run(panTavi, {MoveTo::create(0.8f, DecorPoint(515, 315))});
     }
 }
 
@@ -403,11 +403,11 @@ void FriedRice::CallEggedForFire() {
 
 void FriedRice::Ads_LoadingCall() {
     if (stepIndex != 20 && stepIndex != 65) return;
-    if (loadingShown == 0) {
+    if (isLoadingShown == 0) {
         if (stepIndex == 65) InterfaceJNI::IntertialCall();
         LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
         if (stepIndex == 65) {
-            place(showmainDish, D(578, 325));
+            place(showmainDish, DecorPoint(578, 325));
             show(finalDishRice_2);
         }
         return;
@@ -446,11 +446,11 @@ void FriedRice::HandMoveCall() {
         // The first hint points at the spatula where it arrived, the later ones where it works.
         if (handHintArmed == 1) {
             handHintArmed = 0;
-            HandLoop(hand, D(560, 340), D(495, 340), 0.5f);
+            HandLoop(hand, DecorPoint(560, 340), DecorPoint(495, 340), 0.5f);
         } else {
-            HandLoop(hand, D(255, 400), D(195, 400), 0.5f);
+            HandLoop(hand, DecorPoint(255, 400), DecorPoint(195, 400), 0.5f);
         }
         return;
     }
-    playHint(kHints, dummy1_1_2, At::B);
+    playHint(kHints, dummy1_1_2, At::Decoration);
 }

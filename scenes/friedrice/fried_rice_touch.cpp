@@ -11,7 +11,6 @@ using namespace recipe::rice_salad;
 namespace {
 
 constexpr const char* kToolSound = "10 - tools selcet.mp3";
-constexpr const char* kButtonSound = "BtnSound.mp3";
 
 bool hit(const Node* n, Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
 void setZ(Node* n, int z) {
@@ -45,9 +44,9 @@ const Stroke kStrokes[] = {
 }  // namespace
 
 void FriedRice::TouchOnSprite() {
-    const Vec2 p = touchLocation;
-    if (HandleMenuTap(p)) return;                      // rows 1 to 5, at every step
-    if (loadingShown) return;                          // nothing under the cover answers
+    const Vec2 p = touchPoint;
+    if (isLoadingShown) return;      // nothing under a loading cover answers, the drop-down included
+    if (HandleMenuTap(p)) return;  // rows 1 to 5, at every other time
     auto& audio = Audio::get();
     const int step = stepIndex;
     auto pick = [&](int next, std::initializer_list<Node*> carried, bool stopEffects) {
@@ -88,9 +87,9 @@ void FriedRice::TouchOnSprite() {
         return;
     }
     if ((step == 14 || step == 33) && hit(springStoveBT1_2, p))
-        return turnKnob(step == 14 ? 15 : 34, [this] { ButtonAnimation2(); });
+        return turnKnob(step == 14 ? 15 : 34);
     if ((step == 15 || step == 34) && oil && oil->getTag() == 1 && hit(oil, p)) {
-        if (dummy1_1_2) dummy1_1_2->setPosition(D(575, 450));
+        if (dummy1_1_2) dummy1_1_2->setPosition(DecorPoint(575, 450));
         oil->setTag(2);
         pick(step == 15 ? 2000 : 3000, {oil}, false);
         setZ(oil, 1);
@@ -133,7 +132,7 @@ void FriedRice::TouchOnSprite() {
     }
     if ((step == 58 || step == 63) && hit(useTool1, p)) {
         pick(step + 1, {useTool1}, false);
-        if (dummy1_1_2) dummy1_1_2->setPosition(D(520, 320));
+        if (dummy1_1_2) dummy1_1_2->setPosition(DecorPoint(520, 320));
         useTool1->setTag(1);
         if (step == 63 && riceOnion) {
             riceOnion->setTexture("mix_7.png");
@@ -145,7 +144,7 @@ void FriedRice::TouchOnSprite() {
     }
     if (step == 60 && hit(boilRiceBowl, p)) {
         pick(61, {boilRiceBowl, boilRiceBowlFront}, false);
-        if (dummy1_1_2) dummy1_1_2->setPosition(D(575, 450));
+        if (dummy1_1_2) dummy1_1_2->setPosition(DecorPoint(575, 450));
         setZ(boilRiceBowl, 1);
         setZ(boilRiceBowlFront, 1);
         setZ(choppedCilantroSoup_2, 3);
@@ -164,14 +163,14 @@ void FriedRice::crackEgg() {
     TouchEnable(false);
     const int tag = eggBowal1Bowl->getTag();
     const Egg& e = kEggs[tag - 1];
-    Sprite* egg = AddSprite("Egg_1.png", D(e.start.x, e.start.y), scaleMin, 0);
+    Sprite* egg = AddSprite("Egg_1.png", DecorPoint(e.start.x, e.start.y), scaleMin, 0);
     eggBowal1Bowl->setTag(tag + 1);
     if (eggBowal1) {
         if (e.eggBowl) eggBowal1->setTexture(e.eggBowl);
         else eggBowal1->setVisible(false);
     }
-    std::vector<Action*> seq{JumpTo::create(0.6f, D(575, 420), 100, 1), PictureChange("Egg_2.png"),
-                             MoveTo::create(0.15f, D(575, 470)), PictureChange("Egg_3.png"), DelayTime::create(0.5f),
+    std::vector<Action*> seq{JumpTo::create(0.6f, DecorPoint(575, 420), 100, 1), PictureChange("Egg_2.png"),
+                             MoveTo::create(0.15f, DecorPoint(575, 470)), PictureChange("Egg_3.png"), DelayTime::create(0.5f),
                              Hide::create()};
     // After the third egg touch stays off until the whisk has come in (CompleteedTask unlocks then).
     if (tag < 3) seq.insert(seq.end(), {TouchOn(), Call([this] { HandMoveCall(); })});
@@ -179,6 +178,21 @@ void FriedRice::crackEgg() {
     if (tag == 3) run(eggAnimation0_1, {DelayTime::create(1.25f), Call([this] { CompleteedTask(); })});
     run(eggAnimation0_1, {DelayTime::create(1.25f), Show::create(), PictureChange(e.inMixingBowl), Sound("DropItem.mp3")});
     stepIndex = 1;
+}
+
+// --- the stove knob
+
+// The enlarged knob tapped: step `next`, touch off while both knobs turn half
+// a round (1.5 s), then touch on, a praise voice and the close-up closes on the flame.
+void FriedRice::turnKnob(int next) {
+    CallSound(kToolSound);
+    stepIndex = next;
+    handOff();
+    TouchEnable(false);
+    if (springStoveBT2_2) springStoveBT2_2->runAction(RotateBy::create(1.5f, 180));
+    Node* knob = springStoveBT2 ? static_cast<Node*>(springStoveBT2) : this;
+    knob->runAction(Sequence::create({RotateBy::create(1.5f, 180), TouchOn(), DelayTime::create(0.5f),
+                                      Call([this] { RandomSound(); }), Call([this] { ButtonAnimation2(); })}));
 }
 
 // --- the spatula on the omelette
@@ -192,18 +206,18 @@ void FriedRice::spatulaTap() {
             TouchEnable(false);
             run(useTool1, {DelayTime::create(0.5f), TouchOn()});
             useTool1->setTag(2);
-            run(useTool1, {DelayTime::create(0.5f), FlipX::create(true), MoveTo::create(0.3f, D(325, 405)),
+            run(useTool1, {DelayTime::create(0.5f), FlipX::create(true), MoveTo::create(0.3f, DecorPoint(325, 405)),
                            Call([this] { HandMoveCall(); })});
             break;
         case 2:
-            run(useTool1, {DelayTime::create(0.3f), MoveTo::create(0.2f, D(365, 405))});
+            run(useTool1, {DelayTime::create(0.3f), MoveTo::create(0.2f, DecorPoint(365, 405))});
             if (omletFried1) omletFried1->setTexture("omlet_fried_6.png");
             TouchEnable(false);
             run(useTool1, {DelayTime::create(0.5f), TouchOn(), Call([this] { HandMoveCall(); })});
             useTool1->setTag(3);
             break;
         case 3:
-            run(useTool1, {DelayTime::create(0.5f), MoveTo::create(1, D(-500, 405))});
+            run(useTool1, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(-500, 405))});
             stepIndex = 20;
             if (omletFried1) omletFried1->setTexture("omlet_fried_7.png");
             TouchEnable(false);
@@ -230,7 +244,7 @@ void FriedRice::knifeTap() {
         }
         TouchEnable(false);
         cuttingKnif1->stopAllActions();  // a knife still on its way to the strips strokes from where it is
-        run(cuttingKnif1, {MoveTo::create(0.6f, D(st.cut.x, st.cut.y)), MoveTo::create(0.45f, D(st.rest.x, st.rest.y)), TouchOn(),
+        run(cuttingKnif1, {MoveTo::create(0.6f, DecorPoint(st.cut.x, st.cut.y)), MoveTo::create(0.45f, DecorPoint(st.rest.x, st.rest.y)), TouchOn(),
                            Call([this] { Zorder_Meat(); })});
         return;
     }
@@ -287,10 +301,10 @@ void FriedRice::Zorder_Meat() {
                 Sprite* s = meatPices[size_t(n)];
                 if (!s) continue;
                 s->runAction(RotateBy::create(0.3f, 90));
-                run(s, {DelayTime::create(0.4f), MoveTo::create(0.3f, D(568, 330)), Hide::create()});
+                run(s, {DelayTime::create(0.4f), MoveTo::create(0.3f, DecorPoint(568, 330)), Hide::create()});
             }
             for (int n = 1; n <= 4; ++n) {
-                std::vector<Action*> seq{DelayTime::create(0.4f), MoveTo::create(0.3f, D(568, 330)), Show::create()};
+                std::vector<Action*> seq{DelayTime::create(0.4f), MoveTo::create(0.3f, DecorPoint(568, 330)), Show::create()};
                 if (n == 4) seq.push_back(Call([this] { CompleteedTask(); }));
                 run(meatCut[size_t(n)] ? static_cast<Node*>(meatCut[size_t(n)]) : (n == 4 ? this : nullptr), seq);
             }
@@ -300,14 +314,14 @@ void FriedRice::Zorder_Meat() {
             cuttingKnif1->setTag(1);
             flash();
             swapRows({meatCut.begin() + 1, meatCut.end()}, {onionRice.rbegin(), onionRice.rend() - 1});
-            cuttingKnif1->setPosition(D(709, 385));
+            cuttingKnif1->setPosition(DecorPoint(709, 385));
             break;
         case 30:  // the onion makes way for the omelette
             stepIndex = 31;
             cuttingKnif1->setTag(1);
             flash();
             swapRows({onionRice.rbegin(), onionRice.rend() - 1}, {omletTukda.rbegin(), omletTukda.rend() - 1});
-            cuttingKnif1->setPosition(D(709, 385));
+            cuttingKnif1->setPosition(DecorPoint(709, 385));
             break;
         case 31:  // the board is cleared; the stove comes back
             stepIndex = 32;
@@ -315,13 +329,13 @@ void FriedRice::Zorder_Meat() {
             flash();
             swapRows({omletTukda.rbegin(), omletTukda.rend() - 1}, {});
             run(cuttingKnif1, {DelayTime::create(0.1f), Hide::create()});
-            cuttingKnif1->setPosition(D(595, 36500));
+            cuttingKnif1->setPosition(DecorPoint(595, 36500));
             if (rollingBord) {
-                rollingBord->setPosition(D(595, 36500));
+                rollingBord->setPosition(DecorPoint(595, 36500));
                 rollingBord->setVisible(false);
             }
             if (springStoveBT2) springStoveBT2->setRotation(0);
-            run(springStove, {MoveTo::create(1, D(518, 300)), DelayTime::create(2.2f), Call([this] { HandMoveCall(); })});
+            run(springStove, {MoveTo::create(1, DecorPoint(518, 300)), DelayTime::create(2.2f), Call([this] { HandMoveCall(); })});
             break;
     }
 }

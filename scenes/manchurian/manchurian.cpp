@@ -223,9 +223,9 @@ static void BuildRows(Manchurian& s, const Row (&rows)[N]) {
         wok::Node* parent = r.parent ? static_cast<wok::Node*>(s.*(r.parent)) : static_cast<wok::Node*>(&s);
         Vec2 at;
         switch (r.at) {
-            case At::D: at = s.D(r.x, r.y); break;
-            case At::G: at = s.G(r.x, r.y); break;
-            case At::C: at = s.C(); break;
+            case At::D: at = s.DecorPoint(r.x, r.y); break;
+            case At::G: at = s.PlainPoint(r.x, r.y); break;
+            case At::C: at = s.WindowCentre(); break;
             case At::L: at = Vec2(r.x, r.y); break;
         }
         float sx = r.s, sy = r.s;
@@ -245,14 +245,17 @@ static void BuildRows(Manchurian& s, const Row (&rows)[N]) {
 
 bool Manchurian::init() {
     // 1-3: base layer, touch listener, scales, praise seed, stepIndex 0.
-    if (!initRecipe(recipe::RecipeStyle{})) return false;
+    recipe::RecipeStyle style;
+    style.decoration = recipe::kDecorationLift55;
+    style.stav = recipe::RecipeStyle::Stav::Plain;
+    if (!initRecipe(style)) return false;
     AddTouchSpace(stove, touchInStove);
     const float m = scaleMin;
 
     // 4: backgrounds, bowls, the table's objects.
     BuildRows(*this, kBackgroundRows);
     for (const BowlRow& b : kBowlRows) {
-        const Vec2 home = D(b.hx, b.hy);
+        const Vec2 home = DecorPoint(b.hx, b.hy);
         this->*(b.back) = AddSprite(b.backPicture, home, m, 0);
         this->*(b.contents) = AddSprite(b.contentsPicture, Vec2(b.cx, b.cy), 1, 0, this->*(b.back));
         if (b.contentsTag && this->*(b.contents)) (this->*(b.contents))->setTag(b.contentsTag);
@@ -264,7 +267,7 @@ bool Manchurian::init() {
     mixBowlFront->setVisible(true);
 
     // 5: the bowls wait right of the screen until the recipe brings them.
-    carrotBowl->setPosition(D(1450 + offscreenShiftX, 550));
+    carrotBowl->setPosition(DecorPoint(1450 + offscreenShiftX, 550));
     const Vec2 parked = carrotBowl->getPosition();
     for (const BowlRow& b : kBowlRows) {
         for (Field f : {b.back, b.front}) {
@@ -286,8 +289,8 @@ bool Manchurian::init() {
     oilStream->setRotation(30);
 
     // 9: home positions.
-    for (const BowlRow& b : kBowlRows) this->*(b.home) = D(b.hx, b.hy);
-    oilBottleHome = D(997, 310);
+    for (const BowlRow& b : kBowlRows) this->*(b.home) = DecorPoint(b.hx, b.hy);
+    oilBottleHome = DecorPoint(997, 310);
 
     // 10-11: hit areas, hand, eating.
     BuildRows(*this, kHitRows);
@@ -304,10 +307,10 @@ bool Manchurian::init() {
     menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     CreateMenu();
     isMenuOpen = 0;
-    popupDim = AddSprite("BG_CompleteQuestion.png", C(), scaleX, scaleY, kPopupZ);
+    popupDim = AddSprite("BG_CompleteQuestion.png", WindowCentre(), scaleX, scaleY, kPopupZ);
     popupDim->setVisible(false);
     popupDim->setOpacity(kPopupDimOpacity);
-    popupPanel = AddSprite("Alert_Task.png", D(568, 320), 0, kPopupZ);
+    popupPanel = AddSprite("Alert_Task.png", DecorPoint(568, 320), 0, kPopupZ);
     popupLabel = wok::Label::createWithTTF("Add Ingredient into Pam and Mix it..", "ARLRDBD_0.TTF", 35,
                                            wok::Size(0, 0), wok::TextHAlign::Center);
     if (popupLabel) {
@@ -320,11 +323,11 @@ bool Manchurian::init() {
     for (int k = 0; k < 16; ++k) {
         const Vec2 p = kEatSpotPoints[k % 8];
         const int z = (k % 8 >= 6) ? 10000 : 500000;
-        eatSpot[k] = AddSprite("Eat.png", D(p.x, p.y), 0.85f * m, z);
+        eatSpot[k] = AddSprite("Eat.png", DecorPoint(p.x, p.y), 0.85f * m, z);
         eatSpot[k]->setTag(1);
         eatSpot[k]->setOpacity(0);
     }
-    eatAgainButton = AddSprite("BT_Eat Again.png", G(568, 750), m, kEatAgainZ);
+    eatAgainButton = AddSprite("BT_Eat Again.png", PlainPoint(568, 750), m, kEatAgainZ);
 
     // 15-16: the loading cover, up at once.
     BuildRows(*this, kCoverRows);
@@ -348,10 +351,10 @@ Sprite* Manchurian::friedBall(int k) const {
 void Manchurian::HideHand() { HandOff(tutorialHand); }
 
 void Manchurian::TouchOffNow() {
-    if (touchListener) touchListener->setEnabled(false);
+    TouchEnable(false);
 }
 
-void Manchurian::ParkProbe() { touchProbe->setPosition(D(150000, 575)); }
+void Manchurian::ParkProbe() { touchProbe->setPosition(DecorPoint(150000, 575)); }
 
 void Manchurian::PulseBall(Sprite* ball) {
     ball->runAction(Pulse(0.55f * scaleMin, 0.65f * scaleMin, 0.35f));
@@ -364,8 +367,8 @@ bool Manchurian::Hit(const wok::Node* n) const {
 bool Manchurian::HitVisible(const wok::Node* n) const { return n && n->isVisible() && Hit(n); }
 
 Action* Manchurian::PourOut(float hold, bool withCallbacks) {
-    std::vector<Action*> items{TurnTo(0.1f, -30), Wait(hold), TurnTo(0.1f, 0), MoveIn(0.4f, D(930, 355)),
-                               MoveIn(0.4f, D(ParkX(), 355))};
+    std::vector<Action*> items{TurnTo(0.1f, -30), Wait(hold), TurnTo(0.1f, 0), MoveIn(0.4f, DecorPoint(930, 355)),
+                               MoveIn(0.4f, DecorPoint(ParkX(), 355))};
     if (withCallbacks) {
         items.push_back(TouchOn());
         items.push_back(Call([this] { CompleteedTask(); }));
@@ -382,9 +385,9 @@ void Manchurian::Ads_LoadingCall() {
 
     if (stepIndex == 136) {  // before eating
         StopAndHide(stoveFlame);
-        finalBowl->setPosition(D(568, 340));
-        finalBowlFood->setPosition(D(568, 350));
-        finalBowlFront->setPosition(D(568, 340));
+        finalBowl->setPosition(DecorPoint(568, 340));
+        finalBowlFood->setPosition(DecorPoint(568, 350));
+        finalBowlFront->setPosition(DecorPoint(568, 340));
         for (Sprite* s : {finalBowl, finalBowlFood, finalBowlFront}) s->setVisible(true);
         StopAndHide(panOil);
         if (isLoadingShown == 1) {
@@ -401,19 +404,19 @@ void Manchurian::Ads_LoadingCall() {
             return;
         }
         stepIndex = 49;
-        mixBowl->runAction(Seq({MoveIn(0.8f, D(-300, 355))}));
-        trayBoard->runAction(Seq({MoveIn(0.8f, D(-300, 355))}));
+        mixBowl->runAction(Seq({MoveIn(0.8f, DecorPoint(-300, 355))}));
+        trayBoard->runAction(Seq({MoveIn(0.8f, DecorPoint(-300, 355))}));
         stove->setTexture("New_StoveOff.png");
-        stove->setPosition(D(-300, 355));
+        stove->setPosition(DecorPoint(-300, 355));
         // The stove arrives while the cover is still up; touch waits for the cover.
-        stove->runAction(Seq({Wait(0.5f), MoveIn(1.2f, D(568, 270)), Call([this] {
+        stove->runAction(Seq({Wait(0.5f), MoveIn(1.2f, DecorPoint(568, 270)), Call([this] {
                                   if (isLoadingShown != 1) TouchEnable(true);
                               }),
                               Call([this] { HandMoveCall(); })}));
         InterfaceJNI::IntertialCall();
-        ballDish->setPosition(D(950, 355));
+        ballDish->setPosition(DecorPoint(950, 355));
         ballDish->setScale(0.8f * scaleMin);
-        const Vec2 onDish[6] = {D(1067, 335), D(855, 330), D(1015, 413), D(905, 413), D(959, 300), D(955, 360)};
+        const Vec2 onDish[6] = {DecorPoint(1067, 335), DecorPoint(855, 330), DecorPoint(1015, 413), DecorPoint(905, 413), DecorPoint(959, 300), DecorPoint(955, 360)};
         for (int k = 1; k <= 6; ++k) doughBall(k)->setPosition(onDish[k - 1]);
         for (int k = 1; k <= 6; ++k) doughBall(k)->setOpacity(255);
         for (int k = 1; k <= 6; ++k) doughBall(k)->setTexture("Make_Golla4.png");

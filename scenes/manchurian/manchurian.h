@@ -16,7 +16,7 @@
 class Manchurian : public recipe::RecipeScene {
 public:
     using Vec2 = wok::Vec2;
-    static Manchurian* create() { return createRecipe<Manchurian>(); }
+    static Manchurian* create() { return createLayer<Manchurian>(); }
     static wok::Scene* createScene() { return createSceneFor<Manchurian>(); }
     bool init() override;
     std::string describe() const override { return "Manchurian"; }

@@ -52,18 +52,18 @@ const JumpRow kJumps[5] = {
 void Manchurian::FryGola() {
     fryPan->setTexture("New_Frechfries_Pan.png");
     for (Sprite* s : {fryPan, fryPanFront}) {
-        s->setPosition(D(-500, 420));
-        s->runAction(Seq({MoveIn(1.2f, D(570, 420))}));
+        s->setPosition(DecorPoint(-500, 420));
+        s->runAction(Seq({MoveIn(1.2f, DecorPoint(570, 420))}));
     }
-    oilBottle->setPosition(D(-500, 310));
-    oilBottle->runAction(Seq({Wait(0.8f), MoveIn(1, D(135, 260)), TouchOn(), Call([this] { HandMoveCall(); })}));
+    oilBottle->setPosition(DecorPoint(-500, 310));
+    oilBottle->runAction(Seq({Wait(0.8f), MoveIn(1, DecorPoint(135, 260)), TouchOn(), Call([this] { HandMoveCall(); })}));
     dropTarget->setScale(0.8f * scaleMin, 0.65f * scaleMin);
-    dropTarget->setPosition(D(568, 511));
+    dropTarget->setPosition(DecorPoint(568, 511));
 }
 
 void Manchurian::Final_Manusuriam() {
-    friedBallDish->runAction(Seq({MoveIn(0.8f, D(260, 489)), TurnBy(0.1f, 60), Wait(3.05f), TurnBy(0.1f, -60),
-                                  MoveIn(0.8f, D(-500, 489)), Wait(0.5f),
+    friedBallDish->runAction(Seq({MoveIn(0.8f, DecorPoint(260, 489)), TurnBy(0.1f, 60), Wait(3.05f), TurnBy(0.1f, -60),
+                                  MoveIn(0.8f, DecorPoint(-500, 489)), Wait(0.5f),
                                   Call([this] { Final_ManusuriamMoveBowl(); })}));
     for (int k = 1; k <= 6; ++k) doughBall(k)->runAction(Seq({Wait(7), Hide()}));
     friedBallDish->runAction(Seq({Wait(7), Hide()}));
@@ -77,8 +77,8 @@ void Manchurian::Final_Manusuriam() {
     for (int k = 1; k <= 5; ++k) {
         const JumpRow& j = kJumps[k - 1];
         Sprite* ball = doughBall(k);
-        ball->setPosition(D(j.from.x, j.from.y));
-        ball->runAction(Seq({Wait(j.delay), Show(), FadeInIn(0.01f), JumpIn(0.8f, D(j.to.x, j.to.y), 100, 1),
+        ball->setPosition(DecorPoint(j.from.x, j.from.y));
+        ball->runAction(Seq({Wait(j.delay), Show(), FadeInIn(0.01f), JumpIn(0.8f, DecorPoint(j.to.x, j.to.y), 100, 1),
                              ScaleIn(0.2f, 0), PictureChange(j.inGravy), ScaleIn(0.2f, scaleMin)}));
         friedBall(k)->runAction(Seq({Wait(j.delay), Hide()}));
     }
@@ -93,12 +93,12 @@ void Manchurian::Final_ManusuriamMoveBowl() {
     for (int k = 1; k <= 6; ++k) doughBall(k)->setVisible(false);
     mixedDough->runAction(Seq({Show(), PictureChange("Manchurian_Pan_MIx4.png"), ScaleIn(0.01f, scaleMin)}));
     const float X = ParkX();
-    finalBowl->setPosition(D(X, 280));
-    finalBowlFront->setPosition(D(X, 280));
-    finalBowlFood->setPosition(D(X, 290));
-    finalBowl->runAction(Seq({Show(), MoveIn(0.8f, D(925, 260))}));
-    finalBowlFood->runAction(Seq({MoveIn(0.8f, D(925, 270))}));
-    finalBowlFront->runAction(Seq({Show(), MoveIn(0.8f, D(925, 260))}));
+    finalBowl->setPosition(DecorPoint(X, 280));
+    finalBowlFront->setPosition(DecorPoint(X, 280));
+    finalBowlFood->setPosition(DecorPoint(X, 290));
+    finalBowl->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(925, 260))}));
+    finalBowlFood->runAction(Seq({MoveIn(0.8f, DecorPoint(925, 270))}));
+    finalBowlFront->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(925, 260))}));
 }
 
 // --- chopped pieces
@@ -113,8 +113,8 @@ void Manchurian::CapsicumTukdaAnimation() {
     if (capsicum1->getTag() == 1) {
         for (int k = 0; k < 5; ++k) pieces[k]->setTexture(row->pictures[k]);
         capsicum1->setTag(2);
-        const Vec2 start = D(667, 480);
-        const Vec2 target = D(row->target.x, row->target.y);
+        const Vec2 start = DecorPoint(667, 480);
+        const Vec2 target = DecorPoint(row->target.x, row->target.y);
         for (int k = 0; k < 5; ++k) pieces[k]->setPosition(start);
         for (int k = 0; k < 5; ++k) {
             Sprite* p = pieces[k];
@@ -164,7 +164,7 @@ void Manchurian::FinalMunsuriamSouce() {
     StopAndHide(panOil);
     StopAndHide(mixBowlFront);
     mixBowlFront->setTexture("New_Manchurian_Pan_MIx1_1.png");
-    mixBowlFront->setPosition(D(566, 377));
+    mixBowlFront->setPosition(DecorPoint(566, 377));
     mixedDough->stopAllActions();
     mixedDough->setVisible(true);
     mixedDough->runAction(Seq({Play({"New_Manchurian_Mix4.png", "New_Manchurian_Mix5.png", "New_Manchurian_Mix4.png",
@@ -186,7 +186,7 @@ void Manchurian::FinalMunsuriamSouce_WithoutWater() {
     StopAndHide(panOil);
     StopAndHide(mixBowlFront);
     mixBowlFront->setTexture("New_Manchurian_Pan_MIx1_1.png");
-    mixBowlFront->setPosition(D(566, 377));
+    mixBowlFront->setPosition(DecorPoint(566, 377));
     mixedDough->setLocalZOrder(fryPan->getLocalZOrder() + 1);
     mixBowlFront->setLocalZOrder(mixedDough->getLocalZOrder() + 1);
     mixBowlFront->setVisible(true);

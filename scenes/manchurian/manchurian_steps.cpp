@@ -82,11 +82,11 @@ void Manchurian::BringBowl(Sprite* back, Sprite* front, Sprite* contents, const 
     contents->setVisible(true);
     back->setScale(scaleMin);
     front->setScale(scaleMin);
-    back->setPosition(D(ParkX(), 355));
-    front->setPosition(D(ParkX(), 355));
+    back->setPosition(DecorPoint(ParkX(), 355));
+    front->setPosition(DecorPoint(ParkX(), 355));
     back->setTexture(picture);
-    front->runAction(Seq({Wait(wait), Show(), MoveIn(time, D(930, 355))}));
-    back->runAction(Seq({Wait(wait), Show(), MoveIn(time, D(930, 355)), TouchOn(),
+    front->runAction(Seq({Wait(wait), Show(), MoveIn(time, DecorPoint(930, 355))}));
+    back->runAction(Seq({Wait(wait), Show(), MoveIn(time, DecorPoint(930, 355)), TouchOn(),
                          Call([this] { HandMoveCall(); })}));
 }
 
@@ -107,9 +107,9 @@ void Manchurian::CompleteedTask() {
         // ---- dough
         case 1:  // the mixing bowl and the carrot
             bowlForm(carrotBowl, carrotBowlFront, 2);
-            mixBowlFront->setPosition(D(468, 355));
-            mixBowl->setPosition(D(-500, 355));
-            mixBowl->runAction(Seq({Show(), MoveIn(0.8f, D(468, 355)), TouchOn()}));
+            mixBowlFront->setPosition(DecorPoint(468, 355));
+            mixBowl->setPosition(DecorPoint(-500, 355));
+            mixBowl->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(468, 355)), TouchOn()}));
             carrotBowl->setLocalZOrder(2);
             carrotBowlFront->setLocalZOrder(2);
             mixBowlFront->setLocalZOrder(1);
@@ -136,7 +136,7 @@ void Manchurian::CompleteedTask() {
             bowlForm(cornFlourBowl, cornFlourBowlFront, 13);
             BringBowl(cornFlourBowl, cornFlourBowlFront, cornFlourInBowl, "Manchurian_Flour_Bowl1.png",
                       kDoughWait, kDoughMove);
-            spoon->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.65f, D(903, 175))}));
+            spoon->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.65f, DecorPoint(903, 175))}));
             break;
         case 16:  // corn flour out, refined flour in; the spoon comes back
             refinedFlourBowl->stopAllActions();
@@ -146,51 +146,51 @@ void Manchurian::CompleteedTask() {
             refinedFlourInBowl->setVisible(true);
             for (Sprite* s : {refinedFlourBowl, refinedFlourBowlFront}) {
                 s->setScale(m);
-                s->setPosition(D(X, 355));
+                s->setPosition(DecorPoint(X, 355));
             }
             refinedFlourBowl->setTexture("Manchurian_Flour_Bowl1.png");
-            cornFlourBowl->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.7f, D(X, 355))}));
-            cornFlourBowlFront->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.7f, D(X, 355))}));
-            refinedFlourBowlFront->runAction(Seq({Wait(1), Show(), MoveIn(0.7f, D(930, 355))}));
-            refinedFlourBowl->runAction(Seq({Wait(1), Show(), MoveIn(0.7f, D(930, 355)),
+            cornFlourBowl->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.7f, DecorPoint(X, 355))}));
+            cornFlourBowlFront->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.7f, DecorPoint(X, 355))}));
+            refinedFlourBowlFront->runAction(Seq({Wait(1), Show(), MoveIn(0.7f, DecorPoint(930, 355))}));
+            refinedFlourBowl->runAction(Seq({Wait(1), Show(), MoveIn(0.7f, DecorPoint(930, 355)),
                                              Call([this] { HandMoveCall(); }), Wait(0.5f), TouchOn()}));
-            spoon->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.7f, D(903, 175))}));
+            spoon->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.7f, DecorPoint(903, 175))}));
             break;
         case 2000:  // the salt
             refinedFlourBowl->stopAllActions();
             refinedFlourBowlFront->stopAllActions();
             stepIndex = 2001;
             TouchOffNow();
-            refinedFlourBowl->runAction(Seq({MoveIn(0.7f, D(X, 355))}));
-            refinedFlourBowlFront->runAction(Seq({MoveIn(0.7f, D(X, 355))}));
-            saltBowl->setPosition(D(1450, 355));
-            saltBowl->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.7f, D(930, 355)), TouchOn(),
+            refinedFlourBowl->runAction(Seq({MoveIn(0.7f, DecorPoint(X, 355))}));
+            refinedFlourBowlFront->runAction(Seq({MoveIn(0.7f, DecorPoint(X, 355))}));
+            saltBowl->setPosition(DecorPoint(1450, 355));
+            saltBowl->runAction(Seq({Wait(0.45f), Show(), MoveIn(0.7f, DecorPoint(930, 355)), TouchOn(),
                                      Call([this] { HandMoveCall(); })}));
-            spoon->runAction(Seq({MoveIn(0.7f, D(X, 205))}));
+            spoon->runAction(Seq({MoveIn(0.7f, DecorPoint(X, 205))}));
             break;
         case 2003:  // the stirring spoon
             stepIndex = 21;
             TouchOffNow();
             spoon->runAction(Seq({ScaleIn(0.01f, 1.5f * m), PictureChange("burger_screen3_stir.png"),
-                                  TurnBy(0.01f, -40), Show(), MoveIn(0.65f, D(903, 305)), Wait(0.3f), TouchOn(),
+                                  TurnBy(0.01f, -40), Show(), MoveIn(0.65f, DecorPoint(903, 305)), Wait(0.3f), TouchOn(),
                                   Call([this] { HandMoveCall(); })}));
             break;
         case 22:  // the dough is mixed: the ball-making table comes
             TouchOffNow();
-            panTarget->setPosition(D(-500, 355));
+            panTarget->setPosition(DecorPoint(-500, 355));
             mixBowlFront->stopAllActions();
             stepIndex = 23;
             InstructionCall();
             RandomSound();
             mixBowlFront->setOpacity(255);
             mixBowlFront->setTexture("Mix_Bowl_MIx6.png");
-            spoon->runAction(Seq({MoveIn(0.7f, D(X, 355))}));
-            mixBowlFront->runAction(Seq({Both({MoveIn(0.7f, D(218, 355)), ScaleIn(0.7f, 0.8f * m)})}));
-            mixBowl->runAction(Seq({Both({Show(), MoveIn(0.7f, D(218, 355)), ScaleIn(0.7f, 0.8f * m)})}));
+            spoon->runAction(Seq({MoveIn(0.7f, DecorPoint(X, 355))}));
+            mixBowlFront->runAction(Seq({Both({MoveIn(0.7f, DecorPoint(218, 355)), ScaleIn(0.7f, 0.8f * m)})}));
+            mixBowl->runAction(Seq({Both({Show(), MoveIn(0.7f, DecorPoint(218, 355)), ScaleIn(0.7f, 0.8f * m)})}));
             trayBoard->setScale(0.85f * m);
             ballDish->setScale(0.8f * m);
-            ballDish->runAction(Seq({MoveIn(1, D(950, 355))}));
-            trayBoard->runAction(Seq({MoveIn(1, D(590, 355))}));
+            ballDish->runAction(Seq({MoveIn(1, DecorPoint(950, 355))}));
+            trayBoard->runAction(Seq({MoveIn(1, DecorPoint(590, 355))}));
             break;
         case 48:  // six balls made: the frying pop-up, then the frying phase change
             HideHand();
@@ -200,13 +200,13 @@ void Manchurian::CompleteedTask() {
 
         // ---- frying
         case 54: {  // the first oil is in the pan
-            dropTargetSmall->setPosition(D(573, 420));
+            dropTargetSmall->setPosition(DecorPoint(573, 420));
             dropTargetSmall->setScale(1.5f * m);
             stepIndex = 55;
             StopAndHide(oilStream);
             TouchOffNow();
-            oilBottle->runAction(Seq({MoveIn(1.2f, D(X, 523)), TouchOn(), Call([this] { HandMoveCall(); })}));
-            const Vec2 smokeAt = D(571, 339);
+            oilBottle->runAction(Seq({MoveIn(1.2f, DecorPoint(X, 523)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            const Vec2 smokeAt = DecorPoint(571, 339);
             panOil->runAction(Forever({Show(), Call([this, smokeAt] { CallPartical(smokeAt, "smoke1.plist"); }),
                                        Wait(2.5f)}));
             panOil->runAction(Forever({Show(), ScaleIn(3.5f, 0.85f, 0.8f), ScaleIn(3.5f, 0.8f, 0.85f)}));
@@ -216,8 +216,8 @@ void Manchurian::CompleteedTask() {
         }
         case 61:  // the first batch is fried: the dish for the fried balls
             stepIndex = 62;
-            friedBallDish->setPosition(D(-500, 315));
-            friedBallDish->runAction(Seq({MoveIn(0.9f, D(180, 315)), Call([this] { HandMoveCall(); })}));
+            friedBallDish->setPosition(DecorPoint(-500, 315));
+            friedBallDish->runAction(Seq({MoveIn(0.9f, DecorPoint(180, 315)), Call([this] { HandMoveCall(); })}));
             break;
         case 88: {  // all six fried: the gravy stove
             TouchOffNow();
@@ -227,47 +227,47 @@ void Manchurian::CompleteedTask() {
             const struct { Sprite* s; float y; } away[] = {
                 {friedBallDish, 315}, {doughBall1, 300}, {doughBall2, 290}, {doughBall3, 375}, {doughBall4, 340},
                 {doughBall5, 345},    {doughBall6, 345}, {foodTong1, 315},  {foodTong0, 315}};
-            for (const auto& a : away) a.s->runAction(Seq({MoveIn(0.9f, D(-500, a.y))}));
-            ballDish->runAction(Seq({MoveIn(0.9f, D(X, 355))}));
-            dropTarget->setPosition(D(556, 501));
+            for (const auto& a : away) a.s->runAction(Seq({MoveIn(0.9f, DecorPoint(-500, a.y))}));
+            ballDish->runAction(Seq({MoveIn(0.9f, DecorPoint(X, 355))}));
+            dropTarget->setPosition(DecorPoint(556, 501));
             mixBowlFront->setTexture("DummyMix_Bowl.png");
             mixBowlFront->stopAllActions();
-            mixBowlFront->setPosition(D(570, 377));
+            mixBowlFront->setPosition(DecorPoint(570, 377));
             mixBowlFront->setScale(m);
             dropTarget->setScale(0.8f * m, 0.65f * m);
             stoveKnob->runAction(Seq({Wait(1.55f), PictureChange("Spring_Stove_BT1.png")}));
             stoveKnobOn->runAction(Seq({Wait(1.55f), Show()}));
-            fryPan->runAction(Seq({Wait(0.65f), MoveIn(0.9f, D(-500, 270))}));
-            fryPanFront->runAction(Seq({Wait(0.65f), MoveIn(0.9f, D(-500, 270))}));
+            fryPan->runAction(Seq({Wait(0.65f), MoveIn(0.9f, DecorPoint(-500, 270))}));
+            fryPanFront->runAction(Seq({Wait(0.65f), MoveIn(0.9f, DecorPoint(-500, 270))}));
             stoveFlame->stopAllActions();
             stoveFlame->runAction(Seq({Wait(1.55f), Hide()}));
-            stove->setPosition(D(568, 270));
-            stove->runAction(Seq({Wait(0.65f), MoveIn(0.9f, D(-500, 270)), PictureChange("Spring_Stove.png"),
-                                  MoveIn(0.9f, D(568, 355))}));
+            stove->setPosition(DecorPoint(568, 270));
+            stove->runAction(Seq({Wait(0.65f), MoveIn(0.9f, DecorPoint(-500, 270)), PictureChange("Spring_Stove.png"),
+                                  MoveIn(0.9f, DecorPoint(568, 355))}));
             break;
         }
 
         // ---- gravy
         case 91:  // the stove is lit: the gravy pan and the oil
-            fryPan->setPosition(G(-500, 359));
-            fryPan->runAction(Seq({MoveIn(1.2f, G(486, 359))}));
+            fryPan->setPosition(PlainPoint(-500, 359));
+            fryPan->runAction(Seq({MoveIn(1.2f, PlainPoint(486, 359))}));
             oilBottle->setRotation(0);
-            oilBottle->setPosition(G(-500, 310));
-            oilBottle->runAction(Seq({Wait(0.8f), MoveIn(1, G(135, 260)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            oilBottle->setPosition(PlainPoint(-500, 310));
+            oilBottle->runAction(Seq({Wait(0.8f), MoveIn(1, PlainPoint(135, 260)), TouchOn(), Call([this] { HandMoveCall(); })}));
             dropTarget->setScale(0.8f * m, 0.65f * m);
-            dropTarget->setPosition(G(568, 511));
+            dropTarget->setPosition(PlainPoint(568, 511));
             fryPan->setTexture("ManchurianPan.png");
             panOil->setTexture("Spring_Pan_2_Oil1.png");
             panOil->setPosition(380, 249);
             panOil->setScale(0);
             break;
         case 94: {  // the gravy oil is in
-            dropTargetSmall->setPosition(G(568, 377));
+            dropTargetSmall->setPosition(PlainPoint(568, 377));
             stepIndex = 95;
             StopAndHide(oilStream);
             TouchOffNow();
-            oilBottle->runAction(Seq({MoveIn(1.2f, G(X, 523)), TouchOn(), Call([this] { CompleteedTask(); })}));
-            const Vec2 smokeAt = D(571, 339);
+            oilBottle->runAction(Seq({MoveIn(1.2f, PlainPoint(X, 523)), TouchOn(), Call([this] { CompleteedTask(); })}));
+            const Vec2 smokeAt = DecorPoint(571, 339);
             panOil->runAction(Forever({Show(), Call([this, smokeAt] { CallPartical(smokeAt, "smoke1.plist"); }),
                                        Wait(2.5f)}));
             panOil->runAction(Forever({Show(), ScaleIn(3.5f, 1.2f, 1.1f), ScaleIn(3.5f, 1.2f, 1.1f)}));
@@ -276,12 +276,12 @@ void Manchurian::CompleteedTask() {
         }
         case 95:  // garlic; touch stays on
             stepIndex = 96;
-            garlicBowl->setPosition(D(X, 360));
-            garlicBowlFront->setPosition(D(X, 360));
+            garlicBowl->setPosition(DecorPoint(X, 360));
+            garlicBowlFront->setPosition(DecorPoint(X, 360));
             garlicInBowl->setVisible(true);
             garlicBowl->setTexture("Manchurian_Bowl.png");
-            garlicBowl->runAction(Seq({MoveIn(0.9f, D(920, 360))}));
-            garlicBowlFront->runAction(Seq({MoveIn(0.9f, D(920, 360)), Call([this] { HandMoveCall(); })}));
+            garlicBowl->runAction(Seq({MoveIn(0.9f, DecorPoint(920, 360))}));
+            garlicBowlFront->runAction(Seq({MoveIn(0.9f, DecorPoint(920, 360)), Call([this] { HandMoveCall(); })}));
             break;
         case 98:
         case 101:
@@ -337,8 +337,8 @@ void Manchurian::CompleteedTask() {
             saltBowl->stopAllActions();
             stepIndex = 118;
             TouchOffNow();
-            saltBowl->setPosition(D(X, 355));
-            saltBowl->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, D(930, 355)), TouchOn(),
+            saltBowl->setPosition(DecorPoint(X, 355));
+            saltBowl->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, DecorPoint(930, 355)), TouchOn(),
                                      Call([this] { HandMoveCall(); })}));
             break;
         case 120:  // the stirring tool
@@ -349,11 +349,11 @@ void Manchurian::CompleteedTask() {
             spoon->setRotation(0);
             mixBowlFront->setTag(1);
             spoon->setTag(1);
-            dropTargetSmall->setPosition(D(556, 377));
-            spoon->setPosition(D(-500, 340));
+            dropTargetSmall->setPosition(DecorPoint(556, 377));
+            spoon->setPosition(DecorPoint(-500, 340));
             TouchOffNow();
             spoon->setScale(0.85f * m);
-            spoon->runAction(Seq({Show(), MoveIn(0.8f, D(185, 340)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(185, 340)), TouchOn(), Call([this] { HandMoveCall(); })}));
             break;
         case 134:
             if (waterCup->getTag() == 1) {  // first stirring done: the water cup comes
@@ -365,14 +365,14 @@ void Manchurian::CompleteedTask() {
                 waterInCup->setScale(1);
                 waterInCup->setVisible(true);
                 waterInCup->setPosition(70, 109);
-                waterCup->setPosition(D(X, 355));
-                waterCupFront->setPosition(D(X, 355));
-                waterCup->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, D(930, 355))}));
-                waterCupFront->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, D(930, 355)), TouchOn(),
+                waterCup->setPosition(DecorPoint(X, 355));
+                waterCupFront->setPosition(DecorPoint(X, 355));
+                waterCup->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, DecorPoint(930, 355))}));
+                waterCupFront->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, DecorPoint(930, 355)), TouchOn(),
                                               Call([this] { HandMoveCall(); })}));
                 mixedDough->stopAllActions();
                 spoon->stopAllActions();
-                spoon->runAction(Seq({Show(), MoveIn(0.8f, D(X, 480)), PictureChange("burger_screen3_stir.png"),
+                spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(X, 480)), PictureChange("burger_screen3_stir.png"),
                                       ScaleIn(0.01f, 1.5f * m)}));
             } else {  // second stirring done: the gravy is ready, the fried balls come
                 stepIndex = 135;
@@ -383,8 +383,8 @@ void Manchurian::CompleteedTask() {
                 mixBowlFront->setTexture("New_Manchurian_Pan_MIx3.png");
                 mixBowlFront->setVisible(false);
                 spoon->stopAllActions();
-                spoon->runAction(Seq({Show(), MoveIn(0.8f, D(-500, 480))}));
-                friedBallDish->runAction(Seq({Show(), MoveIn(0.9f, D(180, 315)), TouchOn(),
+                spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(-500, 480))}));
+                friedBallDish->runAction(Seq({Show(), MoveIn(0.9f, DecorPoint(180, 315)), TouchOn(),
                                               Call([this] { HandMoveCall(); })}));
                 for (int k = 1; k <= 5; ++k) friedBall(k)->setVisible(true);
                 mixBowlFront->setLocalZOrder(20000);
@@ -398,40 +398,40 @@ void Manchurian::CompleteedTask() {
             InstructionCall();
             TouchOffNow();
             dropTarget->setScale(0.5f * m, 0.4f * m);
-            dropTarget->setPosition(D(185, 360));
+            dropTarget->setPosition(DecorPoint(185, 360));
             for (Sprite* s : {slurryBowl, slurryBowlFront}) {
-                s->setPosition(D(-500, 300));
-                s->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, D(180, 300))}));
+                s->setPosition(DecorPoint(-500, 300));
+                s->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, DecorPoint(180, 300))}));
             }
-            waterCup->setPosition(D(X, 355));
+            waterCup->setPosition(DecorPoint(X, 355));
             waterInCup->setScale(1);
             waterInCup->setVisible(true);
             waterInCup->setPosition(70, 109);
-            waterCupFront->setPosition(D(X, 355));
+            waterCupFront->setPosition(DecorPoint(X, 355));
             waterCup->setRotation(0);
             waterCupFront->setRotation(0);
-            for (Sprite* s : {waterCup, waterCupFront}) s->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, D(930, 355))}));
+            for (Sprite* s : {waterCup, waterCupFront}) s->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, DecorPoint(930, 355))}));
             break;
         case 126:  // water in the slurry bowl: the spoon
             stepIndex = 127;
-            dropTargetSmall->setPosition(D(182, 315));
+            dropTargetSmall->setPosition(DecorPoint(182, 315));
             spoon->stopAllActions();
             slurryFlour->setTag(1);
             spoon->setTag(1);
             TouchOffNow();
-            spoon->setPosition(D(-500, 480));
+            spoon->setPosition(DecorPoint(-500, 480));
             spoon->setTexture("burger_screen3_stir.png");
             spoon->setScale(0.9f * m);
             spoon->setRotation(-20);
-            spoon->runAction(Seq({Show(), MoveIn(0.8f, D(200, 480)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(200, 480)), TouchOn(), Call([this] { HandMoveCall(); })}));
             break;
         case 128:  // the slurry is stirred
-            dropTarget->setPosition(D(568, 511));
+            dropTarget->setPosition(DecorPoint(568, 511));
             dropTarget->setScale(0.8f * m, 0.65f * m);
             stepIndex = 130;
-            dropTargetSmall->setPosition(D(593, 360));
+            dropTargetSmall->setPosition(DecorPoint(593, 360));
             TouchOffNow();
-            spoon->runAction(Seq({Show(), MoveIn(0.8f, D(-500, 480)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(-500, 480)), TouchOn(), Call([this] { HandMoveCall(); })}));
             break;
         case 132:  // the slurry is in: the stirring spoon again
             spoon->stopAllActions();
@@ -440,12 +440,12 @@ void Manchurian::CompleteedTask() {
             spoon->setRotation(-20);
             mixBowlFront->setTag(1);
             spoon->setTag(1);
-            dropTargetSmall->setPosition(D(556, 377));
-            spoon->setPosition(D(-500, 340));
+            dropTargetSmall->setPosition(DecorPoint(556, 377));
+            spoon->setPosition(DecorPoint(-500, 340));
             TouchOffNow();
             spoon->setScale(1.5f * m);
             spoon->setTexture("burger_screen3_stir.png");
-            spoon->runAction(Seq({Show(), MoveIn(0.8f, D(185, 340)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(185, 340)), TouchOn(), Call([this] { HandMoveCall(); })}));
             break;
         default:
             break;
@@ -457,43 +457,43 @@ void Manchurian::CompleteedTask() {
 void Manchurian::HandMoveCall() {
     auto loop = [this](Vec2 a, Vec2 b, float t) { HandLoop(tutorialHand, a, b, t); };
     auto late = [this](Vec2 a, Vec2 b, float t) { HandLateLoop(tutorialHand, a, b, t); };
-    auto toPan = [&] { loop(D(935, 365), D(575, 380), 1.2f); };
-    auto tongs = [&] { late(D(218, 507), D(565, 395), 1.2f); };
+    auto toPan = [&] { loop(DecorPoint(935, 365), DecorPoint(575, 380), 1.2f); };
+    auto tongs = [&] { late(DecorPoint(218, 507), DecorPoint(565, 395), 1.2f); };
 
     switch (stepIndex) {
         case 2: case 5: case 8: case 10:
-            loop(D(873, 347), D(460, 550), 1.3f);
+            loop(DecorPoint(873, 347), DecorPoint(460, 550), 1.3f);
             break;
         case 13: case 17:
-            loop(D(755, 125), D(935, 365), 1.1f);
+            loop(DecorPoint(755, 125), DecorPoint(935, 365), 1.1f);
             break;
         case 15: case 19:
-            loop(D(470, 535), D(915, 360), 1.2f);
+            loop(DecorPoint(470, 535), DecorPoint(915, 360), 1.2f);
             break;
         case 21:
-            loop(D(910, 295), D(475, 350), 1.2f);
+            loop(DecorPoint(910, 295), DecorPoint(475, 350), 1.2f);
             break;
         case 23: case 27: case 31: case 35: case 39: case 43:
             TouchEnable(true);
-            loop(D(235, 355), D(600, 355), 1.5f);
+            loop(DecorPoint(235, 355), DecorPoint(600, 355), 1.5f);
             break;
         case 25: case 29: case 33: case 37: case 41: case 45:
-            loop(D(515, 360), D(465, 360), 0.6f);
+            loop(DecorPoint(515, 360), DecorPoint(465, 360), 0.6f);
             break;
         case 26: case 30: case 34: case 38: case 42: case 46:
-            loop(D(590, 365), D(975, 345), 1.1f);
+            loop(DecorPoint(590, 365), DecorPoint(975, 345), 1.1f);
             break;
         case 47:
             stepIndex = 48;
-            loop(D(590, 365), D(975, 345), 1);
+            loop(DecorPoint(590, 365), DecorPoint(975, 345), 1);
             CompleteedTask();
             break;
         case 49:
-            loop(D(520, 170), D(460, 170), 0.6f);
+            loop(DecorPoint(520, 170), DecorPoint(460, 170), 0.6f);
             break;
         case 50:
             stepIndex = 52;
-            loop(D(105, 240), D(550, 495), 1.2f);
+            loop(DecorPoint(105, 240), DecorPoint(550, 495), 1.2f);
             break;
         case 55:
             PulseBall(doughBall2);
@@ -509,8 +509,8 @@ void Manchurian::HandMoveCall() {
         case 62:
             tongs();
             for (Sprite* t : {foodTong1, foodTong0}) {
-                t->setPosition(D(-500, 505));
-                t->runAction(Seq({MoveIn(0.9f, D(212, 505))}));
+                t->setPosition(DecorPoint(-500, 505));
+                t->runAction(Seq({MoveIn(0.9f, DecorPoint(212, 505))}));
             }
             break;
         case 65: case 68: case 82: case 85:
@@ -518,48 +518,48 @@ void Manchurian::HandMoveCall() {
             break;
         case 71:
             stepIndex = 72;
-            loop(D(590, 365), D(975, 345), 1);
+            loop(DecorPoint(590, 365), DecorPoint(975, 345), 1);
             PulseBall(doughBall4);
-            dropTargetSmall->setPosition(D(568, 430));
+            dropTargetSmall->setPosition(DecorPoint(568, 430));
             break;
         case 78:
             stepIndex = 79;
             tongs();
             break;
         case 89:
-            loop(G(520, 170), G(460, 170), 0.6f);
+            loop(PlainPoint(520, 170), PlainPoint(460, 170), 0.6f);
             break;
         case 90:
-            loop(G(450, 300), G(390, 300), 0.6f);
+            loop(PlainPoint(450, 300), PlainPoint(390, 300), 0.6f);
             break;
         case 91:
             stepIndex = 92;
-            loop(G(105, 240), G(550, 495), 1.2f);
+            loop(PlainPoint(105, 240), PlainPoint(550, 495), 1.2f);
             break;
         case 96: case 99: case 102: case 105: case 107: case 110: case 113: case 116: case 118: case 121:
         case 2001:
-            loop(D(915, 360), D(470, 535), 1.2f);
+            loop(DecorPoint(915, 360), DecorPoint(470, 535), 1.2f);
             break;
         case 124:
-            loop(D(915, 365), D(192, 345), 1.3f);
+            loop(DecorPoint(915, 365), DecorPoint(192, 345), 1.3f);
             break;
         case 127:
-            loop(D(195, 465), D(185, 335), 0.9f);
+            loop(DecorPoint(195, 465), DecorPoint(185, 335), 0.9f);
             break;
         case 130:
-            loop(D(180, 325), D(568, 510), 1.3f);
+            loop(DecorPoint(180, 325), DecorPoint(568, 510), 1.3f);
             break;
         case 133:
-            loop(D(185, 375), D(568, 385), 1.3f);
+            loop(DecorPoint(185, 375), DecorPoint(568, 385), 1.3f);
             break;
         case 135:  // starts at 160 but swings between 100 and 180
             tutorialHand->stopAllActions();
             tutorialHand->setVisible(true);
-            tutorialHand->setPosition(D(160, 315));
-            tutorialHand->runAction(Forever({Show(), MoveIn(0.6f, D(100, 315)), MoveIn(0.6f, D(180, 315))}));
+            tutorialHand->setPosition(DecorPoint(160, 315));
+            tutorialHand->runAction(Forever({Show(), MoveIn(0.6f, DecorPoint(100, 315)), MoveIn(0.6f, DecorPoint(180, 315))}));
             break;
         case 136:
-            loop(D(338, 380), D(278, 380), 0.6f);
+            loop(DecorPoint(338, 380), DecorPoint(278, 380), 0.6f);
             break;
         default:
             break;

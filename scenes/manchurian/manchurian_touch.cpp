@@ -153,7 +153,7 @@ bool Manchurian::TapStep() {
         if (!HitVisible(ball)) return false;
         ball->stopAllActions();
         ball->setScale(0.65f * m);
-        if (moveTarget) dropTargetSmall->setPosition(D(568, 430));
+        if (moveTarget) dropTargetSmall->setPosition(DecorPoint(568, 430));
         ball->setLocalZOrder(2);
         CallSound(kToolSound);
         stepIndex = next;
@@ -172,7 +172,7 @@ bool Manchurian::TapStep() {
             if (s == 17) spoon->setLocalZOrder(2);
             spoonCornFlour->setPosition(80, 80);
             spoonCornFlour->setTexture(s == 13 ? "Spoon_CornFloar.png" : "Spoon_RefiendFloar.png");
-            dropTargetSmall->setPosition(D(919, 385));
+            dropTargetSmall->setPosition(DecorPoint(919, 385));
             touchProbe->setScale(0.85f * m);
             HideHand();
             CallSound(kToolSound);
@@ -272,7 +272,7 @@ void Manchurian::TakeDoughBall(int k) {
     Sprite* ball = doughBall(k);
     rollTapCount = 0;
     if (k == 1) ball->setRotation(0);
-    dropTargetSmall->setPosition(D(593, 360));
+    dropTargetSmall->setPosition(DecorPoint(593, 360));
     mixBowlFront->setScale(scaleMin * kMixBowlLeft[k - 1]);
     ball->setLocalZOrder(mixBowlFront->getLocalZOrder() + 1);
     ball->setOpacity(255);
@@ -290,7 +290,7 @@ void Manchurian::RollDoughBall(int k) {
     TouchOffNow();
     if (n >= 0 && n < kRollTaps) ball->setTexture(kRolled[n]);
     if (n == kRollTaps - 1) {
-        dropTargetSmall->setPosition(D(970, 350));
+        dropTargetSmall->setPosition(DecorPoint(970, 350));
         stepIndex = 26 + 4 * (k - 1);
         HandMoveCall();
     }
@@ -304,7 +304,7 @@ void Manchurian::TurnCloseUpKnob() {
     HideHand();
     TouchOffNow();
     closeUpKnobOn->runAction(TurnBy(1.5f, 180));
-    const Vec2 burst = D(567, 196);
+    const Vec2 burst = DecorPoint(567, 196);
     stoveKnobOn->runAction(Seq({TurnBy(1.5f, 180), TouchOn(), Wait(0.5f), Call([this] { RandomSound(); }),
                                 Call([this] { ButtonAnimation(); }),
                                 Call([this, burst] { CallPartical(burst, "explosion_0.plist"); })}));
@@ -313,12 +313,12 @@ void Manchurian::TurnCloseUpKnob() {
 void Manchurian::Serve() {
     TouchOffNow();
     HideHand();
-    fryPan->runAction(Seq({MoveIn(0.9f, D(730, 580)), Wait(2.1f), MoveIn(0.9f, D(730, 1200)), Hide()}));
+    fryPan->runAction(Seq({MoveIn(0.9f, DecorPoint(730, 580)), Wait(2.1f), MoveIn(0.9f, DecorPoint(730, 1200)), Hide()}));
     mixedDough->setRotation(0);
-    mixedDough->runAction(Seq({MoveIn(0.9f, D(811, 603)), Wait(0.3f), PictureChange("Manchurian_Bowl_final1.png"),
-                               MoveIn(0.9f, D(911, 300)), Hide()}));
+    mixedDough->runAction(Seq({MoveIn(0.9f, DecorPoint(811, 603)), Wait(0.3f), PictureChange("Manchurian_Bowl_final1.png"),
+                               MoveIn(0.9f, DecorPoint(911, 300)), Hide()}));
     finalBowlFood->runAction(Seq({Wait(2.1f), Show(), Wait(2.0f), Call([this] { Ads_LoadingCall(); })}));
-    stove->runAction(Seq({Wait(0.65f), MoveIn(1.1f, D(-500, 270))}));
+    stove->runAction(Seq({Wait(0.65f), MoveIn(1.1f, DecorPoint(-500, 270))}));
 }
 
 void Manchurian::Bite() {
@@ -338,9 +338,9 @@ void Manchurian::Bite() {
     MenuAnimation();
     eatSpotN(2)->setTag(3);
     stepIndex = 137;
-    eatAgainButton->setPosition(D(568, 750));
+    eatAgainButton->setPosition(DecorPoint(568, 750));
     captureTexture->setVisible(false);
-    eatAgainButton->runAction(Seq({Wait(0.5f), Show(), MoveIn(1.2f, G(568, 350))}));
+    eatAgainButton->runAction(Seq({Wait(0.5f), Show(), MoveIn(1.2f, PlainPoint(568, 350))}));
 }
 
 void Manchurian::EatAgain() {
@@ -349,7 +349,7 @@ void Manchurian::EatAgain() {
     if (captureTexture) captureTexture->setVisible(false);
     eatAgainButton->stopAllActions();  // a tap during its slide must not let the slide bring it back
     eatAgainButton->setVisible(false);
-    eatAgainButton->setPosition(G(568, 750));
+    eatAgainButton->setPosition(PlainPoint(568, 750));
     for (int k = 1; k <= 8; ++k) eatSpotN(k)->setTag(1);
     finalBowlFood->setVisible(true);
     CaptureState();
@@ -409,8 +409,8 @@ void Manchurian::DragVegetableToMix(Vec2 t) {
     TouchOffNow();
     stepIndex = row->next;
     if (row->chopped) capsicum1->setTag(1);
-    back->setPosition(D(747, 533));
-    front->setPosition(D(747, 533));
+    back->setPosition(DecorPoint(747, 533));
+    front->setPosition(DecorPoint(747, 533));
     if (row->chopped) CapsicumTukdaAnimation();
     const float hold = row->chopped ? 3.0f : 1.5f;
     back->runAction(PourOut(hold, false));
@@ -418,7 +418,7 @@ void Manchurian::DragVegetableToMix(Vec2 t) {
 
     Sprite* contents = this->*(row->contents);
     Sprite* mix = this->*(row->mix);
-    const Vec2 burst = D(468, 360);
+    const Vec2 burst = DecorPoint(468, 360);
     if (!row->chopped) {
         contents->runAction(Seq({Wait(0.15f), Hide()}));
         mix->setPosition(526, 425);
@@ -455,8 +455,8 @@ void Manchurian::DragFlourSpoon(Vec2 t) {
         return;
     }
     Sprite* flour = corn ? mixCornFlour : mixRefinedFlour;
-    const Vec2 tipAt = corn ? D(560, 575) : D(687, 575);
-    const Vec2 dust = corn ? D(450, 511) : D(575, 515);
+    const Vec2 tipAt = corn ? DecorPoint(560, 575) : DecorPoint(687, 575);
+    const Vec2 dust = corn ? DecorPoint(450, 511) : DecorPoint(575, 515);
     HideHand();
     ParkProbe();
     spoon->setPosition(tipAt);
@@ -487,20 +487,20 @@ void Manchurian::DragSalt(Vec2 t, bool gravy) {
     mixBowlFront->setLocalZOrder(2);
     TouchOffNow();
     stepIndex = gravy ? 120 : 2003;
-    saltBowl->setPosition(D(677, 519));
+    saltBowl->setPosition(DecorPoint(677, 519));
     const float X = ParkX();
     if (gravy) {
-        saltBowl->runAction(Seq({TurnTo(0.1f, -100), Wait(3), TurnTo(0.1f, 0), MoveIn(0.4f, D(930, 355)),
-                                 MoveIn(0.4f, D(X, 355)), TouchOn(), Call([this] { CompleteedTask(); }), Hide()}));
+        saltBowl->runAction(Seq({TurnTo(0.1f, -100), Wait(3), TurnTo(0.1f, 0), MoveIn(0.4f, DecorPoint(930, 355)),
+                                 MoveIn(0.4f, DecorPoint(X, 355)), TouchOn(), Call([this] { CompleteedTask(); }), Hide()}));
     } else {
-        saltBowl->runAction(Seq({TurnTo(0.1f, -100), Wait(3), TurnTo(0.1f, 0), MoveIn(0.8f, D(930, 355)),
-                                 Wait(0.2f), MoveIn(0.8f, D(X, 355)), TouchOn(), Call([this] { CompleteedTask(); }),
+        saltBowl->runAction(Seq({TurnTo(0.1f, -100), Wait(3), TurnTo(0.1f, 0), MoveIn(0.8f, DecorPoint(930, 355)),
+                                 Wait(0.2f), MoveIn(0.8f, DecorPoint(X, 355)), TouchOn(), Call([this] { CompleteedTask(); }),
                                  Hide()}));
     }
-    const Vec2 dust = gravy ? D(603, 495) : D(623, 495);
+    const Vec2 dust = gravy ? DecorPoint(603, 495) : DecorPoint(623, 495);
     saltBowl->runAction(Seq({Wait(0.15f), Call([this, dust] { CallPartical(dust, "flour.plist"); })}));
     saltBowl->runAction(Seq({Wait(0.15f), Sound("add_powder.mp3"), Wait(1.2f), Sound("add_powder.mp3")}));
-    const Vec2 burst = D(555, 390);
+    const Vec2 burst = DecorPoint(555, 390);
     (gravy ? mixSaltB : mixSalt)
         ->runAction(Seq({Wait(0.15f), Show(), ScaleIn(3, 0.85f), Call([this] { RandomSound(); }),
                          Call([this, burst] { CallPartical(burst, "explosion_0.plist"); })}));
@@ -544,9 +544,9 @@ void Manchurian::DragDoughBallRolling(Vec2 t) {
     ParkProbe();
     if (toTray) {
         ball->setScale(0.65f * scaleMin);
-        ball->setPosition(D(kTrayPlace[k - 1].x, kTrayPlace[k - 1].y));
+        ball->setPosition(DecorPoint(kTrayPlace[k - 1].x, kTrayPlace[k - 1].y));
     } else {
-        ball->setPosition(D(600, 365));
+        ball->setPosition(DecorPoint(600, 365));
     }
     stepIndex = s + 1;
     HandMoveCall();
@@ -556,15 +556,15 @@ void Manchurian::DragOil(Vec2 t, bool gravy) {
     oilBottle->setPosition(t);
     if (!ProbeOver(t, {0, 100}, dropTarget)) return;
     HideHand();
-    touchProbe->setPosition(D(1715, 523));
+    touchProbe->setPosition(DecorPoint(1715, 523));
     stepIndex = gravy ? 94 : 54;
     TouchOffNow();
     oilStream->runAction(Forever({Show(), Play(gravy ? kGravyOilStream : kFryOilStream, 0.3f)}));
     oilBottle->setRotation(-30);
-    oilBottle->setPosition(gravy ? D(715, 503) : D(715, 513));
+    oilBottle->setPosition(gravy ? DecorPoint(715, 503) : DecorPoint(715, 513));
     panOil->runAction(Seq({Show(), Sound("add_water.mp3"), Wait(1.5f), Sound("add_water.mp3"), Wait(1.5f),
                            Sound("add_water.mp3")}));
-    const Vec2 burst = gravy ? G(571, 359) : D(571, 359);
+    const Vec2 burst = gravy ? PlainPoint(571, 359) : DecorPoint(571, 359);
     panOil->runAction(Seq({ScaleIn(5, gravy ? 1.2f : 0.85f),
                            Call([this, burst] { CallPartical(burst, "explosion_0.plist"); }),
                            Call([this] { CompleteedTask(); }), TouchOn()}));
@@ -579,7 +579,7 @@ void Manchurian::DragBallIntoPan(Vec2 t) {
     ball->setPosition(t);
     if (!ProbeOver(t, {0, 0}, dropTargetSmall)) return;
 
-    const Vec2 at = D(row->at.x, row->at.y);
+    const Vec2 at = DecorPoint(row->at.x, row->at.y);
     if (row->pulseNext == 0) {
         FryBatch(row->ball == 3 ? 1 : 4);
         return;
@@ -602,7 +602,7 @@ void Manchurian::DragBallIntoPan(Vec2 t) {
 void Manchurian::FryBatch(int first) {
     const bool firstBatch = first == 1;
     Sprite* dropped = doughBall(firstBatch ? 3 : 6);
-    dropped->setPosition(D(660, 440));
+    dropped->setPosition(DecorPoint(660, 440));
     CallSound("Frying_Food.mp3");
     HideHand();
     stepIndex = firstBatch ? 61 : 78;
@@ -658,17 +658,17 @@ void Manchurian::DragTongs(Vec2 t) {
         ball->setLocalZOrder(3);
         foodTong0->setLocalZOrder(4);
         stepIndex = s + 1;
-        dropTargetSmall->setPosition(D(row->dishTarget.x, row->dishTarget.y));
+        dropTargetSmall->setPosition(DecorPoint(row->dishTarget.x, row->dishTarget.y));
         ball->setPosition(t + Vec2(-60, -40) * m);
         return;
     }
     ball->setPosition(t + Vec2(-80, -60) * m);
     if (!ProbeOver(t, {-80, -60}, dropTargetSmall)) return;
     stepIndex = s + 1;
-    ball->setPosition(D(row->dishPlace.x, row->dishPlace.y));
-    foodTong1->runAction(Seq({MoveIn(0.35f, D(212, 560))}));
+    ball->setPosition(DecorPoint(row->dishPlace.x, row->dishPlace.y));
+    foodTong1->runAction(Seq({MoveIn(0.35f, DecorPoint(212, 560))}));
     const bool last = row->last;
-    foodTong0->runAction(Seq({MoveIn(0.35f, D(212, 560)), Call([this, last] {
+    foodTong0->runAction(Seq({MoveIn(0.35f, DecorPoint(212, 560)), Call([this, last] {
                                   if (last) CompleteedTask();
                                   else HandMoveCall();
                               })}));
@@ -695,8 +695,8 @@ void Manchurian::DragVegetableToPan(Vec2 t) {
     TouchOffNow();
     stepIndex = row->next;
     capsicum1->setTag(1);
-    back->setPosition(D(747, 533));
-    front->setPosition(D(747, 533));
+    back->setPosition(DecorPoint(747, 533));
+    front->setPosition(DecorPoint(747, 533));
     CapsicumTukdaAnimation();
     back->runAction(PourOut(3, false));
     front->runAction(PourOut(3, true));
@@ -708,7 +708,7 @@ void Manchurian::DragVegetableToPan(Vec2 t) {
         mix->setScale(0);
         mix->setPosition(206, 218);
     }
-    const Vec2 burst = D(575, 370);
+    const Vec2 burst = DecorPoint(575, 370);
     mix->runAction(Seq({Wait(0.15f), Show(), ScaleIn(3, row->scale), Call([this] { RandomSound(); }),
                         Call([this] { CapsicumTukdaAnimation(); }),
                         Call([this, burst] { CallPartical(burst, "explosion_0.plist"); })}));
@@ -735,7 +735,7 @@ void Manchurian::DragSauce(Vec2 t) {
     stepIndex = row->next;
     capsicum1->setTag(1);
 
-    pourStream->setPosition(D(row->streamAt.x, row->streamAt.y));
+    pourStream->setPosition(DecorPoint(row->streamAt.x, row->streamAt.y));
     if (row->step == 108) pourStream->setTexture("Noodles_Soy_Souce1.png");
     pourStream->setVisible(false);  // it shows once the bowl has tipped, not before
     pourStream->runAction(Forever({Wait(0.1f), Show(), Play(row->stream, 0.3f)}));
@@ -743,13 +743,13 @@ void Manchurian::DragSauce(Vec2 t) {
     CallSound("add_water.mp3");
     runAction(Seq({Wait(1.5f), Sound("add_water.mp3")}));
 
-    const Vec2 bowlAt = D(row->bowlAt.x, row->bowlAt.y);
+    const Vec2 bowlAt = DecorPoint(row->bowlAt.x, row->bowlAt.y);
     back->setPosition(bowlAt);
     front->setPosition(bowlAt);
     back->runAction(PourOut(3, false));
     front->runAction(PourOut(3, true));
     (this->*(row->contents))->runAction(Seq({Wait(0.15f), Both({ScaleIn(3, 0.3f), MoveIn(3, Vec2(42, 93))}), Hide()}));
-    const Vec2 burst = D(row->burstAt.x, row->burstAt.y);
+    const Vec2 burst = DecorPoint(row->burstAt.x, row->burstAt.y);
     (this->*(row->mix))
         ->runAction(Seq({Wait(0.15f), Show(), ScaleIn(3, row->scale), Call([this] { RandomSound(); }),
                          Call([this] { CapsicumTukdaAnimation(); }),
@@ -767,16 +767,16 @@ void Manchurian::DragBlackPepper(Vec2 t) {
     mixBowlFront->setLocalZOrder(2);
     TouchOffNow();
     stepIndex = 117;  // kept: the pour-out's CompleteedTask serves 117
-    blackPepperBowl->setPosition(D(717, 583));
-    blackPepperBowlFront->setPosition(D(717, 583));
+    blackPepperBowl->setPosition(DecorPoint(717, 583));
+    blackPepperBowlFront->setPosition(DecorPoint(717, 583));
     blackPepperBowl->runAction(PourOut(3, false));
     blackPepperBowlFront->runAction(PourOut(3, true));
     blackPepperInBowl->runAction(Seq({Wait(0.15f), Both({ScaleIn(3, 0.3f), MoveIn(3, Vec2(62, 93))})}));
-    const Vec2 dust = D(626, 513);
+    const Vec2 dust = DecorPoint(626, 513);
     blackPepperInBowl->runAction(
         Seq({Wait(0.15f), Call([this, dust] { CallPartical(dust, "marimashala.plist"); }), Wait(1.4f)}));
     blackPepperInBowl->runAction(Seq({Sound("add_powder.mp3"), Wait(1.5f), Sound("add_powder.mp3")}));
-    const Vec2 burst = D(555, 390);
+    const Vec2 burst = DecorPoint(555, 390);
     mixGaramMasala->runAction(Seq({Wait(0.15f), Show(), ScaleIn(3, 0.85f), Call([this] { RandomSound(); }),
                                    Call([this, burst] { CallPartical(burst, "explosion_0.plist"); })}));
 }
@@ -797,39 +797,39 @@ void Manchurian::DragWater(Vec2 t) {
         TouchOffNow();
         stepIndex = 123;
         pourStream->runAction(Seq({Wait(kStreamStop), Call([this] { StopDhar(); })}));
-        pourStream->setPosition(D(570, 448));
-        waterCup->setPosition(D(670, 578));
-        waterCupFront->setPosition(D(670, 578));
+        pourStream->setPosition(DecorPoint(570, 448));
+        waterCup->setPosition(DecorPoint(670, 578));
+        waterCupFront->setPosition(DecorPoint(670, 578));
         pourStream->runAction(Forever({Wait(0.1f), Show(), Play(kWaterStream, 0.3f)}));
         CallSound("add_water.mp3");
         runAction(Seq({Wait(1.5f), Sound("add_water.mp3")}));
-        waterCup->runAction(Seq({TurnTo(0.1f, -80), Wait(3), TurnTo(0.1f, 0), MoveIn(0.4f, D(930, 355)),
-                                 MoveIn(0.4f, D(X, 355)), Hide()}));
-        waterCupFront->runAction(Seq({TurnTo(0.1f, -80), Wait(3), TurnTo(0.1f, 0), MoveIn(0.4f, D(930, 355)),
-                                      MoveIn(0.4f, D(X, 355)), TouchOn(), Call([this] { CompleteedTask(); }),
+        waterCup->runAction(Seq({TurnTo(0.1f, -80), Wait(3), TurnTo(0.1f, 0), MoveIn(0.4f, DecorPoint(930, 355)),
+                                 MoveIn(0.4f, DecorPoint(X, 355)), Hide()}));
+        waterCupFront->runAction(Seq({TurnTo(0.1f, -80), Wait(3), TurnTo(0.1f, 0), MoveIn(0.4f, DecorPoint(930, 355)),
+                                      MoveIn(0.4f, DecorPoint(X, 355)), TouchOn(), Call([this] { CompleteedTask(); }),
                                       Hide()}));
         waterInCup->runAction(Seq({Wait(0.15f), Both({ScaleIn(3, 0.8f, 0), MoveIn(3, Vec2(70, 39))}), Hide()}));
         mixWater->setOpacity(160);
-        const Vec2 burst = D(555, 390);
+        const Vec2 burst = DecorPoint(555, 390);
         mixWater->runAction(Seq({Wait(0.15f), Show(), ScaleIn(3, 0.65f), Call([this] { RandomSound(); }),
                                  Call([this] { CapsicumTukdaAnimation(); }),
                                  Call([this, burst] { CallPartical(burst, "explosion_0.plist"); })}));
         return;
     }
-    waterCup->setPosition(D(300, 520));
-    waterCupFront->setPosition(D(300, 520));
-    pourStream->setPosition(D(200, 390));
+    waterCup->setPosition(DecorPoint(300, 520));
+    waterCupFront->setPosition(DecorPoint(300, 520));
+    pourStream->setPosition(DecorPoint(200, 390));
     pourStream->runAction(Forever({Wait(0.1f), Show(), Play(kWaterStream, 0.3f)}));
     TouchOffNow();
     stepIndex = 126;
     pourStream->runAction(Seq({Wait(kStreamStop), Call([this] { StopDhar(); })}));
-    waterCup->runAction(Seq({TurnTo(0.1f, -80), Wait(3), TurnTo(0.1f, 0), MoveIn(0.8f, D(-500, 520)), Hide()}));
-    waterCupFront->runAction(Seq({TurnTo(0.1f, -80), Wait(3), TurnTo(0.1f, 0), MoveIn(0.8f, D(-500, 520)),
+    waterCup->runAction(Seq({TurnTo(0.1f, -80), Wait(3), TurnTo(0.1f, 0), MoveIn(0.8f, DecorPoint(-500, 520)), Hide()}));
+    waterCupFront->runAction(Seq({TurnTo(0.1f, -80), Wait(3), TurnTo(0.1f, 0), MoveIn(0.8f, DecorPoint(-500, 520)),
                                   TouchOn(), Call([this] { CompleteedTask(); }), Hide()}));
     CallSound("add_water.mp3");
     runAction(Seq({Wait(1.5f), Sound("add_water.mp3")}));
     waterInCup->runAction(Seq({Wait(0.15f), Both({ScaleIn(3, 0.8f, 0), MoveIn(3, Vec2(70, 39))}), Hide()}));
-    const Vec2 burst = D(184, 323);
+    const Vec2 burst = DecorPoint(184, 323);
     slurryWater->runAction(Seq({Wait(0.15f), Show(), ScaleIn(3, 0.55f), Call([this] { RandomSound(); }),
                                 Call([this] { CapsicumTukdaAnimation(); }),
                                 Call([this, burst] { CallPartical(burst, "explosion_0.plist"); })}));
@@ -854,19 +854,19 @@ void Manchurian::DragSlurry(Vec2 t) {
     stepIndex = 132;
     capsicum1->setTag(1);
     pourStream->runAction(Seq({Wait(kStreamStop), Call([this] { StopDhar(); })}));
-    pourStream->setPosition(D(542, 407));
-    slurryBowl->setPosition(D(447, 553));
-    slurryBowlFront->setPosition(D(447, 553));
+    pourStream->setPosition(DecorPoint(542, 407));
+    slurryBowl->setPosition(DecorPoint(447, 553));
+    slurryBowlFront->setPosition(DecorPoint(447, 553));
     pourStream->setFlippedX(true);
     CallSound("add_water.mp3");
     runAction(Seq({Wait(1.5f), Sound("add_water.mp3")}));
     pourStream->runAction(Forever({Show(), Play(kWaterStream, 0.3f)}));
-    slurryBowl->runAction(Seq({TurnTo(0.1f, 40), Wait(3), TurnTo(0.1f, 0), MoveIn(0.8f, D(-500, 553)), Hide()}));
-    slurryBowlFront->runAction(Seq({TurnTo(0.1f, 40), Wait(3), TurnTo(0.1f, 0), MoveIn(0.8f, D(-500, 553)),
+    slurryBowl->runAction(Seq({TurnTo(0.1f, 40), Wait(3), TurnTo(0.1f, 0), MoveIn(0.8f, DecorPoint(-500, 553)), Hide()}));
+    slurryBowlFront->runAction(Seq({TurnTo(0.1f, 40), Wait(3), TurnTo(0.1f, 0), MoveIn(0.8f, DecorPoint(-500, 553)),
                                     TouchOn(), Call([this] { CompleteedTask(); }), Hide()}));
     slurryFlour->runAction(Seq({Wait(0.15f), Both({ScaleIn(3, 0), MoveIn(3, Vec2(222, 88))}), Hide()}));
     mixVinegar->runAction(Seq({Wait(0.15f), FadeToIn(0.4f, 160)}));
-    const Vec2 burst = D(575, 385);
+    const Vec2 burst = DecorPoint(575, 385);
     mixVinegar->runAction(Seq({Wait(0.15f), Show(), ScaleIn(3, 0.6f), Call([this] { RandomSound(); }),
                                Call([this] { CapsicumTukdaAnimation(); }),
                                Call([this, burst] { CallPartical(burst, "explosion_0.plist"); })}));

@@ -119,7 +119,7 @@ constexpr const char* kClockKey = "TimerCall";
 bool Noodles::init() {
     recipe::RecipeStyle style;
     style.decoration = recipe::kDecorationLift90;
-    style.stavCentred = true;
+    style.stav = recipe::RecipeStyle::Stav::Centred;
     style.particleLifetime = 2.0f;
     style.starMapping = recipe::RecipeStyle::StarMapping::None;
     style.settingsPress = false;
@@ -131,9 +131,9 @@ bool Noodles::init() {
     auto build = [this](const Obj& o) {
         Vec2 pos;
         switch (o.at) {
-            case At::Centre: pos = C(); break;
-            case At::G: pos = G(o.x, o.y); break;
-            case At::D: pos = D(o.x, o.y); break;
+            case At::Centre: pos = WindowCentre(); break;
+            case At::G: pos = PlainPoint(o.x, o.y); break;
+            case At::D: pos = DecorPoint(o.x, o.y); break;
             case At::Local: pos = Vec2(o.x, o.y); break;
         }
         float sx = o.sx, sy = o.sy;
@@ -187,15 +187,15 @@ void Noodles::Ads_LoadingCall() {
 void Noodles::CallAllItem() {
     if (stepIndex != 0) return;
     stepIndex = 1;
-    doughBowl->setPosition(D(kOffLeft, 330));
-    run(doughBowl, {Move(0.9f, D(468, 330))});
+    doughBowl->setPosition(DecorPoint(kOffLeft, 330));
+    run(doughBowl, {Move(0.9f, DecorPoint(468, 330))});
     TouchEnable(false);
     for (Sprite* half : {flourBowlBack, flourBowlFront}) {
-        half->setPosition(D(kPark, 390));
-        run(half, {Delay(0.6f), Move(kSlide, D(940, 390))});
+        half->setPosition(DecorPoint(kPark, 390));
+        run(half, {Delay(0.6f), Move(kSlide, DecorPoint(940, 390))});
     }
-    spoon->setPosition(D(kPark, 255));
-    run(spoon, {Delay(1), Appear(), Move(kSlide, D(903, 255)), Call([this] { HandMoveCall(); }), TouchOn()});
+    spoon->setPosition(DecorPoint(kPark, 255));
+    run(spoon, {Delay(1), Appear(), Move(kSlide, DecorPoint(903, 255)), Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 // --- the step switch, by the value it finds
@@ -209,51 +209,51 @@ void Noodles::CompleteedTask() {
             flourBowlBack->stopAllActions();
             flourBowlFront->stopAllActions();
             TouchEnable(false);
-            run(flourBowlFront, {Delay(0.3f), Appear(), Move(kSlide, D(kPark, 355))});
-            run(flourBowlBack, {Delay(0.3f), Appear(), Move(kSlide, D(kPark, 355)), TouchOn(), handMove()});
-            run(spoon, {Move(kSlide, D(903, 175)), Move(kSlide, D(kPark, 175))});
-            saltBowl->setPosition(D(kPark, 355));
-            run(saltBowl, {Delay(0.3f), Appear(), Move(kSlide, D(930, 355)), TouchOn(), handMove()});
+            run(flourBowlFront, {Delay(0.3f), Appear(), Move(kSlide, DecorPoint(kPark, 355))});
+            run(flourBowlBack, {Delay(0.3f), Appear(), Move(kSlide, DecorPoint(kPark, 355)), TouchOn(), handMove()});
+            run(spoon, {Move(kSlide, DecorPoint(903, 175)), Move(kSlide, DecorPoint(kPark, 175))});
+            saltBowl->setPosition(DecorPoint(kPark, 355));
+            run(saltBowl, {Delay(0.3f), Appear(), Move(kSlide, DecorPoint(930, 355)), TouchOn(), handMove()});
             break;
         case 8:  // salted: the egg box comes
             stepIndex = 9;
             eggBox->stopAllActions();
             TouchEnable(false);
-            eggBox->setPosition(D(kPark, 355));
-            run(eggBox, {Appear(), Move(kSlide, D(930, 355)), TouchOn(), handMove()});
+            eggBox->setPosition(DecorPoint(kPark, 355));
+            run(eggBox, {Appear(), Move(kSlide, DecorPoint(930, 355)), TouchOn(), handMove()});
             break;
         case 10:  // the egg is in: the box leaves, the water cup comes, same step
             TouchEnable(false);
-            eggBox->setPosition(D(930, 355));
-            run(eggBox, {Appear(), Move(kSlide, D(kPark, 355)), TouchOn()});
-            waterCupBack->setPosition(D(kPark, 355));
-            waterCupFront->setPosition(D(kPark, 355));
-            run(waterCupFront, {Delay(0.3f), Appear(), Move(kSlide, D(930, 355))});
-            run(waterCupBack, {Delay(0.3f), Appear(), Move(kSlide, D(930, 355)), TouchOn(), handMove()});
+            eggBox->setPosition(DecorPoint(930, 355));
+            run(eggBox, {Appear(), Move(kSlide, DecorPoint(kPark, 355)), TouchOn()});
+            waterCupBack->setPosition(DecorPoint(kPark, 355));
+            waterCupFront->setPosition(DecorPoint(kPark, 355));
+            run(waterCupFront, {Delay(0.3f), Appear(), Move(kSlide, DecorPoint(930, 355))});
+            run(waterCupBack, {Delay(0.3f), Appear(), Move(kSlide, DecorPoint(930, 355)), TouchOn(), handMove()});
             break;
         case 12:  // watered: the stirrer comes (no hand)
             stepIndex = 13;
             TouchEnable(false);
-            stirrer->setPosition(D(kPark, 355));
-            run(stirrer, {Appear(), Move(kSlide, D(930, 355)), TouchOn()});
+            stirrer->setPosition(DecorPoint(kPark, 355));
+            run(stirrer, {Appear(), Move(kSlide, DecorPoint(930, 355)), TouchOn()});
             break;
         case 15:  // the dough is made: the bowl moves aside, the machine comes
             stepIndex = 16;
             TouchEnable(false);
-            run(stirrer, {Appear(), Move(kSlide, D(kPark, 355))});
+            run(stirrer, {Appear(), Move(kSlide, DecorPoint(kPark, 355))});
             doughBowl->stopAllActions();
-            run(doughBowl, {Both({Move(0.5f, D(180, 330)), Scale(0.5f, 0.85f * scaleMin)})});
-            run(mixingBowl, {Move(0.5f, D(180, 330)), Scale(0.5f, 0.85f * scaleMin)});
-            run(machineBack, {Delay(0.3f), Move(1, D(860, 280))});
-            run(machineFront, {Delay(0.3f), Move(1, D(860, 280)), handMove(), TouchOn()});
+            run(doughBowl, {Both({Move(0.5f, DecorPoint(180, 330)), Scale(0.5f, 0.85f * scaleMin)})});
+            run(mixingBowl, {Move(0.5f, DecorPoint(180, 330)), Scale(0.5f, 0.85f * scaleMin)});
+            run(machineBack, {Delay(0.3f), Move(1, DecorPoint(860, 280))});
+            run(machineFront, {Delay(0.3f), Move(1, DecorPoint(860, 280)), handMove(), TouchOn()});
             break;
         case 21:  // the dough is in the machine: it lifts, the dish slides under it
             stepIndex = 22;
             TouchEnable(false);
-            run(doughBowl, {Move(0.5f, D(-550, 330))});
-            run(machineBack, {Delay(0.2f), Move(0.6f, D(860, 460))});
-            run(machineFront, {Delay(0.2f), Move(0.6f, D(860, 460))});
-            run(noodleDish, {Delay(0.2f), Move(0.6f, D(695, 274))});
+            run(doughBowl, {Move(0.5f, DecorPoint(-550, 330))});
+            run(machineBack, {Delay(0.2f), Move(0.6f, DecorPoint(860, 460))});
+            run(machineFront, {Delay(0.2f), Move(0.6f, DecorPoint(860, 460))});
+            run(noodleDish, {Delay(0.2f), Move(0.6f, DecorPoint(695, 274))});
             run(machineNoodles, {Delay(0.6f), Appear(),
                                  Frames({"Noodles_Machine_Noodles1.png", "Noodles_Machine_Noodles2.png",
                                          "Noodles_Machine_Noodles3.png", "Noodles_Machine_Noodles4.png",
@@ -276,33 +276,33 @@ void Noodles::CompleteedTask() {
             machineButton->stopAllActions();
             machineNoodles->stopAllActions();
             machineNoodles->setVisible(false);
-            run(machineBack, {Move(0.9f, D(kPark, 460))});
-            run(machineFront, {Move(0.9f, D(kPark, 460))});
-            run(noodleDish, {Move(1.1f, D(kPark, 274)), TouchOn()});
-            stove->setPosition(D(kOffLeft, 280));
-            run(stove, {Move(1.1f, D(370, 280)), handMove()});
+            run(machineBack, {Move(0.9f, DecorPoint(kPark, 460))});
+            run(machineFront, {Move(0.9f, DecorPoint(kPark, 460))});
+            run(noodleDish, {Move(1.1f, DecorPoint(kPark, 274)), TouchOn()});
+            stove->setPosition(DecorPoint(kOffLeft, 280));
+            run(stove, {Move(1.1f, DecorPoint(370, 280)), handMove()});
             break;
         case 25:  // the pot is on the flame: the refilled cup comes
             stepIndex = 26;
             waterCupWater->setPosition(Vec2(70, 109));
             waterCupWater->setVisible(true);
             waterCupWater->setScale(1);
-            waterCupBack->setPosition(D(kPark, 355));
-            waterCupFront->setPosition(D(kPark, 355));
-            run(waterCupFront, {Appear(), Move(kSlide, D(930, 355))});
-            run(waterCupBack, {Appear(), Move(kSlide, D(930, 355)), TouchOn(), handMove()});
+            waterCupBack->setPosition(DecorPoint(kPark, 355));
+            waterCupFront->setPosition(DecorPoint(kPark, 355));
+            run(waterCupFront, {Appear(), Move(kSlide, DecorPoint(930, 355))});
+            run(waterCupBack, {Appear(), Move(kSlide, DecorPoint(930, 355)), TouchOn(), handMove()});
             break;
         case 28:  // water in the pot: the dish of noodles comes back
             stepIndex = 29;
-            noodleDish->setPosition(D(kPark, 230));
+            noodleDish->setPosition(DecorPoint(kPark, 230));
             dishNoodles->setVisible(true);
             dishNoodles->setScale(1);
-            run(noodleDish, {Appear(), Move(kSlide, D(885, 230)), handMove()});
+            run(noodleDish, {Appear(), Move(kSlide, DecorPoint(885, 230)), handMove()});
             break;
         case 32:  // noodles in the pot: steam and the clock
             stepIndex = 33;
             runForever(panNoodlesA,
-                       {Appear(), Call([this] { CallPartical(D(380, 335), "smoke1.plist"); }), Delay(2.2f)});
+                       {Appear(), Call([this] { CallPartical(DecorPoint(380, 335), "smoke1.plist"); }), Delay(2.2f)});
             schedule([this](float dt) { TimerCall(dt); }, kClockTick, kClockKey);
             break;
         case 36:  // the water has run out of the pot
@@ -315,9 +315,9 @@ void Noodles::CompleteedTask() {
             break;
         case 38:  // the noodles are in the sifter: the pot slides away
             stepIndex = 39;
-            for (Sprite* half : {panBack, panFront}) half->setPosition(D(545, 565));
-            run(panBack, {Move(1.5f, D(-550, 565))});
-            run(panFront, {Move(1.5f, D(-550, 565)), next()});
+            for (Sprite* half : {panBack, panFront}) half->setPosition(DecorPoint(545, 565));
+            run(panBack, {Move(1.5f, DecorPoint(-550, 565))});
+            run(panFront, {Move(1.5f, DecorPoint(-550, 565)), next()});
             break;
         case 39:
             SceneManager::OnNoodlesMasalo();
@@ -332,41 +332,41 @@ void Noodles::CompleteedTask() {
 void Noodles::HandMoveCall() {
     auto loop = [this](Vec2 a, Vec2 b, float t) { HandLoop(hand, a, b, t); };
     switch (stepIndex) {
-        case 1: loop(D(820, 235), D(895, 445), 1); break;        // spoon to the flour
-        case 3: loop(D(873, 335), D(485, 510), 1.3f); break;     // loaded spoon to the bowl
+        case 1: loop(DecorPoint(820, 235), DecorPoint(895, 445), 1); break;        // spoon to the flour
+        case 3: loop(DecorPoint(873, 335), DecorPoint(485, 510), 1.3f); break;     // loaded spoon to the bowl
         case 4:                                                 // the second spoonful, without a tap
             stepIndex = 2;
-            loop(D(570, 515), D(960, 320), 1.3f);
+            loop(DecorPoint(570, 515), DecorPoint(960, 320), 1.3f);
             break;
         case 5:
             stepIndex = 6;
-            loop(D(875, 355), D(470, 515), 1);                  // salt to the bowl
+            loop(DecorPoint(875, 355), DecorPoint(470, 515), 1);                  // salt to the bowl
             break;
-        case 9: loop(D(815, 360), D(755, 360), 0.6f); break;     // tap the egg box
-        case 10: loop(D(915, 360), D(470, 535), 1.2f); break;    // cup to the bowl
+        case 9: loop(DecorPoint(815, 360), DecorPoint(755, 360), 0.6f); break;     // tap the egg box
+        case 10: loop(DecorPoint(915, 360), DecorPoint(470, 535), 1.2f); break;    // cup to the bowl
         case 16:
             stepIndex = 200;
-            hitAreaRight->setPosition(D(470, 335));
-            loop(G(205, 335), G(490, 305), 1);                  // dough out of the bowl
+            hitAreaRight->setPosition(DecorPoint(470, 335));
+            loop(PlainPoint(205, 335), PlainPoint(490, 305), 1);                  // dough out of the bowl
             break;
         case 18:
             stepIndex = 19;
-            loop(G(500, 250), G(845, 425), 1.2f);               // dough into the machine
+            loop(PlainPoint(500, 250), PlainPoint(845, 425), 1.2f);               // dough into the machine
             break;
         case 24:
             SoundStop();
             stopAllActions();
-            loop(D(320, 160), D(260, 160), 0.6f);               // the stove knob
+            loop(DecorPoint(320, 160), DecorPoint(260, 160), 0.6f);               // the stove knob
             break;
-        case 26: loop(D(915, 360), D(350, 490), 1.2f); break;    // cup to the pot
+        case 26: loop(DecorPoint(915, 360), DecorPoint(350, 490), 1.2f); break;    // cup to the pot
         case 29:
             stepIndex = 30;
-            loop(G(885, 230), G(385, 445), 1.2f);               // dish to the pot
+            loop(PlainPoint(885, 230), PlainPoint(385, 445), 1.2f);               // dish to the pot
             break;
         case 33:
             stepIndex = 34;
             TouchEnable(true);
-            loop(G(385, 285), G(765, 425), 1);                  // pot over the sifter
+            loop(PlainPoint(385, 285), PlainPoint(765, 425), 1);                  // pot over the sifter
             break;
         case 37:
             stepIndex = 38;
@@ -376,10 +376,10 @@ void Noodles::HandMoveCall() {
         case 201:
         case 202:
         case 203:
-        case 204: loop(G(400, 305), G(460, 305), 0.6f); break;   // press the dough
+        case 204: loop(PlainPoint(400, 305), PlainPoint(460, 305), 0.6f); break;   // press the dough
         case 205:
             stepIndex = 17;
-            loop(G(730, 170), G(670, 170), 0.6f);               // the machine's button
+            loop(PlainPoint(730, 170), PlainPoint(670, 170), 0.6f);               // the machine's button
             break;
         default:
             break;
@@ -409,12 +409,12 @@ void Noodles::TimerCall(float) {
     timerSprite->setVisible(false);
     timerLabel->setVisible(false);
     unschedule(kClockKey);
-    run(stove, {Call([this] { CallPartical(D(355, 160), kBurst); }), Move(1, D(kOffLeft, 200))});
-    for (Sprite* half : {panBack, panFront}) run(half, {Delay(0.7f), Move(0.7f, D(326, 303))});
-    for (Sprite* half : {boilPanBack, boilPanFront}) run(half, {Delay(0.7f), Move(1, D(770, 230))});
-    run(sifterBack, {Delay(0.7f), Move(1, D(770, 320))});
-    run(sifterFront, {Delay(0.7f), Move(1, D(770, 320)), Call([this] { HandMoveCall(); })});
-    hitAreaTop->setPosition(D(770, 430));
+    run(stove, {Call([this] { CallPartical(DecorPoint(355, 160), kBurst); }), Move(1, DecorPoint(kOffLeft, 200))});
+    for (Sprite* half : {panBack, panFront}) run(half, {Delay(0.7f), Move(0.7f, DecorPoint(326, 303))});
+    for (Sprite* half : {boilPanBack, boilPanFront}) run(half, {Delay(0.7f), Move(1, DecorPoint(770, 230))});
+    run(sifterBack, {Delay(0.7f), Move(1, DecorPoint(770, 320))});
+    run(sifterFront, {Delay(0.7f), Move(1, DecorPoint(770, 320)), Call([this] { HandMoveCall(); })});
+    hitAreaTop->setPosition(DecorPoint(770, 430));
 }
 
 void Noodles::StopDhar() {

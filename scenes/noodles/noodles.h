@@ -12,7 +12,7 @@
 
 class Noodles : public recipe::RecipeScene {
 public:
-    static Noodles* create() { return createRecipe<Noodles>(); }
+    static Noodles* create() { return createLayer<Noodles>(); }
     static wok::Scene* createScene() { return createSceneFor<Noodles>(); }
     bool init() override;
     std::string describe() const override { return "Noodles"; }

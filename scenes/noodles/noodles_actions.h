@@ -1,5 +1,5 @@
 // Short names for the action shapes the noodles steps are written in, so a
-// step reads like its timeline: run(node, {Delay(0.3f), Appear(), Move(0.8f, D(...))}).
+// step reads like its timeline: run(node, {Delay(0.3f), Appear(), Move(0.8f, DecorPoint(...))}).
 #pragma once
 #include <initializer_list>
 #include <string>

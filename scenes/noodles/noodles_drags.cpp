@@ -66,13 +66,13 @@ void Noodles::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     }
 }
 
-void Noodles::ParkProbe() { hitAreaCentre->setPosition(D(kProbeParkX, 575)); }
+void Noodles::ParkProbe() { hitAreaCentre->setPosition(DecorPoint(kProbeParkX, 575)); }
 
 void Noodles::DropAtStep() {
     auto handMove = [this] { return Call([this] { HandMoveCall(); }); };
     auto next = [this] { return Call([this] { CompleteedTask(); }); };
     auto burst = [this](Vec2 design) {
-        return Call([this, design] { CallPartical(D(design.x, design.y), kBurst); });
+        return Call([this, design] { CallPartical(DecorPoint(design.x, design.y), kBurst); });
     };
     switch (stepIndex) {
         case 2: {  // the empty spoon reaches the flour: a spoonful is taken
@@ -93,7 +93,7 @@ void Noodles::DropAtStep() {
         case 3: {  // the spoonful reaches the dough bowl
             stepIndex = 4;
             HandOff(hand);
-            spoon->setPosition(D(661, 543));
+            spoon->setPosition(DecorPoint(661, 543));
             ParkProbe();
             const int spoonfuls = bowlFlour->getTag();
             if (spoonfuls != 1 && spoonfuls != 2) return;
@@ -114,10 +114,10 @@ void Noodles::DropAtStep() {
             mixingBowl->setLocalZOrder(2);
             TouchEnable(false);
             stepIndex = 8;
-            saltBowl->setPosition(D(655, 515));
-            run(saltBowl, {TurnTo(0.1f, -100), Delay(2.5f), TurnTo(0.1f, 0), Move(0.8f, D(930, 355)),
-                           Move(0.8f, D(kParkRightX, 355)), TouchOn(), next(), Vanish()});
-            run(saltBowl, {Delay(0.15f), Call([this] { CallPartical(D(589, 493), "flour.plist"); })});
+            saltBowl->setPosition(DecorPoint(655, 515));
+            run(saltBowl, {TurnTo(0.1f, -100), Delay(2.5f), TurnTo(0.1f, 0), Move(0.8f, DecorPoint(930, 355)),
+                           Move(0.8f, DecorPoint(kParkRightX, 355)), TouchOn(), next(), Vanish()});
+            run(saltBowl, {Delay(0.15f), Call([this] { CallPartical(DecorPoint(589, 493), "flour.plist"); })});
             run(saltBowl, {Delay(0.15f), Call([this] { CallSound("add_powder.mp3"); }), Delay(0.5f),
                            Call([this] { CallSound("add_powder.mp3"); })});
             run(bowlSalt, {Delay(0.15f), Appear(), Scale(2.5f, 0.85f), Call([this] { RandomSound(); }),
@@ -133,8 +133,8 @@ void Noodles::DropAtStep() {
             machineBack->setLocalZOrder(1);
             doughBowl->setLocalZOrder(2);
             machineFront->setLocalZOrder(3);
-            doughMix->setPosition(D(850, 515));
-            run(doughMix, {Both({Move(1.5f, D(850, 240)), Scale(1.5f, 0.3f * scaleMin, 0.7f * scaleMin)}), Vanish(),
+            doughMix->setPosition(DecorPoint(850, 515));
+            run(doughMix, {Both({Move(1.5f, DecorPoint(850, 240)), Scale(1.5f, 0.3f * scaleMin, 0.7f * scaleMin)}), Vanish(),
                            next()});
             break;
         case 27:
@@ -144,19 +144,19 @@ void Noodles::DropAtStep() {
             TouchEnable(false);
             HandOff(hand);
             stepIndex = 32;
-            noodleDish->setPosition(D(619, 527));
+            noodleDish->setPosition(DecorPoint(619, 527));
             noodleDish->setRotation(-30);
             run(dishNoodles, {Move(0.35f, Vec2(-33, 61)), Move(0.35f, Vec2(-130, 81)), TurnBy(0.25f, 30), Vanish(),
                               Call([this] { CallSound(kDropSound); }), next(), burst({380, 380})});
             run(panNoodlesA, {Delay(0.95f), Scale(0.001f, 1), Appear()});
-            run(noodleDish, {Delay(0.95f), TurnBy(0.01f, 30), Move(1.1f, D(kParkRightX, 497))});
+            run(noodleDish, {Delay(0.95f), TurnBy(0.01f, 30), Move(1.1f, DecorPoint(kParkRightX, 497))});
             break;
         case 35: {  // the pot tips over the sifter; the rest runs by itself
             HandOff(hand);
             stepIndex = 36;
             for (Sprite* half : {panBack, panFront}) {
                 half->setRotation(40);
-                half->setPosition(D(545, 565));
+                half->setPosition(DecorPoint(545, 565));
             }
             pourStream = Sprite::create("water2.png");
             if (pourStream) {
@@ -176,13 +176,13 @@ void Noodles::DropAtStep() {
             run(sifterNoodles, {Delay(3.95f), Appear(), next()});
             boilPanNoodles->setPosition(Vec2(67, 127));
             run(boilPanNoodles, {Both({Scale(3, 1), Move(3, Vec2(193, 82))}), next()});
-            boilPanBack->setPosition(D(770, 230));
+            boilPanBack->setPosition(DecorPoint(770, 230));
             break;
         }
         case 201:  // the ball is on the board
             stepIndex = 202;
             HandMoveCall();
-            doughMix->setPosition(D(490, 305));
+            doughMix->setPosition(DecorPoint(490, 305));
             break;
         default:
             break;
@@ -198,15 +198,15 @@ void Noodles::PourWater(const Pour& pour) {
     TouchEnable(false);
     stepIndex = pour.nextStep;
     run(waterStream, {Delay(pour.streamFor), Call([this] { StopDhar(); })});
-    waterCupBack->setPosition(D(pour.tipAt.x, pour.tipAt.y));
-    waterCupFront->setPosition(D(pour.tipAt.x, pour.tipAt.y));
+    waterCupBack->setPosition(DecorPoint(pour.tipAt.x, pour.tipAt.y));
+    waterCupFront->setPosition(DecorPoint(pour.tipAt.x, pour.tipAt.y));
     waterStream->runAction(RepeatForever::create(Frames(kStreamFrames, kStreamFrame)));
     run(waterStream, {Delay(0.15f), Appear()});
     run(waterStream, {Call([this] { CallSound(kWaterSound); }), Delay(pour.secondSplash),
                       Call([this] { CallSound(kWaterSound); })});
     auto tipAndReturn = [&](std::initializer_list<Action*> ending) {
-        std::vector<Action*> seq{TurnTo(0.1f, -80), Delay(pour.tipped), TurnTo(0.1f, 0), Move(0.8f, D(930, 355)),
-                                 Delay(0.2f), Move(0.8f, D(kParkRightX, 355))};
+        std::vector<Action*> seq{TurnTo(0.1f, -80), Delay(pour.tipped), TurnTo(0.1f, 0), Move(0.8f, DecorPoint(930, 355)),
+                                 Delay(0.2f), Move(0.8f, DecorPoint(kParkRightX, 355))};
         seq.insert(seq.end(), ending.begin(), ending.end());
         return Sequence::create(seq);
     };
@@ -217,7 +217,7 @@ void Noodles::PourWater(const Pour& pour) {
     const Vec2 burstAt = pour.burstAt;
     run(this->*pour.fills, {Delay(0.15f), Appear(), Scale(pour.fillTime, pour.fillScale),
                             Call([this] { RandomSound(); }),
-                            Call([this, burstAt] { CallPartical(D(burstAt.x, burstAt.y), kBurst); })});
+                            Call([this, burstAt] { CallPartical(DecorPoint(burstAt.x, burstAt.y), kBurst); })});
 }
 
 void Noodles::Stir(Vec2 p) {

@@ -18,27 +18,27 @@ using ObjectRow = Row<NoodlesMasalo>;
 // right of the screen from the start.
 const ObjectRow kObjects[] = {
     {&NoodlesMasalo::background1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {}},
-    {&NoodlesMasalo::background2, "BG_2.png", nullptr, 0, At::Axis, 568, 1000, Sc::Stretched, 1, kSame, kHidden},
-    {&NoodlesMasalo::paprikaBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Axis, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::background2, "BG_2.png", nullptr, 0, At::Plain, 568, 1000, Sc::Stretched, 1, kSame, kHidden},
+    {&NoodlesMasalo::paprikaBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::paprikaInBowl, "HotDog_Bowl_Paprika.png", &NoodlesMasalo::paprikaBowl, 0, At::Local, 0, 85, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
-    {&NoodlesMasalo::paprikaBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Axis, kParkX, 150, Sc::Min, 1, kSame, {}},
-    {&NoodlesMasalo::flourWaterBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Axis, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::paprikaBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::flourWaterBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::flourWaterInBowl, "Manchurian_Bowl_Souce_Flour_Water.png", &NoodlesMasalo::flourWaterBowl, 0, At::Local, 10, 85, Sc::Abs, 0.9f, kSame, {.anchor = {0, 0.5f}}},
-    {&NoodlesMasalo::flourWaterBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Axis, kParkX, 360, Sc::Min, 1, kSame, {}},
-    {&NoodlesMasalo::sauceBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Axis, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::flourWaterBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::sauceBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 250, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::sauceInBowl, "Pasta_Bowl_souce.png", &NoodlesMasalo::sauceBowl, 0, At::Local, 90, 90, Sc::Abs, 0.9f, kSame, {}},
-    {&NoodlesMasalo::sauceBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Axis, kParkX, 250, Sc::Min, 1, kSame, {}},
-    {&NoodlesMasalo::soySauceBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Axis, kParkX, 460, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::sauceBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::soySauceBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 460, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::soySauceInBowl, "Spring_roll_Bowl_Soy_Souce.png", &NoodlesMasalo::soySauceBowl, 0, At::Local, 95, 90, Sc::Abs, 0.9f, kSame, {}},
-    {&NoodlesMasalo::soySauceBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Axis, kParkX, 460, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::soySauceBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 460, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::soySauceStream, "Noodles_Soy_Souce1.png", &NoodlesMasalo::soySauceBowl, 0, At::Local, -88, 253, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 60}},
-    {&NoodlesMasalo::oilBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Axis, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::oilBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::oilInBowl, "Spring_roll_Bowl_oil.png", &NoodlesMasalo::oilBowl, 0, At::Local, 115, 90, Sc::Abs, 1, kSame, {}},
-    {&NoodlesMasalo::oilBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Axis, kParkX, 360, Sc::Min, 1, kSame, {}},
-    {&NoodlesMasalo::nextButton, "BT_Next_Screen.png", nullptr, 0, At::Axis, 1095, 200, Sc::Min, 1, kSame, kHidden},
-    {&NoodlesMasalo::nextButton2, "BT_Next_Screen.png", nullptr, 0, At::Axis, 1095, 200, Sc::Min, 1, kSame, kHidden},
+    {&NoodlesMasalo::oilBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::nextButton, "BT_Next_Screen.png", nullptr, 0, At::Plain, 1095, 200, Sc::Min, 1, kSame, kHidden},
+    {&NoodlesMasalo::nextButton2, "BT_Next_Screen.png", nullptr, 0, At::Plain, 1095, 200, Sc::Min, 1, kSame, kHidden},
     {&NoodlesMasalo::spatula2, "Use_tool1.png", nullptr, 6, At::Bowl, kParkX, 360, Sc::Min, 0.8f, kSame, {.rotation = -25}},
-    {&NoodlesMasalo::spatula, "Use_tool1.png", nullptr, 20, At::Axis, kParkFarX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
+    {&NoodlesMasalo::spatula, "Use_tool1.png", nullptr, 20, At::Plain, kParkFarX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
     {&NoodlesMasalo::stove, "Spring_Stove.png", nullptr, 0, At::Bowl, kLeftX, 355, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::stoveFlame, "Spring_Stove1.png", &NoodlesMasalo::stove, 0, At::Local, 168, 190, Sc::Abs, 1, kSame, kHidden},
     {&NoodlesMasalo::stoveKnob, "Spring_Stove_BT1.png", &NoodlesMasalo::stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
@@ -54,16 +54,16 @@ const ObjectRow kObjects[] = {
 
 // Rows after the cabbage pieces.
 const ObjectRow kObjects2[] = {
-    {&NoodlesMasalo::greenChiliBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Axis, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::greenChiliBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::greenChiliInBowl, "Newpasta_green_chili.png", &NoodlesMasalo::greenChiliBowl, 0, At::Local, 0, 85, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
-    {&NoodlesMasalo::greenChiliBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Axis, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::greenChiliBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1, kSame, {}},
 };
 
 // Rows after the capsicum pieces.
 const ObjectRow kObjects3[] = {
-    {&NoodlesMasalo::onionBowl, "Hot_Dog_Bowl1.png", nullptr, 2, At::Axis, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::onionBowl, "Hot_Dog_Bowl1.png", nullptr, 2, At::Plain, kParkX, 250, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::onionInBowl, "Pasta_Bowl_onion.png", &NoodlesMasalo::onionBowl, 0, At::Local, 0, 95, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
-    {&NoodlesMasalo::onionBowlFront, "Hot_Dog_Bowl2.png", nullptr, 2, At::Axis, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::onionBowlFront, "Hot_Dog_Bowl2.png", nullptr, 2, At::Plain, kParkX, 250, Sc::Min, 1, kSame, {}},
 };
 
 // Rows after the onion pieces, up to the capture texture.
@@ -88,19 +88,19 @@ const ObjectRow kObjects4[] = {
     {&NoodlesMasalo::finalDishNoodles, "Noodles_Fry_pan4.png", &NoodlesMasalo::finalDish, 0, At::Local, 240, 235, Sc::Abs, 1, kSame, {}},
     {&NoodlesMasalo::servedDish, "Noodles_Final_dish2.png", nullptr, 0, At::Bowl, 568, 320, Sc::Min, 1, kSame, kHidden},
     {&NoodlesMasalo::hitAreaTop, "Hotdog_bread_1.png", nullptr, 200, At::Bowl, 590, 465, Sc::Min, 0.65f, 0.5f, kClear},
-    {&NoodlesMasalo::touchProbe, "Dummy_1_1.png", nullptr, 200, At::Axis, 720, 390, Sc::Min, 1, kSame, kClear},
+    {&NoodlesMasalo::touchProbe, "Dummy_1_1.png", nullptr, 200, At::Plain, 720, 390, Sc::Min, 1, kSame, kClear},
     {&NoodlesMasalo::hitAreaCentre, "Hotdog_bread_1.png", nullptr, 200, At::Bowl, 550, 390, Sc::Min, 1, kSame, kClear},
-    {&NoodlesMasalo::tagCounter, "Dummy_1_1.png", nullptr, 200, At::Axis, 440, 565, Sc::Min, 1, kSame, kClear},
-    {&NoodlesMasalo::hitAreaPan, "HotDog_onion_cooked.png", nullptr, 200, At::Axis, 440, 565, Sc::Min, 1.3f, kSame, kClear},
-    {&NoodlesMasalo::tutorialHand, "Hand.png", nullptr, 50000000, At::Axis, 800, 235, Sc::Min, 1, kSame, kHidden},
-    {&NoodlesMasalo::loadingBackground, "Loddig_bg.png", nullptr, 9999999, At::Axis, 568, 320, Sc::Stretched, 1, kSame, kHidden},
-    {&NoodlesMasalo::loadingTitle, "Splsh_Title.png", nullptr, 9999999, At::Axis, 568, 320, Sc::Min, 1, kSame, kHidden},
+    {&NoodlesMasalo::tagCounter, "Dummy_1_1.png", nullptr, 200, At::Plain, 440, 565, Sc::Min, 1, kSame, kClear},
+    {&NoodlesMasalo::hitAreaPan, "HotDog_onion_cooked.png", nullptr, 200, At::Plain, 440, 565, Sc::Min, 1.3f, kSame, kClear},
+    {&NoodlesMasalo::tutorialHand, "Hand.png", nullptr, 50000000, At::Plain, 800, 235, Sc::Min, 1, kSame, kHidden},
+    {&NoodlesMasalo::loadingBackground, "Loddig_bg.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Stretched, 1, kSame, kHidden},
+    {&NoodlesMasalo::loadingTitle, "Splsh_Title.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Min, 1, kSame, kHidden},
 };
 
 // The pop-up's dimmer and panel (its label is added apart).
 const ObjectRow kPopup[] = {
     {&NoodlesMasalo::popupDim, "BG_CompleteQuestion.png", nullptr, 20, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {.hidden = true, .opacity = 190}},
-    {&NoodlesMasalo::popupPanel, "Alert_Task.png", nullptr, 21, At::Axis, 568, 320, Sc::Abs, 0, kSame, {}},
+    {&NoodlesMasalo::popupPanel, "Alert_Task.png", nullptr, 21, At::Plain, 568, 320, Sc::Abs, 0, kSame, {}},
 };
 
 // The bite spots over the served dish: z, then the final B point (15 and 16 stay at G points).
@@ -111,8 +111,8 @@ const SpotRow kEatSpots[17] = {
     {500000, At::Bowl, 571, 459}, {500000, At::Bowl, 671, 421}, {500000, At::Bowl, 691, 333},
     {10000, At::Bowl, 671, 254},  {10000, At::Bowl, 617, 200},  {500000, At::Bowl, 530, 184},
     {500000, At::Bowl, 502, 260}, {500000, At::Bowl, 522, 333}, {500000, At::Bowl, 575, 383},
-    {500000, At::Bowl, 611, 310}, {500000, At::Bowl, 581, 252}, {10000, At::Axis, 550, 359},
-    {10000, At::Axis, 492, 327},
+    {500000, At::Bowl, 611, 310}, {500000, At::Bowl, 581, 252}, {10000, At::Plain, 550, 359},
+    {10000, At::Plain, 492, 327},
 };
 
 // Cabbage piece positions in the pan for pieces 11 to 20; every other piece drops in at the rim.
@@ -125,6 +125,8 @@ const Vec2 kOnionSpread[4] = {{170, 240}, {80, 220}, {40, 120}, {250, 120}};
 
 bool NoodlesMasalo::init() {
     recipe::RecipeStyle look;
+    look.bowl = recipe::kBowlLiftWidth;
+    look.decoration = recipe::kDecorationLift55;  // the stars
     look.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod11Plus1;
     look.marimashalaSquash = false;
     if (!initRecipe(look)) return false;
@@ -218,14 +220,14 @@ void NoodlesMasalo::buildPopupAndSpots() {
     }
     for (int n = 1; n <= 16; ++n) {
         const SpotRow& r = kEatSpots[n];
-        Sprite* s = AddSprite("Eat.png", r.at == At::Bowl ? B(r.x, r.y) : G(r.x, r.y), 0.85f * scaleMin, r.z);
+        Sprite* s = AddSprite("Eat.png", r.at == At::Bowl ? BowlPoint(r.x, r.y) : PlainPoint(r.x, r.y), 0.85f * scaleMin, r.z);
         if (s) {
             s->setTag(1);
             s->setOpacity(0);
         }
         eatSpot[n] = s;
     }
-    eatAgainButton = AddSprite("BT_Eat Again.png", G(568, 750), scaleMin, 50000000);
+    eatAgainButton = AddSprite("BT_Eat Again.png", PlainPoint(568, 750), scaleMin, 50000000);
 }
 
 std::vector<Node*> NoodlesMasalo::stirredPieces() const {

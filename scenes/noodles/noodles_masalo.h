@@ -15,7 +15,7 @@
 
 class NoodlesMasalo : public recipe::RecipeScene {
 public:
-    static NoodlesMasalo* create() { return createRecipe<NoodlesMasalo>(); }
+    static NoodlesMasalo* create() { return createLayer<NoodlesMasalo>(); }
     static wok::Scene* createScene() { return createSceneFor<NoodlesMasalo>(); }
     bool init() override;
     std::string describe() const override { return "NoodlesMasalo"; }

@@ -33,18 +33,18 @@ void NoodlesMasalo::Ads_LoadingCall() {
     InterfaceJNI::IntertialCall();
     // Stove and pan wait further left until the stove slides in.
     if (stove)
-        stove->runAction(Sequence::create({DelayTime::create(0.5f), MoveTo::create(1, B(kFarLeftX, kStoveY))}));
+        stove->runAction(Sequence::create({DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kStoveY))}));
     if (pan)
-        pan->runAction(Sequence::create({DelayTime::create(0.5f), MoveTo::create(1, B(kFarLeftX, kPanY))}));
+        pan->runAction(Sequence::create({DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kPanY))}));
 }
 
 void NoodlesMasalo::HandMoveCall() {
     switch (stepIndex) {
         case kStoveKnob:
-            HandLoop(tutorialHand, B(520, 170), B(460, 170), kHandKnobTime);
+            HandLoop(tutorialHand, BowlPoint(520, 170), BowlPoint(460, 170), kHandKnobTime);
             break;
         case kCloseUpKnob:
-            HandLoop(tutorialHand, B(450, 300), B(390, 300), kHandKnobTime);
+            HandLoop(tutorialHand, BowlPoint(450, 300), BowlPoint(390, 300), kHandKnobTime);
             break;
         case kOil:
         case kCapsicum:
@@ -58,14 +58,14 @@ void NoodlesMasalo::HandMoveCall() {
             TouchEnable(true);
             // A tool caught while its partner still slid in is already in the finger: no hand.
             if (activeTool == stepIndex) break;
-            HandLoop(tutorialHand, B(980, 220), B(610, 475), kHandToolTime);
+            HandLoop(tutorialHand, BowlPoint(980, 220), BowlPoint(610, 475), kHandToolTime);
             break;
         case kSpatula2:
-            HandLoop(tutorialHand, B(930, 235), B(580, 430), kHandLateTime, false);
+            HandLoop(tutorialHand, BowlPoint(930, 235), BowlPoint(580, 430), kHandLateTime, false);
             break;
         case kNoodlesIn:
             stepIndex = kNoodlesTap;
-            HandLoop(tutorialHand, B(185, 230), B(580, 430), kHandLateTime, false);
+            HandLoop(tutorialHand, BowlPoint(185, 230), BowlPoint(580, 430), kHandLateTime, false);
             break;
         default:
             break;
@@ -74,8 +74,8 @@ void NoodlesMasalo::HandMoveCall() {
 
 void NoodlesMasalo::CallAllItem() {
     TouchEnable(true);
-    const recipe::pan::BowlAway away{.turnBy = 30, .turnSeconds = 0.2f, .via = B(kStandX, 288),
-                                     .viaSeconds = 0.5f, .to = B(kParkMidX, 288), .toSeconds = 0.5f,
+    const recipe::pan::BowlAway away{.turnBy = 30, .turnSeconds = 0.2f, .via = BowlPoint(kStandX, 288),
+                                     .viaSeconds = 0.5f, .to = BowlPoint(kParkMidX, 288), .toSeconds = 0.5f,
                                      .tailDelay = 0.5f};
     switch (stepIndex) {
         case kCapsicumTipped:
@@ -125,7 +125,7 @@ void NoodlesMasalo::CallAllItem() {
                     if (spatula) {
                         spatula->stopAllActions();
                         spatula->runAction(Sequence::create(
-                            {Show::create(), MoveTo::create(1.5f, B(kParkMidX, 314)), Hide::create()}));
+                            {Show::create(), MoveTo::create(1.5f, BowlPoint(kParkMidX, 314)), Hide::create()}));
                     }
                     runAction(Sequence::create({DelayTime::create(0.5f), Call([this] { RandomSound(); }),
                                                 DelayTime::create(0.5f), Call([this] { Spring_Pan(); })}));
@@ -176,7 +176,7 @@ void NoodlesMasalo::CompleteedTask() {
             break;
         case kMixed:
             if (finalDish)
-                finalDish->runAction(Sequence::create({DelayTime::create(1.1f), MoveTo::create(1.1f, B(568, 320))}));
+                finalDish->runAction(Sequence::create({DelayTime::create(1.1f), MoveTo::create(1.1f, BowlPoint(568, 320))}));
             if (finalDishNoodles)
                 finalDishNoodles->runAction(Sequence::create({DelayTime::create(2.2f), Hide::create(),
                                                               FadeOut::create(0.001f), ScaleTo::create(0.001f, 0)}));
@@ -187,12 +187,12 @@ void NoodlesMasalo::CompleteedTask() {
             Ads_LoadingCall();
             if (smokeEffect) {
                 // The smoke leaves and is removed; forget it so nothing touches it afterwards.
-                recipe::pan::SendAway(smokeEffect, 0.5f, 1, B(kFarLeftX, 320), true, [this] { smokeEffect = nullptr; });
+                recipe::pan::SendAway(smokeEffect, 0.5f, 1, BowlPoint(kFarLeftX, 320), true, [this] { smokeEffect = nullptr; });
             }
             if (stove)
-                stove->runAction(Sequence::create({DelayTime::create(0.3f), MoveTo::create(1.1f, B(kLeftX, kStoveY))}));
-            if (pan) pan->runAction(MoveTo::create(1, B(kLeftX, kPanY)));
-            if (panContents) panContents->runAction(MoveTo::create(1, B(kLeftX, kPanContentsY)));
+                stove->runAction(Sequence::create({DelayTime::create(0.3f), MoveTo::create(1.1f, BowlPoint(kLeftX, kStoveY))}));
+            if (pan) pan->runAction(MoveTo::create(1, BowlPoint(kLeftX, kPanY)));
+            if (panContents) panContents->runAction(MoveTo::create(1, BowlPoint(kLeftX, kPanContentsY)));
             break;
         default:
             break;

@@ -18,9 +18,9 @@ constexpr float kSpoonSeconds = 0.8f;
 void NoodlesMasalo::Show_Stove() {
     stepIndex = kStoveKnob;
     if (!stove) return;
-    stove->setPosition(B(kLeftX, kStoveY));
+    stove->setPosition(BowlPoint(kLeftX, kStoveY));
     stove->runAction(Sequence::create(
-        {MoveTo::create(0.9f, B(kStoveX, kStoveY)), TouchOn(), Call([this] { HandMoveCall(); })}));
+        {MoveTo::create(0.9f, BowlPoint(kStoveX, kStoveY)), TouchOn(), Call([this] { HandMoveCall(); })}));
 }
 
 void NoodlesMasalo::ButtonAnimation() {
@@ -41,9 +41,9 @@ void NoodlesMasalo::ButtonAnimation() {
 
 void NoodlesMasalo::Show_Pan() {
     stepIndex = kOil;
-    pan::BringPan({.pan = pan, .panAt = B(kPanX, kPanY), .panSeconds = 0.7f, .dropTarget = hitAreaTop,
-                   .dropAt = B(kDropX, kDropY), .bottle = oilBottle, .bottleFrom = B(1400, kOilY),
-                   .bottleAt = B(987, kOilY), .bottleDelay = 0, .bottleSeconds = 0.9f},
+    pan::BringPan({.pan = pan, .panAt = BowlPoint(kPanX, kPanY), .panSeconds = 0.7f, .dropTarget = hitAreaTop,
+                   .dropAt = BowlPoint(kDropX, kDropY), .bottle = oilBottle, .bottleFrom = BowlPoint(1400, kOilY),
+                   .bottleAt = BowlPoint(987, kOilY), .bottleDelay = 0, .bottleSeconds = 0.9f},
                   [this] { HandMoveCall(); });
 }
 
@@ -63,20 +63,20 @@ void NoodlesMasalo::ShowPanOil(float) {
 void NoodlesMasalo::HideOilBotto(float) {
     pan::EndOilPour(*this, oilPourOf(*this));
     if (!oilBottle) return;
-    oilBottle->runAction(Sequence::create({RotateTo::create(0.3f, 0), MoveTo::create(0.5f, B(987, kOilY)),
-                                           MoveTo::create(0.3f, B(kParkX, kOilY)),
+    oilBottle->runAction(Sequence::create({RotateTo::create(0.3f, 0), MoveTo::create(0.5f, BowlPoint(987, kOilY)),
+                                           MoveTo::create(0.3f, BowlPoint(kParkX, kOilY)),
                                            Call([this] { Cobage_Tool_True(); })}));
 }
 
 void NoodlesMasalo::restoreCookingSet() {
     pan::RestoreCookingSet({.stove = stove, .flame = stoveFlame, .pan = pan, .oilLayer = panContents,
-                            .stoveAt = B(kStoveX, kStoveY), .panAt = B(kPanX, kPanY), .oilScale = scaleMin});
+                            .stoveAt = BowlPoint(kStoveX, kStoveY), .panAt = BowlPoint(kPanX, kPanY), .oilScale = scaleMin});
 }
 
 void NoodlesMasalo::Cobage_Tool_True() {
     stepIndex = kCapsicum;
     restoreCookingSet();
-    pan::BringBowlPair(paprikaBowl, paprikaBowlFront, B(kParkX, kStandY), B(kStandX, kStandY), kBowlInSeconds,
+    pan::BringBowlPair(paprikaBowl, paprikaBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kBowlInSeconds,
                        [this] { HandMoveCall(); });
 }
 
@@ -89,13 +89,13 @@ void NoodlesMasalo::Carrot_Tool_True() {
         c->setPosition(130, 145);
         c->setVisible(true);
     }
-    pan::BringBowlPair(greenChiliBowl, greenChiliBowlFront, B(kParkX, kStandY), B(kStandX, kStandY),
+    pan::BringBowlPair(greenChiliBowl, greenChiliBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY),
                        kBowlInSeconds, [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::Onion_Tool_True() {
     stepIndex = kOnion;
-    pan::BringBowlPair(onionBowl, onionBowlFront, B(kParkX, kStandY), B(kStandX, kStandY), kBowlInSeconds,
+    pan::BringBowlPair(onionBowl, onionBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kBowlInSeconds,
                        [this] { HandMoveCall(); });
 }
 
@@ -117,7 +117,7 @@ void NoodlesMasalo::Show_Chamcho() {
     }
     if (spatula)
         spatula->runAction(Sequence::create(
-            {MoveTo::create(0.65f, B(kStandX, kStandY)), Call([this] { HandMoveCall(); })}));
+            {MoveTo::create(0.65f, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })}));
 }
 
 void NoodlesMasalo::OnionMove() {
@@ -137,7 +137,7 @@ void NoodlesMasalo::Spring_Pan() {
     stepIndex = kNoodlesIn;
     TouchEnable(true);
     if (noodlesDish)
-        noodlesDish->runAction(Sequence::create({MoveTo::create(0.8f, B(185, 202)), Call([this] { HandMoveCall(); })}));
+        noodlesDish->runAction(Sequence::create({MoveTo::create(0.8f, BowlPoint(185, 202)), Call([this] { HandMoveCall(); })}));
 }
 
 // --- sauces, seasoning and finishing
@@ -154,20 +154,20 @@ void emptySpoon(Sprite* spoonSauce, const char* picture = nullptr) {
 void NoodlesMasalo::Sauce_Tool_True() {
     stepIndex = kKetchup;
     emptySpoon(spoonSauce);
-    smokeEffect = pan::StartSmoke(*this, "smoke1.plist", G(568, 320), scaleY, 100);
+    smokeEffect = pan::StartSmoke(*this, "smoke1.plist", PlainPoint(568, 320), scaleY, 100);
     if (!sauceBowl) return;
     sauceBowl->setTexture("ketchup1.png");
     if (sauceInBowl) {
         sauceInBowl->setVisible(false);
         sauceInBowl->setOpacity(0);
     }
-    sauceBowl->setPosition(B(kParkX, 325));
-    sauceBowl->runAction(Sequence::create({MoveTo::create(1, B(kStandX, 300)), Call([this] { HandMoveCall(); })}));
+    sauceBowl->setPosition(BowlPoint(kParkX, 325));
+    sauceBowl->runAction(Sequence::create({MoveTo::create(1, BowlPoint(kStandX, 300)), Call([this] { HandMoveCall(); })}));
 }
 
 void NoodlesMasalo::Sauce_Hide() {
     emptySpoon(spoonSauce);
-    pan::ReturnTool(sauceBowl, sauceStream, 70, 0.1f, B(kParkX, kStandY), 1, [this] { SoyaSauce_Tool_True(); });
+    pan::ReturnTool(sauceBowl, sauceStream, 70, 0.1f, BowlPoint(kParkX, kStandY), 1, [this] { SoyaSauce_Tool_True(); });
 }
 
 void NoodlesMasalo::SoyaSauce_Tool_True() {
@@ -177,13 +177,13 @@ void NoodlesMasalo::SoyaSauce_Tool_True() {
         soySauceInBowl->setOpacity(0);
         soySauceInBowl->setVisible(false);
     }
-    if (soySauceBowlFront) soySauceBowlFront->setPosition(B(kParkX, 325));
+    if (soySauceBowlFront) soySauceBowlFront->setPosition(BowlPoint(kParkX, 325));
     if (!soySauceBowl) return;
-    soySauceBowl->setPosition(B(kParkX, 325));
+    soySauceBowl->setPosition(BowlPoint(kParkX, 325));
     // From here on it is a bottle; its front rim stays parked.
     soySauceBowl->setTexture("Noodles_Soy_Souce.png");
     soySauceBowl->runAction(Sequence::create(
-        {DelayTime::create(0), MoveTo::create(1, B(kStandX, 325)), Call([this] { HandMoveCall(); })}));
+        {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, 325)), Call([this] { HandMoveCall(); })}));
 }
 
 void NoodlesMasalo::SoyaSauce_Hide() {
@@ -199,16 +199,16 @@ void NoodlesMasalo::SoyaSauce_Hide() {
 void NoodlesMasalo::GaramMasal_tool_True() {
     stepIndex = kVinegar;
     emptySpoon(spoonSauce, "Spoon_Spouce3.png");
-    if (spoon) spoon->runAction(MoveTo::create(kSpoonSeconds, B(1103, kSpoonY)));
-    pan::BringBowlPair(flourWaterBowl, flourWaterBowlFront, B(kParkX, kStandY), B(kStandX, kStandY), kSpoonSeconds,
+    if (spoon) spoon->runAction(MoveTo::create(kSpoonSeconds, BowlPoint(1103, kSpoonY)));
+    pan::BringBowlPair(flourWaterBowl, flourWaterBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kSpoonSeconds,
                        [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::Reset_GaramSpoon() {
     emptySpoon(spoonSauce);
-    pan::ResetSpoon({.spoon = spoon, .restAt = B(1103, kSpoonY), .restSeconds = kSpoonSeconds,
-                     .parkAt = B(kParkX, kSpoonY), .parkDelay = 0, .parkSeconds = kSpoonSeconds,
-                     .bowls = {flourWaterBowl, flourWaterBowlFront}, .bowlParkAt = B(kParkX, kStandY),
+    pan::ResetSpoon({.spoon = spoon, .restAt = BowlPoint(1103, kSpoonY), .restSeconds = kSpoonSeconds,
+                     .parkAt = BowlPoint(kParkX, kSpoonY), .parkDelay = 0, .parkSeconds = kSpoonSeconds,
+                     .bowls = {flourWaterBowl, flourWaterBowlFront}, .bowlParkAt = BowlPoint(kParkX, kStandY),
                      .bowlDelay = 0, .bowlSeconds = kSpoonSeconds},
                     [this] { Show_Salt(); });
 }
@@ -216,9 +216,9 @@ void NoodlesMasalo::Reset_GaramSpoon() {
 void NoodlesMasalo::Show_Salt() {
     stepIndex = kSalt;
     if (!saltBowl) return;
-    saltBowl->setPosition(B(kParkMidX, kStandY));
+    saltBowl->setPosition(BowlPoint(kParkMidX, kStandY));
     saltBowl->runAction(Sequence::create(
-        {Show::create(), MoveTo::create(0.8f, B(kStandX, kStandY)), Call([this] { HandMoveCall(); })}));
+        {Show::create(), MoveTo::create(0.8f, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })}));
 }
 
 void NoodlesMasalo::Show_Chamcho_2() {
@@ -226,7 +226,7 @@ void NoodlesMasalo::Show_Chamcho_2() {
     if (!spatula) return;
     spatula->setTexture("Use_tool1.png");
     spatula->runAction(Sequence::create(
-        {Show::create(), MoveTo::create(1, B(kStandX, kStandY)), Call([this] { HandMoveCall(); })}));
+        {Show::create(), MoveTo::create(1, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })}));
 }
 
 void NoodlesMasalo::ChamchoReset_2() {
@@ -249,7 +249,7 @@ void NoodlesMasalo::ChamchoReset_2() {
     }
     if (!spatula) return;
     spatula->stopAllActions();
-    spatula->runAction(Sequence::create({MoveTo::create(0.8f, B(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })}));
+    spatula->runAction(Sequence::create({MoveTo::create(0.8f, BowlPoint(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })}));
 }
 
 void NoodlesMasalo::Hide_Maslal_Stove() {
@@ -266,8 +266,8 @@ void NoodlesMasalo::Hide_Maslal_Stove() {
     if (spatula) {
         spatula->stopAllActions();
         spatula->runAction(Sequence::create(
-            {Show::create(), MoveTo::create(0.95f, B(kParkMidX, 314)), Call([this] { CompleteedTask(); })}));
+            {Show::create(), MoveTo::create(0.95f, BowlPoint(kParkMidX, 314)), Call([this] { CompleteedTask(); })}));
     }
     RandomSound();
-    CallPartical(B(525, 363), kBurst);
+    CallPartical(BowlPoint(525, 363), kBurst);
 }

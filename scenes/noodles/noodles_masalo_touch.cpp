@@ -94,7 +94,7 @@ void NoodlesMasalo::TouchOnSprite() {
         if (captureTexture) captureTexture->setVisible(false);
         eatAgainButton->stopAllActions();
         eatAgainButton->setVisible(false);
-        eatAgainButton->setPosition(B(568, 750));
+        eatAgainButton->setPosition(BowlPoint(568, 750));
         for (int n = 1; n <= 14; ++n)
             if (eatSpot[n]) eatSpot[n]->setTag(1);
         CaptureState();
@@ -127,8 +127,8 @@ bool NoodlesMasalo::tapPickUp() {
     };
     auto armSpatula = [this, &pickUp](int next) {
         pickUp({spatula});
-        if (touchProbe) touchProbe->setPosition(B(1782, kProbeParkY));
-        if (hitAreaPan) hitAreaPan->setPosition(B(kStirZoneX, kStirZoneY));
+        if (touchProbe) touchProbe->setPosition(BowlPoint(1782, kProbeParkY));
+        if (hitAreaPan) hitAreaPan->setPosition(BowlPoint(kStirZoneX, kStirZoneY));
         stepIndex = next;
         if (panContents) panContents->setTag(2);
         if (tagCounter) tagCounter->setTag(3);
@@ -209,7 +209,7 @@ void NoodlesMasalo::tapEating() {
     if (captureTexture) captureTexture->setVisible(false);
     if (eatAgainButton)
         eatAgainButton->runAction(Sequence::create(
-            {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, B(568, 350))}));
+            {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, BowlPoint(568, 350))}));
 }
 
 // --- drags
@@ -251,21 +251,21 @@ void NoodlesMasalo::dragSalt(Vec2 f) {
     pan::Follow({saltBowl}, f);
     if (!pan::ProbeHits(touchProbe, f, {0, 100}, scaleMin, hitAreaTop)) return;
     hitDone(kSaltShaken);
-    touchProbe->setPosition(B(150000, 575));
+    touchProbe->setPosition(BowlPoint(150000, 575));
     if (!saltBowl) return;
-    saltBowl->setPosition(B(677, 519));
+    saltBowl->setPosition(BowlPoint(677, 519));
     saltBowl->runAction(Sequence::create(
         {RotateTo::create(0.1f, -100), DelayTime::create(3), RotateTo::create(0.1f, 0),
-         MoveTo::create(0.8f, B(930, 355)), DelayTime::create(0.2f), MoveTo::create(0.8f, B(kParkMidX, 355)),
+         MoveTo::create(0.8f, BowlPoint(930, 355)), DelayTime::create(0.2f), MoveTo::create(0.8f, BowlPoint(kParkMidX, 355)),
          TouchOn(), Call([this] { Show_Chamcho_2(); }), Hide::create()}));
     saltBowl->runAction(Sequence::create(
-        {DelayTime::create(0.15f), Call([this] { CallPartical(B(603, 495), "flour.plist"); })}));
+        {DelayTime::create(0.15f), Call([this] { CallPartical(BowlPoint(603, 495), "flour.plist"); })}));
     saltBowl->runAction(Sequence::create({DelayTime::create(0.15f), Sound("add_powder.mp3"),
                                           DelayTime::create(1.2f), Sound("add_powder.mp3")}));
     if (panSalt)
         panSalt->runAction(Sequence::create({DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, 0.85f),
                                              Call([this] { RandomSound(); }),
-                                             Call([this] { CallPartical(B(555, 390), kBurst); })}));
+                                             Call([this] { CallPartical(BowlPoint(555, 390), kBurst); })}));
 }
 
 void NoodlesMasalo::dragOil(Vec2 f) {
@@ -278,7 +278,7 @@ void NoodlesMasalo::dragOil(Vec2 f) {
     const bool lowered = windowWidth == 1536 || windowWidth == 1024 || windowWidth == 768;
     if (oilBottle) {
         oilBottle->runAction(RotateTo::create(0.5f, -80));
-        oilBottle->setPosition(B(690, lowered ? 460 : 480));
+        oilBottle->setPosition(BowlPoint(690, lowered ? 460 : 480));
         oilBottle->runAction(Sequence::create({Show::create(), ScaleTo::create(0.35f, scaleMin), TouchOn()}));
     }
     scheduleOnce([this](float dt) { ShowPanOil(dt); }, 0.5f, "ShowPanOil");
@@ -296,12 +296,12 @@ void NoodlesMasalo::dragBowl(Vec2 f) {
     if (!pan::ProbeHits(touchProbe, f, {-50, 35}, scaleMin, hitAreaTop)) return;
     const int tool = activeTool;
     hitDone(tool + 1);  // the tipped value follows the bowl's own
-    touchProbe->setPosition(B(kProbeParkX, kProbeParkY));
-    pan::TipBowlPair(back, front, B(kTipX, kTipY), -30, 3);
+    touchProbe->setPosition(BowlPoint(kProbeParkX, kProbeParkY));
+    pan::TipBowlPair(back, front, BowlPoint(kTipX, kTipY), -30, 3);
 
     auto afterTip = [this] {
         return std::vector<Action*>{Call([this] { CallAllItem(); }),
-                                    Call([this] { CallPartical(B(kBurstX, kBurstY), kBurst); }),
+                                    Call([this] { CallPartical(BowlPoint(kBurstX, kBurstY), kBurst); }),
                                     DelayTime::create(1), Call([this] { RandomSound(); })};
     };
     if (tool == kCapsicum) {
@@ -344,7 +344,7 @@ void NoodlesMasalo::dragBowl(Vec2 f) {
 
 void NoodlesMasalo::stirVegetables(Vec2 f) {
     const pan::Stir stir{.tool = spatula, .probe = touchProbe, .offset = {-100, -90}, .zone = hitAreaPan,
-                         .probePark = B(kProbeParkX, kProbeParkY), .toggle = tagCounter,
+                         .probePark = BowlPoint(kProbeParkX, kProbeParkY), .toggle = tagCounter,
                          .pan = panContents, .panScale = scaleMin, .stopOutside = stirredPieces()};
     pan::StirMove(
         stir, f, scaleMin,
@@ -370,7 +370,7 @@ void NoodlesMasalo::dragKetchup(Vec2 f) {
     stepIndex = kBusy;
     activeTool = 0;
     if (sauceBowl) {
-        sauceBowl->setPosition(B(743, 421));
+        sauceBowl->setPosition(BowlPoint(743, 421));
         sauceBowl->setRotation(-70);
     }
     if (sauceStream) {
@@ -393,7 +393,7 @@ void NoodlesMasalo::dragSoySauce(Vec2 f) {
     activeTool = 0;
     TouchEnable(false);
     if (soySauceBowl) {
-        soySauceBowl->setPosition(B(755, 450));
+        soySauceBowl->setPosition(BowlPoint(755, 450));
         soySauceBowl->setRotation(-60);
     }
     if (soySauceStream)
@@ -401,20 +401,20 @@ void NoodlesMasalo::dragSoySauce(Vec2 f) {
             {Show::create(), DelayTime::create(1.1f), Call([this] { SoyaSauce_Hide(); })}));
     if (panSoySauce)
         panSoySauce->runAction(Sequence::create({Show::create(), ScaleTo::create(1.1f, 1),
-                                                 Call([this] { CallPartical(B(516, 320), kBurst); })}));
+                                                 Call([this] { CallPartical(BowlPoint(516, 320), kBurst); })}));
     if (panTomatoSauce)
         panTomatoSauce->runAction(Sequence::create({Sound(kPour), DelayTime::create(0.3f), Sound(kPour)}));
     if (soySauceBowl)
         soySauceBowl->runAction(Sequence::create({DelayTime::create(1.1f), RotateBy::create(0.15f, 60),
-                                                  MoveTo::create(0.5f, B(kStandX, 320)), TouchOn(),
-                                                  MoveTo::create(0.75f, B(kParkFarX, 320))}));
+                                                  MoveTo::create(0.5f, BowlPoint(kStandX, 320)), TouchOn(),
+                                                  MoveTo::create(0.75f, BowlPoint(kParkFarX, 320))}));
 }
 
 void NoodlesMasalo::dragSpoon(Vec2 f) {
     pan::Follow({spoon}, f);
     if (!pan::ProbeHits(touchProbe, f, {-200, -60}, scaleMin, hitAreaTop)) return;
     hitDone(kBusy);
-    if (spoon) spoon->setPosition(B(817, 571));
+    if (spoon) spoon->setPosition(BowlPoint(817, 571));
     if (sauceBottle) {
         sauceBottle->stopAllActions();
         sauceBottle->setTexture("Venegar_sauce1.png");
@@ -434,7 +434,7 @@ void NoodlesMasalo::dragNoodlesDish(Vec2 f) {
     if (!pan::ProbeHits(touchProbe, f, {100, 0}, scaleMin, hitAreaTop)) return;
     hitDone(kNoodlesTipped);
     if (!noodlesDish) return;
-    noodlesDish->setPosition(B(352, 525));
+    noodlesDish->setPosition(BowlPoint(352, 525));
     noodlesDish->setRotation(30);
     if (noodlesOnDish)
         noodlesOnDish->runAction(Sequence::create({MoveTo::create(0.35f, Vec2(337, 91)),
@@ -444,13 +444,13 @@ void NoodlesMasalo::dragNoodlesDish(Vec2 f) {
         panNoodles->runAction(
             Sequence::create({DelayTime::create(0.95f), ScaleTo::create(0.001f, 0.7f), Show::create()}));
     noodlesDish->runAction(Sequence::create({DelayTime::create(0.95f), RotateBy::create(0.01f, -30),
-                                             MoveTo::create(1.1f, B(kLeftX, 505))}));
+                                             MoveTo::create(1.1f, BowlPoint(kLeftX, 505))}));
     noodlesDish->runAction(Sequence::create({DelayTime::create(1.5f), Call([this] { CompleteedTask(); })}));
 }
 
 void NoodlesMasalo::stirFinal(Vec2 f) {
     const pan::Stir stir{.tool = spatula, .probe = touchProbe, .offset = {-100, -90}, .zone = hitAreaPan,
-                         .probePark = B(kProbeParkX, kProbeParkY), .toggle = tagCounter,
+                         .probePark = BowlPoint(kProbeParkX, kProbeParkY), .toggle = tagCounter,
                          .pan = panContents, .panScale = scaleMin,
                          .stopOutside = {panVinegar, panTomatoSauce, panSoySauce}};
     pan::StirMove(

@@ -19,8 +19,8 @@ void Noodles::TouchOnSprite() {
         case 1:  // pick up the spoon
             if (!Hit(spoon, p)) return;
             spoon->setLocalZOrder(3);
-            hitAreaRight->setPosition(D(935, 345));
-            hitAreaTop->setPosition(D(456, 517));
+            hitAreaRight->setPosition(DecorPoint(935, 345));
+            hitAreaTop->setPosition(DecorPoint(456, 517));
             CallSound(kToolSound);
             stepIndex = 2;
             break;
@@ -46,13 +46,13 @@ void Noodles::TouchOnSprite() {
             break;
         case 13:  // pick up the stirrer
             if (!HitVisible(stirrer, p)) return;
-            hitAreaBowl->setPosition(D(468, 330));
+            hitAreaBowl->setPosition(DecorPoint(468, 330));
             CallSound(kToolSound);
             stepIndex = 14;
             break;
         case 200:  // take the dough out of the bowl as a ball
             if (!HitVisible(doughBowlDough, touchInDoughBowl)) return;
-            doughMix->setPosition(D(180, 330));
+            doughMix->setPosition(DecorPoint(180, 330));
             doughMix->setVisible(true);
             doughBowlDough->setVisible(false);
             stepIndex = 201;
@@ -75,7 +75,7 @@ void Noodles::TouchOnSprite() {
         case 17:  // start the machine: it hums every 5 s until it leaves
             if (!HitVisible(machineButton, touchInMachine)) return;
             runForever(machineButton, {Call([this] { CallSound("OvenSound.mp3"); }), Delay(5)});
-            hitAreaBowl->setPosition(D(468, 330));
+            hitAreaBowl->setPosition(DecorPoint(468, 330));
             CallSound(kToolSound);
             stepIndex = 18;
             machineButton->setTexture("Noodles_Machine_BT1.png");
@@ -86,7 +86,7 @@ void Noodles::TouchOnSprite() {
             doughMix->setLocalZOrder(2);
             machineBack->setLocalZOrder(1);
             machineFront->setLocalZOrder(1);
-            hitAreaRight->setPosition(D(850, 415));
+            hitAreaRight->setPosition(DecorPoint(850, 415));
             CallSound(kToolSound);
             stepIndex = 20;
             break;
@@ -126,7 +126,7 @@ void Noodles::CrackEgg() {
     HandOff(hand);
     stepIndex = 10;
     CallSound(kToolSound);
-    run(egg, {Appear(), Jump(0.6f, D(673, 330), 150), Jump(0.6f, D(486, 543), 100),
+    run(egg, {Appear(), Jump(0.6f, DecorPoint(673, 330), 150), Jump(0.6f, DecorPoint(486, 543), 100),
               Frames({"egg2222.png", "egg3333.png"}, 0.4f), Vanish()});
     run(eggBox, {Delay(2), Call([this] { CallSound("CuttingVeg.mp3"); })});
     run(bowlEgg, {Delay(2), Appear(), Scale(0.5f, scaleMin), Call([this] { CompleteedTask(); })});
@@ -134,11 +134,11 @@ void Noodles::CrackEgg() {
 
 void Noodles::LightStove() {
     HandOff(hand);
-    hitAreaTop->setPosition(D(358, 485));
+    hitAreaTop->setPosition(DecorPoint(358, 485));
     stoveFlame->setVisible(true);
     stoveKnob->setTexture("Stove_BT_BG_2.png");
     CallSound("next.mp3");
     stepIndex = 25;
-    run(panBack, {Delay(0.5f), Move(1.5f, D(326, 433))});
-    run(panFront, {Delay(0.5f), Move(1.5f, D(326, 433)), TouchOn(), Call([this] { CompleteedTask(); })});
+    run(panBack, {Delay(0.5f), Move(1.5f, DecorPoint(326, 433))});
+    run(panFront, {Delay(0.5f), Move(1.5f, DecorPoint(326, 433)), TouchOn(), Call([this] { CompleteedTask(); })});
 }

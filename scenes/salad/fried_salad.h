@@ -17,7 +17,7 @@
 
 class FriedSalad : public recipe::rice_salad::RiceSaladScene {
 public:
-    static FriedSalad* create() { return createRecipe<FriedSalad>(); }
+    static FriedSalad* create() { return createLayer<FriedSalad>(); }
     static wok::Scene* createScene() { return createSceneFor<FriedSalad>(); }
     bool init() override;
     std::string describe() const override { return "FriedSalad"; }
@@ -92,7 +92,6 @@ public:
     void InstructionCall();
     void InstructionCallAfter() {}
     void HandMoveCall();
-    void ButtonAnimation2();
 
     // --- taps, drags, streams
     void TouchOnSprite() override;
@@ -101,8 +100,6 @@ public:
     void Spoon_DharCall_Stop();
     void StopDhar();
     void CapsicumTukdaAnimation();
-
-    wok::Vec2 BC(float x, float y) const { return GetPositionMinBurgetCutting({x, y}); }
 
 private:
     void buildObjects();

@@ -66,7 +66,7 @@ void FriedSalad::dragContainerPour(Vec2 p) {
     stepIndex = 4;
     handOff();
     TouchEnable(false);  // until the spoon is back
-    chuiliOilBowl->setPosition(BC(747, 400));
+    chuiliOilBowl->setPosition(CutPoint(747, 400));
     chuiliOilBowl->setRotation(-70);
     run(souceSoyDhar1Chilli, {Show::create()});
     run(chuiliOilSoup ? static_cast<Node*>(chuiliOilSoup) : this,
@@ -85,7 +85,7 @@ void FriedSalad::dragSpoonDip(Vec2 p) {
     stepIndex += 1;
     handOff();
     TouchEnable(false);
-    spoon1->setPosition(BC(985, 370));
+    spoon1->setPosition(CutPoint(985, 370));
     run(spoon1, {RotateBy::create(0.15f, -10), DelayTime::create(0.4f), RotateBy::create(0.15f, 10)});
     std::vector<Action*> fill{DelayTime::create(0.15f)};
     if (chuiliOil_2) {
@@ -120,22 +120,27 @@ void FriedSalad::dragSpoonPour(Vec2 p) {
     stepIndex = pour->step + 1;
     handOff();
     TouchEnable(false);
-    spoon1->setPosition(BC(677, 453));
+    spoon1->setPosition(CutPoint(677, 453));
     run(chuiliOil_2, {DelayTime::create(0.1f),
                       Spawn::create({Show::create(), ScaleTo::create(kSpoonPour, 0), MoveTo::create(kSpoonPour, Vec2(35, 10))})});
     run(this, {DelayTime::create(0.1f), Call([this] { Spoon_DharCall(); }), DelayTime::create(kSpoonPour),
                Call([this] { Spoon_DharCall_Stop(); })});
-    run(chuiliOil_2 ? static_cast<Node*>(chuiliOil_2) : this,
-        {DelayTime::create(0.1f), DelayTime::create(kSpoonPour), Hide::create(), TouchOn()});
+    const bool first = spoon1->getTag() == 2;  // the first of two spoonfuls
+    // After the first spoonful touch comes back as the spoonful has drained; after
+    // the second it stays off until the spoon is back (or, after the seeds, the
+    // next bowl is in): a spoon caught on its way out would dip at an empty place.
+    std::vector<Action*> drain{DelayTime::create(0.1f), DelayTime::create(kSpoonPour), Hide::create()};
+    if (first) drain.push_back(TouchOn());
+    run(chuiliOil_2 ? static_cast<Node*>(chuiliOil_2) : this, drain);
     Sprite* layer = this->*pour->layer;
     Node* runner = layer ? static_cast<Node*>(layer) : this;
-    if (spoon1->getTag() == 2) {  // the first spoonful: back to the bowl for the second
+    if (first) {  // back to the bowl for the second
         stepIndex = pour->step - 1;
         run(runner, {DelayTime::create(0.1f), Show::create(), ScaleTo::create(kSpoonPour, layer ? 0.5f : 1),
                      Call([this] { HandMoveCall(); })});
     } else {
         run(runner, {DelayTime::create(0.1f), Show::create(), ScaleTo::create(kSpoonPour, layer ? 0.9f : 1),
-                     Call([this] { CompleteedTask(); }), TouchOn()});
+                     Call([this] { CompleteedTask(); })});
     }
     const char* sound = pour->sound;
     run(layer, {Sound(sound), DelayTime::create(0.6f), Sound(sound)});
@@ -153,7 +158,7 @@ void FriedSalad::dragMandarinTip(Vec2 p) {
     TouchEnable(false);
     for (Node* n : {mandarinOrangeBowl, mandarinOrangeBowlFront}) {
         if (!n) continue;
-        n->setPosition(BC(667, 500));
+        n->setPosition(CutPoint(667, 500));
         n->setRotation(-55);
     }
     handOff();
@@ -176,15 +181,15 @@ void FriedSalad::dragSoySauce(Vec2 p) {
     if (!pan_::ProbeHits(dummy1_1_2, p, {-30, 100}, scaleMin, dummy1_1_3)) return;
     handOff();
     stepIndex = 17;
-    newNoodlesSoySouce->setPosition(BC(715, 391));
+    newNoodlesSoySouce->setPosition(CutPoint(715, 391));
     newNoodlesSoySouce->setRotation(-60);
     run(noodlesSoySouce1 ? static_cast<Node*>(noodlesSoySouce1) : this,
         {Show::create(), DelayTime::create(1.1f), Call([this] { StopDhar(); })});
     if (soySouceSoup) soySouceSoup->runAction(Spawn::create({Show::create(), ScaleTo::create(1.1f, 0.85f)}));
     TouchEnable(false);
-    run(newNoodlesSoySouce, {DelayTime::create(1.1f), RotateBy::create(0.15f, 60), MoveTo::create(0.5f, BC(950, 320)),
-                             Call([this] { CompleteedTask(); }), TouchOn(), MoveTo::create(0.75f, BC(kOffstageX, 320))});
-    if (dummy1_1_2) dummy1_1_2->setPosition(BC(float(offstageShift) + 1715, 523));
+    run(newNoodlesSoySouce, {DelayTime::create(1.1f), RotateBy::create(0.15f, 60), MoveTo::create(0.5f, CutPoint(950, 320)),
+                             Call([this] { CompleteedTask(); }), TouchOn(), MoveTo::create(0.75f, CutPoint(kOffstageX, 320))});
+    if (dummy1_1_2) dummy1_1_2->setPosition(CutPoint(float(offscreenShiftX) + 1715, 523));
 }
 
 // --- the shakers: sugar (18) and the spice (38)
@@ -199,13 +204,13 @@ void FriedSalad::dragShaker(Vec2 p) {
     if (spice) TouchEnable(false);
     stepIndex = spice ? 39 : 19;
     shaker->runAction(RotateTo::create(0.5f, -120));
-    shaker->setPosition(BC(693, 523));
+    shaker->setPosition(CutPoint(693, 523));
     const char* particles = spice ? "garamMasala.plist" : "flour.plist";
-    run(shaker, {DelayTime::create(0.5f), Call([this, particles] { CallPartical(BC(645, 480), particles); }),
+    run(shaker, {DelayTime::create(0.5f), Call([this, particles] { CallPartical(CutPoint(645, 480), particles); }),
                  Sound("add_powder.mp3")});
     run(shaker, {DelayTime::create(1.5f), Sound("add_powder.mp3")});
     if (spice)
-        run(shaker, {DelayTime::create(2.5f), RotateBy::create(0.15f, 120), MoveTo::create(1, BC(kOffstageX, 523))});
+        run(shaker, {DelayTime::create(2.5f), RotateBy::create(0.15f, 120), MoveTo::create(1, CutPoint(kOffstageX, 523))});
     Sprite* layer = spice ? soupPepper : whiteSoup;
     run(layer ? static_cast<Node*>(layer) : this,
         {DelayTime::create(spice ? 0.5f : 0.65f), Show::create(), ScaleTo::create(2.2f, layer ? (spice ? 1.0f : 1.15f) : 1),
@@ -233,9 +238,9 @@ void FriedSalad::dragBowlTip(Vec2 p) {
         stepIndex = t.step + 1;
         handOff();
         if (t.piece && choppedCilantroSoup_3) choppedCilantroSoup_3->setTexture(t.piece);
-        tipBowlIntoPan(this->*t.bowl, this->*t.front, this->*t.content, choppedCilantroSoup_3, this->*t.layer, At::BC,
+        tipBowlIntoPan(this->*t.bowl, this->*t.front, this->*t.content, choppedCilantroSoup_3, this->*t.layer, At::Cutting,
                        522, [this] { CompleteedTask(); });
-        if (dummy1_1_2) dummy1_1_2->setPosition(BC(float(offstageShift) + 1715, 523));
+        if (dummy1_1_2) dummy1_1_2->setPosition(CutPoint(float(offscreenShiftX) + 1715, 523));
         return;
     }
 }
@@ -286,7 +291,7 @@ void FriedSalad::Spoon_DharCall() {
     switch (stepIndex) {
         case 5: case 7: frames = kVinegar; break;
         case 8: case 10: frames = kSesameOil; break;
-        case 11: case 13: CallPartical(BC(570, 405), "toasted.plist"); return;
+        case 11: case 13: CallPartical(CutPoint(570, 405), "toasted.plist"); return;
         default: return;
     }
     if (!souceSoyDhar1Chilli_2) return;
@@ -320,7 +325,7 @@ void FriedSalad::CapsicumTukdaAnimation() {
         for (const Piece& pc : kPieces)
             if (Sprite* s = this->*pc.field) s->setTexture(pc.picture);
         riceTukada1->setTag(2);
-        const Vec2 start = BC(611, 447), land = BC(515, 315);
+        const Vec2 start = CutPoint(611, 447), land = CutPoint(515, 315);
         for (const Piece& pc : kPieces) {
             Sprite* s = this->*pc.field;
             if (!s) continue;

@@ -1,6 +1,6 @@
 // FriedSalad step flow: CompleteedTask closes each step and brings the next
-// container; the introduction, the loading covers, the pop-up, the tutorial
-// hand and the knob close-up.
+// container; the introduction, the loading covers, the pop-up and the tutorial
+// hand.
 #include <vector>
 
 #include "scenes/salad/fried_salad.h"
@@ -35,17 +35,17 @@ void place(Node* n, Vec2 p) {
 // The used container leaves, the next one comes in beside the pan; the spoon
 // goes out with the old one and, but for the last swap, comes back for the next.
 void FriedSalad::spoonSwap(Node* out, Node* outFront, Node* in, Node* inFront, bool spoonBack) {
-    const Vec2 away = BC(kOffstageX, 320), spoonAway = BC(kOffstageX, kSpoonOffY);
+    const Vec2 away = CutPoint(kOffstageX, 320), spoonAway = CutPoint(kOffstageX, kSpoonOffY);
     TouchEnable(false);
     run(out, {MoveTo::create(kSwapOut, away)});
     run(outFront, {MoveTo::create(kSwapOut, away)});
     run(spoon1, {MoveTo::create(kSwapOut, spoonAway)});
     place(in, away);
     place(inFront, away);
-    run(in, {DelayTime::create(kSwapInWait), MoveTo::create(kSwapIn, BC(900, 320))});
-    std::vector<Action*> front{DelayTime::create(kSwapInWait), MoveTo::create(kSwapIn, BC(900, 320))};
+    run(in, {DelayTime::create(kSwapInWait), MoveTo::create(kSwapIn, CutPoint(900, 320))});
+    std::vector<Action*> front{DelayTime::create(kSwapInWait), MoveTo::create(kSwapIn, CutPoint(900, 320))};
     if (spoonBack) {
-        run(spoon1, {DelayTime::create(kSpoonBackWait), MoveTo::create(kSpoonBack, BC(975, 202)), TouchOn(),
+        run(spoon1, {DelayTime::create(kSpoonBackWait), MoveTo::create(kSpoonBack, CutPoint(975, 202)), TouchOn(),
                      Call([this] { HandMoveCall(); })});
     } else {
         front.insert(front.end(), {TouchOn(), Call([this] { HandMoveCall(); })});
@@ -56,17 +56,17 @@ void FriedSalad::spoonSwap(Node* out, Node* outFront, Node* in, Node* inFront, b
 // A phase-two bowl pair comes in from off stage to (950, 320); the front then
 // calls the hand (and switches touch on where the step switched it off).
 void FriedSalad::bringBowlPair(Node* bowl, Node* front, float wait, bool touchOnAfter) {
-    place(bowl, BC(kOffstageX, 320));
-    place(front, BC(kOffstageX, 320));
-    run(bowl, {DelayTime::create(wait), MoveTo::create(kBowlSlide, BC(950, 320))});
-    std::vector<Action*> seq{DelayTime::create(wait), MoveTo::create(kBowlSlide, BC(950, 320)),
+    place(bowl, CutPoint(kOffstageX, 320));
+    place(front, CutPoint(kOffstageX, 320));
+    run(bowl, {DelayTime::create(wait), MoveTo::create(kBowlSlide, CutPoint(950, 320))});
+    std::vector<Action*> seq{DelayTime::create(wait), MoveTo::create(kBowlSlide, CutPoint(950, 320)),
                              Call([this] { HandMoveCall(); })};
     if (touchOnAfter) seq.push_back(TouchOn());
     run(front, seq);
 }
 
 void FriedSalad::CompleteedTask() {
-    auto off = [this](float y) { return BC(kOffstageX, y); };
+    auto off = [this](float y) { return CutPoint(kOffstageX, y); };
     switch (stepIndex) {
         // --- the dressing
         case 4:  // chilli oil in: its container tips away; rice vinegar and the spoon
@@ -90,14 +90,14 @@ void FriedSalad::CompleteedTask() {
             for (Node* n : {mandarinOrangeBowl, mandarinOrangeBowlFront})
                 run(n, {RotateBy::create(0.15f, 55), MoveTo::create(0.5f, off(500))});
             place(newNoodlesSoySouce, off(320));
-            run(newNoodlesSoySouce, {DelayTime::create(0.95f), MoveTo::create(0.75f, BC(950, 320)),
+            run(newNoodlesSoySouce, {DelayTime::create(0.95f), MoveTo::create(0.75f, CutPoint(950, 320)),
                                      Call([this] { HandMoveCall(); }), TouchOn()});
             break;
 
         case 17:  // soy sauce in: the sugar (the bottle leaves in its own pour)
             place(bottleSuger, off(320));
             TouchEnable(false);
-            run(bottleSuger, {MoveTo::create(1, BC(900, 320)), TouchOn(), Call([this] { HandMoveCall(); })});
+            run(bottleSuger, {MoveTo::create(1, CutPoint(900, 320)), TouchOn(), Call([this] { HandMoveCall(); })});
             break;
 
         case 19:  // sugar in: the cilantro
@@ -105,8 +105,8 @@ void FriedSalad::CompleteedTask() {
             run(bottleSuger, {RotateBy::create(0.15f, 120), MoveTo::create(1, off(320))});
             place(choppedCilantroBowl, off(320));
             place(choppedCilantroBowlFront, off(320));
-            run(choppedCilantroBowl, {DelayTime::create(1), MoveTo::create(1, BC(900, 320))});
-            run(choppedCilantroBowlFront, {DelayTime::create(1), MoveTo::create(1, BC(900, 320)), TouchOn(),
+            run(choppedCilantroBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320))});
+            run(choppedCilantroBowlFront, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320)), TouchOn(),
                                            Call([this] { HandMoveCall(); })});
             break;
 
@@ -114,7 +114,7 @@ void FriedSalad::CompleteedTask() {
             TouchEnable(false);
             if (burgerScreen3Stir) burgerScreen3Stir->stopAllActions();
             place(burgerScreen3Stir, off(320));
-            run(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, BC(950, 340)), TouchOn(),
+            run(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, CutPoint(950, 340)), TouchOn(),
                                     Call([this] { HandMoveCall(); })});
             break;
 
@@ -127,8 +127,8 @@ void FriedSalad::CompleteedTask() {
 
         // --- the salad
         case 24:  // the pan is empty again: the cabbage
-            place(dummy1_1_3, BC(555, 470));
-            place(pan, BC(568, 320));
+            place(dummy1_1_3, CutPoint(555, 470));
+            place(pan, CutPoint(568, 320));
             stepIndex = 25;
             bringBowlPair(cabbageCuttingBowl, cabbageCuttingBowlFront, 0.55f, false);
             break;
@@ -150,7 +150,7 @@ void FriedSalad::CompleteedTask() {
             TouchEnable(false);
             stepIndex = 37;
             place(pastaBowlChatMasala1, off(320));
-            run(pastaBowlChatMasala1, {DelayTime::create(0.5f), MoveTo::create(1, BC(885, 320)),
+            run(pastaBowlChatMasala1, {DelayTime::create(0.5f), MoveTo::create(1, CutPoint(885, 320)),
                                        Call([this] { HandMoveCall(); }), TouchOn()});
             break;
 
@@ -167,8 +167,8 @@ void FriedSalad::CompleteedTask() {
                 mandarinOrange->setScale(1.85f);
                 mandarinOrange->setPosition(228, 131);
             }
-            run(mandarinOrangeBowl, {MoveTo::create(kBowlSlide, BC(950, 320))});
-            run(mandarinOrangeBowlFront, {MoveTo::create(kBowlSlide, BC(950, 320)), Call([this] { HandMoveCall(); }), TouchOn()});
+            run(mandarinOrangeBowl, {MoveTo::create(kBowlSlide, CutPoint(950, 320))});
+            run(mandarinOrangeBowlFront, {MoveTo::create(kBowlSlide, CutPoint(950, 320)), Call([this] { HandMoveCall(); }), TouchOn()});
             break;
 
         case 42:  // mandarin in: the cilantro again, refilled
@@ -186,9 +186,9 @@ void FriedSalad::CompleteedTask() {
                 choppedCilantro->setScale(2);
                 choppedCilantro->setVisible(true);
             }
-            run(choppedCilantroBowl, {DelayTime::create(0.7f), MoveTo::create(kBowlSlide, BC(950, 320)),
+            run(choppedCilantroBowl, {DelayTime::create(0.7f), MoveTo::create(kBowlSlide, CutPoint(950, 320)),
                                       Call([this] { HandMoveCall(); }), TouchOn()});
-            run(choppedCilantroBowlFront, {DelayTime::create(0.7f), MoveTo::create(kBowlSlide, BC(950, 320))});
+            run(choppedCilantroBowlFront, {DelayTime::create(0.7f), MoveTo::create(kBowlSlide, CutPoint(950, 320))});
             break;
 
         case 44:  // cilantro in: the dressing, in the rice vinegar bowl
@@ -203,8 +203,8 @@ void FriedSalad::CompleteedTask() {
                 n->stopAllActions();
                 n->setPosition(off(320));
             }
-            run(riceVinegarBowl, {DelayTime::create(1), MoveTo::create(1, BC(900, 320))});
-            run(riceVinegarBowlFront, {DelayTime::create(1), MoveTo::create(1, BC(900, 320)), TouchOn(),
+            run(riceVinegarBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320))});
+            run(riceVinegarBowlFront, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320)), TouchOn(),
                                        Call([this] { HandMoveCall(); })});
             break;
 
@@ -213,7 +213,7 @@ void FriedSalad::CompleteedTask() {
             stepIndex = 48;
             if (useTool1) useTool1->stopAllActions();
             place(useTool1, off(320));
-            run(useTool1, {MoveTo::create(0.8f, BC(915, 395)), TouchOn(), Call([this] { HandMoveCall(); })});
+            run(useTool1, {MoveTo::create(0.8f, CutPoint(915, 395)), TouchOn(), Call([this] { HandMoveCall(); })});
             break;
 
         case 49:  // mixed: the second cover, with the dish under it
@@ -224,9 +224,9 @@ void FriedSalad::CompleteedTask() {
             // The tool's call falls due with the cover's own; whichever comes first takes it down.
             run(useTool1 ? static_cast<Node*>(useTool1) : this,
                 {MoveTo::create(1, off(395)), TouchOn(), DelayTime::create(3), Call([this] {
-                     if (loadingShown) Ads_LoadingCall();
+                     if (isLoadingShown) Ads_LoadingCall();
                  }),
-                 Call([this] { CallPartical(BC(645, 480), "explosion_0.plist"); })});
+                 Call([this] { CallPartical(CutPoint(645, 480), "explosion_0.plist"); })});
             stepIndex = 50;
             Ads_LoadingCall();
             break;
@@ -244,45 +244,45 @@ void FriedSalad::CallAllItem() {
         return;
     }
     const std::vector<IntroItem> items = {
-        {{cabbageCuttingBowl, cabbageCuttingBowlFront}, 0.7f, BC(308, 520), BC(-500, 520), 0.3f},
-        {{carrotBowl, carrotBowlFront}, 0.7f, BC(568, 520), BC(-500, 520), 0.3f},
-        {{saladOnionBowl, saladOnionBowlFront}, 1.2f, BC(828, 520), BC(-500, 520), 0.9f},
-        {{oil}, 1.9f, BC(1030, 485), BC(-500, 485), 1.2f},
-        {{redCabbegeBowl, redCabbegeBowlFront}, 0.7f, BC(308, 360), BC(-500, 260), 0.3f},
-        {{mandarinOrangeBowl, mandarinOrangeBowlFront}, 1.2f, BC(568, 360), BC(-500, 260), 0.7f},
-        {{choppedCilantroBowl, choppedCilantroBowlFront}, 1.9f, BC(828, 360), BC(-500, 260), 1.1f},
+        {{cabbageCuttingBowl, cabbageCuttingBowlFront}, 0.7f, CutPoint(308, 520), CutPoint(-500, 520), 0.3f},
+        {{carrotBowl, carrotBowlFront}, 0.7f, CutPoint(568, 520), CutPoint(-500, 520), 0.3f},
+        {{saladOnionBowl, saladOnionBowlFront}, 1.2f, CutPoint(828, 520), CutPoint(-500, 520), 0.9f},
+        {{oil}, 1.9f, CutPoint(1030, 485), CutPoint(-500, 485), 1.2f},
+        {{redCabbegeBowl, redCabbegeBowlFront}, 0.7f, CutPoint(308, 360), CutPoint(-500, 260), 0.3f},
+        {{mandarinOrangeBowl, mandarinOrangeBowlFront}, 1.2f, CutPoint(568, 360), CutPoint(-500, 260), 0.7f},
+        {{choppedCilantroBowl, choppedCilantroBowlFront}, 1.9f, CutPoint(828, 360), CutPoint(-500, 260), 1.1f},
     };
     const std::vector<IntroItem> slow = {  // the bottom shelf leaves more slowly
-        {{riceVinegarBowl, riceVinegarBowlFront}, 1.2f, BC(308, 200), BC(-500, 200), 1.2f},
-        {{chuiliOilBowl, chuiliOilBowlFront}, 1.2f, BC(568, 200), BC(-500, 200), 1.2f},
-        {{sesameOilBowl, sesameOilBowlFront}, 1.2f, BC(828, 200), BC(-500, 200), 1.2f},
+        {{riceVinegarBowl, riceVinegarBowlFront}, 1.2f, CutPoint(308, 200), CutPoint(-500, 200), 1.2f},
+        {{chuiliOilBowl, chuiliOilBowlFront}, 1.2f, CutPoint(568, 200), CutPoint(-500, 200), 1.2f},
+        {{sesameOilBowl, sesameOilBowlFront}, 1.2f, CutPoint(828, 200), CutPoint(-500, 200), 1.2f},
     };
     if (btNextScreen->getTag() != 3) return presentOrClear({{items, 1.5f}, {slow, 2.5f}}, [this] { CallAllItem(); });
     // step 1: the pan and the chilli oil
     stepIndex = 1;
-    run(pan, {MoveTo::create(1, BC(568, 320))});
-    place(dummy1_1_3, BC(609, 479));
-    place(spoon1, BC(kOffstageX, kSpoonOffY));
+    run(pan, {MoveTo::create(1, CutPoint(568, 320))});
+    place(dummy1_1_3, CutPoint(609, 479));
+    place(spoon1, CutPoint(kOffstageX, kSpoonOffY));
     show(chuiliOil, false);
     if (chuiliOilBowl) {
         chuiliOilBowl->setScale(scaleMin);
         chuiliOilBowl->setTexture("ketchup1.png");
     }
-    place(chuiliOilBowl, BC(float(offstageShift) + 1600, 320));
-    place(chuiliOilBowlFront, BC(float(offstageShift) + 1600, 320));
-    run(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, BC(950, 320)), Call([this] { HandMoveCall(); })});
+    place(chuiliOilBowl, CutPoint(float(offscreenShiftX) + 1600, 320));
+    place(chuiliOilBowlFront, CutPoint(float(offscreenShiftX) + 1600, 320));
+    run(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(950, 320)), Call([this] { HandMoveCall(); })});
 }
 
 // --- the loading covers
 
 void FriedSalad::Ads_LoadingCall() {
     if (stepIndex != 23 && stepIndex != 50) return;
-    if (loadingShown == 0) {
+    if (isLoadingShown == 0) {
         LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
         if (stepIndex == 50) {
             InterfaceJNI::IntertialCall();
-            place(showmainDish, BC(578, 325));
-            place(pan, BC(50000, 325));
+            place(showmainDish, CutPoint(578, 325));
+            place(pan, CutPoint(50000, 325));
             show(finalSaladDish_2);
         }
         return;
@@ -322,22 +322,5 @@ void FriedSalad::HandMoveCall() {
         {{32}, false, {}, {470, 145}, {405, 145}, 0.6f},
         {{33}, false, {}, {450, 300}, {390, 300}, 0.6f},
     };
-    playHint(kHints, dummy1_1_3, At::BC);
-}
-
-// --- the knob close-up
-
-void FriedSalad::ButtonAnimation2() {
-    if (!springStoveBT1 || springStoveBT1->getTag() != 1) return;
-    if (springStoveBT2_2) springStoveBT2_2->setRotation(0);
-    if (backBg) {
-        backBg->setOpacity(170);
-        backBg->setVisible(true);
-    }
-    springStoveBT1->setTag(2);
-    for (Node* n : {static_cast<Node*>(springStoveBg), static_cast<Node*>(springStoveBT1_2),
-                    static_cast<Node*>(springStoveBT2_2)}) {
-        show(n);
-        place(n, BC(518, 320));
-    }
+    playHint(kHints, dummy1_1_3, At::Cutting);
 }

@@ -10,7 +10,6 @@ using namespace recipe::rice_salad;
 namespace {
 
 constexpr const char* kToolSound = "10 - tools selcet.mp3";
-constexpr const char* kButtonSound = "BtnSound.mp3";
 
 bool hit(const Node* n, Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
 bool visible(const Node* n) { return n && n->isVisible(); }
@@ -21,9 +20,9 @@ void setZ(Node* n, int z) {
 }  // namespace
 
 void FriedSalad::TouchOnSprite() {
-    const Vec2 p = touchLocation;
-    if (HandleMenuTap(p)) return;  // settings, like, share, back, music: at every step
-    if (loadingShown) return;      // nothing under the cover answers
+    const Vec2 p = touchPoint;
+    if (isLoadingShown) return;      // nothing under a loading cover answers, the drop-down included
+    if (HandleMenuTap(p)) return;  // settings, like, share, back, music: at every other time
     auto& audio = Audio::get();
     const int step = stepIndex;
     auto pick = [&](int next, std::initializer_list<Node*> carried, const char* sound) {
@@ -65,7 +64,7 @@ void FriedSalad::TouchOnSprite() {
     if (step == 21 && visible(burgerScreen3Stir) && hit(burgerScreen3Stir, p)) {
         if (pan) pan->setTag(1);
         burgerScreen3Stir->setTag(1);
-        if (dummy1_1_3) dummy1_1_3->setPosition(BC(520, 320));
+        if (dummy1_1_3) dummy1_1_3->setPosition(CutPoint(520, 320));
         return pick(22, {burgerScreen3Stir}, kToolSound);
     }
 
@@ -85,22 +84,21 @@ void FriedSalad::TouchOnSprite() {
         return;
     }
     if (step == 48 && hit(useTool1, p)) {
-        if (dummy1_1_3) dummy1_1_3->setPosition(BC(530, 320));
+        if (dummy1_1_3) dummy1_1_3->setPosition(CutPoint(530, 320));
         useTool1->setTag(1);
         stepIndex = 49;
         pickUp({useTool1});
         CallSound(kToolSound);
         return;
     }
-    // The knob close-up answers only while it is on screen: hidden over the
-    // middle of the pan it would take the mandarin's touches.
-    if (step == 14 && visible(springStoveBT1_2) && hit(springStoveBT1_2, p))
-        return turnKnob(15, [this] { ButtonAnimation2(); });
+    // The stove knob's close-up is built with the kitchen but never opened in
+    // this scene, so its knob takes no tap: hidden over the middle of the pan,
+    // it would take the mandarin's touches.
     if (step == 15 && hit(pan, p)) {
         CallSound(kToolSound);
         stepIndex = 16;
         pickUp({newNoodlesSoySouce});
-        setZ(pan, 1);
+        // The pan stays where it is in z: raised, it would hide every bowl tipped over it later.
         setZ(manchurianFlourBowl2, 1);
         return;
     }

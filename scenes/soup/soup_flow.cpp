@@ -66,7 +66,6 @@ const StageRow kStages[] = {
     {5, "Soup_Onion_3.png", "Soup_Garlic_4.png", "mushroom_4.png", 3, 3, 1.5f},
     {6, "Soup_Onion_4.png", "Soup_Garlic_5.png", "mushroom_5.png", 4, 0, 0},
 };
-const int kCapsicumKind[11] = {0, 3, 4, 5, 5, 5, 3, 4, 5, 5, 5};
 
 void picture(Sprite* s, const std::string& file) {
     if (s) s->setTexture(file);
@@ -98,7 +97,7 @@ void SoupScene::CallAllItem() {
             for (const ParadeRow& r : kParadeRows) {
                 for (Sprite* SoupScene::*f : {r.back, r.front}) {
                     if (!f) continue;
-                    std::vector<Action*> seq{delay(r.delay), moveTo(r.time, G(r.x, r.y))};
+                    std::vector<Action*> seq{delay(r.delay), moveTo(r.time, PlainPoint(r.x, r.y))};
                     if (r.touchOnAtEnd && f == r.back) seq.push_back(TouchOn());
                     run(this->*f, seq);
                 }
@@ -118,7 +117,7 @@ void SoupScene::CallAllItem() {
             TouchEnable(false);
             for (const ParadeRow& r : kParadeRows)
                 for (Sprite* SoupScene::*f : {r.back, r.front})
-                    if (f) run(this->*f, {moveTo(kParadeLeave, G(kParadeLeaveX, r.leaveY))});
+                    if (f) run(this->*f, {moveTo(kParadeLeave, PlainPoint(kParadeLeaveX, r.leaveY))});
             run(Next_Button, {delay(kFirstPopupAfter), hideA(), Call([this] { InstructionCall(); })});
             break;
         }
@@ -129,7 +128,7 @@ void SoupScene::CallAllItem() {
                 auto leave = [&](bool last) {
                     std::vector<Action*> seq{rotateBy(0.1f, 30)};
                     if (r.pause) seq.push_back(delay(0.3f));
-                    seq.insert(seq.end(), {moveTo(0.5f, B(kStandX, 288)), moveTo(0.5f, B(kParkMidX, 288)), hideA()});
+                    seq.insert(seq.end(), {moveTo(0.5f, BowlPoint(kStandX, 288)), moveTo(0.5f, BowlPoint(kParkMidX, 288)), hideA()});
                     if (last) {
                         auto next = r.next;
                         seq.insert(seq.end(), {delay(0), Call([this, next] { (this->*next)(); })});
@@ -182,7 +181,7 @@ void SoupScene::CallAllItem() {
                 break;
             }
             // The last stage: the spoon goes, the chilli sauce comes.
-            run(Stir_Chamcho, {showA(), moveTo(1.0f, B(kParkMidX, 314))});
+            run(Stir_Chamcho, {showA(), moveTo(1.0f, BowlPoint(kParkMidX, 314))});
             run(this, {delay(1.0f), Call([this] { RandomSound(); }), delay(0.3f),
                        Call([this] { Sauce_Tool_True(); })});
             stepIndex = kChilliSauce;
@@ -198,29 +197,29 @@ void SoupScene::CompleteedTask() {
         case kFlourPoured: Shoe_Water_2(); break;
         case kWaterPoured: {  // the stirring spoon for the cornflour bowl comes in
             stepIndex = kFlourSpoon;
-            if (Dummy_Target_1) Dummy_Target_1->setPosition(B(182, 315));
+            if (Dummy_Target_1) Dummy_Target_1->setPosition(BowlPoint(182, 315));
             stop(Stir_Chamcho);
             if (Cornflour_Bowl_Flour) Cornflour_Bowl_Flour->setTag(1);
             TouchEnable(false);
             if (Stir_Chamcho) {
                 Stir_Chamcho->setTag(1);
-                Stir_Chamcho->setPosition(B(kLeftX, 480));
+                Stir_Chamcho->setPosition(BowlPoint(kLeftX, 480));
                 Stir_Chamcho->setTexture("burger_screen3_stir.png");
                 Stir_Chamcho->setScale(scaleMin * 0.9f);
                 Stir_Chamcho->setRotation(-20);
             }
-            run(Stir_Chamcho, {showA(), moveTo(0.8f, B(200, 480)), TouchOn(), Call([this] { HandMoveCall(); })});
+            run(Stir_Chamcho, {showA(), moveTo(0.8f, BowlPoint(200, 480)), TouchOn(), Call([this] { HandMoveCall(); })});
             break;
         }
         case kFlourStir: {  // the cornflour bowl is ready to be poured
             if (Drop_Target) {
-                Drop_Target->setPosition(B(568, 511));
+                Drop_Target->setPosition(BowlPoint(568, 511));
                 Drop_Target->setScale(scaleMin * 0.8f, scaleMin * 0.65f);
             }
             stepIndex = kFlourBowl;
-            if (Dummy_Target_1) Dummy_Target_1->setPosition(B(593, 360));
+            if (Dummy_Target_1) Dummy_Target_1->setPosition(BowlPoint(593, 360));
             TouchEnable(false);
-            run(Stir_Chamcho, {showA(), moveTo(0.8f, B(kLeftX, 480)), TouchOn(), Call([this] { HandMoveCall(); })});
+            run(Stir_Chamcho, {showA(), moveTo(0.8f, BowlPoint(kLeftX, 480)), TouchOn(), Call([this] { HandMoveCall(); })});
             break;
         }
         default: break;
@@ -235,7 +234,8 @@ void SoupScene::InstructionCall() {
         if (lead > 0) dim.push_back(delay(lead));
         dim.insert(dim.end(), {showA(), delay(dimFor), hideA()});
         run(Instruction_Bg, dim);
-        closing.insert(closing.begin(), TouchOn());
+        popupUp_ = true;
+        closing.insert(closing.begin(), {Call([this] { popupUp_ = false; }), TouchOn()});
         InstructionPopup(nullptr, Instruction_Box, Instruction_Label, text, lead, closing);
     };
     switch (stepIndex) {
@@ -262,12 +262,10 @@ void SoupScene::InstructionCallAfter() {
 }
 
 void SoupScene::HandMoveCall() {
-    // No hint over a tool the finger already holds.
-    if (Drag_Index != 0) return;
     for (const HintRow& h : kHints)
         for (int s : h.steps)
             if (s == stepIndex) {
-                HandLoop(Hand, B(h.a.x, h.a.y), B(h.b.x, h.b.y), h.t);
+                HandLoop(Hand, BowlPoint(h.a.x, h.a.y), BowlPoint(h.b.x, h.b.y), h.t);
                 return;
             }
 }

@@ -46,6 +46,9 @@ constexpr float kBowlSlide = 0.95f;     // a vegetable bowl coming in
 constexpr float kCabbageSlide = 0.9f;
 constexpr float kSecondStirSeconds = 4.5f;  // the second stirring ends this long after its first hit
 
+// The picture number K of each capsicum piece ([1] .. [10]), raw and fried.
+inline constexpr int kCapsicumKind[11] = {0, 3, 4, 5, 5, 5, 3, 4, 5, 5, 5};
+
 constexpr const char* kPickSound = "10 - tools selcet.mp3";
 constexpr const char* kPourSound = "add_water.mp3";
 constexpr const char* kPowderSound = "add_powder.mp3";

@@ -21,35 +21,35 @@ using S = SoupScene;
 // a back with its fill as child, and a front drawn over both.
 const ObjectRow kObjects[] = {
     {&S::Background, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {}},
-    {&S::Mushroom_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 460, Sc::Min, 1, kSame, {}},
+    {&S::Mushroom_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Plain, kParkX, 460, Sc::Min, 1, kSame, {}},
     {&S::Mushroom_Bowl_Fill, "Soup_Bowl_Mushroom.png", &S::Mushroom_Bowl, 0, At::Local, -5, 70, Sc::Abs, 1, kSame, kFillAnchor},
-    {&S::Mushroom_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 460, Sc::Min, 1, kSame, {}},
-    {&S::Cabbage_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&S::Mushroom_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Plain, kParkX, 460, Sc::Min, 1, kSame, {}},
+    {&S::Cabbage_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1, kSame, {}},
     {&S::Cabbage_Bowl_Fill, "Soup_Bowl_ cabbage.png", &S::Cabbage_Bowl, 0, At::Local, -5, 70, Sc::Abs, 1, kSame, kFillAnchor},
-    {&S::Cabbage_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 150, Sc::Min, 1, kSame, {}},
-    {&S::Garam_Masala_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&S::Cabbage_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&S::Garam_Masala_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1, kSame, {}},
     {&S::Garam_Masala_Bowl_Fill, "Pasta_Bowl_Garam_masala.png", &S::Garam_Masala_Bowl, 0, At::Local, 25, 80, Sc::Abs, 1, kSame, kFillAnchor},
-    {&S::Garam_Masala_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 360, Sc::Min, 1, kSame, {}},
-    {&S::Chilli_Sauce_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&S::Garam_Masala_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&S::Chilli_Sauce_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Plain, kParkX, 250, Sc::Min, 1, kSame, {}},
     {&S::Chilli_Sauce_Bowl_Fill, "Soup_Bowl_Black_Chilisouce.png", &S::Chilli_Sauce_Bowl, 0, At::Local, 120, 70, Sc::Abs, 1, kSame, {}},
-    {&S::Chilli_Sauce_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&S::Chilli_Sauce_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Plain, kParkX, 250, Sc::Min, 1, kSame, {}},
     {&S::Chilli_Sauce_Stream, "Souce_Soy_Dhar_1Chilli.png", &S::Chilli_Sauce_Bowl, 0, At::Local, -15, 280, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 90}},
-    {&S::Soy_Sauce_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 460, Sc::Min, 1, kSame, {}},
+    {&S::Soy_Sauce_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Plain, kParkX, 460, Sc::Min, 1, kSame, {}},
     {&S::Soy_Sauce_Bowl_Fill, "Soup_Bowl_Black_Soyasouce.png", &S::Soy_Sauce_Bowl, 0, At::Local, 120, 70, Sc::Abs, 1, kSame, {}},
-    {&S::Soy_Sauce_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 460, Sc::Min, 1, kSame, {}},
+    {&S::Soy_Sauce_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Plain, kParkX, 460, Sc::Min, 1, kSame, {}},
     {&S::Soy_Sauce_Stream, "Noodles_Soy_Souce1.png", &S::Soy_Sauce_Bowl, 10, At::Local, -88, 253, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 60}},
-    {&S::Garlic_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&S::Garlic_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1, kSame, {}},
     {&S::Garlic_Bowl_Fill, "Soup_Bowl_Garlic.png", &S::Garlic_Bowl, 0, At::Local, -5, 70, Sc::Abs, 1, kSame, kFillAnchor},
-    {&S::Garlic_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 360, Sc::Min, 1, kSame, {}},
-    {&S::Next_Button, "BT_Next_Screen.png", nullptr, 0, At::Axis, 1095, 200, Sc::Min, 1, kSame, kHidden},
-    {&S::Next_Button_2, "BT_Next_Screen.png", nullptr, 0, At::Axis, 1095, 200, Sc::Min, 1, kSame, kHidden},
+    {&S::Garlic_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&S::Next_Button, "BT_Next_Screen.png", nullptr, 0, At::Plain, 1095, 200, Sc::Min, 1, kSame, kHidden},
+    {&S::Next_Button_2, "BT_Next_Screen.png", nullptr, 0, At::Plain, 1095, 200, Sc::Min, 1, kSame, kHidden},
     {&S::Chat_Masala_Bowl, "Pasta_Bowl_Chat_Masala.png", nullptr, 0, At::Bowl, kParkX, 400, Sc::Min, 1, kSame, {}},
-    {&S::Water_Cup, "cup2_0.png", nullptr, 25, At::Axis, kParkFarX, 255, Sc::Min, 1, kSame, {}},
+    {&S::Water_Cup, "cup2_0.png", nullptr, 25, At::Plain, kParkFarX, 255, Sc::Min, 1, kSame, {}},
     {&S::Water_Cup_Water, "cup2_water.png", &S::Water_Cup, 0, At::Local, 70, 109, Sc::Abs, 1, kSame, {}},
-    {&S::Water_Cup_Front, "cup2_1.png", nullptr, 25, At::Axis, kParkFarX, 255, Sc::Min, 1, kSame, {}},
+    {&S::Water_Cup_Front, "cup2_1.png", nullptr, 25, At::Plain, kParkFarX, 255, Sc::Min, 1, kSame, {}},
     {&S::Water_Cup_Stream, "water1.png", &S::Water_Cup_Front, 26, At::Local, -89, 190, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
     {&S::Pan_Water_2, "Soup_Bowl_Water.png", nullptr, 24, At::Bowl, 560, 355, Sc::Abs, 0, kSame, {.opacity = 150}},
-    {&S::Stir_Chamcho, "Use_tool1.png", nullptr, 20, At::Axis, kParkFarX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
+    {&S::Stir_Chamcho, "Use_tool1.png", nullptr, 20, At::Plain, kParkFarX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
     {&S::Stove, "Spring_Stove.png", nullptr, 0, At::Bowl, kLeftX, kStoveY, Sc::Min, 1, kSame, {}},
     {&S::Stove_Flame, "Spring_Stove1.png", &S::Stove, 0, At::Local, 168, 190, Sc::Abs, 1, kSame, kHidden},
     {&S::Stove_Knob, "Spring_Stove_BT1.png", &S::Stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
@@ -61,15 +61,15 @@ const ObjectRow kObjects[] = {
     {&S::Pan_Oil, "Spring_Pan_2_Oil1.png", nullptr, 4, At::Bowl, kPanX, kPanOilY, Sc::Abs, 0, kSame, {.opacity = 100}},
     {&S::Oil_Bottle, "Oil.png", nullptr, 8, At::Bowl, kParkX, 278, Sc::Min, 1, kSame, {}},
     {&S::Oil_Stream, "burger_oil_ani_01.png", &S::Oil_Bottle, 5, At::Local, -15, 267, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
-    {&S::Carrot_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 140, Sc::Min, 1, kSame, {}},
+    {&S::Carrot_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Plain, kParkX, 140, Sc::Min, 1, kSame, {}},
     {&S::Carrot_Bowl_Fill, "New_Soup_Bowl_Carrot.png", &S::Carrot_Bowl, 0, At::Local, 35, 70, Sc::Abs, 1, kSame, kFillAnchor},
-    {&S::Carrot_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 140, Sc::Min, 1, kSame, {}},
-    {&S::Chilli_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Axis, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&S::Carrot_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Plain, kParkX, 140, Sc::Min, 1, kSame, {}},
+    {&S::Chilli_Bowl, "Soup_Bowl_1.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1, kSame, {}},
     {&S::Chilli_Bowl_Fill, "Newpasta_green_chili.png", &S::Chilli_Bowl, 0, At::Local, 20, 65, Sc::Abs, 1, kSame, kFillAnchor},
-    {&S::Chilli_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Axis, kParkX, 150, Sc::Min, 1, kSame, {}},
-    {&S::Onion_Bowl, "Soup_Bowl_1.png", nullptr, 2, At::Axis, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&S::Chilli_Bowl_Front, "Soup_Bowl_2.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&S::Onion_Bowl, "Soup_Bowl_1.png", nullptr, 2, At::Plain, kParkX, 250, Sc::Min, 1, kSame, {}},
     {&S::Onion_Bowl_Fill, "Soup_Bowl_Onion.png", &S::Onion_Bowl, 0, At::Local, -5, 70, Sc::Abs, 1, kSame, kFillAnchor},
-    {&S::Onion_Bowl_Front, "Soup_Bowl_2.png", nullptr, 2, At::Axis, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&S::Onion_Bowl_Front, "Soup_Bowl_2.png", nullptr, 2, At::Plain, kParkX, 250, Sc::Min, 1, kSame, {}},
     {&S::Spoon, "Spoon1.png", nullptr, 12, At::Bowl, kParkX, 318, Sc::Min, 0.7f, kSame, {.anchor = {0.9f, 0.9f}}},
     {&S::Spoon_Sauce, "Spoon_Spouce1.png", &S::Spoon, 12, At::Local, 0, 15, Sc::Abs, 1, kSame, {.hidden = true, .anchor = {0, 0.1f}}},
     {&S::Pan_Tomato_Sauce, "Pan_Tomato_sauce.png", nullptr, 10, At::Bowl, 567, 337, Sc::Abs, 0, kSame, {}},
@@ -81,10 +81,10 @@ const ObjectRow kObjects[] = {
     {&S::Cornflour_Bowl_Water, "Spring_roll_Mix_Water1.png", &S::Cornflour_Bowl, 0, At::Local, 117, 85, Sc::Abs, 0, kSame, {}},
     {&S::Cornflour_Bowl_Front, "Manchurian_Bowl_Souce2.png", nullptr, 0, At::Bowl, -510, 300, Sc::Min, 1, kSame, {}},
     {&S::Drop_Target, "Hotdog_bread_1.png", nullptr, 200, At::Bowl, 590, 465, Sc::Min, 0.65f, 0.5f, kClear},
-    {&S::Dummy_Target_3, "Dummy_1_1.png", nullptr, 200, At::Axis, 720, 390, Sc::Min, 1, kSame, kClear},
-    {&S::Dummy_Target_2, "Dummy_1_1.png", nullptr, 200, At::Axis, 440, 565, Sc::Min, 1, kSame, kClear},
-    {&S::Onion_Cooked_Target, "HotDog_onion_cooked_2.png", nullptr, 200, At::Axis, 440, 565, Sc::Min, 1.3f, kSame, kClear},
-    {&S::Hand, "Hand.png", nullptr, 50000000, At::Axis, 800, 235, Sc::Min, 1, kSame, kHidden},
+    {&S::Dummy_Target_3, "Dummy_1_1.png", nullptr, 200, At::Plain, 720, 390, Sc::Min, 1, kSame, kClear},
+    {&S::Dummy_Target_2, "Dummy_1_1.png", nullptr, 200, At::Plain, 440, 565, Sc::Min, 1, kSame, kClear},
+    {&S::Onion_Cooked_Target, "HotDog_onion_cooked_2.png", nullptr, 200, At::Plain, 440, 565, Sc::Min, 1.3f, kSame, kClear},
+    {&S::Hand, "Hand.png", nullptr, 50000000, At::Plain, 800, 235, Sc::Min, 1, kSame, kHidden},
 };
 
 // Rows after the falling slices, up to the settings menu.
@@ -96,13 +96,13 @@ const ObjectRow kObjects2[] = {
     {&S::Oil_Stream_2, "Noodles_Oil1.png", &S::Oil_Bottle_2, 0, At::Local, -70, 215, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 30}},
     {&S::Dummy_Mix_Bowl, "DummyMix_Bowl.png", nullptr, 1050, At::Bowl, 468, 355, Sc::Min, 1, kSame, {.tag = 1}},
     {&S::Water_Glass, "water1.png", nullptr, 0, At::Bowl, kLeftX, 315, Sc::Min, 1, kSame, {}},
-    {&S::Drink_Again_Button, "BT_drink_Again.png", nullptr, 180, At::Axis, 568, 750, Sc::Min, 1, kSame, {}},
+    {&S::Drink_Again_Button, "BT_drink_Again.png", nullptr, 180, At::Plain, 568, 750, Sc::Min, 1, kSame, {}},
 };
 
 // Rows after the settings menu: the pop-up and the serving set.
 const ObjectRow kObjects3[] = {
     {&S::Instruction_Bg, "BG_CompleteQuestion.png", nullptr, 520, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {.hidden = true, .opacity = 190}},
-    {&S::Instruction_Box, "Alert_Task.png", nullptr, 521, At::Axis, 568, 320, Sc::Abs, 0, kSame, {}},
+    {&S::Instruction_Box, "Alert_Task.png", nullptr, 521, At::Plain, 568, 320, Sc::Abs, 0, kSame, {}},
 };
 const ObjectRow kServingRows[] = {
     {&S::Spoon_Panel, "Penal1.png", nullptr, 0, At::Bowl, kServeParkX, 540, Sc::Min, 1, kSame, {}},
@@ -123,7 +123,6 @@ const Vec2 kCarrotStart[21] = {{},         {170, 288}, {170, 288}, {170, 288}, {
                                {130, 140}, {70, 80},   {210, 120}};
 const float kCarrotScale[21] = {0,    0.85f, 0.65f, 0.6f, 0.6f,  0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.8f,
                                 0.75f, 0.7f, 0.65f, 0.6f, 0.85f, 0.8f,  0.75f, 0.7f, 0.65f, 0.6f};
-const int kCapsicumKind[11] = {0, 3, 4, 5, 5, 5, 3, 4, 5, 5, 5};
 const Vec2 kCapsicumStart[11] = {{},        {170, 288}, {170, 288}, {170, 288}, {170, 288}, {170, 288},
                                  {160, 140}, {100, 140}, {230, 100}, {210, 190}, {100, 240}};
 const Vec2 kOnionStart[15] = {{},         {170, 288}, {170, 288}, {170, 288}, {170, 288},
@@ -158,6 +157,7 @@ bool SoupScene::init() {
     AddTouchSpace(Stove, Stove_Touch_Point);
 
     buildObjects();
+    AddTutorialHand(Hand);
     CallAllItem();
     return true;
 }
@@ -166,7 +166,7 @@ void SoupScene::buildObjects() {
     placeRows(*this, kObjects);
     for (int n = 1; n <= 5; ++n) {
         Onion_Slice[n] = AddSprite(n % 3 == 0 ? "Onion1_3.png" : n % 3 == 1 ? "Onion1_1.png" : "Onion1_2.png",
-                                   B(615, 510), scaleMin, 200);
+                                   BowlPoint(615, 510), scaleMin, 200);
         if (Onion_Slice[n]) Onion_Slice[n]->setVisible(false);
     }
     placeRows(*this, kObjects2);
@@ -186,7 +186,7 @@ void SoupScene::buildObjects() {
     PlaceRow(*this, kServingRows[0]);
     static const char* const kIcons[6] = {nullptr, "Icon_Spoon1.png", "Icon_Spoon2.png", "Icon_Spoon3.png",
                                           "Icon_Spoon4.png", "Icon_Spoon5.png"};
-    for (int n = 1; n <= 5; ++n) Spoon_Icon[n] = AddSprite(kIcons[n], B(kServeParkX, 543), scaleMin, 0);
+    for (int n = 1; n <= 5; ++n) Spoon_Icon[n] = AddSprite(kIcons[n], BowlPoint(kServeParkX, 543), scaleMin, 0);
     for (size_t i = 1; i < std::size(kServingRows); ++i) PlaceRow(*this, kServingRows[i]);
 
     buildPanPieces();

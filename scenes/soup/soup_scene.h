@@ -18,7 +18,7 @@
 
 class SoupScene : public recipe::RecipeScene {
 public:
-    static SoupScene* create() { return createRecipe<SoupScene>(); }
+    static SoupScene* create() { return createLayer<SoupScene>(); }
     static wok::Scene* createScene() { return createSceneFor<SoupScene>(); }
     bool init() override;
     std::string describe() const override { return "SoupScene"; }
@@ -181,9 +181,11 @@ private:
     void bowlComesIn(int step, wok::Sprite* back, wok::Sprite* front, float t);
     void showCabbagePieces();
     bool tapPickUp();
+    void takeToolPair(wok::Sprite* tool, wok::Sprite* front);
     bool tapStepOn();
     void pourWaterIntoPan();
     void sipCheck();
+    wok::CallFunc* sipTouchOn();
     void dragOil(wok::Vec2 p);
     void dragBowl(wok::Vec2 p);
     void dragChilliSauce(wok::Vec2 p);
@@ -198,4 +200,5 @@ private:
     bool probeHits(wok::Vec2 p, wok::Vec2 offset, const wok::Node* target);
     // The second stirring stops: the pan and its layers still and square, the spoon plain, ready to stir again.
     void stillPan();
+    bool popupUp_ = false;  // an instruction pop-up holds touch off until its box closes
 };

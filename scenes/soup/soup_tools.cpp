@@ -30,16 +30,16 @@ const float kCapsicumTurn[11] = {0, 330, 360, 280, 250, 220, 330, 360, 280, 250,
 
 void SoupScene::Show_Stove() {
     stepIndex = kStoveKnob;
-    placeAt(Stove, B(kLeftX, kStoveY));
-    run(Stove, {moveTo(1.2f, B(kStoveX, kStoveY)), TouchOn(), Call([this] { HandMoveCall(); })});
+    placeAt(Stove, BowlPoint(kLeftX, kStoveY));
+    run(Stove, {moveTo(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::Show_Pan() {
     stepIndex = kOil;
-    run(Pan, {moveTo(1.0f, B(kPanX, kPanY))});
-    placeAt(Drop_Target, B(567, 550));
-    placeAt(Oil_Bottle, B(kParkX, 278));
-    run(Oil_Bottle, {delay(1.0f), moveTo(1.0f, B(987, 278)), Call([this] { HandMoveCall(); })});
+    run(Pan, {moveTo(1.0f, BowlPoint(kPanX, kPanY))});
+    placeAt(Drop_Target, BowlPoint(567, 550));
+    placeAt(Oil_Bottle, BowlPoint(kParkX, 278));
+    run(Oil_Bottle, {delay(1.0f), moveTo(1.0f, BowlPoint(987, 278)), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::ShowPanOil(float) {
@@ -57,20 +57,20 @@ void SoupScene::ShowPanOil(float) {
 void SoupScene::HideOilBotto(float) {
     stop(Oil_Stream);
     show(Oil_Stream, false);
-    const Vec2 at = Pan_Oil ? Pan_Oil->getPosition() : B(kPanX, kPanOilY);
+    const Vec2 at = Pan_Oil ? Pan_Oil->getPosition() : BowlPoint(kPanX, kPanOilY);
     run(Pan_Oil, {delay(0), Call([this, at] { CallPartical(at, kBurstPlist); }), Call([this] { RandomSound(); })});
-    run(Oil_Bottle, {rotateTo(0.3f, 0), moveTo(0.3f, B(987, 278)), delay(0.3f), moveTo(0.3f, B(kParkX, 278)),
+    run(Oil_Bottle, {rotateTo(0.3f, 0), moveTo(0.3f, BowlPoint(987, 278)), delay(0.3f), moveTo(0.3f, BowlPoint(kParkX, 278)),
                      Call([this] { Cobage_Tool_True(); })});
 }
 
 void SoupScene::Hide_Maslal_Stove() {
     if (Smoke_Particle) {
-        run(Smoke_Particle, {delay(0.5f), moveTo(1, B(kFarLeftX, 320)), RemoveSelf::create(true)});
+        run(Smoke_Particle, {delay(0.5f), moveTo(1, BowlPoint(kFarLeftX, 320)), RemoveSelf::create(true)});
         Smoke_Particle = nullptr;  // gone with its move; nothing names it afterwards
     }
-    run(Stove, {delay(0.5f), moveTo(1, B(kFarLeftX, kStoveY))});
-    run(Pan, {delay(0.5f), moveTo(1, B(kFarLeftX, kPanY))});
-    run(Pan_Oil, {delay(0.5f), moveTo(1, B(kFarLeftX, kPanOilY)), Call([this] { Show_Final_Soup(); })});
+    run(Stove, {delay(0.5f), moveTo(1, BowlPoint(kFarLeftX, kStoveY))});
+    run(Pan, {delay(0.5f), moveTo(1, BowlPoint(kFarLeftX, kPanY))});
+    run(Pan_Oil, {delay(0.5f), moveTo(1, BowlPoint(kFarLeftX, kPanOilY)), Call([this] { Show_Final_Soup(); })});
 }
 
 // --- vegetable bowls and stirring spoon
@@ -78,8 +78,8 @@ void SoupScene::Hide_Maslal_Stove() {
 void SoupScene::stoveSetUp() {
     show(Stove_Flame);
     if (Pan_Oil) Pan_Oil->setScale(scaleMin);
-    placeAt(Pan, B(kPanX, kPanY));
-    placeAt(Stove, B(kStoveX, kStoveY));
+    placeAt(Pan, BowlPoint(kPanX, kPanY));
+    placeAt(Stove, BowlPoint(kStoveX, kStoveY));
 }
 
 void SoupScene::showCabbagePieces() {
@@ -90,10 +90,10 @@ void SoupScene::showCabbagePieces() {
 // The bowl waits just right of the window and slides to its stand; the hint follows.
 void SoupScene::bowlComesIn(int step, Sprite* back, Sprite* front, float t) {
     stepIndex = step;
-    placeAt(back, B(kParkX, kStandY));
-    placeAt(front, B(kParkX, kStandY));
-    run(back, {moveTo(t, B(kStandX, kStandY))});
-    run(front, {moveTo(t, B(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
+    placeAt(back, BowlPoint(kParkX, kStandY));
+    placeAt(front, BowlPoint(kParkX, kStandY));
+    run(back, {moveTo(t, BowlPoint(kStandX, kStandY))});
+    run(front, {moveTo(t, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::Cobage_Tool_True() {
@@ -122,12 +122,12 @@ void SoupScene::Show_Chamcho() {
     for (int n = 1; n <= 10; ++n) placeAt(Carrot_Piece[n], kCarrotInPan[n]);
     for (int n = 1; n <= 10; ++n) show(Capsicum_Piece[n]);
     for (int n = 1; n <= 5; ++n) placeAt(Capsicum_Piece[n], kCapsicumInPan[n]);
-    run(Stir_Chamcho, {moveTo(kBowlSlide, B(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
+    run(Stir_Chamcho, {moveTo(kBowlSlide, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::Singl_Part_Reset(float) {
     for (int n = 1; n <= 5; ++n) {
-        placeAt(Onion_Slice[n], B(615, 510));
+        placeAt(Onion_Slice[n], BowlPoint(615, 510));
         show(Onion_Slice[n], false);
         stop(Onion_Slice[n]);
     }
@@ -154,7 +154,7 @@ void SoupScene::Sauce_Tool_True() {
     }
     Smoke_Particle = ParticleSystem::create("smoke1.plist");
     if (Smoke_Particle) {
-        Smoke_Particle->setPosition(G(568, 320));
+        Smoke_Particle->setPosition(PlainPoint(568, 320));
         Smoke_Particle->setScale(scaleX);
         Smoke_Particle->setScale(scaleY);
         addChild(Smoke_Particle, 100);
@@ -164,8 +164,8 @@ void SoupScene::Sauce_Tool_True() {
         Chilli_Sauce_Bowl_Fill->setVisible(false);
         Chilli_Sauce_Bowl_Fill->setOpacity(0);
     }
-    placeAt(Chilli_Sauce_Bowl, B(kParkX, 325));
-    run(Chilli_Sauce_Bowl, {moveTo(1, B(kStandX, 300)), Call([this] { HandMoveCall(); })});
+    placeAt(Chilli_Sauce_Bowl, BowlPoint(kParkX, 325));
+    run(Chilli_Sauce_Bowl, {moveTo(1, BowlPoint(kStandX, 300)), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::Sauce_Hide() {
@@ -177,7 +177,7 @@ void SoupScene::Sauce_Hide() {
     }
     stop(Chilli_Sauce_Bowl);
     show(Chilli_Sauce_Stream, false);
-    run(Chilli_Sauce_Bowl, {rotateBy(0.1f, 70), moveTo(1, B(kParkX, 225)), Call([this] { SoyaSauce_Tool_True(); })});
+    run(Chilli_Sauce_Bowl, {rotateBy(0.1f, 70), moveTo(1, BowlPoint(kParkX, 225)), Call([this] { SoyaSauce_Tool_True(); })});
 }
 
 void SoupScene::SoyaSauce_Tool_True() {
@@ -191,10 +191,10 @@ void SoupScene::SoyaSauce_Tool_True() {
         Soy_Sauce_Bowl_Fill->setOpacity(0);
         Soy_Sauce_Bowl_Fill->setVisible(false);
     }
-    placeAt(Soy_Sauce_Bowl, B(kParkX, 325));
-    placeAt(Soy_Sauce_Bowl_Front, B(kParkX, 325));
+    placeAt(Soy_Sauce_Bowl, BowlPoint(kParkX, 325));
+    placeAt(Soy_Sauce_Bowl_Front, BowlPoint(kParkX, 325));
     if (Soy_Sauce_Bowl) Soy_Sauce_Bowl->setTexture("Noodles_Soy_Souce.png");
-    run(Soy_Sauce_Bowl, {delay(0), moveTo(1, B(kStandX, 325)), Call([this] { HandMoveCall(); })});
+    run(Soy_Sauce_Bowl, {delay(0), moveTo(1, BowlPoint(kStandX, 325)), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::SoyaSauce_Hide() {
@@ -204,7 +204,7 @@ void SoupScene::SoyaSauce_Hide() {
         Spoon_Sauce->setVisible(false);
         Spoon_Sauce->setScale(1);
     }
-    run(Soy_Sauce_Bowl_Front, {delay(1), moveTo(1, B(kParkX, 225))});
+    run(Soy_Sauce_Bowl_Front, {delay(1), moveTo(1, BowlPoint(kParkX, 225))});
     run(Spoon, {delay(0.6f), Call([this] { GaramMasal_tool_True(); })});
 }
 
@@ -215,11 +215,11 @@ void SoupScene::GaramMasal_tool_True() {
         Spoon_Sauce->setVisible(false);
         Spoon_Sauce->setScale(1);
     }
-    run(Spoon, {delay(0.6f), moveTo(1, B(1103, 318))});
-    placeAt(Garam_Masala_Bowl, B(kParkX, 225));
-    placeAt(Garam_Masala_Bowl_Front, B(kParkX, 225));
-    run(Garam_Masala_Bowl, {delay(0.6f), moveTo(1, B(kStandX, 225))});
-    run(Garam_Masala_Bowl_Front, {delay(0.6f), moveTo(1, B(kStandX, 225)), Call([this] { HandMoveCall(); })});
+    run(Spoon, {delay(0.6f), moveTo(1, BowlPoint(1103, 318))});
+    placeAt(Garam_Masala_Bowl, BowlPoint(kParkX, 225));
+    placeAt(Garam_Masala_Bowl_Front, BowlPoint(kParkX, 225));
+    run(Garam_Masala_Bowl, {delay(0.6f), moveTo(1, BowlPoint(kStandX, 225))});
+    run(Garam_Masala_Bowl_Front, {delay(0.6f), moveTo(1, BowlPoint(kStandX, 225)), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::Reset_GaramSpoon() {
@@ -227,20 +227,20 @@ void SoupScene::Reset_GaramSpoon() {
         Spoon_Sauce->setVisible(false);
         Spoon_Sauce->setScale(1);
     }
-    run(Spoon, {moveTo(1, B(1103, 318))});
-    run(Garam_Masala_Bowl, {moveTo(1, B(kParkX, 225))});
-    run(Garam_Masala_Bowl_Front, {moveTo(1, B(kParkX, 225))});
-    run(Spoon, {delay(1), moveTo(0.8f, B(kParkX, 318)), Call([this] { Salt_Tool_True(); })});
+    run(Spoon, {moveTo(1, BowlPoint(1103, 318))});
+    run(Garam_Masala_Bowl, {moveTo(1, BowlPoint(kParkX, 225))});
+    run(Garam_Masala_Bowl_Front, {moveTo(1, BowlPoint(kParkX, 225))});
+    run(Spoon, {delay(1), moveTo(0.8f, BowlPoint(kParkX, 318)), Call([this] { Salt_Tool_True(); })});
 }
 
 void SoupScene::Salt_Tool_True() {
     stepIndex = kSalt;
-    placeAt(Salt_Box, B(kParkX, 260));
-    run(Salt_Box, {moveTo(1, B(kStandX, 260)), Call([this] { HandMoveCall(); })});
+    placeAt(Salt_Box, BowlPoint(kParkX, 260));
+    run(Salt_Box, {moveTo(1, BowlPoint(kStandX, 260)), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::SaltReset() {
-    run(Salt_Box, {rotateTo(0.3f, 0), moveTo(0.3f, B(kStandX, 260)), moveTo(0.3f, B(kParkX, 260)),
+    run(Salt_Box, {rotateTo(0.3f, 0), moveTo(0.3f, BowlPoint(kStandX, 260)), moveTo(0.3f, BowlPoint(kParkX, 260)),
                    Call([this] { RandomSound(); }), Call([this] { Show_Water(); })});
 }
 
@@ -254,13 +254,13 @@ void SoupScene::Show_Water() {
     TouchEnable(false);
     if (Drop_Target) {
         Drop_Target->setScale(scaleMin * 0.5f, scaleMin * 0.4f);
-        Drop_Target->setPosition(B(185, 360));
+        Drop_Target->setPosition(BowlPoint(185, 360));
     }
     for (Sprite* s : {Cornflour_Bowl, Cornflour_Bowl_Front}) {
-        placeAt(s, B(kLeftX, 300));
-        run(s, {delay(0.8f), showA(), moveTo(0.8f, B(180, 300))});
+        placeAt(s, BowlPoint(kLeftX, 300));
+        run(s, {delay(0.8f), showA(), moveTo(0.8f, BowlPoint(180, 300))});
     }
-    placeAt(Water_Cup, B(kParkMidX, 355));
+    placeAt(Water_Cup, BowlPoint(kParkMidX, 355));
     if (Water_Cup_Water) {
         Water_Cup_Water->setScale(1);
         Water_Cup_Water->setVisible(true);
@@ -269,7 +269,7 @@ void SoupScene::Show_Water() {
     if (Water_Cup) placeAt(Water_Cup_Front, Water_Cup->getPosition());
     for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
         if (s) s->setRotation(0);
-        run(s, {delay(0.8f), showA(), moveTo(0.8f, B(930, 355))});
+        run(s, {delay(0.8f), showA(), moveTo(0.8f, BowlPoint(930, 355))});
     }
 }
 
@@ -291,9 +291,11 @@ void SoupScene::Shoe_Water_2() {
     stepIndex = kPanWater;
     if (Hand) {
         // The hint starts hidden where the hand was hidden: it shows after its first pass.
+        // It goes from the cup, placed per axis, to the pan, placed as a bowl.
+        const Vec2 cup = PlainPoint(930, 235), pan = BowlPoint(580, 430);
         Hand->stopAllActions();
-        Hand->setPosition(G(930, 235));
-        Hand->runAction(forever({moveTo(1.1f, G(580, 430)), moveTo(1.1f, G(930, 235)), showA()}));
+        Hand->setPosition(cup);
+        Hand->runAction(forever({moveTo(1.1f, pan), moveTo(1.1f, cup), showA()}));
     }
     if (Water_Cup_Water) {
         Water_Cup_Water->setVisible(true);
@@ -301,9 +303,9 @@ void SoupScene::Shoe_Water_2() {
         Water_Cup_Water->setPosition(70, 109);
     }
     for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
-        placeAt(s, G(kParkFarX, 255));
+        placeAt(s, PlainPoint(kParkFarX, 255));
         show(s);
-        run(s, {delay(0), moveTo(1.5f, G(930, 255))});
+        run(s, {delay(0), moveTo(1.5f, PlainPoint(930, 255))});
     }
 }
 
@@ -318,9 +320,9 @@ void SoupScene::Show_Chamcho_2() {
         Stir_Chamcho->setScale(scaleMin * 0.75f);
         Stir_Chamcho->stopAllActions();
         Stir_Chamcho->setTexture("Use_tool1.png");
-        Stir_Chamcho->setPosition(B(kServeParkX, 325));
+        Stir_Chamcho->setPosition(BowlPoint(kServeParkX, 325));
     }
-    run(Stir_Chamcho, {moveTo(0.7f, B(kStandX, 325)), Call([this] { HandMoveCall(); })});
+    run(Stir_Chamcho, {moveTo(0.7f, BowlPoint(kStandX, 325)), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::stillPan() {
@@ -343,7 +345,7 @@ void SoupScene::ChamchoReset_2() {
         if (s) s->setOpacity(0);
     stillPan();
     stop(Stir_Chamcho);
-    run(Stir_Chamcho, {moveTo(1, B(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })});
+    run(Stir_Chamcho, {moveTo(1, BowlPoint(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })});
     show(Pan_Vinegar, false);
 }
 
@@ -358,9 +360,9 @@ void SoupScene::Show_Final_Soup() {
         {Soup_Spoon, 290, 673},    {Soup_Cup, 296, 580},      {Soup_Cup_Soup, 278, 575},
     };
     for (const Serve& r : rows) {
-        placeAt(r.s, B(kServeParkX, r.y));
-        run(r.s, {moveTo(1.5f, B(r.x, r.y))});
+        placeAt(r.s, BowlPoint(kServeParkX, r.y));
+        run(r.s, {moveTo(1.5f, BowlPoint(r.x, r.y))});
     }
-    placeAt(Soup_Cup_Front, B(kServeParkX, 300));
-    run(Soup_Cup_Front, {moveTo(1.5f, B(579, 300)), delay(0.5f), Call([this] { InstructionCall(); })});
+    placeAt(Soup_Cup_Front, BowlPoint(kServeParkX, 300));
+    run(Soup_Cup_Front, {moveTo(1.5f, BowlPoint(579, 300)), delay(0.5f), Call([this] { InstructionCall(); })});
 }

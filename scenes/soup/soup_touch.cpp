@@ -129,17 +129,15 @@ bool SoupScene::tapPickUp() {
         Sprite* front = r.front ? this->*r.front : nullptr;
         HandOff(Hand);
         CallSound(kPickSound);
-        // A tool caught while it slides in stops there: the finger alone carries it,
-        // and its slide's hint no longer starts over it.
-        stop(object);
-        stop(front);
+        // A tool caught while it slides in stops there: the finger alone carries it.
+        takeToolPair(object, front);
         if (r.z >= 0) setZ(object, r.z), setZ(front, r.z);
-        if (front) placeAt(Dummy_Target_2, B(568, 335));
+        if (front) placeAt(Dummy_Target_2, BowlPoint(568, 335));
         switch (stepIndex) {
             case kSpoonPick:
             case kSpoonPick2:
-                placeAt(Dummy_Target_3, B(kProbePark.x, kProbePark.y));
-                placeAt(Onion_Cooked_Target, B(kStirZone.x, kStirZone.y));
+                placeAt(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
+                placeAt(Onion_Cooked_Target, BowlPoint(kStirZone.x, kStirZone.y));
                 if (Pan_Oil) Pan_Oil->setTag(2);
                 if (Dummy_Target_2) Dummy_Target_2->setTag(3);
                 stepIndex = stepIndex == kSpoonPick ? kFrying : kFinalStir;
@@ -171,18 +169,21 @@ bool SoupScene::tapStepOn() {
     switch (stepIndex) {
         case kWaterCup:
             if (!hitVisible(Water_Cup, p)) return false;
+            takeToolPair(Water_Cup, Water_Cup_Front);
             for (Node* n : {Water_Cup, Water_Cup_Water, Water_Cup_Front}) setZ(n, 200);
-            placeAt(Drop_Target, B(185, 360));
+            placeAt(Drop_Target, BowlPoint(185, 360));
             CallSound(kPickSound);
             stepIndex = kWaterPour;
             return true;
         case kFlourSpoon:
             if (!hitVisible(Stir_Chamcho, p)) return false;
+            takeToolPair(Stir_Chamcho, nullptr);
             CallSound(kPickSound);
             stepIndex = kFlourStir;
             return true;
         case kFlourBowl:
             if (!hitVisible(Cornflour_Bowl, p)) return false;
+            takeToolPair(Cornflour_Bowl, Cornflour_Bowl_Front);
             setZ(Cornflour_Bowl, 200);
             setZ(Cornflour_Bowl_Front, 200);
             CallSound(kPickSound);
@@ -204,6 +205,13 @@ bool SoupScene::tapStepOn() {
     }
 }
 
+// The finger takes a tool (and the front drawn over it): both stop where they
+// are, in the pose they were turning to, and no hint shows while it is held.
+void SoupScene::takeToolPair(Sprite* tool, Sprite* front) {
+    if (front) front->stopAllActionsAtPose();
+    TakeTool(tool);
+}
+
 void SoupScene::pourWaterIntoPan() {
     const float m = scaleMin;
     HandOff(Hand);
@@ -218,7 +226,7 @@ void SoupScene::pourWaterIntoPan() {
     TouchEnable(false);
     for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
         run(s, {scaleTo(1.5f, m * 0.85f)});
-        run(s, {moveTo(0.7f, B(650, 550)), rotateTo(0.1f, -80)});
+        run(s, {moveTo(0.7f, BowlPoint(650, 550)), rotateTo(0.1f, -80)});
     }
     run(Water_Cup_Water, {delay(0.7f), delay(0.15f),
                           Spawn::create({scaleTo(4, 0.8f, 0), moveTo(3, Vec2(70, 39))}), hideA()});
@@ -226,17 +234,17 @@ void SoupScene::pourWaterIntoPan() {
                            Sound(kPourSound)});
     run(Pan_Water_2, {delay(0.7f), showA(), scaleTo(4, m * 0.9f)});
     run(Water_Cup_Stream, {delay(0.75f), showA(), delay(4.2f), hideA(), Call([this] { DharStop(); })});
-    run(Water_Cup, {delay(4.9f), rotateTo(0.1f, 0), moveTo(0.7f, G(900, 320)), rotateTo(0.1f, 0),
-                    moveTo(0.7f, G(kParkX, 320))});
-    const Vec2 burst = G(550, 320);
+    run(Water_Cup, {delay(4.9f), rotateTo(0.1f, 0), moveTo(0.7f, PlainPoint(900, 320)), rotateTo(0.1f, 0),
+                    moveTo(0.7f, PlainPoint(kParkX, 320))});
+    const Vec2 burst = PlainPoint(550, 320);
     run(Water_Cup_Front, {delay(4.9f), Sound("particle.mp3"), Call([this, burst] { CallPartical(burst, kBurstPlist); }),
-                          rotateTo(0.1f, 0), moveTo(0.7f, G(900, 320)), rotateTo(0.1f, 0), moveTo(0.7f, G(kParkX, 320)),
+                          rotateTo(0.1f, 0), moveTo(0.7f, PlainPoint(900, 320)), rotateTo(0.1f, 0), moveTo(0.7f, PlainPoint(kParkX, 320)),
                           Call([this] { RandomSound(); }), Call([this] { Show_Chamcho_2(); }), TouchOn()});
 }
 
+// Sips answer in every step: before the serving the cup waits outside the
+// window, and it can be sipped from while it slides in.
 void SoupScene::sipCheck() {
-    // Sips only once the soup is served and its pop-up has been shown.
-    if (stepIndex != kDrinking) return;
     const Vec2 p = touchPoint;
     const float m = scaleMin;
     if (Drink_Count >= 1 && Drink_Count <= 6) {
@@ -247,18 +255,26 @@ void SoupScene::sipCheck() {
         const float level = last ? 0 : m * (1.0f - 0.1f * float(Drink_Count));
         const float t = last ? 0.5f : 0.3f;
         std::vector<Action*> seq{scaleTo(t, level), delay(t)};
-        if (!last) seq.push_back(TouchOn());
+        if (!last) seq.push_back(sipTouchOn());
         run(Soup_Cup_Soup, seq);
         ++Drink_Count;
-        if (last) run(Drink_Again_Button, {delay(0.5f), showA(), moveTo(1.2f, G(568, 370)), TouchOn()});
+        if (last) run(Drink_Again_Button, {delay(0.5f), showA(), moveTo(1.2f, PlainPoint(568, 370)), sipTouchOn()});
     } else if (Drink_Count == 7) {
         if (!hit(Drink_Again_Button, p)) return;
         Audio::get().playEffect(kDrinkSound, false, 1.0f, 0.0f, 1.0f);
         TouchEnable(false);
         run(Soup_Cup_Soup, {scaleTo(0, m), delay(0.3f)});
         Drink_Count = 1;
-        run(Drink_Again_Button, {moveTo(0, G(568, 750)), hideA(), TouchOn()});
+        run(Drink_Again_Button, {moveTo(0, PlainPoint(568, 750)), hideA(), sipTouchOn()});
     }
+}
+
+// The end of a sip gives touch back, unless a pop-up has come up meanwhile:
+// the pop-up keeps touch off until its box has closed.
+CallFunc* SoupScene::sipTouchOn() {
+    return Call([this] {
+        if (!popupUp_) TouchEnable(true);
+    });
 }
 
 // --- drags
@@ -295,7 +311,7 @@ void SoupScene::dragOil(Vec2 p) {
     if (!Oil_Bottle) return;
     Oil_Bottle->runAction(rotateTo(0.5f, -80));
     const float w = windowWidth;
-    Oil_Bottle->setPosition(w == 1536 || w == 1024 || w == 768 ? B(690, 460) : B(690, 480));
+    Oil_Bottle->setPosition(w == 1536 || w == 1024 || w == 768 ? BowlPoint(690, 460) : BowlPoint(690, 480));
     TouchEnable(false);
     run(Oil_Bottle, {showA(), scaleTo(0.35f, scaleMin), TouchOn()});
     scheduleOnce([this](float dt) { ShowPanOil(dt); }, 0.5f, "ShowPanOil");
@@ -309,7 +325,7 @@ void SoupScene::dragBowl(Vec2 p) {
     placeAt(front, p);
     if (!probeHits(p, kBowlProbe, Drop_Target)) return;
     if (r->drag == kChilli) HandOff(Hand);
-    placeAt(Dummy_Target_3, B(kProbePark.x, kProbePark.y));
+    placeAt(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
     stepIndex = r->drag + 1;
     Drag_Index = 0;
     TouchEnable(false);
@@ -317,12 +333,12 @@ void SoupScene::dragBowl(Vec2 p) {
         if (!s) continue;
         s->setLocalZOrder(3);
         s->setRotation(kTipAngle);
-        s->setPosition(B(kTipX, kTipY));
+        s->setPosition(BowlPoint(kTipX, kTipY));
     }
     if (Sprite* fill = this->*r->fill) fill->runAction(scaleTo(r->fillShrink, 0.7f));
 
     auto closing = [this]() -> std::vector<Action*> {
-        return {Call([this] { CallAllItem(); }), Call([this] { CallPartical(B(kBurst.x, kBurst.y), kBurstPlist); }),
+        return {Call([this] { CallAllItem(); }), Call([this] { CallPartical(BowlPoint(kBurst.x, kBurst.y), kBurstPlist); }),
                 delay(1), Call([this] { RandomSound(); })};
     };
     if (!r->panSprite) {  // jumping pieces
@@ -354,7 +370,7 @@ void SoupScene::dragBowl(Vec2 p) {
         s->setTexture(r->slices[n - 1]);
         s->setVisible(true);
         s->runAction(forever(rotateBy(f.spin, 360)));
-        s->runAction(forever({showA(), moveTo(f.fall, B(f.to.x, f.to.y)), moveTo(0, B(kSliceStart.x, kSliceStart.y))}));
+        s->runAction(forever({showA(), moveTo(f.fall, BowlPoint(f.to.x, f.to.y)), moveTo(0, BowlPoint(kSliceStart.x, kSliceStart.y))}));
     }
     scheduleOnce([this](float dt) { Singl_Part_Reset(dt); }, 3.0f, "Singl_Part_Reset");
     std::vector<Action*> grow{scaleTo(3, 0.9f)};
@@ -371,7 +387,7 @@ void SoupScene::dragChilliSauce(Vec2 p) {
     stepIndex = kBusy;
     Drag_Index = 0;
     if (Chilli_Sauce_Bowl) {
-        Chilli_Sauce_Bowl->setPosition(B(743, 421));
+        Chilli_Sauce_Bowl->setPosition(BowlPoint(743, 421));
         Chilli_Sauce_Bowl->setRotation(-70);
     }
     if (Chilli_Sauce_Stream) {
@@ -390,14 +406,14 @@ void SoupScene::dragSoySauce(Vec2 p) {
     stepIndex = kBusy;
     Drag_Index = 0;
     if (Soy_Sauce_Bowl) {
-        Soy_Sauce_Bowl->setPosition(B(755, 450));
+        Soy_Sauce_Bowl->setPosition(BowlPoint(755, 450));
         Soy_Sauce_Bowl->setRotation(-60);
     }
     run(Soy_Sauce_Stream, {showA(), delay(1.1f), Call([this] { SoyaSauce_Hide(); })});
-    run(Pan_Soy_Sauce, {showA(), scaleTo(1.1f, 1), Call([this] { CallPartical(B(516, 320), kBurstPlist); })});
+    run(Pan_Soy_Sauce, {showA(), scaleTo(1.1f, scaleMin), Call([this] { CallPartical(BowlPoint(516, 320), kBurstPlist); })});
     run(Pan_Tomato_Sauce, {Sound(kPourSound), delay(0.3f), Sound(kPourSound)});
-    run(Soy_Sauce_Bowl, {delay(2.1f), rotateBy(0.15f, 60), moveTo(0.5f, B(950, 320)), TouchOn(),
-                         moveTo(0.75f, B(1500, 320))});
+    run(Soy_Sauce_Bowl, {delay(2.1f), rotateBy(0.15f, 60), moveTo(0.5f, BowlPoint(950, 320)), TouchOn(),
+                         moveTo(0.75f, BowlPoint(1500, 320))});
 }
 
 void SoupScene::dragSpoon(Vec2 p) {
@@ -406,9 +422,9 @@ void SoupScene::dragSpoon(Vec2 p) {
     stepIndex = kBusy;
     Drag_Index = 0;
     TouchEnable(false);
-    placeAt(Spoon, B(817, 571));
+    placeAt(Spoon, BowlPoint(817, 571));
     if (Spoon_Sauce) Spoon_Sauce->runAction(scaleTo(3, 0));
-    run(Pan_Pepper, {Call([this] { CallPartical(B(590, 500), "texture.plist"); })});
+    run(Pan_Pepper, {Call([this] { CallPartical(BowlPoint(590, 500), "texture.plist"); })});
     run(this, {Sound(kPowderSound), delay(1), Sound(kPowderSound)});
     run(Pan_Pepper, {scaleTo(3, scaleMin), TouchOn(), Call([this] { Reset_GaramSpoon(); })});
 }
@@ -420,9 +436,9 @@ void SoupScene::dragSalt(Vec2 p) {
     Drag_Index = 0;
     if (Salt_Box) {
         Salt_Box->runAction(rotateTo(0.5f, -120));
-        Salt_Box->setPosition(B(685, 560));
+        Salt_Box->setPosition(BowlPoint(685, 560));
     }
-    run(Salt_Box, {delay(0.5f), Call([this] { CallPartical(B(640, 510), "flour.plist"); }), Sound(kPowderSound)});
+    run(Salt_Box, {delay(0.5f), Call([this] { CallPartical(BowlPoint(640, 510), "flour.plist"); }), Sound(kPowderSound)});
     run(Salt_Box, {delay(1), Sound(kPowderSound)});
     run(Pan_Salt, {delay(0.5f), showA(), scaleTo(3, scaleMin), Call([this] { SaltReset(); })});
 }
@@ -432,7 +448,7 @@ void SoupScene::dragSalt(Vec2 p) {
 void SoupScene::stirVegetables(Vec2 p) {
     placeAt(Stir_Chamcho, p);
     if (probeHits(p, kStirProbe, Onion_Cooked_Target)) {
-        placeAt(Dummy_Target_3, B(kProbePark.x, kProbePark.y));
+        placeAt(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
         if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool2.png");
         if (Pan_Oil && Pan_Oil->getTag() == 2) {
             Pan_Oil->setTag(3);
@@ -459,7 +475,7 @@ void SoupScene::stirSoup(Vec2 p) {
     placeAt(Stir_Chamcho, p);
     Sprite* const layers[] = {Pan_Tomato_Sauce, Pan_Soy_Sauce, Pan_Pepper, Pan_Salt, Pan_Water_2, Pan_Flour_Mix, Pan_Vinegar};
     if (probeHits(p, kStirProbe, Onion_Cooked_Target)) {
-        placeAt(Dummy_Target_3, B(kProbePark.x, kProbePark.y));
+        placeAt(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
         if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool2.png");
         for (Sprite* s : layers)
             if (s) s->runAction(FadeOut::create(4));
@@ -486,26 +502,26 @@ void SoupScene::dragWaterCup(Vec2 p) {
     placeAt(Water_Cup_Front, p);
     if (!probeHits(p, kWaterCupProbe, Drop_Target)) return;
     HandOff(Hand);
-    placeAt(Dummy_Target_3, B(kProbeFar.x, kProbeFar.y));
+    placeAt(Dummy_Target_3, BowlPoint(kProbeFar.x, kProbeFar.y));
     setZ(Water_Cup, 3);
     setZ(Water_Cup_Front, 3);
     setZ(Dummy_Mix_Bowl, 2);
     setZ(Water_Glass, 3);
-    placeAt(Water_Cup, B(300, 520));
-    placeAt(Water_Cup_Front, B(300, 520));
-    placeAt(Water_Glass, B(200, 390));
+    placeAt(Water_Cup, BowlPoint(300, 520));
+    placeAt(Water_Cup_Front, BowlPoint(300, 520));
+    placeAt(Water_Glass, BowlPoint(200, 390));
     if (Water_Glass)
         Water_Glass->runAction(forever({delay(0.1f), showA(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)}));
     TouchEnable(false);
     stepIndex = kWaterPoured;
     run(Water_Glass, {delay(3.1f), Call([this] { StopDhar(); })});
-    run(Water_Cup, {rotateTo(0.1f, -80), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, B(-200, 520)), hideA()});
-    run(Water_Cup_Front, {rotateTo(0.1f, -80), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, B(-200, 520)), TouchOn(),
+    run(Water_Cup, {rotateTo(0.1f, -80), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, BowlPoint(-200, 520)), hideA()});
+    run(Water_Cup_Front, {rotateTo(0.1f, -80), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, BowlPoint(-200, 520)), TouchOn(),
                           Call([this] { CompleteedTask(); }), hideA()});
     run(Oil_Stream_2, {Sound(kPourSound), delay(1), Sound(kPourSound)});
     run(Water_Cup_Water, {delay(0.15f), Spawn::create({scaleTo(3, 0.8f, 0), moveTo(3, Vec2(70, 39))}), hideA()});
     run(Cornflour_Bowl_Water, {delay(0.15f), showA(), scaleTo(3, 0.55f), Call([this] { RandomSound(); }),
-                               Call([this] { CallPartical(B(184, 323), kBurstPlist); })});
+                               Call([this] { CallPartical(BowlPoint(184, 323), kBurstPlist); })});
 }
 
 void SoupScene::stirFlour(Vec2 p) {
@@ -534,7 +550,7 @@ void SoupScene::dragCornflour(Vec2 p) {
     placeAt(Cornflour_Bowl_Front, p);
     if (!probeHits(p, kCornflourProbe, Drop_Target)) return;
     HandOff(Hand);
-    placeAt(Dummy_Target_3, B(kProbeFar.x, kProbeFar.y));
+    placeAt(Dummy_Target_3, BowlPoint(kProbeFar.x, kProbeFar.y));
     setZ(Cornflour_Bowl, 200);
     setZ(Cornflour_Bowl_Front, 200);
     setZ(Dummy_Mix_Bowl, 2);
@@ -542,21 +558,21 @@ void SoupScene::dragCornflour(Vec2 p) {
     TouchEnable(false);
     stepIndex = kFlourPoured;
     run(Water_Glass, {delay(3.1f), Call([this] { StopDhar(); })});
-    placeAt(Water_Glass, B(542, 407));
-    placeAt(Cornflour_Bowl, B(447, 553));
-    placeAt(Cornflour_Bowl_Front, B(447, 553));
+    placeAt(Water_Glass, BowlPoint(542, 407));
+    placeAt(Cornflour_Bowl, BowlPoint(447, 553));
+    placeAt(Cornflour_Bowl_Front, BowlPoint(447, 553));
     if (Water_Glass) {
         Water_Glass->setFlippedX(true);
         run(Water_Glass, {Sound(kPourSound), delay(1.5f), Sound(kPourSound)});
         Water_Glass->runAction(forever({showA(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)}));
     }
-    run(Cornflour_Bowl, {rotateTo(0.1f, 40), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, B(kLeftX, 553)), hideA()});
-    run(Cornflour_Bowl_Front, {rotateTo(0.1f, 40), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, B(kLeftX, 553)), TouchOn(),
+    run(Cornflour_Bowl, {rotateTo(0.1f, 40), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, BowlPoint(kLeftX, 553)), hideA()});
+    run(Cornflour_Bowl_Front, {rotateTo(0.1f, 40), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, BowlPoint(kLeftX, 553)), TouchOn(),
                                Call([this] { CompleteedTask(); }), hideA()});
     run(Cornflour_Bowl_Flour, {delay(0.15f), Spawn::create({scaleTo(3, 0), moveTo(3, Vec2(222, 88))}), hideA()});
     setZ(Dummy_Mix_Bowl, 200);
     setZ(Pan_Vinegar, 200);
     run(Pan_Vinegar, {delay(0.15f), FadeTo::create(0.4f, 160)});
     run(Pan_Vinegar, {delay(0.15f), showA(), scaleTo(3, 0.6f), Call([this] { RandomSound(); }),
-                      Call([this] { CallPartical(B(575, 385), kBurstPlist); })});
+                      Call([this] { CallPartical(BowlPoint(575, 385), kBurstPlist); })});
 }

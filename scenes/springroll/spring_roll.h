@@ -13,7 +13,7 @@
 
 class SpringRoll : public recipe::RecipeScene {
 public:
-    static SpringRoll* create() { return createRecipe<SpringRoll>(); }
+    static SpringRoll* create() { return createLayer<SpringRoll>(); }
     static wok::Scene* createScene() { return createSceneFor<SpringRoll>(); }
     bool init() override;
     std::string describe() const override { return "SpringRoll"; }
@@ -23,11 +23,7 @@ public:
     int masalaMixPending = 1;
     int springSpoonResetPending = 1;
     int timerSeconds = 10, timerMinutes = 0;
-    int& offscreenShift = offscreenShiftX;
-    int& menuOpen = isMenuOpen;
-    int& loadingCoverShown = isLoadingShown;
     Vec2 touchPointInPan, touchPointInStove;
-    wok::ParticleSystem*& particle = particleEffect;
     wok::ParticleSystem* panSmoke = nullptr;
     bool dishCaptured = false;  // bites count only once the dish has been captured
 
@@ -87,14 +83,8 @@ public:
     S hotdogBread1 = nullptr, dummy11_C = nullptr, dummyChamcho = nullptr, dummy11_B = nullptr;
     S hotDogOnionCooked2 = nullptr;
     S hand = nullptr, loddigBg = nullptr, splshTitle = nullptr;
-    wok::Sprite*& eat = eatBrush;
     S eatSpots[21] = {};  // eat_B ... eat_V: tag 1 uneaten, 2 eaten
     S btEatAgain = nullptr;
-    wok::Sprite*& btSetting = settingsButton;
-    wok::Sprite*& btBack = backButton;
-    wok::Sprite*& btOnMusic = musicButton;
-    wok::Sprite*& btLike = likeButton;
-    wok::Sprite*& btShare = shareButton;
     S bgCompleteQuestion = nullptr, alertTask = nullptr;
     wok::Label* instructionLabel = nullptr;
 
@@ -190,7 +180,20 @@ public:
 
 private:
     void BuildNodes();
-    void BowlFamily(wok::Sprite* back, wok::Sprite* front, float seconds, bool cookingState, int step);
+    // What the finger carried is let go: dragItem 0, and no tool is held any more.
+    void PutDown();
+    // The hand waits at a, then forever [moves t to b, shows, moves t back to a]; nothing while a tool is held.
+    void HandToAndBack(Vec2 a, Vec2 b, float t);
+    // A vegetable bowl: the back (the bowl, its vegetable a child of it) and the
+    // front (its rim, drawn over it), moved together.
+    struct BowlPair {
+        wok::Sprite* back = nullptr;
+        wok::Sprite* front = nullptr;
+        wok::Sprite* vegetable = nullptr;
+    };
+    // The bowl of a pan step: 48 and 49 cabbage, 50 and 51 carrot, 52 and 53 green chilli, 54 and 55 onion.
+    BowlPair VegetableBowl(int step) const;
+    void BowlFamily(const BowlPair& bowl, float seconds, bool cookingState, int step);
     void CookingState();
     void RollFamily(int step, float handY);
     void PourVegetables(int item, Vec2 p);
@@ -198,5 +201,4 @@ private:
     void ShelfAway();
     void ShelfIn();
     bool hit(const wok::Node* n, Vec2 p) const;
-    void Later(float seconds, std::function<void()> fn, const std::string& key);
 };

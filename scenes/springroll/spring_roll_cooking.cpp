@@ -2,11 +2,13 @@
 // sauces and seasoning, the filling, rolling up, frying and the finish.
 #include <cstdio>
 
+#include "scenes/common/pan_tools.h"
 #include "scenes/springroll/spring_roll.h"
 #include "scenes/springroll/spring_roll_layout.h"
 
 using namespace wok;
 using namespace springroll;
+namespace pan = recipe::pan;
 
 namespace {
 void run(Node* n, std::vector<Action*> items) {
@@ -20,42 +22,31 @@ void show(Node* n, bool v = true) {
 // --- dough and wrappers
 
 void SpringRoll::FlourReset() {
-    run(pastaBowlChatMasala, {DelayTime::create(0.3f), RotateTo::create(0.3f, 0), MoveTo::create(0.3f, G(950, 260)),
-                              DelayTime::create(0.3f), MoveTo::create(0.3f, G(kRight, 260)),
+    run(pastaBowlChatMasala, {DelayTime::create(0.3f), RotateTo::create(0.3f, 0), MoveTo::create(0.3f, PlainPoint(950, 260)),
+                              DelayTime::create(0.3f), MoveTo::create(0.3f, PlainPoint(kRight, 260)),
                               Call([this] { RandomSound(); }), Call([this] { Flour_Water_True(); })});
 }
 
 void SpringRoll::Flour_Water_True() {
     stepIndex = 3;
-    if (hand) {
-        const Vec2 a = G(580, 430), b = G(930, 235);
-        hand->stopAllActions();
-        hand->setPosition(a);
-        hand->runAction(RepeatForever::create(
-            Sequence::create({MoveTo::create(1.1f, b), Show::create(), MoveTo::create(1.1f, a)})));
-    }
+    // From the mixing bowl (a bowl point, as the bowl) to the cup (a layout point, as the cup).
+    HandToAndBack(BowlPoint(580, 430), PlainPoint(930, 235), 1.1f);
     for (Sprite* s : {cup20, cup21})
-        if (s) s->runAction(MoveTo::create(0.9f, G(930, 255)));
+        if (s) s->runAction(MoveTo::create(0.9f, PlainPoint(930, 255)));
 }
 
 void SpringRoll::Show_Water_Chamcho() {
     stepIndex = 112;
-    if (hand) {
-        const Vec2 a = B(580, 430), b = B(930, 235);
-        hand->stopAllActions();
-        hand->setPosition(a);
-        hand->runAction(RepeatForever::create(
-            Sequence::create({MoveTo::create(1.1f, b), Show::create(), MoveTo::create(1.1f, a)})));
-    }
-    if (useTool1) useTool1->runAction(MoveTo::create(0.9f, B(930, 360)));
+    HandToAndBack(BowlPoint(580, 430), BowlPoint(930, 235), 1.1f);
+    if (useTool1) useTool1->runAction(MoveTo::create(0.9f, BowlPoint(930, 360)));
 }
 
 void SpringRoll::Cmpl_Flour_Set() {
     show(btNextScreen_B, false);
     for (Sprite* s : {springRollMix1, springRollMixFlourBowl2, springRollMixFlourBowl}) {
         if (!s) continue;
-        s->runAction(ScaleTo::create(1.0f, 0.7f));
-        std::vector<Action*> seq{MoveTo::create(1.0f, B(970, 460))};
+        s->runAction(ScaleTo::create(1.0f, 0.7f * scaleMin));
+        std::vector<Action*> seq{MoveTo::create(1.0f, BowlPoint(970, 460))};
         if (s == springRollMixFlourBowl) seq.push_back(Call([this] { Rolloing_True(); }));
         run(s, seq);
     }
@@ -63,8 +54,9 @@ void SpringRoll::Cmpl_Flour_Set() {
 
 void SpringRoll::Rolloing_True() {
     stepIndex = 114;
-    if (rollingBord) rollingBord->runAction(MoveTo::create(0.7f, B(575, 280)));
-    run(rorring01, {MoveTo::create(0.7f, B(175, 300)), Call([this] { HandMoveCall(); })});
+    // The board comes in with the pin, shown as it moves.
+    run(rollingBord, {Show::create(), MoveTo::create(0.7f, BowlPoint(575, 280))});
+    run(rorring01, {MoveTo::create(0.7f, BowlPoint(175, 300)), Call([this] { HandMoveCall(); })});
 }
 
 void SpringRoll::Floor_Chnag() {
@@ -83,23 +75,25 @@ void SpringRoll::Floor_Chnag() {
 
 void SpringRoll::Stop_Rolling(float) {
     stepIndex = 117;
-    dragItem = 0;
+    PutDown();
     HandOff(hand);
     if (rollingFlour1) {
         rollingFlour1->stopAllActions();
         rollingFlour1->setTexture("Rolling_Flour4.png");
     }
-    if (rorring01) rorring01->runAction(MoveTo::create(1.0f, B(kLeft, 300)));
+    if (rorring01) rorring01->runAction(MoveTo::create(1.0f, BowlPoint(kLeft, 300)));
+    // The board goes with the pin, back to where it waited.
+    run(rollingBord, {MoveTo::create(1.0f, BowlPoint(kLeft, 280)), Hide::create()});
     if (chapatiDish) {
         chapatiDish->runAction(ScaleTo::create(0.5f, 0.7f * scaleMin));
-        run(chapatiDish, {MoveTo::create(1.0f, B(990, 490)), Call([this] { HandMoveCall(); })});
+        run(chapatiDish, {MoveTo::create(1.0f, BowlPoint(990, 490)), Call([this] { HandMoveCall(); })});
     }
-    if (dummyChamcho) dummyChamcho->setPosition(B(990, 490));
+    if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(990, 490));
 }
 
 void SpringRoll::Show_Chapati_Stove() {
     if (springStoveBT2) springStoveBT2->setRotation(0);
-    run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(518, 355)), Call([this] { HandMoveCall(); })});
+    run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(518, 355)), Call([this] { HandMoveCall(); })});
     stepIndex = 118;
 }
 
@@ -108,7 +102,7 @@ void SpringRoll::Show_Rotli_Pan() {
     if (springStoveBT1) springStoveBT1->setTag(1);
     if (springPan2) {
         springPan2->setTexture("Chapati_Tawa.png");
-        run(springPan2, {DelayTime::create(0), MoveTo::create(1.0f, B(410, 379)), Call([this] { HandMoveCall(); })});
+        run(springPan2, {DelayTime::create(0), MoveTo::create(1.0f, BowlPoint(410, 379)), Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -119,17 +113,17 @@ void SpringRoll::Chang_Rotli(float) {
 }
 
 void SpringRoll::Hide_Rotli_Stove() {
-    if (springStove) springStove->runAction(MoveTo::create(1.0f, B(kLeft, 355)));
-    if (springPan2) springPan2->runAction(MoveTo::create(1.0f, B(kLeft, 379)));
+    if (springStove) springStove->runAction(MoveTo::create(1.0f, BowlPoint(kLeft, 355)));
+    if (springPan2) springPan2->runAction(MoveTo::create(1.0f, BowlPoint(kLeft, 379)));
     run(springStoveBT2, {DelayTime::create(1.0f), RotateTo::create(0.01f, 0)});
     for (Sprite* s : {rollingFlour1, chapatiDish}) {
         if (!s) continue;
         s->setScale(0.7f * scaleMin);
-        s->setPosition(B(990, 490));
+        s->setPosition(BowlPoint(990, 490));
     }
     if (rollingFlour1) rollingFlour1->setTexture("Spring_on_RotlI.png");
-    run(chapatiDish, {DelayTime::create(0.7f), MoveTo::create(0.95f, B(kRightFar, 490))});
-    run(rollingFlour1, {DelayTime::create(0.7f), MoveTo::create(0.95f, B(kRightFar, 490)),
+    run(chapatiDish, {DelayTime::create(0.7f), MoveTo::create(0.95f, BowlPoint(kRightFar, 490))});
+    run(rollingFlour1, {DelayTime::create(0.7f), MoveTo::create(0.95f, BowlPoint(kRightFar, 490)),
                         Call([this] { InstructionCall(); })});
     stepIndex = 123;
     show(springStove1, false);
@@ -141,12 +135,12 @@ void SpringRoll::Show_Pan() {
     stepIndex = 47;
     if (springPan2) {
         springPan2->setTexture("Spring_Pan_2.png");
-        springPan2->runAction(MoveTo::create(1.0f, B(564, 359)));
+        springPan2->runAction(MoveTo::create(1.0f, BowlPoint(564, 359)));
     }
-    if (hotdogBread1) hotdogBread1->setPosition(B(567, 550));
+    if (hotdogBread1) hotdogBread1->setPosition(BowlPoint(567, 550));
     if (oil_B) {
-        oil_B->setPosition(B(kRight, 278));
-        run(oil_B, {DelayTime::create(1.0f), MoveTo::create(1.0f, B(987, 278)), Call([this] { HandMoveCall(); })});
+        oil_B->setPosition(BowlPoint(kRight, 278));
+        run(oil_B, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278)), Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -173,25 +167,32 @@ void SpringRoll::HideOilBotto(float) {
         const Vec2 at = springPan2Oil1->getPosition();
         run(springPan2Oil1, {Call([this, at] { CallPartical(at, kBurst); }), Call([this] { RandomSound(); })});
     }
-    run(oil_B, {RotateTo::create(0.3f, 0), MoveTo::create(0.3f, B(987, 278)), MoveTo::create(0.3f, B(kRight, 278)),
+    run(oil_B, {RotateTo::create(0.3f, 0), MoveTo::create(0.3f, BowlPoint(987, 278)), MoveTo::create(0.3f, BowlPoint(kRight, 278)),
                 Call([this] { Cobage_Tool_True(); })});
 }
 
 void SpringRoll::CookingState() {
     show(springStove1);
     if (springPan2Oil1) springPan2Oil1->setScale(scaleMin);
-    if (springPan2) springPan2->setPosition(B(564, 359));
-    if (springStove) springStove->setPosition(B(568, 355));
+    if (springPan2) springPan2->setPosition(BowlPoint(564, 359));
+    if (springStove) springStove->setPosition(BowlPoint(568, 355));
 }
 
-void SpringRoll::BowlFamily(Sprite* back, Sprite* front, float seconds, bool cookingState, int step) {
+SpringRoll::BowlPair SpringRoll::VegetableBowl(int step) const {
+    switch (step) {
+        case 48: case 49: return {hotDogBowl111_G, hotDogBowl211_G, hotDogBowlPaprika};
+        case 50: case 51: return {hotDogBowl111_H, hotDogBowl211_H, newSoupBowlCarrot_B};
+        case 52: case 53: return {hotDogBowl111_E, hotDogBowl211_E, newpastaGreenChili};
+        case 54: case 55: return {hotDogBowl111_F, hotDogBowl211_F, pastaBowlOnion};
+        default: return {};
+    }
+}
+
+void SpringRoll::BowlFamily(const BowlPair& bowl, float seconds, bool cookingState, int step) {
     stepIndex = step;
     if (cookingState) CookingState();
-    for (Sprite* s : {back, front})
-        if (s) s->setPosition(B(kRight, 225));
-    if (back) back->runAction(MoveTo::create(seconds, B(950, 225)));
-    if (front)
-        run(front, {MoveTo::create(seconds, B(950, 225)), Call([this] { HandMoveCall(); })});
+    pan::BringBowlPair(bowl.back, bowl.front, BowlPoint(kRight, 225), BowlPoint(950, 225), seconds,
+                       [this] { HandMoveCall(); });
 }
 
 namespace {
@@ -220,18 +221,18 @@ const PiecePlace kOtherLayout[] = {
 };
 }  // namespace
 
-void SpringRoll::Cobage_Tool_True() { BowlFamily(hotDogBowl111_G, hotDogBowl211_G, 0.8f, true, 48); }
+void SpringRoll::Cobage_Tool_True() { BowlFamily(VegetableBowl(48), 0.8f, true, 48); }
 
 void SpringRoll::Carrot_Tool_True() {
-    BowlFamily(hotDogBowl111_H, hotDogBowl211_H, 0.9f, true, 50);
+    BowlFamily(VegetableBowl(50), 0.9f, true, 50);
     for (Sprite* p : cabbagePieces) show(p);
     for (const PiecePlace& pp : kCabbageLayout)
         if (this->*pp.piece) (this->*pp.piece)->setPosition({pp.x, pp.y});
 }
 
-void SpringRoll::Mirch_Tool_True() { BowlFamily(hotDogBowl111_E, hotDogBowl211_E, 0.9f, false, 52); }
+void SpringRoll::Mirch_Tool_True() { BowlFamily(VegetableBowl(52), 0.9f, false, 52); }
 
-void SpringRoll::Onion_Tool_True() { BowlFamily(hotDogBowl111_F, hotDogBowl211_F, 0.9f, false, 54); }
+void SpringRoll::Onion_Tool_True() { BowlFamily(VegetableBowl(54), 0.9f, false, 54); }
 
 void SpringRoll::Show_Chamcho() {
     stepIndex = 56;
@@ -241,7 +242,7 @@ void SpringRoll::Show_Chamcho() {
         if (this->*pp.piece) (this->*pp.piece)->setPosition({pp.x, pp.y});
     for (const PiecePlace& pp : kOtherLayout)
         if (this->*pp.piece) (this->*pp.piece)->setPosition({pp.x, pp.y});
-    run(useTool1_C, {MoveTo::create(0.9f, B(950, 225)), Call([this] { HandMoveCall(); })});
+    run(useTool1_C, {MoveTo::create(0.9f, BowlPoint(950, 225)), Call([this] { HandMoveCall(); })});
 }
 
 void SpringRoll::OnionMove() {
@@ -275,8 +276,8 @@ void SpringRoll::Sauce_Tool_True() {
     if (hotDogBowl111_D) hotDogBowl111_D->setTexture("ketchup1.png");
     if (pastaBowlSouce) pastaBowlSouce->setVisible(false), pastaBowlSouce->setOpacity(0);
     if (hotDogBowl111_D) {
-        hotDogBowl111_D->setPosition(B(kRight, 325));
-        run(hotDogBowl111_D, {MoveTo::create(1.0f, B(950, 325)), Call([this] { HandMoveCall(); })});
+        hotDogBowl111_D->setPosition(BowlPoint(kRight, 325));
+        run(hotDogBowl111_D, {MoveTo::create(1.0f, BowlPoint(950, 325)), Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -284,7 +285,7 @@ void SpringRoll::Sauce_Hide() {
     if (spoonSpouce1) spoonSpouce1->setVisible(false), spoonSpouce1->setScale(1);
     if (hotDogBowl111_D) hotDogBowl111_D->stopAllActions();
     show(souceSoyDhar1Chilli, false);
-    run(hotDogBowl111_D, {RotateBy::create(0.1f, 70), MoveTo::create(1.0f, B(kRight, 225)),
+    run(hotDogBowl111_D, {RotateBy::create(0.1f, 70), MoveTo::create(1.0f, BowlPoint(kRight, 225)),
                           Call([this] { SoyaSauce_Tool_True(); })});
 }
 
@@ -296,10 +297,10 @@ void SpringRoll::SoyaSauce_Tool_True() {
         spoonSpouce1->setScale(1);
     }
     for (Sprite* s : {hotDogBowl111_B, hotDogBowl211_B})
-        if (s) s->setPosition(B(kRight, 325));
+        if (s) s->setPosition(BowlPoint(kRight, 325));
     if (hotDogBowl111_B) {
         hotDogBowl111_B->setTexture("Noodles_Soy_Souce.png");
-        run(hotDogBowl111_B, {DelayTime::create(0), MoveTo::create(1.0f, B(950, 325)), Call([this] { HandMoveCall(); })});
+        run(hotDogBowl111_B, {DelayTime::create(0), MoveTo::create(1.0f, BowlPoint(950, 325)), Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -317,23 +318,18 @@ void SpringRoll::GaramMasal_tool_True() {
         spoonSpouce1->setVisible(false);
         spoonSpouce1->setScale(1);
     }
-    run(spoon1, {DelayTime::create(0), MoveTo::create(1.0f, B(1103, 318))});
-    for (Sprite* s : {hotDogBowl111, hotDogBowl211}) {
-        if (!s) continue;
-        s->setPosition(B(kRight, 225));
-        std::vector<Action*> seq{DelayTime::create(0), MoveTo::create(1.0f, B(950, 225))};
-        if (s == hotDogBowl211) seq.push_back(Call([this] { HandMoveCall(); }));
-        run(s, seq);
-    }
+    run(spoon1, {DelayTime::create(0), MoveTo::create(1.0f, BowlPoint(1103, 318))});
+    pan::BringBowlPair(hotDogBowl111, hotDogBowl211, BowlPoint(kRight, 225), BowlPoint(950, 225), 1.0f,
+                       [this] { HandMoveCall(); });
 }
 
 void SpringRoll::Reset_GaramSpoon() {
     if (spoonSpouce1) spoonSpouce1->setVisible(false), spoonSpouce1->setScale(1);
-    if (spoon1) spoon1->runAction(MoveTo::create(0.6f, B(1103, 318)));
+    if (spoon1) spoon1->runAction(MoveTo::create(0.6f, BowlPoint(1103, 318)));
     for (Sprite* s : {hotDogBowl111, hotDogBowl211})
-        run(s, {DelayTime::create(0.3f), MoveTo::create(0.6f, B(kRight, 225))});
+        run(s, {DelayTime::create(0.3f), MoveTo::create(0.6f, BowlPoint(kRight, 225))});
     if (spoon1)
-        run(spoon1, {DelayTime::create(0.3f), MoveTo::create(0.8f, B(kRight, 318)), Call([this] { Salt_Tool_True(); })});
+        run(spoon1, {DelayTime::create(0.3f), MoveTo::create(0.8f, BowlPoint(kRight, 318)), Call([this] { Salt_Tool_True(); })});
     else
         Salt_Tool_True();
 }
@@ -341,13 +337,13 @@ void SpringRoll::Reset_GaramSpoon() {
 void SpringRoll::Salt_Tool_True() {
     stepIndex = 222;
     if (salt) {
-        salt->setPosition(B(kRight, 260));
-        run(salt, {MoveTo::create(1.5f, B(950, 260)), Call([this] { HandMoveCall(); })});
+        salt->setPosition(BowlPoint(kRight, 260));
+        run(salt, {MoveTo::create(1.5f, BowlPoint(950, 260)), Call([this] { HandMoveCall(); })});
     }
 }
 
 void SpringRoll::SaltReset() {
-    run(salt, {RotateTo::create(0.1f, 0), MoveTo::create(0.6f, B(950, 260)), MoveTo::create(0.6f, B(kRight, 260)),
+    run(salt, {RotateTo::create(0.1f, 0), MoveTo::create(0.6f, BowlPoint(950, 260)), MoveTo::create(0.6f, BowlPoint(kRight, 260)),
                Call([this] { RandomSound(); }), Call([this] { Show_Chamcho_2(); })});
 }
 
@@ -355,7 +351,7 @@ void SpringRoll::Show_Chamcho_2() {
     stepIndex = 63;
     if (useTool1_C) {
         useTool1_C->setTexture("Use_tool1.png");
-        run(useTool1_C, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(950, 325)), Call([this] { HandMoveCall(); })});
+        run(useTool1_C, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(950, 325)), Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -372,24 +368,25 @@ void SpringRoll::ChamchoReset_2() {
         springPan2Oil1->setScale(scaleMin);
         springPan2Oil1->setRotation(0);
     }
+    if (HeldTool() == useTool1_C) HoldTool(nullptr);  // the spoon leaves the finger
     if (useTool1_C) {
         useTool1_C->stopAllActions();
-        run(useTool1_C, {MoveTo::create(1.0f, B(kRight, 314)), Call([this] { Masal_Cmplt(); })});
+        run(useTool1_C, {MoveTo::create(1.0f, BowlPoint(kRight, 314)), Call([this] { Masal_Cmplt(); })});
     } else {
         Masal_Cmplt();
     }
     if (panSmoke) {
-        run(panSmoke, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(kLeft, 320)), RemoveSelf::create(true)});
+        run(panSmoke, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kLeft, 320)), RemoveSelf::create(true)});
         panSmoke = nullptr;  // it removes itself; not touched again
     }
 }
 
 void SpringRoll::Masal_Cmplt() {
     stepIndex = 125;
-    if (dummyChamcho) dummyChamcho->setPosition(B(550, 390));
-    if (useTool1_B) useTool1_B->runAction(MoveTo::create(1.0f, B(1000, 360)));
-    if (fialMIxMasala2) fialMIxMasala2->runAction(MoveTo::create(1.0f, B(990, 260)));
-    run(cmpltMasalBowl, {MoveTo::create(1.0f, B(990, 260)), Call([this] { HandMoveCall(); })});
+    if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(550, 390));
+    if (useTool1_B) useTool1_B->runAction(MoveTo::create(1.0f, BowlPoint(1000, 360)));
+    if (fialMIxMasala2) fialMIxMasala2->runAction(MoveTo::create(1.0f, BowlPoint(990, 260)));
+    run(cmpltMasalBowl, {MoveTo::create(1.0f, BowlPoint(990, 260)), Call([this] { HandMoveCall(); })});
 }
 
 // --- filling
@@ -429,12 +426,12 @@ void SpringRoll::Reset_M_Chmcho_2(float) {
 void SpringRoll::Reset_M_Chmcho_3(float) {
     stepIndex = 131;
     HandOff(hand);
-    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f), MoveTo::create(1.0f, B(kRight3, 360))});
+    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(kRight3, 360))});
     for (Sprite* s : {fialMIxMasala2, cmpltMasalBowl})
-        run(s, {DelayTime::create(1.0f), MoveTo::create(0.95f, B(kRightFar, 260))});
-    run(springStove, {DelayTime::create(1.5f), MoveTo::create(0.95f, B(kLeft, 355))});
+        run(s, {DelayTime::create(1.0f), MoveTo::create(0.95f, BowlPoint(kRightFar, 260))});
+    run(springStove, {DelayTime::create(1.5f), MoveTo::create(0.95f, BowlPoint(kLeft, 355))});
     run(springPan2 ? static_cast<Node*>(springPan2) : this,
-        {DelayTime::create(1.5f), MoveTo::create(0.95f, B(kLeft, 379)), Call([this] { Ads_LoadingCall(); })});
+        {DelayTime::create(1.5f), MoveTo::create(0.95f, BowlPoint(kLeft, 379)), Call([this] { Ads_LoadingCall(); })});
 }
 
 // --- rolling up and finishing
@@ -443,21 +440,21 @@ void SpringRoll::Make_Spring_Roll() {
     stepIndex = 132;
     if (springCloth) {
         springCloth->setVisible(true);
-        springCloth->runAction(MoveTo::create(0.95f, B(536, 353)));
+        springCloth->runAction(MoveTo::create(0.95f, BowlPoint(536, 353)));
     }
     if (rollingFlour1) {
         rollingFlour1->stopAllActions();
         rollingFlour1->setVisible(true);
         rollingFlour1->setScale(0.7f * scaleMin);
         rollingFlour1->setTexture("Spring_on_RotlI.png");
-        rollingFlour1->setPosition(B(kRightFar, 490));
-        run(rollingFlour1, {DelayTime::create(0.85f), MoveTo::create(0.95f, B(990, 490))});
+        rollingFlour1->setPosition(BowlPoint(kRightFar, 490));
+        run(rollingFlour1, {DelayTime::create(0.85f), MoveTo::create(0.95f, BowlPoint(990, 490))});
     }
     if (chapatiDish) {
         chapatiDish->stopAllActions();
         chapatiDish->setScale(0.7f * scaleMin);
-        chapatiDish->setPosition(B(kRightFar, 490));
-        run(chapatiDish, {DelayTime::create(0.85f), MoveTo::create(0.95f, B(990, 490)), Call([this] { HandMoveCall(); })});
+        chapatiDish->setPosition(BowlPoint(kRightFar, 490));
+        run(chapatiDish, {DelayTime::create(0.85f), MoveTo::create(0.95f, BowlPoint(990, 490)), Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -465,29 +462,29 @@ void SpringRoll::Hide_Rotli_Dish() {
     stepIndex = 133;
     if (chapatiDish) {
         chapatiDish->setScale(0.7f * scaleMin);
-        chapatiDish->setPosition(B(990, 490));
-        chapatiDish->runAction(MoveTo::create(0.9f, B(kRightFar, 490)));
+        chapatiDish->setPosition(BowlPoint(990, 490));
+        chapatiDish->runAction(MoveTo::create(0.9f, BowlPoint(kRightFar, 490)));
     }
     if (fialMIxMasala2) fialMIxMasala2->setScale(0.9f * scaleMin);
-    run(useTool1_B, {DelayTime::create(1.0f), MoveTo::create(0.8f, B(1000, 360))});
-    run(fialMIxMasala2, {DelayTime::create(1.0f), MoveTo::create(0.8f, B(990, 260))});
-    run(cmpltMasalBowl, {DelayTime::create(1.0f), MoveTo::create(0.8f, B(990, 260)), Call([this] { HandMoveCall(); })});
+    run(useTool1_B, {DelayTime::create(1.0f), MoveTo::create(0.8f, BowlPoint(1000, 360))});
+    run(fialMIxMasala2, {DelayTime::create(1.0f), MoveTo::create(0.8f, BowlPoint(990, 260))});
+    run(cmpltMasalBowl, {DelayTime::create(1.0f), MoveTo::create(0.8f, BowlPoint(990, 260)), Call([this] { HandMoveCall(); })});
 }
 
 void SpringRoll::Reset_M_Chmcho_4() {
     stepIndex = 135;
-    run(useTool1_B, {MoveTo::create(0.7f, B(1000, 360)), Call([this] { HandMoveCall(); })});
+    run(useTool1_B, {MoveTo::create(0.7f, BowlPoint(1000, 360)), Call([this] { HandMoveCall(); })});
 }
 
 void SpringRoll::Reset_M_Chmcho_5() {
     stepIndex = 137;
     if (useTool1_B) {
-        useTool1_B->runAction(MoveTo::create(0.6f, B(1000, 360)));
-        run(useTool1_B, {DelayTime::create(0.6f), MoveTo::create(0.6f, B(kRightFar, 360))});
+        useTool1_B->runAction(MoveTo::create(0.6f, BowlPoint(1000, 360)));
+        run(useTool1_B, {DelayTime::create(0.6f), MoveTo::create(0.6f, BowlPoint(kRightFar, 360))});
     }
-    run(fialMIxMasala2, {DelayTime::create(0.6f), MoveTo::create(0.6f, B(kRightFar, 260))});
+    run(fialMIxMasala2, {DelayTime::create(0.6f), MoveTo::create(0.6f, BowlPoint(kRightFar, 260))});
     run(cmpltMasalBowl ? static_cast<Node*>(cmpltMasalBowl) : this,
-        {DelayTime::create(0.6f), MoveTo::create(0.6f, B(kRightFar, 260)), Call([this] { Roll_1(); })});
+        {DelayTime::create(0.6f), MoveTo::create(0.6f, BowlPoint(kRightFar, 260)), Call([this] { Roll_1(); })});
 }
 
 void SpringRoll::RollFamily(int step, float handY) {
@@ -495,10 +492,10 @@ void SpringRoll::RollFamily(int step, float handY) {
     if (!hand) return;
     hand->stopAllActions();
     hand->setVisible(true);
-    hand->setPosition(B(510, handY));
-    // The pulse uses the hand's absolute scales.
-    hand->runAction(RepeatForever::create(
-        Sequence::create({Show::create(), ScaleTo::create(0.3f, 1.2f), ScaleTo::create(0.3f, 1.0f)})));
+    hand->setPosition(BowlPoint(510, handY));
+    // The hand pulses on the wrapper, between 1.2 and 1 times its own size.
+    hand->runAction(RepeatForever::create(Sequence::create(
+        {Show::create(), ScaleTo::create(0.3f, 1.2f * scaleMin), ScaleTo::create(0.3f, scaleMin)})));
 }
 
 void SpringRoll::Roll_1() {
@@ -519,26 +516,26 @@ void SpringRoll::Roll_6() {
     stepIndex = 72;
     HandOff(hand);  // the roll leaves the cloth: no hand pulsing over it
     Pam_Object();
-    loadingCoverShown = 0;
+    isLoadingShown = 0;
     if (springOnPan_B) {
         springOnPan_B->setTexture("Spring_roll_7.png");
-        springOnPan_B->runAction(JumpTo::create(1.0f, B(520, 355), 150, 1));
+        springOnPan_B->runAction(JumpTo::create(1.0f, BowlPoint(520, 355), 150, 1));
     }
     scheduleOnce([this](float dt) { Ads_LoadingCall_2(dt); }, 1.5f, "Ads_LoadingCall_2");
 }
 
 void SpringRoll::Hide_Oil_Stove() {
     if (springPan2Oil1) {
-        springPan2Oil1->setPosition(B(514, 361));
-        run(springPan2Oil1, {DelayTime::create(0), MoveTo::create(0.7f, B(kLeft, 361))});
+        springPan2Oil1->setPosition(BowlPoint(514, 361));
+        run(springPan2Oil1, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kLeft, 361))});
     }
     if (springStove) {
-        springStove->setPosition(B(518, 355));
-        run(springStove, {DelayTime::create(0), MoveTo::create(0.7f, B(kLeft, 355))});
+        springStove->setPosition(BowlPoint(518, 355));
+        run(springStove, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kLeft, 355))});
     }
     if (springPan2) {
-        springPan2->setPosition(B(514, 359));
-        run(springPan2, {DelayTime::create(0), MoveTo::create(0.7f, B(kLeft, 359)), Call([this] { Complt_Center(); })});
+        springPan2->setPosition(BowlPoint(514, 359));
+        run(springPan2, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kLeft, 359)), Call([this] { Complt_Center(); })});
     } else {
         Complt_Center();
     }
@@ -548,11 +545,11 @@ void SpringRoll::Complt_Center() {
     stepIndex = 29;
     if (springDish) {
         springDish->runAction(ScaleTo::create(1.0f, 1.5f * scaleMin));
-        springDish->runAction(MoveTo::create(0.7f, B(568, 345)));
+        springDish->runAction(MoveTo::create(0.7f, BowlPoint(568, 345)));
     }
     if (springOnPan_B) {
         springOnPan_B->runAction(ScaleTo::create(1.0f, scaleMin));
-        run(springOnPan_B, {MoveTo::create(0.7f, B(568, 355)), Call([this] { InstructionCall(); })});
+        run(springOnPan_B, {MoveTo::create(0.7f, BowlPoint(568, 355)), Call([this] { InstructionCall(); })});
     } else {
         InstructionCall();
     }
@@ -572,12 +569,12 @@ void SpringRoll::Show_Roll_Stove() {
     if (springOnPan_B) {
         springOnPan_B->setScale(0.7f * scaleMin);
         springOnPan_B->setTexture("Spring_Pan_2_Roll1.png");
-        springOnPan_B->setPosition(B(kRight, 355));
-        springOnPan_B->runAction(MoveTo::create(0.7f, B(960, 355)));
+        springOnPan_B->setPosition(BowlPoint(kRight, 355));
+        springOnPan_B->runAction(MoveTo::create(0.7f, BowlPoint(960, 355)));
     }
     if (springDish) {
-        springDish->setPosition(B(kRight, 355));
-        run(springDish, {MoveTo::create(0.7f, B(960, 345)), Call([this] { HandMoveCall(); })});
+        springDish->setPosition(BowlPoint(kRight, 355));
+        run(springDish, {MoveTo::create(0.7f, BowlPoint(960, 345)), Call([this] { HandMoveCall(); })});
     } else {
         HandMoveCall();
     }
@@ -618,9 +615,9 @@ void SpringRoll::StopRollAnim(float) {
 void SpringRoll::Show_Sprint_Tool(float) {
     stepIndex = 76;
     if (springTool1) {
-        springTool1->setPosition(B(-500, 216));
+        springTool1->setPosition(BowlPoint(-500, 216));
         // The drop of the rolls left touch off; the tool's arrival gives it back, or the step waits forever.
-        run(springTool1, {DelayTime::create(0), MoveTo::create(0.7f, B(188, 216)), TouchOn(),
+        run(springTool1, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(188, 216)), TouchOn(),
                           Call([this] { HandMoveCall(); })});
     } else {
         TouchEnable(true);

@@ -2,11 +2,13 @@
 // pop-ups and the tutorial hand. One case per step value, in order of play.
 #include <string>
 
+#include "scenes/common/pan_tools.h"
 #include "scenes/springroll/spring_roll.h"
 #include "scenes/springroll/spring_roll_layout.h"
 
 using namespace wok;
 using namespace springroll;
+namespace pan = recipe::pan;
 
 namespace {
 
@@ -55,20 +57,18 @@ void SpringRoll::CallAllItem() {
         case 51:
         case 53:
         case 55: {
-            Sprite* first = nullptr;
-            Sprite* second = nullptr;
+            // The bowl just emptied straightens up and leaves; then the next bowl (or the spoon).
             std::function<void()> next;
-            if (stepIndex == 49) first = hotDogBowl211_G, second = hotDogBowl111_G, next = [this] { Carrot_Tool_True(); };
-            if (stepIndex == 51) first = hotDogBowl211_H, second = hotDogBowl111_H, next = [this] { Mirch_Tool_True(); };
-            if (stepIndex == 53) first = hotDogBowl211_E, second = hotDogBowl111_E, next = [this] { Onion_Tool_True(); };
-            if (stepIndex == 55) first = hotDogBowl211_F, second = hotDogBowl111_F, next = [this] { Show_Chamcho(); };
+            if (stepIndex == 49) next = [this] { Carrot_Tool_True(); };
+            if (stepIndex == 51) next = [this] { Mirch_Tool_True(); };
+            if (stepIndex == 53) next = [this] { Onion_Tool_True(); };
+            if (stepIndex == 55) next = [this] { Show_Chamcho(); };
+            const BowlPair bowl = VegetableBowl(stepIndex);
             stepIndex = 0;
-            for (Sprite* s : {first, second}) {
-                std::vector<Action*> seq{RotateBy::create(0.2f, 30), MoveTo::create(0.5f, B(950, 288)),
-                                         MoveTo::create(0.5f, B(kRight2, 288)), Hide::create()};
-                if (s == second) seq.push_back(Call(next));
-                run(s, seq);
-            }
+            pan::SendBowlPairAway(bowl.back, bowl.front,
+                                  {.turnBy = 30, .turnSeconds = 0.2f, .via = BowlPoint(950, 288), .viaSeconds = 0.5f,
+                                   .to = BowlPoint(kRight2, 288), .toSeconds = 0.5f, .tailDelay = 0},
+                                  next);
             break;
         }
         case 57: {
@@ -116,7 +116,8 @@ void SpringRoll::CallAllItem() {
                 if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
                 springPan2Oil1->setTag(7);
                 pictures(4);
-                if (useTool1_C) useTool1_C->runAction(MoveTo::create(0.9f, B(kRight2, 314)));
+                if (useTool1_C) useTool1_C->runAction(MoveTo::create(0.9f, BowlPoint(kRight2, 314)));
+                if (HeldTool() == useTool1_C) HoldTool(nullptr);  // the spoon leaves the finger
                 run(this, {DelayTime::create(0.9f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
                            Call([this] { Sauce_Tool_True(); })});
                 stepIndex = 58;
@@ -142,7 +143,7 @@ void SpringRoll::ShelfIn() {
             if (!f || !(this->*f)) continue;
             std::vector<Action*> seq;
             if (r.delay > 0) seq.push_back(DelayTime::create(r.delay));
-            seq.push_back(MoveTo::create(r.seconds, G(r.x, r.y)));
+            seq.push_back(MoveTo::create(r.seconds, PlainPoint(r.x, r.y)));
             if (r.touchOnArrival && f == r.first) seq.push_back(TouchOn());
             run(this->*f, seq);
         }
@@ -161,7 +162,7 @@ void SpringRoll::ShelfAway() {
     TouchEnable(false);
     for (const ShelfRow& r : kShelf)
         for (Sprite* SpringRoll::*f : {r.first, r.second})
-            if (f && this->*f) (this->*f)->runAction(MoveTo::create(kShelfAwaySeconds, G(kShelfAwayX, r.y)));
+            if (f && this->*f) (this->*f)->runAction(MoveTo::create(kShelfAwaySeconds, PlainPoint(kShelfAwayX, r.y)));
     run(btNextScreen, {DelayTime::create(kShelfAwaySeconds), Hide::create(), Call([this] { InstructionCall(); })});
 }
 
@@ -169,12 +170,12 @@ void SpringRoll::ShelfAway() {
 
 void SpringRoll::Reset_Chamcho() {
     stepIndex = 0;
-    dragItem = 0;
+    PutDown();
     if (dummyChamcho) dummyChamcho->setPosition({float(kRightFar), 2000});  // out of reach
     if (useTool1) {
         useTool1->setTexture("Use_tool1.png");
-        run(useTool1, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(kRight, 360)), Sound("particle.mp3"),
-                       Call([this] { CallPartical(B(550, 320), kBurst); }), DelayTime::create(1.0f),
+        run(useTool1, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kRight, 360)), Sound("particle.mp3"),
+                       Call([this] { CallPartical(BowlPoint(550, 320), kBurst); }), DelayTime::create(1.0f),
                        Call([this] { RandomSound(); }), DelayTime::create(0.5f),
                        Call([this] { Second_Next_Show(); })});
     }
@@ -197,10 +198,10 @@ void SpringRoll::Second_Next_Show() {
 
 void SpringRoll::Show_Stove() {
     stepIndex = 45;
-    if (springStove) springStove->setPosition(B(-300, 355));
+    if (springStove) springStove->setPosition(BowlPoint(-300, 355));
     if (springStoveBT2) springStoveBT2->setRotation(0);
     if (springStove)
-        run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.2f, B(568, 355)), TouchOn(),
+        run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.2f, BowlPoint(568, 355)), TouchOn(),
                           Call([this] { HandMoveCall(); })});
     else
         HandMoveCall();
@@ -209,21 +210,21 @@ void SpringRoll::Show_Stove() {
 // --- phase changes
 
 void SpringRoll::Ads_LoadingCall() {
-    if (loadingCoverShown == 0) {
+    if (isLoadingShown == 0) {
         LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
-        run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(kLeft, 355))});
+        run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kLeft, 355))});
         if (springPan2) springPan2->setTexture("Spring_Pan.png");
-        run(springPan2, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(kLeft, 359))});
+        run(springPan2, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kLeft, 359))});
         return;
     }
     LoadingCoverDown(loddigBg, splshTitle);
-    loadingCoverShown = 1;  // stays up until Roll_6 clears it
+    isLoadingShown = 1;  // stays up until Roll_6 clears it
     Make_Spring_Roll();
 }
 
 void SpringRoll::Ads_LoadingCall_2(float) {
     for (Sprite* s : {springOnPan_B, springCloth})
-        run(s, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(kRightFar, 355))});
+        run(s, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kRightFar, 355))});
     if (springPan2Oil1) {
         springPan2Oil1->stopAllActions();
         springPan2Oil1->setVisible(true);
@@ -231,14 +232,14 @@ void SpringRoll::Ads_LoadingCall_2(float) {
         springPan2Oil1->setOpacity(255);
         springPan2Oil1->setRotation(0);
         springPan2Oil1->setScale(1.1f * scaleMin);
-        springPan2Oil1->setPosition(B(kLeft, 361));
-        run(springPan2Oil1, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(514, 361))});
+        springPan2Oil1->setPosition(BowlPoint(kLeft, 361));
+        run(springPan2Oil1, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(514, 361))});
     }
     if (springStoveBT2) springStoveBT2->setRotation(0);
-    run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(518, 355))});
+    run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(518, 355))});
     if (springPan2) {
         springPan2->setTexture("Spring_Pan_2.png");
-        run(springPan2, {DelayTime::create(0.5f), MoveTo::create(1.0f, B(514, 359)),
+        run(springPan2, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(514, 359)),
                          Call([this] { Show_Roll_Stove(); })});
     } else {
         Show_Roll_Stove();
@@ -273,8 +274,8 @@ void SpringRoll::InstructionCall() {
 void SpringRoll::InstructionCallAfter() {
     if (stepIndex == 2) {
         TouchEnable(false);
-        run(springRollMixFlourBowl2, {Show::create(), MoveTo::create(0.7f, B(550, 300))});
-        run(springRollMixFlourBowl, {Show::create(), MoveTo::create(0.7f, B(550, 300)),
+        run(springRollMixFlourBowl2, {Show::create(), MoveTo::create(0.7f, BowlPoint(550, 300))});
+        run(springRollMixFlourBowl, {Show::create(), MoveTo::create(0.7f, BowlPoint(550, 300)),
                                      Call([this] { HandMoveCall(); }), TouchOn()});
     } else if (stepIndex == 123) {
         stepIndex = 0;
@@ -296,14 +297,11 @@ void SpringRoll::HandMoveCall() {
         case 2: {
             stepIndex = 111;
             if (pastaBowlChatMasala) {
-                pastaBowlChatMasala->setPosition(G(kRight, 360));
-                pastaBowlChatMasala->runAction(MoveTo::create(0.7f, G(950, 360)));
+                pastaBowlChatMasala->setPosition(PlainPoint(kRight, 360));
+                pastaBowlChatMasala->runAction(MoveTo::create(0.7f, PlainPoint(950, 360)));
             }
-            const Vec2 a = G(580, 530), b = G(930, 335);
-            hand->stopAllActions();
-            hand->setPosition(a);
-            hand->runAction(RepeatForever::create(
-                Sequence::create({MoveTo::create(1.1f, b), Show::create(), MoveTo::create(1.1f, a)})));
+            // From the mixing bowl (a bowl point, as the bowl) to the flour (a layout point, as the flour).
+            HandToAndBack(BowlPoint(580, 530), PlainPoint(930, 335), 1.1f);
             return;
         }
         case 45: case 118: l = {520, 170, 460, 170, 0.6f, true}; break;
@@ -335,15 +333,22 @@ void SpringRoll::HandMoveCall() {
             break;
         default: return;  // an earlier loop goes on
     }
-    HandLoop(hand, B(l.ax, l.ay), B(l.bx, l.by), l.t, l.showNow);
+    HandLoop(hand, BowlPoint(l.ax, l.ay), BowlPoint(l.bx, l.by), l.t, l.showNow);
+}
+
+void SpringRoll::HandToAndBack(Vec2 a, Vec2 b, float t) {
+    if (!hand || HeldTool()) return;
+    hand->stopAllActions();
+    hand->setPosition(a);
+    hand->runAction(RepeatForever::create(Sequence::create({MoveTo::create(t, b), Show::create(), MoveTo::create(t, a)})));
 }
 
 void SpringRoll::Show_Rolling_Hand() {
     stepIndex = 115;
-    HandLoop(hand, G(170, 250), G(567, 162), 0.7f, false);
+    HandLoop(hand, BowlPoint(170, 250), BowlPoint(567, 162), 0.7f, false);  // placed as the pin and the board
 }
 
 void SpringRoll::Show_Rolling_Hand2(float) {
     stepIndex = 116;
-    HandLoop(hand, G(567, 180), G(567, 320), 0.7f, false);
+    HandLoop(hand, BowlPoint(567, 180), BowlPoint(567, 320), 0.7f, false);
 }

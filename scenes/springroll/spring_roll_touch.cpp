@@ -34,9 +34,13 @@ void SpringRoll::onTouchesBegan(const std::vector<Touch*>& touches, Event* e) {
 
 void SpringRoll::onTouchesEnded(const std::vector<Touch*>&, Event*) {
     if (dragItem == 115) {  // the first rolling stroke ends with the finger
-        dragItem = 0;
+        PutDown();
         stepIndex = 0;
         scheduleOnce([this](float dt) { Show_Rolling_Hand2(dt); }, 0.1f, "Show_Rolling_Hand2");
+    } else if (stepIndex == 116 && hand && !hand->isVisible() && rollingFlour1 && rollingFlour1->getTag() == 3) {
+        // The pin (which kept the hand off) let go before it reached the dough: the stroke's hand shows again.
+        PutDown();
+        Show_Rolling_Hand2(0);
     }
 }
 
@@ -56,8 +60,8 @@ void SpringRoll::TouchOnSprite() {
     auto pick = [&](Node* n, const char* sound, const std::function<void()>& extras) {
         if (!n || !hit(n, p)) return false;
         const int item = stepIndex;  // the extras may already make the scene busy
-        // Taken mid-slide, it stops sliding: the finger carries it, and its arrival no longer calls the hand.
-        n->stopAllActions();
+        // Taken mid-slide or mid-turn, it stops there, in the pose it was turning to, and is held.
+        TakeTool(n);
         if (extras) extras();
         HandOff(hand);
         CallSound(sound);
@@ -73,7 +77,7 @@ void SpringRoll::TouchOnSprite() {
             // Once the kneading has begun the spoon is not taken again, so it cannot restart.
             if (springRollMix1 && springRollMix1->getTag() >= 4) return;
             pick(useTool1, kToolsSound, [this] {
-                if (dummyChamcho) dummyChamcho->setPosition(B(558, 360));
+                if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(558, 360));
                 if (springRollMix1) springRollMix1->setTag(3);
             });
             return;
@@ -83,7 +87,7 @@ void SpringRoll::TouchOnSprite() {
                 if (springRollMix1) springRollMix1->stopAllActions(), springRollMix1->setVisible(false);
                 rollingFlour1->runAction(ScaleTo::create(0.2f, scaleMin));
                 if (springRollMix1) springRollMix1->runAction(ScaleTo::create(0.2f, 0.6f * scaleMin));
-                if (dummyChamcho) dummyChamcho->setPosition(B(569, 282));
+                if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(569, 282));
                 rollingFlour1->setTag(3);
             });
             return;
@@ -96,12 +100,12 @@ void SpringRoll::TouchOnSprite() {
         case 120:
             pick(rollingFlour1, kNextSound, [this] {
                 rollingFlour1->runAction(ScaleTo::create(0.2f, scaleMin));
-                if (dummyChamcho) dummyChamcho->setPosition(B(516, 377));
+                if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(516, 377));
             });
             return;
         case 121:
             pick(rollingFlour1, kNextSound, [this] {
-                if (dummyChamcho) dummyChamcho->setPosition(B(990, 490));
+                if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(990, 490));
             });
             return;
         case 113:
@@ -120,7 +124,7 @@ void SpringRoll::TouchOnSprite() {
                 stepIndex = 0;
                 TouchEnable(false);
                 for (Sprite* s : {cup20, cup21})
-                    if (s) run(s, {MoveTo::create(0.7f, B(657, 535)), RotateTo::create(0.1f, -80)});
+                    if (s) run(s, {MoveTo::create(0.7f, BowlPoint(657, 535)), RotateTo::create(0.1f, -80)});
                 if (cup2Water)
                     run(cup2Water, {DelayTime::create(0.7f), DelayTime::create(0.15f),
                                     Spawn::create({ScaleTo::create(2.5f, 0.8f, 0), MoveTo::create(2.5f, {70, 39})}),
@@ -130,12 +134,12 @@ void SpringRoll::TouchOnSprite() {
                 run(springRollMix1, {DelayTime::create(0.7f), Show::create(), ScaleTo::create(2.5f, scaleMin)});
                 run(water1, {DelayTime::create(0.75f), Show::create(), DelayTime::create(2.7f), Hide::create(),
                              Call([this] { DharStop(); })});
-                run(cup20, {DelayTime::create(3.4f), RotateTo::create(0.1f, 0), MoveTo::create(0.7f, G(900, 320)),
-                            RotateTo::create(0.1f, 0), MoveTo::create(0.7f, G(kRight, 320))});
+                run(cup20, {DelayTime::create(3.4f), RotateTo::create(0.1f, 0), MoveTo::create(0.7f, PlainPoint(900, 320)),
+                            RotateTo::create(0.1f, 0), MoveTo::create(0.7f, PlainPoint(kRight, 320))});
                 run(cup21 ? static_cast<Node*>(cup21) : this,
                     {DelayTime::create(3.4f), Sound("particle.mp3"),
-                     Call([this] { CallPartical(G(550, 320), kBurst); }), RotateTo::create(0.1f, 0),
-                     MoveTo::create(0.7f, G(900, 320)), RotateTo::create(0.1f, 0), MoveTo::create(0.7f, G(kRight, 320)),
+                     Call([this] { CallPartical(PlainPoint(550, 320), kBurst); }), RotateTo::create(0.1f, 0),
+                     MoveTo::create(0.7f, PlainPoint(900, 320)), RotateTo::create(0.1f, 0), MoveTo::create(0.7f, PlainPoint(kRight, 320)),
                      Call([this] { RandomSound(); }), Call([this] { Show_Water_Chamcho(); }), TouchOn()});
             }
             return;
@@ -172,16 +176,13 @@ void SpringRoll::TouchOnSprite() {
         case 50:
         case 52:
         case 54: {
-            Sprite* front = stepIndex == 48 ? hotDogBowl111_G : stepIndex == 50 ? hotDogBowl111_H
-                          : stepIndex == 52 ? hotDogBowl111_E : hotDogBowl111_F;
-            Sprite* rim = stepIndex == 48 ? hotDogBowl211_G : stepIndex == 50 ? hotDogBowl211_H
-                        : stepIndex == 52 ? hotDogBowl211_E : hotDogBowl211_F;
+            const BowlPair bowl = VegetableBowl(stepIndex);
             const int z = stepIndex == 48 ? 7 : 5;
-            pick(front, kToolsSound, [this, front, rim, z] {
-                if (rim) rim->stopAllActions();
-                for (Sprite* s : {front, rim})
+            pick(bowl.back, kToolsSound, [this, bowl, z] {
+                if (bowl.front) bowl.front->stopAllActions();
+                for (Sprite* s : {bowl.back, bowl.front})
                     if (s) s->setLocalZOrder(z);
-                if (dummy11_B) dummy11_B->setPosition(B(568, 335));
+                if (dummy11_B) dummy11_B->setPosition(BowlPoint(568, 335));
             });
             return;
         }
@@ -200,19 +201,19 @@ void SpringRoll::TouchOnSprite() {
         case 127:
         case 129:
             pick(useTool1_B, kToolsSound, [this] {
-                if (dummyChamcho) dummyChamcho->setPosition(B(550, 390));
+                if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(550, 390));
             });
             return;
         case 126:
         case 128:
         case 130:
             pick(useTool1_B, kToolsSound, [this] {
-                if (dummyChamcho) dummyChamcho->setPosition(B(990, 260));
+                if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(990, 260));
             });
             return;
         case 132:
             pick(rollingFlour1, kToolsSound, [this] {
-                if (dummyChamcho) dummyChamcho->setPosition(B(525, 360));
+                if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(525, 360));
             });
             return;
         case 134:
@@ -227,9 +228,9 @@ void SpringRoll::TouchOnSprite() {
         case 56:
         case 63:
             if (hit(useTool1_C, p)) {  // the stirring set-up: the spoon follows any finger from now on
-                if (useTool1_C) useTool1_C->stopAllActions();  // taken mid-slide, the slide no longer pulls it away
-                if (dummy11_C) dummy11_C->setPosition(B(kProbeParkX, kProbeParkY));
-                if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(B(450, 300));
+                TakeTool(useTool1_C);  // taken mid-slide, the slide no longer pulls it away
+                if (dummy11_C) dummy11_C->setPosition(BowlPoint(kProbeParkX, kProbeParkY));
+                if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(BowlPoint(450, 300));
                 HandOff(hand);
                 stepIndex = stepIndex == 56 ? 57 : 64;
                 if (springPan2Oil1) springPan2Oil1->setTag(2);
@@ -269,10 +270,10 @@ void SpringRoll::TouchOnSprite() {
                 CallSound(kToolsSound);
                 stepIndex = 0;
                 TouchEnable(false);
-                if (springOnPan_B) springOnPan_B->runAction(MoveTo::create(1.0f, B(960, 355)));
-                run(springTool1, {MoveTo::create(1.0f, B(1050, 365)), DelayTime::create(1.0f),
-                                  MoveTo::create(1.0f, B(kRight3, 365)),
-                                  Call([this] { CallPartical(B(960, 350), kBurst); }), DelayTime::create(1.0f),
+                if (springOnPan_B) springOnPan_B->runAction(MoveTo::create(1.0f, BowlPoint(960, 355)));
+                run(springTool1, {MoveTo::create(1.0f, BowlPoint(1050, 365)), DelayTime::create(1.0f),
+                                  MoveTo::create(1.0f, BowlPoint(kRight3, 365)),
+                                  Call([this] { CallPartical(BowlPoint(960, 350), kBurst); }), DelayTime::create(1.0f),
                                   Call([this] { RandomSound(); }), TouchOn(), Call([this] { Hide_Oil_Stove(); })});
             }
             return;
@@ -281,7 +282,7 @@ void SpringRoll::TouchOnSprite() {
             if (hit(springOnPan_B, p) && dishCaptured && captureTexture) {
                 CallSound("eat 2.mp3");
                 Bite(p);
-                const Rect brush = eat ? eat->getBoundingBox() : Rect();
+                const Rect brush = eatBrush ? eatBrush->getBoundingBox() : Rect();
                 for (Sprite* spot : eatSpots)
                     if (spot && spot->getTag() == 1 && spot->getBoundingBox().intersectsRect(brush)) {
                         spot->setTag(2);
@@ -291,7 +292,7 @@ void SpringRoll::TouchOnSprite() {
                     if (spot && spot->getTag() != 2) return;
                 TouchEnable(false);
                 captureTexture->setVisible(false);
-                run(btEatAgain, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, G(568, 370)), TouchOn()});
+                run(btEatAgain, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, PlainPoint(568, 370)), TouchOn()});
                 stepIndex = 30;
             }
             return;
@@ -299,9 +300,9 @@ void SpringRoll::TouchOnSprite() {
             stepIndex = 29;
             if (hit(btEatAgain, p)) {
                 CallSound(kToolsSound);
-                menuOpen = 0;
+                isMenuOpen = 0;
                 MenuAnimation();
-                run(btEatAgain, {MoveTo::create(0, G(568, 750)), Hide::create()});
+                run(btEatAgain, {MoveTo::create(0, PlainPoint(568, 750)), Hide::create()});
                 if (captureTexture) captureTexture->setVisible(false);
                 for (Sprite* spot : eatSpots)
                     if (spot) spot->setTag(1);
@@ -317,14 +318,14 @@ void SpringRoll::ButtonAnimation() {
     pan::ToggleStoveCloseUp({springStoveBT1, springStove1,
                              {springStoveBg, bgCompleteQuestion, springStoveBT1_B, springStoveBT2_B},
                              {springStoveBg, springStoveBT1_B, springStoveBT2_B}},
-                            springStoveBT2_B, B(568, 320), [this] { Show_Pan(); });
+                            springStoveBT2_B, BowlPoint(568, 320), [this] { Show_Pan(); });
 }
 
 void SpringRoll::ButtonAnimation2() {
     pan::ToggleStoveCloseUp({springStoveBT1, springStove1,
                              {springStoveBg, bgCompleteQuestion, springStoveBT1_B, springStoveBT2_B},
                              {springStoveBg, springStoveBT1_B, springStoveBT2_B}},
-                            springStoveBT2_B, B(518, 320), [this] { Show_Rotli_Pan(); });
+                            springStoveBT2_B, BowlPoint(518, 320), [this] { Show_Rotli_Pan(); });
 }
 
 void SpringRoll::DharStop() {
@@ -341,7 +342,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         return pan::ProbeHits(dummy11_C, p, offset, scaleMin, zone);
     };
     auto sheetDrop = [&](Vec2 at) {
-        dragItem = 0;
+        PutDown();
         stepIndex = 0;
         if (rollingFlour1) rollingFlour1->setPosition(at);
     };
@@ -350,10 +351,10 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (dragItem == 111) {
         if (probe(pastaBowlChatMasala, kFlourOffset, hotdogBread1)) {
             stepIndex = 0;
-            dragItem = 0;
+            PutDown();
             pastaBowlChatMasala->runAction(RotateTo::create(0.5f, -45));
-            pastaBowlChatMasala->setPosition(B(720, 490));
-            run(pastaBowlChatMasala, {DelayTime::create(0.5f), Call([this] { CallPartical(B(630, 513), "flour.plist"); }),
+            pastaBowlChatMasala->setPosition(BowlPoint(720, 490));
+            run(pastaBowlChatMasala, {DelayTime::create(0.5f), Call([this] { CallPartical(BowlPoint(630, 513), "flour.plist"); }),
                                       Sound("add_powder.mp3")});
             run(pastaBowlChatMasala, {DelayTime::create(1.0f), Sound("add_powder.mp3")});
             run(flourPan, {DelayTime::create(0.5f), Show::create(), ScaleTo::create(2.0f, 0.85f),
@@ -363,17 +364,17 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (dragItem == 115) {
         if (probe(rorring01, kNone, dummyChamcho)) {
             stepIndex = 0;
-            rorring01->setPosition(B(567, 286));
+            rorring01->setPosition(BowlPoint(567, 286));
         }
     } else if (dragItem == 114) {
         if (probe(rollingFlour1, kNone, dummyChamcho)) {
             HandOff(hand);
             stepIndex = 0;
-            dragItem = 0;
-            rollingFlour1->setPosition(B(567, 286));
+            PutDown();
+            rollingFlour1->setPosition(BowlPoint(567, 286));
             Show_Rolling_Hand();
             for (Sprite* s : {springRollMix1, springRollMixFlourBowl2, springRollMixFlourBowl})
-                if (s) s->runAction(MoveTo::create(1.0f, B(kRight3, 460)));
+                if (s) s->runAction(MoveTo::create(1.0f, BowlPoint(kRight3, 460)));
         }
     } else if (dragItem == 112) {
         if (probe(useTool1, kKneadOffset, dummyChamcho)) {
@@ -390,6 +391,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         }
     } else {
         if (stepIndex == 116) {
+            if (rorring01 && HeldTool() != rorring01) HoldTool(rorring01);  // the pin follows any finger now
             if (probe(rorring01, kNone, dummyChamcho) && rollingFlour1 && rollingFlour1->getTag() == 3) {
                 rollingFlour1->setTag(4);
                 rollingFlour1->setTexture("Rolling_Flour1.png");
@@ -397,11 +399,11 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
             }
         } else if (dragItem == 47) {
             if (probe(oil_B, kOilOffset, hotdogBread1)) {
-                dragItem = 0;
+                PutDown();
                 stepIndex = 0;
                 oil_B->runAction(RotateTo::create(0.5f, -80));
-                oil_B->setPosition(B(690, 480));
-                if (windowWidth == 1536 || windowWidth == 1024 || windowWidth == 768) oil_B->setPosition(B(690, 460));
+                oil_B->setPosition(BowlPoint(690, 480));
+                if (windowWidth == 1536 || windowWidth == 1024 || windowWidth == 768) oil_B->setPosition(BowlPoint(690, 460));
                 TouchEnable(false);
                 run(oil_B, {Show::create(), ScaleTo::create(0.35f, scaleMin), TouchOn()});
                 scheduleOnce([this](float dt) { ShowPanOil(dt); }, 0.5f, "ShowPanOil");
@@ -410,19 +412,19 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
             PourVegetables(dragItem, p);
         } else if (dragItem == 117) {
             if (probe(rollingFlour1, kNone, dummyChamcho)) {
-                sheetDrop(B(990, 490));
+                sheetDrop(BowlPoint(990, 490));
                 Show_Chapati_Stove();
             }
         } else if (dragItem == 120) {
             if (probe(rollingFlour1, kNone, dummyChamcho)) {
                 HandOff(hand);
-                sheetDrop(B(516, 377));
+                sheetDrop(BowlPoint(516, 377));
                 scheduleOnce([this](float dt) { Chang_Rotli(dt); }, 2.5f, "Chang_Rotli");
             }
         } else if (dragItem == 121) {
             if (probe(rollingFlour1, kNone, dummyChamcho)) {
                 HandOff(hand);
-                sheetDrop(B(990, 490));
+                sheetDrop(BowlPoint(990, 490));
                 rollingFlour1->runAction(ScaleTo::create(0.5f, 0.7f * scaleMin));
                 Hide_Rotli_Stove();
             }
@@ -432,8 +434,8 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
             if (probe(hotDogBowl111_D, kSauceOffset, hotdogBread1)) {
                 TouchEnable(false);
                 stepIndex = 0;
-                dragItem = 0;
-                hotDogBowl111_D->setPosition(B(743, 421));
+                PutDown();
+                hotDogBowl111_D->setPosition(BowlPoint(743, 421));
                 hotDogBowl111_D->setRotation(-70);
                 if (souceSoyDhar1Chilli) {
                     souceSoyDhar1Chilli->runAction(RepeatForever::create(Frames(
@@ -449,26 +451,26 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
             if (probe(hotDogBowl111_B, kSoyOffset, hotdogBread1)) {
                 TouchEnable(false);
                 stepIndex = 0;
-                dragItem = 0;
-                hotDogBowl111_B->setPosition(B(755, 450));
+                PutDown();
+                hotDogBowl111_B->setPosition(BowlPoint(755, 450));
                 hotDogBowl111_B->setRotation(-60);
                 run(noodlesSoySouce1 ? static_cast<Node*>(noodlesSoySouce1) : this,
                     {Show::create(), DelayTime::create(1.1f), Call([this] { SoyaSauce_Hide(); })});
-                run(panSoyaSauce, {Show::create(), ScaleTo::create(1.1f, 1),
-                                   Call([this] { CallPartical(B(516, 320), kBurst); })});
+                run(panSoyaSauce, {Show::create(), ScaleTo::create(1.1f, scaleMin),
+                                   Call([this] { CallPartical(BowlPoint(516, 320), kBurst); })});
                 run(panSoyaSauce, {Sound("add_water.mp3"), DelayTime::create(0.6f), Sound("add_water.mp3")});
                 run(hotDogBowl111_B, {DelayTime::create(1.1f), RotateBy::create(0.15f, 60),
-                                      MoveTo::create(0.5f, B(950, 320)), TouchOn(),
-                                      MoveTo::create(0.75f, B(kRight3, 320))});
+                                      MoveTo::create(0.5f, BowlPoint(950, 320)), TouchOn(),
+                                      MoveTo::create(0.75f, BowlPoint(kRight3, 320))});
             }
         } else if (dragItem == 62) {
             if (probe(spoon1, kSpiceOffset, hotdogBread1)) {
                 stepIndex = 0;
-                dragItem = 0;
+                PutDown();
                 TouchEnable(false);
-                spoon1->setPosition(B(817, 571));
+                spoon1->setPosition(BowlPoint(817, 571));
                 if (spoonSpouce1) spoonSpouce1->runAction(ScaleTo::create(2.0f, 0));
-                run(soupPepper, {Call([this] { CallPartical(B(590, 500), "texture.plist"); })});
+                run(soupPepper, {Call([this] { CallPartical(BowlPoint(590, 500), "texture.plist"); })});
                 run(this, {Sound("add_powder.mp3"), DelayTime::create(0.6f), Sound("add_powder.mp3")});
                 run(soupPepper ? static_cast<Node*>(soupPepper) : this,
                     {ScaleTo::create(2.0f, scaleMin), TouchOn(), Call([this] { Reset_GaramSpoon(); })});
@@ -480,10 +482,10 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (dragItem == 222) {
         if (probe(salt, kNone, hotdogBread1)) {
             stepIndex = 0;
-            dragItem = 0;
+            PutDown();
             salt->runAction(RotateTo::create(0.5f, -120));
-            salt->setPosition(B(685, 560));
-            run(salt, {DelayTime::create(0.5f), Call([this] { CallPartical(B(640, 510), "flour.plist"); }),
+            salt->setPosition(BowlPoint(685, 560));
+            run(salt, {DelayTime::create(0.5f), Call([this] { CallPartical(BowlPoint(640, 510), "flour.plist"); }),
                        Sound("add_powder.mp3")});
             run(salt, {DelayTime::create(1.5f), Sound("add_powder.mp3")});
             run(soupSalt ? static_cast<Node*>(soupSalt) : this,
@@ -494,28 +496,28 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     } else if (dragItem == 75) {
         if (probe(springOnPan_B, kNone, springPan2Oil1)) {
             stepIndex = 0;
-            dragItem = 0;
+            PutDown();
             TouchEnable(false);
-            springOnPan_B->setPosition(B(520, 400));
-            run(springOnPan_B, {MoveTo::create(0.3f, B(520, 355)), DelayTime::create(0.5f),
+            springOnPan_B->setPosition(BowlPoint(520, 400));
+            run(springOnPan_B, {MoveTo::create(0.3f, BowlPoint(520, 355)), DelayTime::create(0.5f),
                                 Call([this] { SpringRoll_Anim(); })});
             run(this, {Sound("Frying_Food.mp3"), DelayTime::create(5.0f), Sound("Frying_Food.mp3")});
             schedule([this](float dt) { TimerCall(dt); }, 1.0f, "TimerCall");
         }
     } else if (dragItem == 76) {
         if (probe(springTool1, kNone, springOnPan_B)) {
-            dragItem = 0;
+            PutDown();
             stepIndex = 77;
             TouchEnable(false);
-            springTool1->setPosition(B(639, 365));
+            springTool1->setPosition(BowlPoint(639, 365));
             run(springTool1, {DelayTime::create(0.5f), Call([this] { HandMoveCall(); })});
         }
     } else if (dragItem == 125 || dragItem == 127 || dragItem == 129) {
         if (probe(useTool1_B, kStirOffset, dummyChamcho)) {
-            const float panScale = dragItem == 125 ? 0.8f : dragItem == 127 ? 0.6f : 0.0f;
+            const float panScale = (dragItem == 125 ? 0.8f : dragItem == 127 ? 0.6f : 0.0f) * scaleMin;
             stepIndex = dragItem + 1;
-            dragItem = 0;
-            useTool1_B->setPosition(B(645, 420));
+            PutDown();
+            useTool1_B->setPosition(BowlPoint(645, 420));
             if (masaloOnChmcho) masaloOnChmcho->runAction(ScaleTo::create(0.5f, 1));
             run(springPan2Oil1 ? static_cast<Node*>(springPan2Oil1) : this,
                 {ScaleTo::create(0.5f, panScale), DelayTime::create(1.0f), Call([this] { HandMoveCall(); })});
@@ -524,8 +526,8 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         if (probe(useTool1_B, kStirOffset, dummyChamcho)) {
             const int item = dragItem;
             stepIndex = 0;
-            dragItem = 0;
-            useTool1_B->setPosition(B(1000, 360));
+            PutDown();
+            useTool1_B->setPosition(BowlPoint(1000, 360));
             useTool1_B->runAction(RotateTo::create(0.5f, -40));
             if (item == 126) scheduleOnce([this](float dt) { Masalo_Put_on_Dish(dt); }, 0.5f, "Masalo_Put_on_Dish");
             if (item == 128) scheduleOnce([this](float dt) { Masalo_Put_on_Dish_2(dt); }, 0.6f, "Masalo_Put_on_Dish_2");
@@ -535,8 +537,8 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         if (probe(useTool1_B, kStirOffset, dummyChamcho)) {
             const bool first = dragItem == 134;
             stepIndex = 0;
-            dragItem = 0;
-            useTool1_B->setPosition(B(645, 420));
+            PutDown();
+            useTool1_B->setPosition(BowlPoint(645, 420));
             if (masaloOnChmcho) masaloOnChmcho->runAction(ScaleTo::create(0.5f, 0));
             if (carrotFry32Masala) {
                 carrotFry32Masala->setVisible(true);
@@ -550,7 +552,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     } else if (dragItem == 132) {
         if (probe(rollingFlour1, kNone, dummyChamcho)) {
             stepIndex = 0;
-            dragItem = 0;
+            PutDown();
             if (springOnPan_B) {
                 springOnPan_B->setScale(0.9f * scaleMin);
                 springOnPan_B->setTexture("Spring_roll_1.png");
@@ -587,9 +589,7 @@ const Jump kOnionJumps[] = {
 }  // namespace
 
 void SpringRoll::PourVegetables(int item, Vec2 p) {
-    Sprite* rim = item == 48 ? hotDogBowl211_G : item == 50 ? hotDogBowl211_H : item == 52 ? hotDogBowl211_E : hotDogBowl211_F;
-    Sprite* front = item == 48 ? hotDogBowl111_G : item == 50 ? hotDogBowl111_H : item == 52 ? hotDogBowl111_E : hotDogBowl111_F;
-    Sprite* veg = item == 48 ? hotDogBowlPaprika : item == 50 ? newSoupBowlCarrot_B : item == 52 ? newpastaGreenChili : pastaBowlOnion;
+    const BowlPair bowl = VegetableBowl(item);
     const float vegSeconds = item == 52 ? 1.0f : 1.5f;
     const Jump* jumps = item == 48 ? kCabbageJumps : item == 50 ? kCarrotJumps : item == 52 ? kChilliJumps : kOnionJumps;
     const size_t count = item == 52 ? 5 : 10;
@@ -600,21 +600,21 @@ void SpringRoll::PourVegetables(int item, Vec2 p) {
     if (item == 52) showOnly = {verivCapsicum3_B, verivCapsicum4_B, verivCapsicum5_D, verivCapsicum5_E, verivCapsicum5_F};
     if (item == 54) showOnly = {onion1_B, onion5_C, onion2_B, onion4_C};
 
-    if (front) front->setPosition(p);
-    if (rim) rim->setPosition(p);
+    pan::Follow({bowl.back, bowl.front}, p);
     if (!pan::ProbeHits(dummy11_C, p, kBowlOffset, scaleMin, hotdogBread1)) return;
 
-    if (dummy11_C) dummy11_C->setPosition(B(kProbeParkX, kProbeParkY));
-    dragItem = 0;
+    if (dummy11_C) dummy11_C->setPosition(BowlPoint(kProbeParkX, kProbeParkY));
+    PutDown();
     stepIndex = item + 1;
     TouchEnable(false);
-    for (Sprite* s : {rim, front}) {
+    // Tipped over the pan: the rim reordered first, then the bowl (which so comes over its rim).
+    for (Sprite* s : {bowl.front, bowl.back}) {
         if (!s) continue;
         s->setLocalZOrder(3);
         s->setRotation(-30);
-        s->setPosition(B(700, 535));
+        s->setPosition(BowlPoint(700, 535));
     }
-    if (veg) veg->runAction(ScaleTo::create(vegSeconds, 0.4f));
+    if (bowl.vegetable) bowl.vegetable->runAction(ScaleTo::create(vegSeconds, 0.4f));
     for (size_t i = 0; i < count; ++i) {
         Sprite* piece = this->*jumps[i].piece;
         if (!piece) continue;
@@ -628,7 +628,7 @@ void SpringRoll::PourVegetables(int item, Vec2 p) {
         }
         if (i + 1 == count) {
             seq.push_back(Call([this] { CallAllItem(); }));
-            seq.push_back(Call([this] { CallPartical(B(567, 353), kBurst); }));
+            seq.push_back(Call([this] { CallPartical(BowlPoint(567, 353), kBurst); }));
             seq.push_back(DelayTime::create(1.0f));
             seq.push_back(Call([this] { RandomSound(); }));
         }
@@ -639,12 +639,13 @@ void SpringRoll::PourVegetables(int item, Vec2 p) {
 }
 
 void SpringRoll::StirRule(int step, Vec2 p) {
+    if (useTool1_C && HeldTool() != useTool1_C) HoldTool(useTool1_C);  // the spoon follows any finger now
     pan::Stir stir;
     stir.tool = useTool1_C;
     stir.probe = dummy11_C;
     stir.offset = kStirOffset;
     stir.zone = hotDogOnionCooked2;
-    stir.probePark = B(kProbeParkX, kProbeParkY);
+    stir.probePark = BowlPoint(kProbeParkX, kProbeParkY);
     stir.toggle = dummy11_B;
     stir.pan = springPan2Oil1;
     stir.panScale = scaleMin;

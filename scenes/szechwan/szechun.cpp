@@ -1,13 +1,18 @@
 // The seasoning bowl: set-up from the layout table, the loading cover, the five
 // ingredient drops, the stirring stages and the hand-over to the chilli chicken.
 #include "scenes/szechwan/szechun.h"
+
 #include "scenes/szechwan/szechwan_popup.h"
+#include "scenes/szechwan/szechwan_rows.h"
+#include "scenes/szechwan/szechwan_slide.h"
 
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
 
 using namespace wok;
 using recipe::RecipeStyle;
+using recipe::szechwan::RunSlide;
+using recipe::szechwan::Sliding;
 
 namespace {
 
@@ -30,6 +35,7 @@ const Vec2 kStirOffset{-100, -90};
 
 RecipeStyle szechunStyle() {
     RecipeStyle s;
+    s.compass = recipe::kCompassLift70;
     s.praiseSeed = RecipeStyle::PraiseSeed::Mod11Plus1;
     s.particleLifetime = 3.0f;
     s.shortParticleSteps = {4, 6};
@@ -61,79 +67,51 @@ const Szechun::Ingredient* Szechun::ingredientFor(int step) const {
 bool Szechun::init() {
     if (!initRecipe(szechunStyle())) return false;
     dragItem = 0;
-    const float m = scaleMin;
 
-    struct Row {
-        Sprite* Szechun::*field;
-        const char* picture;
-        Sprite* Szechun::*parent;  // null: the scene
-        int z;
-        enum { Compass, Layout, Local, Centre } place;
-        Vec2 at;
-        float sx, sy;              // absolute scales
-        int opacity;               // -1: 255
-        bool visible;
+    using namespace recipe::szechwan::rows;
+    using Z = Szechun;
+    // clang-format off
+    const recipe::layout::Row<Szechun> rows[] = {
+        {&Z::bg1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1},
+        {&Z::bg2, "BG_2.png", nullptr, 0, At::Plain, 568, 1000, Sc::Stretched, 1, kSame, kHidden},
+        {&Z::szchunBigBolw, "Szchun_Big_Bolw.png", nullptr, 0, At::Compass, 1568, 355, Sc::Min, 1},
+        {&Z::szchunBigBolw_B, "Szchun_Big_Bolw.png", nullptr, 0, At::Compass, 1568, 355, Sc::Min, 1, kSame, kClear},
+        {&Z::szechunBigBolwMet1, "Szechun_Big_Bolw_Met1.png", &Z::szchunBigBolw_B, 0, At::Local, 230, 230, Sc::Abs, 1},
+        {&Z::garlic1, "Garlic_1.png", &Z::szchunBigBolw_B, 0, At::Local, 230, 230, Sc::Abs, 0},
+        {&Z::soupSalt, "Soup_salt.png", &Z::szchunBigBolw_B, 0, At::Local, 230, 230, Sc::Abs, 0},
+        {&Z::manchurianPanVineger, "Manchurian_Pan_Vineger.png", &Z::szchunBigBolw_B, 0, At::Local, 230, 230, Sc::Abs, 0, kSame, {.opacity = 125}},
+        {&Z::panSoyaSauce, "Pan_Soya_sauce.png", &Z::szchunBigBolw_B, 0, At::Local, 230, 230, Sc::Abs, 0, kSame, {.opacity = 125}},
+        {&Z::soupBowlFlour, "Soup_Bowl_Flour.png", &Z::szchunBigBolw_B, 0, At::Local, 230, 230, Sc::Abs, 0, kSame, {.opacity = 170}},
+        {&Z::szechunBowlSoup1, "Szechun_Bowl_Soup1.png", nullptr, 0, At::Compass, 1970, 300, Sc::Min, 1},
+        {&Z::soupBowlGarlic, "Soup_Bowl_Garlic.png", &Z::szechunBowlSoup1, 0, At::Local, 5, 85, Sc::Abs, 1, kSame, kLeftEdge},
+        {&Z::szechunBowlSoup2, "Szechun_Bowl_Soup2.png", nullptr, 0, At::Compass, 1970, 300, Sc::Min, 1},
+        {&Z::salt, "Salt.png", nullptr, 0, At::Compass, 1970, 300, Sc::Min, 1},
+        {&Z::szechunBowlSoup1_B, "Szechun_Bowl_Soup1.png", nullptr, 0, At::Compass, 1970, 300, Sc::Min, 1},
+        {&Z::manchurianBowlSouceFlourWater, "Manchurian_Bowl_Souce_Flour_Water.png", &Z::szechunBowlSoup1_B, 0, At::Local, 20, 100, Sc::Abs, 1.1f, kSame, kLeftEdge},
+        {&Z::szechunBowlSoup2_B, "Szechun_Bowl_Soup2.png", nullptr, 0, At::Compass, 1970, 300, Sc::Min, 1},
+        {&Z::venegarSauce1, "Venegar_sauce1.png", &Z::szechunBowlSoup2_B, 1200, At::Local, -36, 45, Sc::Abs, 0.8f, kSame, kStream},
+        {&Z::szechunBowlSoup1_C, "Szechun_Bowl_Soup1.png", nullptr, 0, At::Compass, 1970, 300, Sc::Min, 1},
+        {&Z::soupBowlBlackSoyasouce, "Soup_Bowl_Black_Soyasouce.png", &Z::szechunBowlSoup1_C, 0, At::Local, -20, 100, Sc::Abs, 1.1f, kSame, kLeftEdge},
+        {&Z::szechunBowlSoup2_C, "Szechun_Bowl_Soup2.png", nullptr, 0, At::Compass, 1970, 300, Sc::Min, 1},
+        {&Z::soyaSauce1, "Soya_sauce1.png", &Z::szechunBowlSoup2_C, 1200, At::Local, -26, 40, Sc::Abs, 0.8f, kSame, kStream},
+        {&Z::szechunFlour, "Szechun_Flour.png", nullptr, 0, At::Compass, 1970, 400, Sc::Min, 1},
+        {&Z::useTool1, "Use_tool1.png", nullptr, 20, At::Compass, 1500, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
+        {&Z::hotDogOnionCooked2, "HotDog_onion_cooked_2.png", nullptr, 200, At::Compass, 2000, 2000, Sc::Min, 1.3f, kSame, {.hidden = true, .opacity = 150}},
+        {&Z::dummy11_B, "Dummy_1_1.png", nullptr, 200, At::Compass, 568, 355, Sc::Min, 1, kSame, {.hidden = true, .opacity = 150}},
+        {&Z::hotdogBread1, "Hotdog_bread_1.png", nullptr, 200, At::Compass, 590, 540, Sc::Min, 0.65f, 0.5f, kClear},
+        {&Z::dummy11, "Dummy_1_1.png", nullptr, 200, At::Plain, 2000, 2000, Sc::Min, 1, kSame, kClear},
+        {&Z::hand, "Hand.png", nullptr, 50000000, At::Compass, 800, 235, Sc::Min, 1, kSame, kHidden},
+        {&Z::loddigBg, "Loddig_bg.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Stretched, 1, kSame, kHidden},
+        {&Z::splshTitle, "Splsh_Title.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Min, 1, kSame, kHidden},
     };
-    const Row rows[] = {
-        {&Szechun::bg1, "BG_1.png", nullptr, 0, Row::Centre, {}, scaleX, scaleY, -1, true},
-        {&Szechun::bg2, "BG_2.png", nullptr, 0, Row::Layout, {568, 1000}, scaleX, scaleY, -1, false},
-        {&Szechun::szchunBigBolw, "Szchun_Big_Bolw.png", nullptr, 0, Row::Compass, {1568, 355}, m, m, -1, true},
-        {&Szechun::szchunBigBolw_B, "Szchun_Big_Bolw.png", nullptr, 0, Row::Compass, {1568, 355}, m, m, 0, true},
-        {&Szechun::szechunBigBolwMet1, "Szechun_Big_Bolw_Met1.png", &Szechun::szchunBigBolw_B, 0, Row::Local, {230, 230}, 1, 1, -1, true},
-        {&Szechun::garlic1, "Garlic_1.png", &Szechun::szchunBigBolw_B, 0, Row::Local, {230, 230}, 0, 0, -1, true},
-        {&Szechun::soupSalt, "Soup_salt.png", &Szechun::szchunBigBolw_B, 0, Row::Local, {230, 230}, 0, 0, -1, true},
-        {&Szechun::manchurianPanVineger, "Manchurian_Pan_Vineger.png", &Szechun::szchunBigBolw_B, 0, Row::Local, {230, 230}, 0, 0, 125, true},
-        {&Szechun::panSoyaSauce, "Pan_Soya_sauce.png", &Szechun::szchunBigBolw_B, 0, Row::Local, {230, 230}, 0, 0, 125, true},
-        {&Szechun::soupBowlFlour, "Soup_Bowl_Flour.png", &Szechun::szchunBigBolw_B, 0, Row::Local, {230, 230}, 0, 0, 170, true},
-        {&Szechun::szechunBowlSoup1, "Szechun_Bowl_Soup1.png", nullptr, 0, Row::Compass, {1970, 300}, m, m, -1, true},
-        {&Szechun::soupBowlGarlic, "Soup_Bowl_Garlic.png", &Szechun::szechunBowlSoup1, 0, Row::Local, {5, 85}, 1, 1, -1, true},
-        {&Szechun::szechunBowlSoup2, "Szechun_Bowl_Soup2.png", nullptr, 0, Row::Compass, {1970, 300}, m, m, -1, true},
-        {&Szechun::salt, "Salt.png", nullptr, 0, Row::Compass, {1970, 300}, m, m, -1, true},
-        {&Szechun::szechunBowlSoup1_B, "Szechun_Bowl_Soup1.png", nullptr, 0, Row::Compass, {1970, 300}, m, m, -1, true},
-        {&Szechun::manchurianBowlSouceFlourWater, "Manchurian_Bowl_Souce_Flour_Water.png", &Szechun::szechunBowlSoup1_B, 0, Row::Local, {20, 100}, 1.1f, 1.1f, -1, true},
-        {&Szechun::szechunBowlSoup2_B, "Szechun_Bowl_Soup2.png", nullptr, 0, Row::Compass, {1970, 300}, m, m, -1, true},
-        {&Szechun::venegarSauce1, "Venegar_sauce1.png", &Szechun::szechunBowlSoup2_B, 1200, Row::Local, {-36, 45}, 0.8f, 0.8f, -1, false},
-        {&Szechun::szechunBowlSoup1_C, "Szechun_Bowl_Soup1.png", nullptr, 0, Row::Compass, {1970, 300}, m, m, -1, true},
-        {&Szechun::soupBowlBlackSoyasouce, "Soup_Bowl_Black_Soyasouce.png", &Szechun::szechunBowlSoup1_C, 0, Row::Local, {-20, 100}, 1.1f, 1.1f, -1, true},
-        {&Szechun::szechunBowlSoup2_C, "Szechun_Bowl_Soup2.png", nullptr, 0, Row::Compass, {1970, 300}, m, m, -1, true},
-        {&Szechun::soyaSauce1, "Soya_sauce1.png", &Szechun::szechunBowlSoup2_C, 1200, Row::Local, {-26, 40}, 0.8f, 0.8f, -1, false},
-        {&Szechun::szechunFlour, "Szechun_Flour.png", nullptr, 0, Row::Compass, {1970, 400}, m, m, -1, true},
-        {&Szechun::useTool1, "Use_tool1.png", nullptr, 20, Row::Compass, {1500, 314}, 0.75f * m, 0.75f * m, -1, true},
-        {&Szechun::hotDogOnionCooked2, "HotDog_onion_cooked_2.png", nullptr, 200, Row::Compass, {2000, 2000}, 1.3f * m, 1.3f * m, 150, false},
-        {&Szechun::dummy11_B, "Dummy_1_1.png", nullptr, 200, Row::Compass, {568, 355}, m, m, 150, false},
-        {&Szechun::hotdogBread1, "Hotdog_bread_1.png", nullptr, 200, Row::Compass, {590, 540}, 0.65f * m, 0.5f * m, 0, true},
-        {&Szechun::dummy11, "Dummy_1_1.png", nullptr, 200, Row::Layout, {2000, 2000}, m, m, 0, true},
-        {&Szechun::hand, "Hand.png", nullptr, 50000000, Row::Compass, {800, 235}, m, m, -1, false},
-        {&Szechun::loddigBg, "Loddig_bg.png", nullptr, 9999999, Row::Layout, {568, 320}, scaleX, scaleY, -1, false},
-        {&Szechun::splshTitle, "Splsh_Title.png", nullptr, 9999999, Row::Layout, {568, 320}, m, m, -1, false},
-    };
-    for (const Row& r : rows) {
-        Vec2 at = r.at;
-        switch (r.place) {
-            case Row::Compass: at = P(r.at.x, r.at.y); break;
-            case Row::Layout: at = G(r.at.x, r.at.y); break;
-            case Row::Centre: at = C(); break;
-            case Row::Local: break;
-        }
-        Node* parent = r.parent ? static_cast<Node*>(this->*r.parent) : nullptr;
-        if (r.parent && !parent) continue;  // its parent's picture is missing
-        Sprite* s = AddSprite(r.picture, at, r.sx, r.sy, r.z, parent);
-        this->*r.field = s;
-        if (!s) continue;
-        if (r.opacity >= 0) s->setOpacity(uint8_t(r.opacity));
-        s->setVisible(r.visible);
-    }
-    // The small bowls' contents hang from their left edge; the streams are tilted.
-    for (Sprite* s : {soupBowlGarlic, manchurianBowlSouceFlourWater, soupBowlBlackSoyasouce})
-        if (s) s->setAnchorPoint({0, 0.5f});
-    for (Sprite* s : {venegarSauce1, soyaSauce1})
-        if (s) s->setRotation(30);
-    if (useTool1) useTool1->setTag(1);
+    // clang-format on
+    for (const auto& r : rows) recipe::layout::PlaceRow(*this, r);
+    AddTutorialHand(hand);
 
     menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     CreateMenu();
 
-    recipe::szechwan::AddTaskPopup(*this, C(), bgCompleteQuestion, alertTask, taskLabel, false);
+    recipe::szechwan::AddTaskPopup(*this, WindowCentre(), bgCompleteQuestion, alertTask, taskLabel, false);
 
     isLoadingShown = 0;
     Ads_LoadingCall();
@@ -157,8 +135,8 @@ void Szechun::CallAllItem() {
     const float m = scaleMin;
     switch (stepIndex) {
         case kBowlIn:
-            if (szchunBigBolw) szchunBigBolw->runAction(MoveTo::create(kSlideIn, P(kBowlAt.x, kBowlAt.y)));
-            runSeq(szchunBigBolw_B, {MoveTo::create(kSlideIn, P(kBowlAt.x, kBowlAt.y)), Call([this] { Garlic_True(); })});
+            if (szchunBigBolw) szchunBigBolw->runAction(MoveTo::create(kSlideIn, CompassPoint(kBowlAt.x, kBowlAt.y)));
+            runSeq(szchunBigBolw_B, {MoveTo::create(kSlideIn, CompassPoint(kBowlAt.x, kBowlAt.y)), Call([this] { Garlic_True(); })});
             return;
         case kStirring: {
             if (!szchunBigBolw_B) return;
@@ -194,7 +172,7 @@ void Szechun::CallAllItem() {
                 szchunBigBolw_B->setTag(7);
                 show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met1.png");
                 show(garlic1, "Garlic_4.png");
-                runSeq(useTool1, {Show::create(), MoveTo::create(1, P(1450, 314))});
+                runSeq(useTool1, {Show::create(), MoveTo::create(1, CompassPoint(1450, 314))});
                 stepIndex = kLeaving;
                 runSeq(this, {DelayTime::create(1), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
                               Call([this] { CallAllItem(); })});
@@ -203,8 +181,8 @@ void Szechun::CallAllItem() {
         }
         case kLeaving:
             TouchEnable(false);
-            if (szchunBigBolw) szchunBigBolw->runAction(MoveTo::create(kSlideIn, P(kBowlAway.x, kBowlAway.y)));
-            if (szchunBigBolw_B) szchunBigBolw_B->runAction(MoveTo::create(kSlideIn, P(kBowlAway.x, kBowlAway.y)));
+            if (szchunBigBolw) szchunBigBolw->runAction(MoveTo::create(kSlideIn, CompassPoint(kBowlAway.x, kBowlAway.y)));
+            if (szchunBigBolw_B) szchunBigBolw_B->runAction(MoveTo::create(kSlideIn, CompassPoint(kBowlAway.x, kBowlAway.y)));
             runSeq(this, {DelayTime::create(1), Call([this] { Salad_Fry(); })});
             return;
         default:
@@ -216,14 +194,16 @@ void Szechun::Salad_Fry() { SceneManager::OnSzechunChilliChicken(); }
 
 // --- the ingredient family
 
-void Szechun::bringIn(const Ingredient& in, bool) {
+void Szechun::bringIn(const Ingredient& in) {
     stepIndex = in.step;
     Sprite* back = this->*in.back;
     Sprite* front = in.front ? this->*in.front : nullptr;
     Sprite* last = front ? front : back;
-    if (front && back) back->runAction(MoveTo::create(kSlideIn, P(kStandAt.x, kStandAt.y)));
-    runSeq(last, {MoveTo::create(kSlideIn, P(kStandAt.x, kStandAt.y)), DelayTime::create(kArrivalWait),
-                  Call([this] { HandMoveCall(); }), TouchOn()});
+    const Vec2 stand = CompassPoint(kStandAt.x, kStandAt.y);
+    if (front) RunSlide(back, {MoveTo::create(kSlideIn, stand)});
+    RunSlide(last, {MoveTo::create(kSlideIn, stand)});
+    runSeq(last, {DelayTime::create(kSlideIn), DelayTime::create(kArrivalWait), Call([this] { HandMoveCall(); }),
+                  TouchOn()});
 }
 
 void Szechun::sendAway(const Ingredient& in, std::function<void()> next) {
@@ -231,8 +211,8 @@ void Szechun::sendAway(const Ingredient& in, std::function<void()> next) {
     Sprite* front = in.front ? this->*in.front : nullptr;
     Sprite* last = front ? front : back;
     auto leg = [this]() -> std::vector<Action*> {
-        return {RotateTo::create(0.2f, 0), MoveTo::create(0.4f, P(kStandAt.x, kStandAt.y)), DelayTime::create(0.2f),
-                MoveTo::create(0.4f, P(kWaitingAt.x, kWaitingAt.y))};
+        return {RotateTo::create(0.2f, 0), MoveTo::create(0.4f, CompassPoint(kStandAt.x, kStandAt.y)), DelayTime::create(0.2f),
+                MoveTo::create(0.4f, CompassPoint(kWaitingAt.x, kWaitingAt.y))};
     };
     if (front && back) runSeq(back, leg());
     std::vector<Action*> seq = leg();
@@ -261,7 +241,7 @@ void Szechun::FlourReset() { sendAway(kIngredients[4], [this] { ShowChamcho(); }
 
 void Szechun::ShowChamcho() {
     stepIndex = kSpoon;
-    runSeq(useTool1, {MoveTo::create(kSlideIn, P(950, 225)), Call([this] { HandMoveCall(); }), TouchOn()});
+    RunSlide(useTool1, {MoveTo::create(kSlideIn, CompassPoint(950, 225)), Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 void Szechun::OnionMove() {
@@ -271,7 +251,7 @@ void Szechun::OnionMove() {
 
 void Szechun::HandMoveCall() {
     if (stepIndex < kGarlic || stepIndex > kCornFlour) return;
-    HandLoop(hand, P(930, 235), P(580, 460), kHandMove);
+    HandLoop(hand, CompassPoint(930, 235), CompassPoint(580, 460), kHandMove);
 }
 
 // --- touch
@@ -282,20 +262,19 @@ void Szechun::TouchOnSprite() {
     if (const Ingredient* in = ingredientFor(stepIndex)) {
         Sprite* back = this->*in->back;
         Sprite* front = in->front ? this->*in->front : nullptr;
-        // An ingredient still sliding in is not picked up: the slide would carry it off the finger.
-        const bool atRest = back && back->getNumberOfRunningActions() == 0 &&
-                            (!front || front->getNumberOfRunningActions() == 0);
-        if (!hit(back) || !atRest) return;
+        if (!hit(back) || Sliding(back) || Sliding(front)) return;
         back->setLocalZOrder(in->pickZ);
         if (front) front->setLocalZOrder(in->pickZ);
+        TakeTool(front ? front : back);
         HandOff(hand);
         CallSound(kToolSound);
         dragItem = in->step;
         return;
     }
-    if (stepIndex == kSpoon && hit(useTool1) && useTool1->getNumberOfRunningActions() == 0) {
-        if (dummy11) dummy11->setPosition(P(kSpoonProbePark.x, kSpoonProbePark.y));
-        if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(P(kBowlAt.x, kBowlAt.y));
+    if (stepIndex == kSpoon && hit(useTool1) && !Sliding(useTool1)) {
+        if (dummy11) dummy11->setPosition(CompassPoint(kSpoonProbePark.x, kSpoonProbePark.y));
+        if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(CompassPoint(kBowlAt.x, kBowlAt.y));
+        TakeTool(useTool1);
         HandOff(hand);
         stepIndex = kStirring;
         if (szchunBigBolw_B) szchunBigBolw_B->setTag(2);
@@ -323,7 +302,7 @@ void Szechun::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
 void Szechun::dropIngredient(const Ingredient& in) {
     Sprite* back = this->*in.back;
     Sprite* front = in.front ? this->*in.front : nullptr;
-    if (in.step != kCornFlour) dummy11->setPosition(P(kProbePark.x, kProbePark.y));
+    if (in.step != kCornFlour) dummy11->setPosition(CompassPoint(kProbePark.x, kProbePark.y));
     stepIndex = kBusy;
     dragItem = 0;
     for (Sprite* s : {back, front}) {
@@ -331,7 +310,7 @@ void Szechun::dropIngredient(const Ingredient& in) {
         if (in.bowl) s->setRotation(in.dropRotation);
         else s->runAction(RotateTo::create(0.5f, in.dropRotation));
         s->setLocalZOrder(3);
-        s->setPosition(P(in.dropAt.x, in.dropAt.y));
+        s->setPosition(CompassPoint(in.dropAt.x, in.dropAt.y));
     }
 
     auto stream = [](Sprite* s, const char* a, const char* b, const char* c) {
@@ -340,7 +319,7 @@ void Szechun::dropIngredient(const Ingredient& in) {
         s->runAction(RepeatForever::create(RecipeScene::Frames({a, b, c}, kStreamFrame)));
     };
     auto powder = [this, back](Vec2 burst) {
-        runSeq(back, {DelayTime::create(0.5f), Call([this, burst] { CallPartical(P(burst.x, burst.y), "flour.plist"); }),
+        runSeq(back, {DelayTime::create(0.5f), Call([this, burst] { CallPartical(CompassPoint(burst.x, burst.y), "flour.plist"); }),
                       Sound(kPowderSound)});
         runSeq(back, {DelayTime::create(1.5f), Sound(kPowderSound)});
     };
@@ -377,14 +356,15 @@ void Szechun::dropIngredient(const Ingredient& in) {
         case kCornFlour:
             powder({660, 513});
             layer = soupBowlFlour;
-            fill = {DelayTime::create(0.6f), Show::create(), ScaleTo::create(3, scaleMin)};
+            // Its full size inside the bowl, which already carries the window's scale.
+            fill = {DelayTime::create(0.6f), Show::create(), ScaleTo::create(3, 1)};
             reset = [this] { FlourReset(); };
             break;
         default:
             return;
     }
     fill.push_back(Call(reset));
-    fill.push_back(Call([this] { CallPartical(P(567, 350), "explosion_0.plist"); }));
+    fill.push_back(Call([this] { CallPartical(CompassPoint(567, 350), "explosion_0.plist"); }));
     fill.push_back(DelayTime::create(1));
     fill.push_back(Call([this] { RandomSound(); }));
     if (layer) runSeq(layer, fill);
@@ -397,7 +377,7 @@ void Szechun::stir(Vec2 p) {
     dummy11->setPosition(p + kStirOffset * scaleMin);
     const std::vector<Sprite*> layers{garlic1, soupSalt, manchurianPanVineger, panSoyaSauce, soupBowlFlour};
     if (dummy11->getBoundingBox().intersectsRect(hotDogOnionCooked2->getBoundingBox())) {
-        dummy11->setPosition(P(kSpoonProbePark.x, kSpoonProbePark.y));
+        dummy11->setPosition(CompassPoint(kSpoonProbePark.x, kSpoonProbePark.y));
         useTool1->setTexture("Use_tool2.png");
         for (Sprite* s : layers) {
             if (!s) continue;

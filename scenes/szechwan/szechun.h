@@ -7,7 +7,7 @@
 
 class Szechun : public recipe::RecipeScene {
 public:
-    static Szechun* create() { return createRecipe<Szechun>(); }
+    static Szechun* create() { return createLayer<Szechun>(); }
     static wok::Scene* createScene() { return createSceneFor<Szechun>(); }
     bool init() override;
     std::string describe() const override { return "Szechun"; }
@@ -103,8 +103,7 @@ public:
     const Ingredient* ingredientFor(int step) const;
 
 private:
-    wok::Vec2 P(float x, float y) const { return GetPositionMinCompass({x, y}); }
-    void bringIn(const Ingredient& in, bool spoon = false);
+    void bringIn(const Ingredient& in);
     void sendAway(const Ingredient& in, std::function<void()> next);
     void dropIngredient(const Ingredient& in);
     void stir(wok::Vec2 p);

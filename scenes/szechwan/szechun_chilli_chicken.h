@@ -14,7 +14,7 @@
 
 class SzechunChilliChicken : public recipe::RecipeScene {
 public:
-    static SzechunChilliChicken* create() { return createRecipe<SzechunChilliChicken>(); }
+    static SzechunChilliChicken* create() { return createLayer<SzechunChilliChicken>(); }
     static wok::Scene* createScene() { return createSceneFor<SzechunChilliChicken>(); }
     bool init() override;
     std::string describe() const override { return "SzechunChilliChicken"; }
@@ -56,6 +56,11 @@ public:
     };
     static constexpr int kSpinRest = 3, kSpinOn = 4;  // dummy11_B's tag
     static constexpr int kEatSpots = 21;
+    // Off stage right, the meat plate (about 420 wide) and the meat on it wait at
+    // bowl x 1500 and the emptied plate, tilted, leaves to x 1600: wholly outside
+    // the wide windows too (at x 1400 a 2340 x 1080 window shows the plate's left
+    // 127 points, and the tilted plate's 20 at 1500).
+    static constexpr float kMeatWaitX = 1500, kPlateAwayX = 1600;
 
     // --- counters and flags
     int dragItem = 0;
@@ -208,7 +213,6 @@ public:
     std::vector<wok::Sprite*> stirredSprites() const;  // what the masala stir turns
 
 private:
-    wok::Vec2 B2(float x, float y) const { return GetPositionMinBowl({x, y}); }
     void bringIn(std::initializer_list<wok::Sprite*> sprites, int step, float wait);
     void sendAway(std::initializer_list<wok::Sprite*> sprites, std::function<void()> next);
     void ServingTap();

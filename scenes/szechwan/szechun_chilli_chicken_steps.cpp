@@ -2,9 +2,12 @@
 // ingredients coming in and going out, the pan, the onion and the masala.
 #include "scenes/szechwan/szechun_chilli_chicken.h"
 
+#include "scenes/szechwan/szechwan_slide.h"
+
 #include "shell/scene_manager.h"
 
 using namespace wok;
+using recipe::szechwan::RunSlide;
 
 namespace {
 constexpr float kIngredientIn = 1.0f;
@@ -31,9 +34,9 @@ void SzechunChilliChicken::Ads_LoadingCall_First() {
 void SzechunChilliChicken::Ads_LoadingCall() {
     if (isLoadingShown == 0) {
         LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
-        runSeq(springStove, {DelayTime::create(0.5f), MoveTo::create(1, B2(-1000, 355))});
+        runSeq(springStove, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(-1000, 355))});
         if (springPan2) springPan2->setTexture("Spring_Pan.png");
-        runSeq(springPan2, {DelayTime::create(0.5f), MoveTo::create(1, B2(-1000, 359))});
+        runSeq(springPan2, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(-1000, 359))});
         return;
     }
     stepIndex = kServing;
@@ -53,9 +56,9 @@ void SzechunChilliChicken::Ads_LoadingCall() {
 void SzechunChilliChicken::Show_Stove() {
     stepIndex = kStoveKnob;
     if (!springStove) return;
-    springStove->setPosition(B2(-300, 355));
+    springStove->setPosition(BowlPoint(-300, 355));
     if (springStoveBT2) springStoveBT2->setRotation(0);
-    runSeq(springStove, {DelayTime::create(0), MoveTo::create(1, B2(568, 355)), TouchOn(),
+    runSeq(springStove, {DelayTime::create(0), MoveTo::create(1, BowlPoint(568, 355)), TouchOn(),
                          Call([this] { HandMoveCall(); })});
 }
 
@@ -113,7 +116,7 @@ void SzechunChilliChicken::CallAllItem() {
         case kMeatTipped:
             TouchEnable(false);
             stepIndex = kMeatSpoon;
-            runSeq(szechunDeish, {MoveTo::create(0.5f, B2(950, 250)), MoveTo::create(1, B2(1500, 250)),
+            runSeq(szechunDeish, {MoveTo::create(0.5f, BowlPoint(950, 250)), MoveTo::create(1, BowlPoint(kPlateAwayX, 250)),
                                   Call([this] { MeatChamcho_True(); })});
             return;
         case kMeatStirring: {
@@ -142,7 +145,7 @@ void SzechunChilliChicken::CallAllItem() {
                 szechunBigBolwOil->setTag(7);
                 szechunPanMix1->setTexture("Szechun_Pan_mix4.png");
                 stepIndex = kMeatStirred;
-                runSeq(useTool1_C, {Show::create(), MoveTo::create(1.5f, B2(1450, 314))});
+                runSeq(useTool1_C, {Show::create(), MoveTo::create(1.5f, BowlPoint(1450, 314))});
                 runSeq(this, {DelayTime::create(1.5f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
                               Call([this] { Garlic_True(); })});
             }
@@ -159,8 +162,8 @@ void SzechunChilliChicken::CallAllItem() {
             } else if (tag == 2) {
                 stepIndex = kPaprikaDone;
                 if (noodlesFryPanChili) noodlesFryPanChili->setTag(3);
-                for (Sprite* s : {hotDogOilSpoon1, szechunBowlSoup1_C}) if (s) s->runAction(MoveTo::create(1, B2(1970, 300)));
-                runSeq(szechunBowlSoup2_C, {MoveTo::create(1, B2(1970, 300)), DelayTime::create(1),
+                for (Sprite* s : {hotDogOilSpoon1, szechunBowlSoup1_C}) if (s) s->runAction(MoveTo::create(1, BowlPoint(1970, 300)));
+                runSeq(szechunBowlSoup2_C, {MoveTo::create(1, BowlPoint(1970, 300)), DelayTime::create(1),
                                             Call([this] { SpringOnion_True(); })});
             }
             return;
@@ -169,8 +172,8 @@ void SzechunChilliChicken::CallAllItem() {
             stepIndex = kBusy;
             for (Sprite* s : {szechunBowlSoup2_F, szechunBowlSoup1_F}) {
                 std::vector<Action*> seq{RotateBy::create(0.2f, 30), DelayTime::create(0.3f),
-                                         MoveTo::create(0.5f, B2(970, 300)), DelayTime::create(0.3f),
-                                         MoveTo::create(0.5f, B2(1970, 300)), Hide::create()};
+                                         MoveTo::create(0.5f, BowlPoint(970, 300)), DelayTime::create(0.3f),
+                                         MoveTo::create(0.5f, BowlPoint(1970, 300)), Hide::create()};
                 if (s == szechunBowlSoup1_F) seq.insert(seq.end(), {DelayTime::create(0.5f), Call([this] { Water_True(); })});
                 runSeq(s, seq);
             }
@@ -190,48 +193,43 @@ void SzechunChilliChicken::InstructionCall() {
 }
 
 void SzechunChilliChicken::HandMoveCall() {
-    // No pointing while something is in the finger: the hand would loop over a carried tool.
-    if (dragItem != 0) return;
     struct Loop { Vec2 from, to; float t; };
     Loop l;
+    auto bowl = [this](float x, float y) { return BowlPoint(x, y); };
     switch (stepIndex) {
-        case kStoveKnob: l = {{520, 170}, {460, 170}, 0.6f}; break;
-        case kCloseUpKnob: l = {{450, 300}, {390, 300}, 0.6f}; break;
+        case kStoveKnob: l = {bowl(520, 170), bowl(460, 170), 0.6f}; break;
+        case kCloseUpKnob: l = {bowl(450, 300), bowl(390, 300), 0.6f}; break;
         case kOil: case kMeatSpoon: case kGarlic: case kSoySauce: case kChilliSauce: case kSalt:
-        case kPaprikaSpoon: case kSpringOnion: case kWater: case kOnion:
-            l = {{980, 220}, {610, 475}, 1.2f}; break;
-        case kSpatula: l = {{930, 235}, {580, 430}, 1.1f}; break;
-        case 125: case 127: case 129: case kMeat: case kMeatTipped: l = {{980, 206}, {585, 357}, 1.1f}; break;
-        case 126: case 128: case 130: l = {{585, 357}, {980, 206}, 1.1f}; break;
-        case kServing: l = {{350, 668}, {290, 668}, 0.6f}; break;
+        case kPaprikaSpoon: case kSpringOnion: case kOnion:
+            l = {bowl(980, 220), bowl(610, 475), 1.2f}; break;
+        // The cup stands at a layout point: the hand starts there too, on the cup on
+        // every window, and points at the pan as the other ingredients' hand does.
+        case kWater: l = {PlainPoint(980, 220), bowl(610, 475), 1.2f}; break;
+        case kSpatula: l = {bowl(930, 235), bowl(580, 430), 1.1f}; break;
+        case 125: case 127: case 129: case kMeat: case kMeatTipped: l = {bowl(980, 206), bowl(585, 357), 1.1f}; break;
+        case 126: case 128: case 130: l = {bowl(585, 357), bowl(980, 206), 1.1f}; break;
+        case kServing: l = {bowl(350, 668), bowl(290, 668), 0.6f}; break;
         default: return;
     }
-    if (!hand) return;
-    hand->stopAllActions();
-    hand->setVisible(true);
-    hand->setPosition(B2(l.from.x, l.from.y));
-    hand->runAction(RepeatForever::create(Sequence::create(
-        {Show::create(), MoveTo::create(l.t, B2(l.to.x, l.to.y)), MoveTo::create(l.t, B2(l.from.x, l.from.y))})));
+    HandLoop(hand, l.from, l.to, l.t);
 }
 
 // --- meat and seasoning
 
 void SzechunChilliChicken::bringIn(std::initializer_list<Sprite*> sprites, int step, float wait) {
     if (step != 0) stepIndex = step;
-    std::vector<Sprite*> list(sprites);
-    for (size_t i = 0; i + 1 < list.size(); ++i)
-        if (list[i]) list[i]->runAction(MoveTo::create(kIngredientIn, B2(kStandAt.x, kStandAt.y)));
-    std::vector<Action*> seq{MoveTo::create(kIngredientIn, B2(kStandAt.x, kStandAt.y))};
-    if (wait > 0) seq.push_back(DelayTime::create(wait));
-    seq.insert(seq.end(), {Call([this] { HandMoveCall(); }), TouchOn()});
-    runSeq(list.back(), seq);
+    const Vec2 stand = BowlPoint(kStandAt.x, kStandAt.y);
+    for (Sprite* s : sprites) RunSlide(s, {MoveTo::create(kIngredientIn, stand)});
+    if (sprites.size() == 0) return;
+    Sprite* last = *(sprites.end() - 1);
+    runSeq(last, {DelayTime::create(kIngredientIn), DelayTime::create(wait), Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 void SzechunChilliChicken::sendAway(std::initializer_list<Sprite*> sprites, std::function<void()> next) {
     std::vector<Sprite*> list(sprites);
     for (size_t i = 0; i < list.size(); ++i) {
-        std::vector<Action*> seq{RotateTo::create(0.2f, 0), MoveTo::create(0.4f, B2(kStandAt.x, kStandAt.y)),
-                                 DelayTime::create(0.2f), MoveTo::create(0.4f, B2(kWaitingAt.x, kWaitingAt.y))};
+        std::vector<Action*> seq{RotateTo::create(0.2f, 0), MoveTo::create(0.4f, BowlPoint(kStandAt.x, kStandAt.y)),
+                                 DelayTime::create(0.2f), MoveTo::create(0.4f, BowlPoint(kWaitingAt.x, kWaitingAt.y))};
         if (i + 1 == list.size()) seq.insert(seq.end(), {DelayTime::create(1), Call(next)});
         runSeq(list[i], seq);
     }
@@ -239,14 +237,14 @@ void SzechunChilliChicken::sendAway(std::initializer_list<Sprite*> sprites, std:
 
 void SzechunChilliChicken::MeatFry_True() {
     stepIndex = kMeat;
-    if (szechunDeish) szechunDeish->runAction(MoveTo::create(1, B2(950, 250)));
-    runSeq(szechunPanMix1, {MoveTo::create(1, B2(950, 250)), Call([this] { HandMoveCall(); }), TouchOn()});
+    RunSlide(szechunDeish, {MoveTo::create(1, BowlPoint(950, 250))});
+    RunSlide(szechunPanMix1, {MoveTo::create(1, BowlPoint(950, 250)), Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 void SzechunChilliChicken::MeatChamcho_True() {
     if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
-    runSeq(useTool1_C, {DelayTime::create(0), MoveTo::create(1, B2(950, 225)), Call([this] { HandMoveCall(); }),
-                        TouchOn()});
+    RunSlide(useTool1_C, {DelayTime::create(0), MoveTo::create(1, BowlPoint(950, 225)), Call([this] { HandMoveCall(); }),
+                          TouchOn()});
 }
 
 void SzechunChilliChicken::Garlic_True() { bringIn({szechunBowlSoup1_E, szechunBowlSoup2_E}, kGarlic, kArrivalWait); }
@@ -260,8 +258,9 @@ void SzechunChilliChicken::SpringOnion_True() { bringIn({szechunBowlSoup1_D, sze
 
 void SzechunChilliChicken::Water_True() {
     stepIndex = kWater;
-    runSeq(cup20, {DelayTime::create(0.5f), MoveTo::create(1, G(930, 255))});
-    runSeq(cup21, {DelayTime::create(0.5f), MoveTo::create(1, G(930, 255)), Call([this] { HandMoveCall(); }), TouchOn()});
+    RunSlide(cup20, {DelayTime::create(0.5f), MoveTo::create(1, PlainPoint(930, 255))});
+    RunSlide(cup21, {DelayTime::create(0.5f), MoveTo::create(1, PlainPoint(930, 255)), Call([this] { HandMoveCall(); }),
+                     TouchOn()});
 }
 
 void SzechunChilliChicken::Garlic_Bowl_Reset() {
@@ -290,12 +289,12 @@ void SzechunChilliChicken::Show_Pan() {
     stepIndex = kOil;
     if (springPan2) {
         springPan2->setTexture("Spring_Pan_2.png");
-        springPan2->runAction(MoveTo::create(1, B2(564, 359)));
+        springPan2->runAction(MoveTo::create(1, BowlPoint(564, 359)));
     }
-    if (hotdogBread1) hotdogBread1->setPosition(B2(567, 550));
+    if (hotdogBread1) hotdogBread1->setPosition(BowlPoint(567, 550));
     if (!oil_B) return;
-    oil_B->setPosition(B2(1400, 278));
-    runSeq(oil_B, {DelayTime::create(1), MoveTo::create(1, B2(987, 278)), Call([this] { HandMoveCall(); })});
+    oil_B->setPosition(BowlPoint(1400, 278));
+    RunSlide(oil_B, {DelayTime::create(1), MoveTo::create(1, BowlPoint(987, 278)), Call([this] { HandMoveCall(); })});
 }
 
 void SzechunChilliChicken::ShowPanOil(float) {
@@ -318,8 +317,8 @@ void SzechunChilliChicken::HideOilBotto(float) {
                                    CallPartical(szechunBigBolwOil->getPosition(), "explosion_0.plist");
                                }),
                                Call([this] { RandomSound(); })});
-    runSeq(oil_B, {DelayTime::create(0.3f), RotateTo::create(0.3f, 0), MoveTo::create(0.3f, B2(987, 278)),
-                   DelayTime::create(0.3f), MoveTo::create(0.3f, B2(1400, 278)), DelayTime::create(0.3f),
+    runSeq(oil_B, {DelayTime::create(0.3f), RotateTo::create(0.3f, 0), MoveTo::create(0.3f, BowlPoint(987, 278)),
+                   DelayTime::create(0.3f), MoveTo::create(0.3f, BowlPoint(1400, 278)), DelayTime::create(0.3f),
                    Call([this] { MeatFry_True(); })});
 }
 
@@ -327,17 +326,17 @@ void SzechunChilliChicken::Onion_Tool_True() {
     stepIndex = kOnion;
     for (Sprite* s : {szechunBowlSoup1_F, szechunBowlSoup2_F}) {
         if (!s) continue;
-        s->setPosition(B2(1970, 300));
-        std::vector<Action*> seq{DelayTime::create(1), MoveTo::create(1.5f, B2(970, 300))};
+        s->setPosition(BowlPoint(1970, 300));
+        std::vector<Action*> seq{DelayTime::create(1), MoveTo::create(1.5f, BowlPoint(970, 300))};
         if (s == szechunBowlSoup2_F) seq.insert(seq.end(), {Call([this] { HandMoveCall(); }), TouchOn()});
-        runSeq(s, seq);
+        RunSlide(s, seq);
     }
 }
 
 void SzechunChilliChicken::Show_Chamcho_2() {
     stepIndex = kSpatula;
     if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
-    runSeq(useTool1_C, {DelayTime::create(0.5f), MoveTo::create(1, B2(950, 225)), Call([this] { HandMoveCall(); })});
+    RunSlide(useTool1_C, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(950, 225)), Call([this] { HandMoveCall(); })});
 }
 
 void SzechunChilliChicken::ChamchoReset_2() {
@@ -358,7 +357,7 @@ void SzechunChilliChicken::ChamchoReset_2() {
     }
     if (useTool1_C) {
         useTool1_C->stopAllActions();
-        runSeq(useTool1_C, {MoveTo::create(1, B2(1400, 314)), Call([this] { Masal_Cmplt(); })});
+        runSeq(useTool1_C, {MoveTo::create(1, BowlPoint(1400, 314)), Call([this] { Masal_Cmplt(); })});
     } else {
         Masal_Cmplt();
     }
@@ -366,14 +365,10 @@ void SzechunChilliChicken::ChamchoReset_2() {
 
 void SzechunChilliChicken::Masal_Cmplt() {
     stepIndex = kLadle1;
-    if (dummyChamcho) dummyChamcho->setPosition(B2(550, 390));
-    if (useTool1_B) useTool1_B->runAction(MoveTo::create(1, B2(1000, 360)));
-    if (szechunPanMix6) szechunPanMix6->runAction(MoveTo::create(1, B2(990, 260)));
-    runSeq(cmpltMasalBowl, {MoveTo::create(1, B2(990, 260)), Call([this] { HandMoveCall(); })});
-}
-
-namespace {
-struct Spoonful { float fill; const char* next; };
+    if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(550, 390));
+    RunSlide(useTool1_B, {MoveTo::create(1, BowlPoint(1000, 360))});
+    if (szechunPanMix6) szechunPanMix6->runAction(MoveTo::create(1, BowlPoint(990, 260)));
+    runSeq(cmpltMasalBowl, {MoveTo::create(1, BowlPoint(990, 260)), Call([this] { HandMoveCall(); })});
 }
 
 void SzechunChilliChicken::Masalo_Put_on_Dish(float) {
@@ -403,10 +398,10 @@ void SzechunChilliChicken::Reset_M_Chmcho_2(float) {
 void SzechunChilliChicken::Reset_M_Chmcho_3(float) {
     stepIndex = kCleared;
     HandOff(hand);
-    runSeq(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), MoveTo::create(1, B2(1500, 360))});
+    runSeq(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), MoveTo::create(1, BowlPoint(1500, 360))});
     for (Sprite* s : {szechunPanMix6, cmpltMasalBowl})
-        runSeq(s, {DelayTime::create(2), MoveTo::create(1.5f, B2(2000, 260))});
-    runSeq(panSmoke, {DelayTime::create(2.5f), MoveTo::create(1.5f, B2(-1000, 320))});
-    runSeq(springStove, {DelayTime::create(2.5f), MoveTo::create(1.5f, B2(-1000, 355))});
-    runSeq(springPan2, {DelayTime::create(2.5f), MoveTo::create(1.5f, B2(-1000, 379)), Call([this] { Ads_LoadingCall(); })});
+        runSeq(s, {DelayTime::create(2), MoveTo::create(1.5f, BowlPoint(2000, 260))});
+    runSeq(panSmoke, {DelayTime::create(2.5f), MoveTo::create(1.5f, BowlPoint(-1000, 320))});
+    runSeq(springStove, {DelayTime::create(2.5f), MoveTo::create(1.5f, BowlPoint(-1000, 355))});
+    runSeq(springPan2, {DelayTime::create(2.5f), MoveTo::create(1.5f, BowlPoint(-1000, 379)), Call([this] { Ads_LoadingCall(); })});
 }

@@ -2,12 +2,14 @@
 // its drag rules (pours, oil, salt, stirring, paprika spoon, ladle).
 #include "scenes/common/pan_tools.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
+#include "scenes/szechwan/szechwan_slide.h"
 
 #include "shell/scene_manager.h"
 
 using namespace wok;
 using recipe::RecipeScene;
 namespace pan = recipe::pan;
+using recipe::szechwan::Sliding;
 
 namespace {
 constexpr const char* kToolSound = "10 - tools selcet.mp3";
@@ -21,7 +23,6 @@ constexpr int kStirFadeTag = 0x737a6d66;  // the masala stir's fades, restarted 
 void runSeq(Node* n, std::vector<Action*> items) {
     if (n) n->runAction(Sequence::create(items));
 }
-bool atRest(const Node* n) { return n && n->getNumberOfRunningActions() == 0; }
 }  // namespace
 
 void SzechunChilliChicken::TouchOnSprite() {
@@ -54,9 +55,10 @@ void SzechunChilliChicken::TouchOnSprite() {
             PickRule();
             return;
         case kMeatSpoon: case kSpatula:
-            if (hit(useTool1_C) && atRest(useTool1_C)) {
-                if (dummy11_C) dummy11_C->setPosition(B2(1532, 452));
-                if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(B2(450, 300));
+            if (hit(useTool1_C) && !Sliding(useTool1_C)) {
+                if (dummy11_C) dummy11_C->setPosition(BowlPoint(1532, 452));
+                if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(BowlPoint(450, 300));
+                TakeTool(useTool1_C);
                 HandOff(hand);
                 stepIndex += 1;
                 if (szechunBigBolwOil) szechunBigBolwOil->setTag(2);
@@ -68,10 +70,12 @@ void SzechunChilliChicken::TouchOnSprite() {
             break;
     }
     if (stepIndex == kPaprikaSpoon && hotDogOilSpoon1 && hotDogOilSpoon1->isVisible() && hit(hotDogOilSpoon1) &&
-        atRest(hotDogOilSpoon1)) {
+        !Sliding(hotDogOilSpoon1)) {
         hotDogOilSpoon1->setLocalZOrder(10);
-        if (dummy11_C) dummy11_C->setPosition(G(1532, 452));
-        if (dummy11_B) dummy11_B->setPosition(G(970, 302));
+        if (dummy11_C) dummy11_C->setPosition(PlainPoint(1532, 452));
+        // The bowl's zone goes where the bowl stands, at its bowl point, on every window.
+        if (dummy11_B) dummy11_B->setPosition(BowlPoint(970, 302));
+        TakeTool(hotDogOilSpoon1);
         HandOff(hand);
         stepIndex = kPaprikaBowl;
         CallSound(kToolSound);
@@ -81,7 +85,7 @@ void SzechunChilliChicken::TouchOnSprite() {
         PickRule();
         return;
     }
-    if (stepIndex == kWater && hit(cup20) && atRest(cup20) && atRest(cup21)) {
+    if (stepIndex == kWater && hit(cup20) && !Sliding(cup20) && !Sliding(cup21)) {
         if (cup20) cup20->setLocalZOrder(10);
         if (cup21) cup21->setLocalZOrder(11);
         HandOff(hand);
@@ -92,7 +96,7 @@ void SzechunChilliChicken::TouchOnSprite() {
         stepIndex = kBusy;
         TouchEnable(false);
         for (Sprite* s : {cup20, cup21})
-            runSeq(s, {MoveTo::create(1.5f, B2(657, 535)), RotateTo::create(0.1f, -80)});
+            runSeq(s, {MoveTo::create(1.5f, BowlPoint(657, 535)), RotateTo::create(0.1f, -80)});
         runSeq(cup2Water, {DelayTime::create(1.5f), DelayTime::create(0.15f),
                            Spawn::create({ScaleTo::create(4, 0.8f, 0), MoveTo::create(3, Vec2(70, 39))}), Hide::create()});
         runSeq(water1, {DelayTime::create(1.1f), Sound("add_water.mp3"), DelayTime::create(1.5f), Sound("add_water.mp3"),
@@ -100,12 +104,12 @@ void SzechunChilliChicken::TouchOnSprite() {
         runSeq(noodlesBolwWater1, {DelayTime::create(1.5f), Show::create(), ScaleTo::create(4, 1)});
         runSeq(water1, {DelayTime::create(1.55f), Show::create(), DelayTime::create(4.2f), Hide::create(),
                         Call([this] { DharStop(); })});
-        runSeq(cup20, {DelayTime::create(5.7f), RotateTo::create(0.1f, 0), MoveTo::create(1.5f, G(900, 320)),
-                       RotateTo::create(0.1f, 0), DelayTime::create(0.5f), MoveTo::create(1.5f, G(1400, 320))});
+        runSeq(cup20, {DelayTime::create(5.7f), RotateTo::create(0.1f, 0), MoveTo::create(1.5f, PlainPoint(900, 320)),
+                       RotateTo::create(0.1f, 0), DelayTime::create(0.5f), MoveTo::create(1.5f, PlainPoint(1400, 320))});
         runSeq(cup21, {DelayTime::create(5.7f), Sound("particle.mp3"),
-                       Call([this] { CallPartical(G(550, 320), "explosion_0.plist"); }), RotateTo::create(0.1f, 0),
-                       MoveTo::create(1.5f, G(900, 320)), RotateTo::create(0.1f, 0), DelayTime::create(0.5f),
-                       MoveTo::create(1.5f, G(1400, 320)), Call([this] { RandomSound(); }),
+                       Call([this] { CallPartical(PlainPoint(550, 320), "explosion_0.plist"); }), RotateTo::create(0.1f, 0),
+                       MoveTo::create(1.5f, PlainPoint(900, 320)), RotateTo::create(0.1f, 0), DelayTime::create(0.5f),
+                       MoveTo::create(1.5f, PlainPoint(1400, 320)), Call([this] { RandomSound(); }),
                        Call([this] { Show_Chamcho_2(); }), TouchOn()});
         return;
     }
@@ -132,25 +136,27 @@ bool SzechunChilliChicken::PickRule() {
         {kOil, oil_B, nullptr, -1, false},
     };
     if (stepIndex >= 125 && stepIndex <= 130) {
-        if (!hit(useTool1_B) || !atRest(useTool1_B)) return false;
+        if (!hit(useTool1_B) || Sliding(useTool1_B)) return false;
+        TakeTool(useTool1_B);
         HandOff(hand);
         CallSound(kToolSound);
         dragItem = stepIndex;
-        if (dummyChamcho) dummyChamcho->setPosition(stepIndex % 2 == 1 ? B2(550, 390) : B2(990, 260));
+        if (dummyChamcho) dummyChamcho->setPosition(stepIndex % 2 == 1 ? BowlPoint(550, 390) : BowlPoint(990, 260));
         return true;
     }
     for (const Pick& p : picks) {
         if (p.step != stepIndex) continue;
         // A tool still sliding in stays where it goes: caught mid-slide, the slide would pull it off the finger.
-        if (!hit(p.a) || !atRest(p.a) || (p.b && !atRest(p.b))) return false;
+        if (!hit(p.a) || Sliding(p.a) || Sliding(p.b)) return false;
         if (p.z >= 0) {
             p.a->setLocalZOrder(p.z);
             if (p.b) p.b->setLocalZOrder(p.z);
         }
+        TakeTool(p.b ? p.b : p.a);
         HandOff(hand);
         CallSound(kToolSound);
         dragItem = p.step;
-        if (p.placeZone && dummy11_B) dummy11_B->setPosition(B2(568, 335));
+        if (p.placeZone && dummy11_B) dummy11_B->setPosition(BowlPoint(568, 335));
         return true;
     }
     return false;
@@ -160,7 +166,7 @@ void SzechunChilliChicken::ButtonAnimation() {
     pan::ToggleStoveCloseUp({springStoveBT1, springStove1,
                              {springStoveBg, bgCompleteQuestion, springStoveBT1_B, springStoveBT2_B},
                              {springStoveBg, springStoveBT1_B, springStoveBT2_B}},
-                            springStoveBT2_B, B2(568, 320), [this] { Show_Pan(); });
+                            springStoveBT2_B, BowlPoint(568, 320), [this] { Show_Pan(); });
 }
 
 void SzechunChilliChicken::DharStop() { HandOff(water1); }
@@ -271,7 +277,7 @@ void SzechunChilliChicken::EatTap() {
         hand_B->stopAllActions();
         hand_B->setVisible(true);
         hand_B->runAction(RepeatForever::create(
-            Sequence::create({MoveTo::create(0.5f, B2(434, 383)), MoveTo::create(0.5f, B2(424, 373))})));
+            Sequence::create({MoveTo::create(0.5f, BowlPoint(434, 383)), MoveTo::create(0.5f, BowlPoint(424, 373))})));
     }
     captureTexture->setVisible(false);
     stepIndex = kSipping;
@@ -303,7 +309,7 @@ void SzechunChilliChicken::SipTap() {
                 szechunSoup1->runAction(ScaleTo::create(0.2f, 0));
                 szechunSoup1->runAction(MoveTo::create(0.2f, Vec2(125, 70)));
             }
-            runSeq(btEatAgain, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, G(700, 370)),
+            runSeq(btEatAgain, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, PlainPoint(700, 370)),
                                 DelayTime::create(1), TouchOn()});
             sipCount = 111;
             stepIndex = kEaten;
@@ -317,7 +323,7 @@ void SzechunChilliChicken::EatAgainTap() {
     if (!btEatAgain || !btEatAgain->getBoundingBox().containsPoint(touchPoint)) return;
     stepIndex = kEating;
     CallSound(kToolSound);
-    runSeq(btEatAgain, {MoveTo::create(0, G(700, 750)), Hide::create()});
+    runSeq(btEatAgain, {MoveTo::create(0, PlainPoint(700, 750)), Hide::create()});
     if (captureTexture) captureTexture->setVisible(false);
     for (Sprite* s : eatSpot) if (s) s->setTag(1);
     if (szechunSoup1) {
@@ -363,7 +369,7 @@ void SzechunChilliChicken::PourBowl(Vec2 p) {
         if (!dummy11_C || !hotdogBread1) return;
         dummy11_C->setPosition(p + kBowlProbe * scaleMin);
         if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
-        dummy11_C->setPosition(B2(2000, 2000));
+        dummy11_C->setPosition(BowlPoint(2000, 2000));
         stepIndex = r.after;
         dragItem = 0;
         TouchEnable(false);
@@ -371,7 +377,7 @@ void SzechunChilliChicken::PourBowl(Vec2 p) {
             if (!s) continue;
             s->setRotation(-30);
             s->setLocalZOrder(5);
-            s->setPosition(B2(r.at.x, r.at.y));
+            s->setPosition(BowlPoint(r.at.x, r.at.y));
         }
         if (r.content) r.content->runAction(ScaleTo::create(r.contentT, r.contentTo));
         if (r.item == kSoySauce && soyaSauce1) {
@@ -385,7 +391,7 @@ void SzechunChilliChicken::PourBowl(Vec2 p) {
         auto next = r.next;
         runSeq(r.pan ? static_cast<Node*>(r.pan) : static_cast<Node*>(this),
                {DelayTime::create(0), ScaleTo::create(1, r.pan ? r.panTo : 1), Call([this, next] { (this->*next)(); }),
-                Call([this] { CallPartical(B2(567, 350), "explosion_0.plist"); }), DelayTime::create(1),
+                Call([this] { CallPartical(BowlPoint(567, 350), "explosion_0.plist"); }), DelayTime::create(1),
                 Call([this] { RandomSound(); })});
         return;
     }
@@ -396,7 +402,7 @@ void SzechunChilliChicken::DragDish(Vec2 p) {
     if (!dummy11_C || !hotdogBread1) return;
     dummy11_C->setPosition(p + kBowlProbe * scaleMin);
     if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
-    dummy11_C->setPosition(B2(1532, 452));
+    dummy11_C->setPosition(BowlPoint(1532, 452));
     stepIndex = kMeatTipped;
     dragItem = 0;
     TouchEnable(false);
@@ -404,19 +410,19 @@ void SzechunChilliChicken::DragDish(Vec2 p) {
         if (!s) continue;
         s->setRotation(-30);
         s->setLocalZOrder(5);
-        s->setPosition(B2(700, 535));
+        s->setPosition(BowlPoint(700, 535));
     }
     panSmoke = ParticleSystem::create("smoke1.plist");
     if (panSmoke) {
-        panSmoke->setPosition(G(568, 320));
+        panSmoke->setPosition(PlainPoint(568, 320));
         panSmoke->setScale(scaleY);
         addChild(panSmoke, 100);
     }
     if (!szechunPanMix1) { CallAllItem(); return; }
     runSeq(szechunPanMix1, {DelayTime::create(0), Show::create(),
-                            Spawn::create({JumpTo::create(0.8f, B2(568, 365), 100, 1), ScaleTo::create(0.8f, 0.7f * scaleMin)}),
+                            Spawn::create({JumpTo::create(0.8f, BowlPoint(568, 365), 100, 1), ScaleTo::create(0.8f, 0.7f * scaleMin)}),
                             DelayTime::create(1), Call([this] { CallAllItem(); }),
-                            Call([this] { CallPartical(B2(567, 353), "explosion_0.plist"); }), DelayTime::create(1),
+                            Call([this] { CallPartical(BowlPoint(567, 353), "explosion_0.plist"); }), DelayTime::create(1),
                             Call([this] { RandomSound(); })});
 }
 
@@ -429,7 +435,7 @@ void SzechunChilliChicken::DragOil(Vec2 p) {
     dragItem = 0;
     oil_B->runAction(RotateTo::create(0.5f, -80));
     const bool lower = windowWidth == 1536 || windowWidth == 1024 || windowWidth == 768;
-    oil_B->setPosition(B2(690, lower ? 460 : 480));
+    oil_B->setPosition(BowlPoint(690, lower ? 460 : 480));
     TouchEnable(false);
     runSeq(oil_B, {Show::create(), ScaleTo::create(0.35f, scaleMin), TouchOn()});
     scheduleOnce([this](float dt) { ShowPanOil(dt); }, 0.5f, "ShowPanOil");
@@ -440,18 +446,18 @@ void SzechunChilliChicken::DragSalt(Vec2 p) {
     salt_B->setPosition(p);
     dummy11_C->setPosition(p);
     if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
-    dummy11_C->setPosition(B2(2000, 2000));
+    dummy11_C->setPosition(BowlPoint(2000, 2000));
     stepIndex = kBusy;
     dragItem = 0;
     TouchEnable(false);
     salt_B->runAction(RotateTo::create(0.5f, -120));
-    salt_B->setPosition(B2(685, 560));
-    runSeq(salt_B, {DelayTime::create(0.5f), Call([this] { CallPartical(B2(640, 510), "flour.plist"); }),
+    salt_B->setPosition(BowlPoint(685, 560));
+    runSeq(salt_B, {DelayTime::create(0.5f), Call([this] { CallPartical(BowlPoint(640, 510), "flour.plist"); }),
                     Sound("add_powder.mp3")});
     runSeq(salt_B, {DelayTime::create(1.5f), Sound("add_powder.mp3")});
     runSeq(soupSalt_B ? static_cast<Node*>(soupSalt_B) : static_cast<Node*>(this),
-           {DelayTime::create(0.5f), Show::create(), ScaleTo::create(3, soupSalt_B ? 1.0f : 1.0f),
-            Call([this] { MeatSalt_Reset(); }), Call([this] { CallPartical(B2(567, 350), "explosion_0.plist"); }),
+           {DelayTime::create(0.5f), Show::create(), ScaleTo::create(3, 1),
+            Call([this] { MeatSalt_Reset(); }), Call([this] { CallPartical(BowlPoint(567, 350), "explosion_0.plist"); }),
             DelayTime::create(1), Call([this] { RandomSound(); })});
 }
 
@@ -474,7 +480,7 @@ void SzechunChilliChicken::StirMeat(Vec2 p) {
         stirOutside();
         return;
     }
-    dummy11_C->setPosition(B2(1532, 452));
+    dummy11_C->setPosition(BowlPoint(1532, 452));
     useTool1_C->setTexture("Use_tool2.png");
     if (szechunBigBolwOil && szechunBigBolwOil->getTag() == 2) {
         szechunBigBolwOil->setTag(3);
@@ -498,7 +504,7 @@ void SzechunChilliChicken::StirMasala(Vec2 p) {
         stirOutside();
         return;
     }
-    dummy11_C->setPosition(B2(1532, 452));
+    dummy11_C->setPosition(BowlPoint(1532, 452));
     useTool1_C->setTexture("Use_tool2.png");
     // Every stir move inside starts the fades anew; leaving the pan stops them.
     auto fade = [](Node* n, Action* a) {
@@ -531,13 +537,13 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
         if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
         HandOff(hand);
         dropStage = 2;
-        dummy11_C->setPosition(B2(1532, 452));
+        dummy11_C->setPosition(BowlPoint(1532, 452));
         stepIndex = kPaprikaPoured;
         TouchEnable(false);
-        hotDogOilSpoon1->setPosition(B2(675, 550));
+        hotDogOilSpoon1->setPosition(BowlPoint(675, 550));
         if (spoonPaprika) {
             spoonPaprika->setPosition({40, 47});
-            runSeq(spoonPaprika, {Call([this] { CallPartical(B2(595, 530), "marchu.plist"); }), Sound("add_powder.mp3")});
+            runSeq(spoonPaprika, {Call([this] { CallPartical(BowlPoint(595, 530), "marchu.plist"); }), Sound("add_powder.mp3")});
             runSeq(spoonPaprika, {Show::create(), Spawn::create({ScaleTo::create(1.8f, 0), MoveTo::create(1.8f, Vec2(20, 27))})});
         }
         if (noodlesFryPanChili) noodlesFryPanChili->setTag(2);
@@ -550,7 +556,7 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
     stepIndex = kPaprikaPour;
     HandOff(hand);
     dropStage = 1;
-    dummy11_C->setPosition(G(1532, 452));
+    dummy11_C->setPosition(PlainPoint(1532, 452));
     if (spoonPaprika) spoonPaprika->setPosition({41, 46});
     if (bowlPaprika) {
         bowlPaprika->runAction(ScaleTo::create(0.3f, 1.15f));
@@ -577,16 +583,17 @@ void SzechunChilliChicken::DragLadle(Vec2 p) {
     if (item % 2 == 1) {
         dragItem = 0;
         stepIndex = item + 1;
-        useTool1_B->setPosition(B2(645, 420));
+        useTool1_B->setPosition(BowlPoint(645, 420));
         if (szMasaloOnChmcho) szMasaloOnChmcho->runAction(ScaleTo::create(0.5f, 1));
-        const float left = item == 125 ? 0.8f : item == 127 ? 0.6f : 0.0f;
+        // What is left in the pan, relative to the oil layer's own size (scaleMin).
+        const float left = (item == 125 ? 0.8f : item == 127 ? 0.6f : 0.0f) * scaleMin;
         runSeq(szechunBigBolwOil ? static_cast<Node*>(szechunBigBolwOil) : static_cast<Node*>(this),
                {ScaleTo::create(0.5f, left), DelayTime::create(1), Call([this] { HandMoveCall(); })});
         return;
     }
     stepIndex = kBusy;
     dragItem = 0;
-    useTool1_B->setPosition(B2(1000, 360));
+    useTool1_B->setPosition(BowlPoint(1000, 360));
     useTool1_B->runAction(RotateTo::create(0.5f, -40));
     if (item == 126) scheduleOnce([this](float dt) { Masalo_Put_on_Dish(dt); }, 0.5f, "Masalo_Put_on_Dish");
     else if (item == 128) scheduleOnce([this](float dt) { Masalo_Put_on_Dish_2(dt); }, 0.6f, "Masalo_Put_on_Dish_2");

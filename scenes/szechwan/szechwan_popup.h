@@ -13,7 +13,7 @@ inline void AddTaskPopup(RecipeScene& s, wok::Vec2 dimmerAt, wok::Sprite*& dimme
         dimmer->setOpacity(190);
         dimmer->setVisible(false);
     }
-    popup = s.AddSprite("Alert_Task.png", s.G(568, 320), 0, 21);
+    popup = s.AddSprite("Alert_Task.png", s.PlainPoint(568, 320), 0, 21);
     label = wok::Label::createWithTTF("Add Ingredient into Pam and Mix it..", "ARLRDBD_0.TTF", 35, wok::Size(0, 0),
                                       wok::TextHAlign::Center);
     if (!label) return;

@@ -161,16 +161,19 @@ bool Harness::waitUntil(const std::function<bool()>& cond, float maxSeconds) {
 }
 
 void Harness::down(wok::Vec2 view, int finger) {
+    if (onTouch) onTouch(0, finger, view);
     wok::TouchDispatcher::instance().touchesBegan({{finger, view}});
     step(1);
 }
 
 void Harness::move(wok::Vec2 view, int finger) {
+    if (onTouch) onTouch(1, finger, view);
     wok::TouchDispatcher::instance().touchesMoved({{finger, view}});
     step(1);
 }
 
 void Harness::up(wok::Vec2 view, int finger) {
+    if (onTouch) onTouch(2, finger, view);
     wok::TouchDispatcher::instance().touchesEnded({{finger, view}});
     step(1);
 }

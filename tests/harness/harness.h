@@ -45,6 +45,8 @@ public:
     bool waitUntil(const std::function<bool()>& cond, float maxSeconds);
 
     // Touches, in view points (origin top left). Each phase runs one frame after it.
+    // onTouch, when set, hears each phase first (0 down, 1 move, 2 up): a play can be recorded.
+    std::function<void(int phase, int finger, wok::Vec2 view)> onTouch;
     void down(wok::Vec2 view, int finger = 0);
     void move(wok::Vec2 view, int finger = 0);
     void up(wok::Vec2 view, int finger = 0);

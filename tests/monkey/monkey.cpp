@@ -177,14 +177,9 @@ private:
     double now() const { return wok::Director::instance().getTotalTime(); }
     Node* layer() const { return h_.currentLayer(); }
     recipe::RecipeScene* recipeScene() const { return dynamic_cast<recipe::RecipeScene*>(layer()); }
-    wok::TouchListener* listener() const {
-        if (auto* r = recipeScene()) return r->touchListener;
-        if (auto* s = dynamic_cast<ShellScreen*>(layer())) return s->touchListener;
-        return nullptr;
-    }
     bool touchOn() const {
-        auto* l = listener();
-        return !l || l->isEnabled();
+        auto* screen = dynamic_cast<GameLayer*>(layer());
+        return !screen || screen->isTouchEnabled();
     }
     int step() const {
         auto* r = recipeScene();

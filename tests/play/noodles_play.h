@@ -75,7 +75,7 @@ public:
         const bool ready = until(
             [&] {
                 N* s = scene();
-                return s && (s->stepIndex != step || (s->touchListener->isEnabled() && (!tool || atRest(tool))));
+                return s && (s->stepIndex != step || (s->isTouchEnabled() && (!tool || atRest(tool))));
             },
             6);
         if (!ready) stuck_.push_back(step);
@@ -129,7 +129,7 @@ public:
     void stirMoves(int moves, bool overBowl = true) {
         for (int i = 0; i < moves; ++i) {
             ++stirPhase_;
-            move(view(overBowl ? stirPoint(stirPhase_) : scene()->D(950, 600)));
+            move(view(overBowl ? stirPoint(stirPhase_) : scene()->DecorPoint(950, 600)));
         }
     }
     void stirUp() { up(view(stirPoint(stirPhase_))); }
@@ -151,7 +151,7 @@ public:
 private:
     Vec2 stirPoint(int phase) const {
         N* s = scene();
-        const Vec2 centre = s->D(520, 380);
+        const Vec2 centre = s->DecorPoint(520, 380);
         const float r = 30 * s->scaleMin, a = float(phase) * 0.6f;
         return centre + Vec2(r * std::cos(a), r * std::sin(a));
     }
@@ -176,31 +176,31 @@ inline const std::vector<Act>& script() {
     static const std::vector<Act> acts = {
         {1, &N::spoon, [](Play& p, N* s) { p.tap(s->spoon); }},
         {2, &N::spoon, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack))); }},
-        {3, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, s->D(485, 510))); }},
+        {3, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, s->DecorPoint(485, 510))); }},
         // The second spoonful needs no tap on the spoon.
         {2, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack))); }},
-        {3, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, s->D(485, 510))); }},
+        {3, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, s->DecorPoint(485, 510))); }},
         {6, &N::saltBowl, [](Play& p, N* s) { p.tap(s->saltBowl); }},
-        {7, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->saltBowl, s->saltBowl, s->D(470, 515))); }},
+        {7, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->saltBowl, s->saltBowl, s->DecorPoint(470, 515))); }},
         {9, &N::eggBox, [](Play& p, N* s) { p.tap(s->eggBox); }},
         {10, &N::waterCupBack, [](Play& p, N* s) { p.tap(s->waterCupBack); }},
-        {11, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->waterCupBack, s->waterCupBack, s->D(470, 535))); }},
+        {11, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->waterCupBack, s->waterCupBack, s->DecorPoint(470, 535))); }},
         {13, &N::stirrer, [](Play& p, N* s) { p.tap(s->stirrer); }},
         {14, nullptr, [](Play& p, N*) { p.stirDown(); p.stirMoves(N::kDoughDone / N::kStirsPerMove); p.stirUp(); }},
         // Pull the dough out of the bowl onto the board in one gesture.
         {200, &N::doughBowlDough,
-         [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->doughBowlDough, s->doughMix, s->G(490, 305))); }},
+         [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->doughBowlDough, s->doughMix, s->PlainPoint(490, 305))); }},
         {202, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
         {203, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
         {204, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
         {17, &N::machineFront, [](Play& p, N* s) { p.tap(s->machineButton); }},
         // Press on the flat dough and carry it into the top of the machine.
-        {19, &N::doughMix, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->doughMix, s->doughMix, s->D(860, 430))); }},
+        {19, &N::doughMix, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->doughMix, s->doughMix, s->DecorPoint(860, 430))); }},
         {24, &N::stove, [](Play& p, N* s) { p.tap(s->stoveKnob); }},
         {26, &N::waterCupBack, [](Play& p, N* s) { p.tap(s->waterCupBack); }},
-        {27, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->waterCupBack, s->waterCupBack, s->D(350, 490))); }},
+        {27, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->waterCupBack, s->waterCupBack, s->DecorPoint(350, 490))); }},
         {30, &N::noodleDish, [](Play& p, N* s) { p.tap(s->noodleDish); }},
-        {31, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->noodleDish, s->noodleDish, s->G(385, 445))); }},
+        {31, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->noodleDish, s->noodleDish, s->PlainPoint(385, 445))); }},
         {34, &N::panBack, [](Play& p, N* s) { p.tap(s->panBack); }},
         {35, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->panBack, s->panBack, worldCentre(s->sifterBack))); }},
     };

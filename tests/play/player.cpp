@@ -43,7 +43,7 @@ wok::Scene* Player::scene() const { return wok::Director::instance().getRunningS
 
 bool Player::touchOn() const {
     auto* r = runningRecipe();
-    return !r || !r->touchListener || r->touchListener->isEnabled();
+    return !r || r->isTouchEnabled();
 }
 
 void Player::note() {

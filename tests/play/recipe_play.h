@@ -36,7 +36,7 @@ inline wok::Vec2 worldCentre(const wok::Node* n) {
 }
 
 // The scene takes touches now.
-inline bool touchOn(const recipe::RecipeScene* s) { return s->touchListener && s->touchListener->isEnabled(); }
+inline bool touchOn(const recipe::RecipeScene* s) { return s->isTouchEnabled(); }
 
 // The picker opened straight on `page` (the last page a child left it at).
 inline LevelScreen* pickerAt(test::Harness& h, int page) {

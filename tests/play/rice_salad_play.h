@@ -1,27 +1,161 @@
 // What the fried rice and salad tests share when they play as a child would:
-// the way from launch to the dish's icon, the introduction's next button, and
-// a player that walks a script of rows (a step, the tool the hand goes for,
-// the child's part) and notes every step the scene passes, frame by frame.
+// the way from launch to the dish's icon, the introduction's next button, the
+// two scenes' mappings written out from their formulas, and a player (on the
+// shared step driver, play::StepPlay) that walks a script of rows: a step,
+// the tool the hand goes for, the child's part.
 //
 //   const std::vector<rice_salad_play::Row<S>>& script();
 //   rice_salad_play::Play<S> play(h, s, script(), 65);  // 65: the step the dish is eaten at
 //   play.playUntil(28);
+//   play.eager = true;  // from here on each tool is taken the moment its step answers
 #pragma once
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "harness/harness.h"
 #include "play/recipe_play.h"
+#include "play/step_play.h"
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
 #include "shell/scene_manager.h"
 
 namespace rice_salad_play {
+
+// --- the mappings, written out as the scenes' formulas give them
+struct Scales {
+    float x, y, min;
+    explicit Scales(wok::Size w) : x(w.width / 1136), y(w.height / 640), min(std::min(x, y)) {}
+};
+inline bool oneOf(float v, std::initializer_list<float> list) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+// GetPositionMin: per axis.
+inline wok::Vec2 plainPoint(wok::Size w, wok::Vec2 p) {
+    const Scales s(w);
+    return {p.x * s.x, p.y * s.y};
+}
+// GetPositionMinBurgetDecoration: uniform, shifted right by (scaleX - scaleMin) * 468
+// on a relatively wider window, lifted 90 points on windows 2048, 1024, 768 or 1536 wide.
+inline wok::Vec2 decorationPoint(wok::Size w, wok::Vec2 p) {
+    const Scales s(w);
+    const float shift = s.x > s.min ? (s.x - s.min) * 468 : 0;
+    return {p.x * s.min + shift, p.y * s.min + (oneOf(w.width, {2048, 1024, 768, 1536}) ? 90.0f : 0.0f)};
+}
+// GetPositionMinBurgetCutting: uniform, centred (568), lifted 100 points when the
+// window's width or height is 768 or 1536.
+inline wok::Vec2 cuttingPoint(wok::Size w, wok::Vec2 p) {
+    const Scales s(w);
+    const float shift = s.x > s.min ? (s.x - s.min) * 568 : 0;
+    const bool lifted = oneOf(w.width, {768, 1536}) || oneOf(w.height, {768, 1536});
+    return {p.x * s.min + shift, p.y * s.min + (lifted ? 100.0f : 0.0f)};
+}
+// The windows every layout check runs on: the tablet and wide ones, and the
+// edges of the lifts (a lifted width, a lifted height only, a narrow window).
+inline const std::vector<wok::Size>& layoutWindows() {
+    static const std::vector<wok::Size> w = {{1136, 640}, {2048, 1536}, {2340, 1080},
+                                             {1024, 768}, {1366, 768},  {768, 1024}};
+    return w;
+}
+// Every window a parked object must stay out of.
+inline const std::vector<wok::Size>& allWindows() {
+    static const std::vector<wok::Size> w = {{1136, 640}, {2048, 1536}, {2340, 1080}, {1024, 768},
+                                             {960, 640},  {1366, 768},  {768, 1024}};
+    return w;
+}
+
+// A node's box in the window (world space; the layer fills the window).
+inline wok::Rect worldBox(const wok::Node* n) {
+    const wok::Rect b = n->getBoundingBox();
+    if (!n->getParent()) return b;
+    const wok::Vec2 a = n->getParent()->convertToWorldSpace({b.getMinX(), b.getMinY()});
+    const wok::Vec2 c = n->getParent()->convertToWorldSpace({b.getMaxX(), b.getMaxY()});
+    return wok::Rect(std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y));
+}
+// Seen at all: shown and not shrunk to nothing (with every parent), not clear.
+inline bool seen(const wok::Node* n) {
+    for (const wok::Node* p = n; p; p = p->getParent())
+        if (!p->isVisible() || p->getScaleX() == 0 || p->getScaleY() == 0) return false;
+    return n->getOpacity() > 0;
+}
+// Wholly outside the window (touching its edge counts as outside).
+inline bool offStage(const wok::Node* n, wok::Size w) {
+    const wok::Rect b = worldBox(n);
+    return b.getMaxX() <= 0 || b.getMinX() >= w.width || b.getMaxY() <= 0 || b.getMinY() >= w.height;
+}
+
+// Every node under `root` (not root itself), parents before their children.
+inline void eachNode(const wok::Node* root, const std::function<void(const wok::Node*)>& f) {
+    for (const wok::Node* c : root->getChildren()) {
+        f(c);
+        eachNode(c, f);
+    }
+}
+// The picture a node shows (for messages).
+inline std::string pictureOf(const wok::Node* n) {
+    const auto* sp = dynamic_cast<const wok::Sprite*>(n);
+    return sp ? sp->getFileName() : n->describe();
+}
+// Nothing moves it: no action on it or on any parent.
+inline bool atRest(const wok::Node* n) {
+    for (const wok::Node* p = n; p; p = p->getParent())
+        if (p->getNumberOfRunningActions() > 0) return false;
+    return true;
+}
+// The pictures of the seen nodes under `layer` (but `except`) parked off stage
+// (their middle outside the window, nothing moving them) that still show a
+// part inside the window's edge.
+inline std::vector<std::string> parkedInSight(const wok::Node* layer, wok::Size w,
+                                              const std::vector<const wok::Node*>& except) {
+    std::vector<std::string> found;
+    eachNode(layer, [&](const wok::Node* n) {
+        if (std::find(except.begin(), except.end(), n) != except.end() || !seen(n) || !atRest(n)) return;
+        const wok::Rect b = worldBox(n);
+        const bool middleOut = !wok::Rect(0, 0, w.width, w.height).containsPoint({b.getMidX(), b.getMidY()});
+        if (middleOut && !offStage(n, w)) found.push_back(pictureOf(n));
+    });
+    return found;
+}
+
+// A tutorial hint: at these steps the hand goes to and fro between two design
+// points, and (when `marker`) the drop marker first moves to `markerAt`.
+struct Hint {
+    std::vector<int> steps;
+    bool marker;
+    wok::Vec2 markerAt, from, to;
+};
+// How far a point lies from the segment a-b.
+inline float distanceToSegment(wok::Vec2 p, wok::Vec2 a, wok::Vec2 b) {
+    const wok::Vec2 ab = b - a;
+    const float len2 = ab.x * ab.x + ab.y * ab.y;
+    const float t = len2 > 0 ? std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / len2, 0.0f, 1.0f) : 0;
+    return p.distance(a + ab * t);
+}
+// At a step of the table the hand, when shown, lies on its hint's way (each
+// point mapped by `map`), and the drop marker stands where the hint put it.
+template <class Map>
+void expectHint(const std::vector<Hint>& hints, int step, const wok::Node* hand, const wok::Node* marker, Map map) {
+    if (!hand->isVisible()) return;
+    bool hinted = false, onWay = false;
+    for (const Hint& h : hints) {
+        if (std::find(h.steps.begin(), h.steps.end(), step) == h.steps.end()) continue;
+        hinted = true;
+        onWay = onWay || distanceToSegment(hand->getPosition(), map(h.from), map(h.to)) < 1;
+        if (h.marker) {
+            EXPECT_NEAR(marker->getPositionX(), map(h.markerAt).x, 0.5f) << "marker at step " << step;
+            EXPECT_NEAR(marker->getPositionY(), map(h.markerAt).y, 0.5f) << "marker at step " << step;
+        }
+    }
+    if (hinted) EXPECT_TRUE(onWay) << "the hand off its way at step " << step;
+}
 
 template <class S>
 class Play;
@@ -35,103 +169,59 @@ struct Row {
 };
 
 template <class S>
-class Play {
+class Play : public play::StepPlay<S> {
 public:
     Play(test::Harness& h, S* s, const std::vector<Row<S>>& script, int eatStep)
-        : h_(h), s_(s), script_(script), eatStep_(eatStep) {
-        note();
-    }
+        : play::StepPlay<S>(h, s), script_(script), eatStep_(eatStep) {}
 
-    void note() {
-        if (h_.currentLayer() != s_) return;  // the scene has been left (and freed)
-        if (onFrame) onFrame();
-        if (steps_.empty() || steps_.back() != s_->stepIndex) steps_.push_back(s_->stepIndex);
-    }
-    bool touchOn() const { return recipe_play::touchOn(s_); }
-    test::Harness& harness() const { return h_; }
-    const std::vector<int>& steps() const { return steps_; }
-    const std::vector<int>& stuck() const { return stuck_; }
+    // Each tool is taken the moment its step answers (touch on, the tool on
+    // screen), not once it rests with the hand over it.
+    bool eager = false;
     // Each waiting step as the scene invited the player: the step and whether the hand showed.
     const std::vector<std::pair<int, bool>>& ready() const { return ready_; }
-    std::function<void()> onFrame;
+    // Runs at each script row once the scene invites the player there (before the row is played).
+    std::function<void(int step)> onReady;
 
-    void wait(float seconds) {
-        const int frames = int(std::ceil(seconds * 60 - 1e-3));
-        for (int i = 0; i < frames; ++i) {
-            h_.step(1);
-            note();
-        }
+    bool onScreen(const wok::Node* n) const {
+        const wok::Vec2 v = this->centreOf(n);
+        const wok::Size w = this->harness().window();
+        return v.x > 0 && v.y > 0 && v.x < w.width && v.y < w.height;
     }
     // Waits until the scene stands at `step` and invites the player: touch on
-    // and `tool` (when given) at rest on screen. A step reached but never opened is stuck.
+    // and `tool` (when given) on screen, at rest unless the play is eager. A
+    // step reached but never opened is noted as stuck; false then.
     bool await(int step, const wok::Node* tool, float maxSeconds = 25) {
-        if (!h_.waitUntil([&] { note(); return s_->stepIndex == step; }, maxSeconds)) return false;
-        auto ready = [&] {
-            note();
-            return s_->stepIndex != step ||
-                   (touchOn() && (!tool || (tool->isVisible() && tool->getNumberOfRunningActions() == 0 && onScreen(tool))));
+        const size_t stuckBefore = this->stuck().size();
+        auto toolReady = [&] {
+            return !tool || (tool->isVisible() && onScreen(tool) && (eager || tool->getNumberOfRunningActions() == 0));
         };
-        if (!h_.waitUntil(ready, 6) || s_->stepIndex != step) {
-            stuck_.push_back(step);
-            return false;
-        }
-        return true;
-    }
-    bool onScreen(const wok::Node* n) const {
-        const wok::Vec2 v = h_.viewPointOf(n);
-        return v.x > 0 && v.y > 0 && v.x < h_.window().width && v.y < h_.window().height;
-    }
-    void tapAt(wok::Vec2 v) {
-        h_.down(v);
-        note();
-        h_.up(v);
-        note();
-    }
-    void tap(const wok::Node* n) { tapAt(h_.viewPointOf(n)); }
-
-    // World point of the finger that puts the probe (offset from the finger,
-    // design units times scaleMin) on the centre of the target.
-    wok::Vec2 fingerFor(const wok::Node* target, wok::Vec2 offset) const {
-        return recipe_play::worldCentre(target) - offset * s_->scaleMin;
-    }
-    // Drags `tool` towards where its probe lies on `target`, stopping once
-    // `done` holds; true when it did.
-    bool dragOnto(const wok::Node* tool, const wok::Node* target, wok::Vec2 offset, const std::function<bool()>& done,
-                  float seconds = 0.6f) {
-        const wok::Vec2 from = h_.viewPointOf(tool);
-        const wok::Vec2 to = h_.viewPointOfWorld(fingerFor(target, offset));
-        h_.down(from);
-        note();
-        wok::Vec2 last;
-        const bool ok = recipe_play::moveAlong(h_, from, to, std::max(2, int(seconds * 60)), done, [this] { note(); },
-                                               last, true);
-        h_.up(last);
-        note();
-        return ok;
+        return this->waitFor(step, toolReady, maxSeconds, 6) && this->stuck().size() == stuckBefore;
     }
     // Bites at the markers that finish the dish.
     void eatAll(std::initializer_list<int> markers) {
-        for (int n : markers) tap(s_->eat[size_t(n)]);
+        for (int n : markers) this->tap(this->scene()->eat[size_t(n)]);
     }
 
     // Plays the script's rows in order until the scene stands ready at `until`
     // (that row is played by the next call). At the eating step it waits for
     // the pop-up to close and the dish to be captured.
     void playUntil(int until) {
+        S* s = this->scene();
         for (; next_ < script_.size(); ++next_) {
             const Row<S>& row = script_[next_];
             if (row.step == eatStep_) {
-                ASSERT_TRUE(h_.waitUntil([&] { note(); return s_->stepIndex == eatStep_; }, 25));
-                ASSERT_TRUE(h_.waitUntil([&] { note(); return s_->captureTexture->isVisible() && touchOn(); }, 12))
-                    << ::testing::PrintToString(steps_);
+                ASSERT_TRUE(this->reach(eatStep_, 25));
+                ASSERT_TRUE(this->until([&] { return s->captureTexture->isVisible() && this->touchOn(); }, 12))
+                    << ::testing::PrintToString(this->steps());
             } else {
-                ASSERT_TRUE(await(row.step, row.tool ? s_->*row.tool : nullptr))
-                    << "never ready at " << row.step << "; went " << ::testing::PrintToString(steps_);
-                ready_.push_back({row.step, s_->hand && s_->hand->isVisible()});
+                ASSERT_TRUE(await(row.step, row.tool ? s->*row.tool : nullptr))
+                    << "never ready at " << row.step << "; went " << ::testing::PrintToString(this->steps());
+                ready_.push_back({row.step, s->hand && s->hand->isVisible()});
             }
+            if (onReady) onReady(row.step);
             if (row.step == until) return;
             if (row.act) {
-                ASSERT_TRUE(row.act(*this, s_)) << "step " << row.step;
+                ASSERT_TRUE(row.act(*this, s)) << "step " << row.step;
             }
         }
     }
@@ -141,13 +231,9 @@ public:
     }
 
 private:
-    test::Harness& h_;
-    S* s_;
     const std::vector<Row<S>>& script_;
     const int eatStep_;
     size_t next_ = 0;  // the script's next row
-    std::vector<int> steps_;
-    std::vector<int> stuck_;
     std::vector<std::pair<int, bool>> ready_;
 };
 
@@ -155,6 +241,11 @@ private:
 template <class S>
 auto tapOn(wok::Sprite* S::*f) {
     return [f](Play<S>& p, S* s) { p.tap(s->*f); return true; };
+}
+// Drags the tool until its probe (offset from the finger) meets `target` and `done` holds.
+template <class S>
+auto dragUntil(wok::Sprite* S::*tool, wok::Sprite* S::*target, wok::Vec2 offset, std::function<bool(S*)> done) {
+    return [=](Play<S>& p, S* s) { return p.dragOnto(s->*tool, s->*target, offset, [s, done] { return done(s); }); };
 }
 
 // From launch to the dish's icon on picker page `page`, as a child gets there.
@@ -178,18 +269,18 @@ S* openFromPicker(test::Harness& h, int page, wok::Sprite* LevelScreen::*icon) {
 // The introduction: the ingredients are presented, then the next button.
 template <class S>
 void introduce(test::Harness& h, S* s) {
-    ASSERT_TRUE(h.waitUntil([s] { return s->btNextScreen->isVisible() && s->touchListener->isEnabled(); }, 8));
+    ASSERT_TRUE(h.waitUntil([s] { return s->btNextScreen->isVisible() && s->isTouchEnabled(); }, 8));
     h.tapNode(s->btNextScreen);
 }
 
 // The dish eaten to the end at `eatStep`: `eatenStep`, the capture hidden, eat
 // again slides in and takes touch; tapped, the dish is whole again and eaten again.
 template <class P, class S>
-void eatAndEatAgain(test::Harness& h, P& play, S* s, int eatStep, int eatenStep) {
+void eatAndEatAgain(P& play, S* s, int eatStep, int eatenStep) {
     play.eatAll();
     ASSERT_EQ(s->stepIndex, eatenStep);
     EXPECT_FALSE(s->captureTexture->isVisible());
-    ASSERT_TRUE(h.waitUntil([s] { return s->btEatAgain->isVisible() && s->btEatAgain->getNumberOfRunningActions() == 0; }, 3));
+    ASSERT_TRUE(play.until([s] { return s->btEatAgain->isVisible() && s->btEatAgain->getNumberOfRunningActions() == 0; }, 3));
     EXPECT_TRUE(play.touchOn());
     play.tap(s->btEatAgain);
     ASSERT_EQ(s->stepIndex, eatStep);
@@ -197,6 +288,150 @@ void eatAndEatAgain(test::Harness& h, P& play, S* s, int eatStep, int eatenStep)
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1) << "marker " << n;
     play.eatAll();
     EXPECT_EQ(s->stepIndex, eatenStep);
+}
+
+// --- what both scenes' tests check the same way
+
+// A scene played by its script, ready at a step (a test fixture).
+template <class S, class P>
+class SceneAt : public ::testing::Test {
+protected:
+    explicit SceneAt(wok::Size window = {1136, 640}) : h(window) {}
+    // Introduces the recipe and plays the script until the scene stands ready at `step`.
+    void playTo(int step) {
+        ASSERT_NO_FATAL_FAILURE(introduce(h, s));
+        play.playUntil(step);
+    }
+    test::Harness h;
+    S* s = h.runLayer<S>();
+    P play{h, s};
+};
+
+// The full plays' windows, each played as the hand shows it and taking every tool at once.
+using Window = std::tuple<wok::Size, bool>;
+inline std::string windowAndPace(const ::testing::TestParamInfo<Window>& info) {
+    return recipe_play::windowName(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_AtOnce" : "_WithTheHand");
+}
+inline auto fullPlayWindows() {
+    return ::testing::Combine(::testing::Values(wok::Size(1136, 640), wok::Size(2048, 1536), wok::Size(2340, 1080),
+                                                wok::Size(1024, 768)),
+                              ::testing::Bool());
+}
+
+// Where a tool stands when the scene invites the child to take it: the nth time `step` is ready.
+template <class S>
+struct Home {
+    int step, nth;
+    wok::Sprite* S::*node;
+    wok::Vec2 at;  // design point
+};
+template <class S, size_t N, class Map>
+void expectAtHome(const Home<S> (&homes)[N], S* s, int step, int nth, Map map) {
+    for (const Home<S>& home : homes) {
+        if (home.step != step || home.nth != nth) continue;
+        const wok::Vec2 want = map(home.at), got = (s->*home.node)->getPosition();
+        EXPECT_NEAR(got.x, want.x, 0.5f) << "step " << step << " node at design " << home.at.x << "," << home.at.y;
+        EXPECT_NEAR(got.y, want.y, 0.5f) << "step " << step << " node at design " << home.at.x << "," << home.at.y;
+    }
+}
+
+// One object of the set-up: how its point is mapped (by the scene's own
+// uniform mapping, per axis, at the window centre, or not at all) and the point.
+enum class Mapped { Scene, Plain, Centre, Unmapped };
+template <class S>
+struct Placed {
+    wok::Sprite* S::*node;
+    Mapped map;
+    wok::Vec2 p;
+};
+// Each object as set up (before the first frame moves anything) at its point,
+// the bite markers and the board's four rows of pieces included, on every
+// layout window; `sceneMap(window, p)` is the scene's uniform mapping.
+template <class S, class Map>
+void expectSetUpLayout(const std::vector<Placed<S>>& table, Map sceneMap) {
+    static const wok::Vec2 bites[14] = {{422, 304}, {442, 369}, {633, 370}, {494, 395}, {671, 400},
+                                        {691, 333}, {671, 254}, {705, 300}, {450, 265}, {502, 260},
+                                        {522, 333}, {575, 383}, {611, 310}, {581, 252}};
+    for (const wok::Size& win : layoutWindows()) {
+        SCOPED_TRACE(recipe_play::windowName(win));
+        test::Harness h(win);
+        const wok::Ptr<S> kept(S::create());
+        S* s = kept.get();
+        ASSERT_NE(s, nullptr);
+        auto expectAt = [&](const wok::Node* n, Mapped map, wok::Vec2 p) {
+            const wok::Vec2 want = map == Mapped::Scene    ? sceneMap(win, p)
+                                   : map == Mapped::Plain  ? plainPoint(win, p)
+                                   : map == Mapped::Centre ? wok::Vec2(win.width / 2, win.height / 2)
+                                                           : p;
+            EXPECT_NEAR(n->getPositionX(), want.x, 0.01f) << "design " << p.x << "," << p.y;
+            EXPECT_NEAR(n->getPositionY(), want.y, 0.01f) << "design " << p.x << "," << p.y;
+        };
+        for (const Placed<S>& a : table) expectAt(s->*a.node, a.map, a.p);
+        for (int n = 1; n <= 14; ++n) expectAt(s->eat[size_t(n)], Mapped::Scene, bites[n - 1]);
+        // The board's rows: the meat parked with the board, the strips, onion and
+        // omelette on the board's place, hidden until their turn.
+        for (int n = 1; n <= 7; ++n) expectAt(s->meatPices[size_t(n)], Mapped::Scene, {1700, 300});
+        for (int n = 1; n <= 4; ++n) expectAt(s->meatCut[size_t(n)], Mapped::Scene, {568, 330});
+        for (int n = 1; n <= 13; ++n) expectAt(s->onionRice[size_t(n)], Mapped::Scene, {548, 330});
+        for (int n = 1; n <= 4; ++n) expectAt(s->omletTukda[size_t(n)], Mapped::Scene, {568, 330});
+        EXPECT_EQ(recipe::RecipeScene::unstatedMappingUses(), 0);
+    }
+}
+
+// As set up (before the first frame) nothing but the backgrounds and the
+// settings buttons is seen in the window: every object parked off stage lies
+// wholly outside it, on every window (the brush, behind the background, is
+// never seen by itself).
+template <class S>
+void expectParkedOutOfSight() {
+    for (const wok::Size& win : allWindows()) {
+        SCOPED_TRACE(recipe_play::windowName(win));
+        test::Harness h(win);
+        const wok::Ptr<S> kept(S::create());
+        S* s = kept.get();
+        ASSERT_NE(s, nullptr);
+        const std::vector<const wok::Node*> stage = {s->bg1, s->bg2, s->settingsButton, s->backButton, s->musicButton,
+                                                     s->likeButton, s->shareButton, s->eatBrush};
+        size_t parked = 0;
+        eachNode(s, [&](const wok::Node* n) {
+            if (std::find(stage.begin(), stage.end(), n) != stage.end() || !seen(n)) return;
+            ++parked;
+            EXPECT_TRUE(offStage(n, win)) << pictureOf(n);
+        });
+        EXPECT_GT(parked, 20u);
+    }
+}
+
+// A whole play to eating again, through which nothing parked off stage shows
+// at the window's edge.
+template <class S, class P>
+void expectNothingParkedInSight(test::Harness& h, S* s, P& play, int eatStep, int eatenStep) {
+    const std::vector<const wok::Node*> windowSized = {s->bg1, s->bg2, s->backBg, s->loddigBg, s->captureTexture, s->eatBrush};
+    std::set<std::string> inSight;
+    play.onFrame = [&] {
+        for (const std::string& picture : parkedInSight(s, h.window(), windowSized))
+            inSight.insert(picture + " at step " + std::to_string(s->stepIndex));
+    };
+    ASSERT_NO_FATAL_FAILURE(introduce(h, s));
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(eatStep));
+    ASSERT_NO_FATAL_FAILURE(eatAndEatAgain(play, s, eatStep, eatenStep));
+    play.onFrame = nullptr;
+    EXPECT_TRUE(inSight.empty()) << ::testing::PrintToString(inSight);
+}
+
+// Waits until `arrived` holds with touch on; `early` when touch came on before.
+struct TouchWait {
+    bool reached = false, early = false;
+};
+template <class P>
+TouchWait touchWaitsFor(P& play, const std::function<bool()>& arrived, float maxSeconds) {
+    TouchWait w;
+    w.reached = play.until([&] {
+        const bool in = arrived();
+        w.early = w.early || (play.touchOn() && !in);
+        return in && play.touchOn();
+    }, maxSeconds);
+    return w;
 }
 
 }  // namespace rice_salad_play

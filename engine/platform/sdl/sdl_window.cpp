@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace wok {
 
@@ -22,20 +25,42 @@ void setAttributes(const SurfaceBits& b) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, b.samples);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
+// SDL's drivers that open no window anyone can see.
+bool showsNothing(const char* driver) {
+    for (const char* d : {"offscreen", "dummy", "evdev"})
+        if (driver && std::strcmp(driver, d) == 0) return true;
+    return false;
+}
+
+constexpr Uint32 kWindowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
 }  // namespace
+
+bool SdlWindow::initVideo(std::string* why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (why) *why = std::string("no video (") + SDL_GetError() + ")";
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (showsNothing(driver) && !(chosen && *chosen)) {
+        if (why)
+            *why = std::string("no video (no display; SDL's \"") + driver +
+                   "\" driver shows nothing, SDL_VIDEODRIVER=" + driver + " to use it anyway)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
+}
 
 std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int w, int h, const SurfaceBits& bits,
                                              std::string* why) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (why) *why = std::string("no video: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!initVideo(why)) return nullptr;
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a finger is a touch, not also a mouse
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     std::unique_ptr<SdlWindow> win(new SdlWindow());
     setAttributes(bits);
-    win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                    SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    win->content_ = Size(float(w), float(h));
+    win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, kWindowFlags);
     if (win->window_) win->gl_ = SDL_GL_CreateContext(win->window_);
     if (!win->gl_) {
         // The surface we asked for may not exist here; any RGBA8888 GLES2 one draws the game.
@@ -45,8 +70,8 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int w, in
         plain.depth = 16;
         plain.stencil = 0;
         setAttributes(plain);
-        win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+        win->window_ =
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, kWindowFlags);
         if (win->window_) win->gl_ = SDL_GL_CreateContext(win->window_);
     }
     if (!win->gl_) {
@@ -76,6 +101,39 @@ Size SdlWindow::sizeInPoints() const {
 void SdlWindow::drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
 void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
 
+void SdlWindow::contentViewport(int& x, int& y, int& w, int& h) const {
+    int dw = 0, dh = 0;
+    drawableSize(dw, dh);
+    dw = std::max(1, dw);
+    dh = std::max(1, dh);
+    const float cw = std::max(1.0f, content_.width), ch = std::max(1.0f, content_.height);
+    const float s = std::min(float(dw) / cw, float(dh) / ch);
+    w = std::clamp(int(std::lround(cw * s)), 1, dw);
+    h = std::clamp(int(std::lround(ch * s)), 1, dh);
+    x = (dw - w) / 2;
+    y = (dh - h) / 2;
+}
+
+Vec2 SdlWindow::toContent(Vec2 p) const {
+    int dw = 0, dh = 0, x = 0, y = 0, w = 1, h = 1;
+    drawableSize(dw, dh);
+    contentViewport(x, y, w, h);
+    const Size pts = sizeInPoints();
+    // Window points -> drawable pixels (top left) -> the picture's share -> game points.
+    const float px = pts.width > 0 ? p.x * float(dw) / pts.width : p.x;
+    const float py = pts.height > 0 ? p.y * float(dh) / pts.height : p.y;
+    const float top = float(std::max(1, dh) - y - h);
+    return Vec2((px - float(x)) * content_.width / float(w), (py - top) * content_.height / float(h));
+}
+
+bool SdlWindow::onContent(Vec2 c) const {
+    return c.x >= 0 && c.y >= 0 && c.x <= content_.width && c.y <= content_.height;
+}
+
+Vec2 SdlWindow::clampToContent(Vec2 c) const {
+    return Vec2(std::clamp(c.x, 0.0f, content_.width), std::clamp(c.y, 0.0f, content_.height));
+}
+
 bool SdlWindow::pump(const Handlers& h) {
     auto call = [](const auto& fn, int id, Vec2 p) {
         if (fn) fn(std::vector<std::pair<int, Vec2>>{{id, p}});
@@ -96,27 +154,31 @@ bool SdlWindow::pump(const Handlers& h) {
                 open_ = false;
                 if (h.quit) h.quit();
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !mouseDown_) {
+            case SDL_MOUSEBUTTONDOWN: {
+                const Vec2 p = toContent(Vec2(float(e.button.x), float(e.button.y)));
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !mouseDown_ &&
+                    onContent(p)) {
                     mouseDown_ = true;
-                    lastMouse_ = Vec2(float(e.button.x), float(e.button.y));
+                    lastMouse_ = p;
                     call(h.began, 0, lastMouse_);
                 }
                 break;
+            }
             case SDL_MOUSEMOTION:
                 if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
-                    lastMouse_ = Vec2(float(e.motion.x), float(e.motion.y));
+                    lastMouse_ = clampToContent(toContent(Vec2(float(e.motion.x), float(e.motion.y))));
                     call(h.moved, 0, lastMouse_);
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                     mouseDown_ = false;
-                    call(h.ended, 0, Vec2(float(e.button.x), float(e.button.y)));
+                    call(h.ended, 0, clampToContent(toContent(Vec2(float(e.button.x), float(e.button.y)))));
                 }
                 break;
             case SDL_FINGERDOWN: {
-                Vec2 p(e.tfinger.x * pts.width, e.tfinger.y * pts.height);
+                const Vec2 p = toContent(Vec2(e.tfinger.x * pts.width, e.tfinger.y * pts.height));
+                if (!onContent(p)) break;
                 Finger* f = finger(e.tfinger.fingerId);
                 if (!f) {
                     int id = 1;
@@ -133,7 +195,7 @@ bool SdlWindow::pump(const Handlers& h) {
             case SDL_FINGERUP: {
                 Finger* f = finger(e.tfinger.fingerId);
                 if (!f) break;  // cancelled with the window, or never seen going down
-                Vec2 p(e.tfinger.x * pts.width, e.tfinger.y * pts.height);
+                const Vec2 p = clampToContent(toContent(Vec2(e.tfinger.x * pts.width, e.tfinger.y * pts.height)));
                 f->last = p;
                 if (e.type == SDL_FINGERMOTION) {
                     call(h.moved, f->id, p);

@@ -1,10 +1,17 @@
 // The desktop window: an SDL2 window with an OpenGL ES 2 context, and its
 // events turned into the game's terms. Mouse (left button) and touch
-// fingers become touches in view points (origin top left; the mouse is
-// finger 0, touch fingers 1 and up); minimising or losing focus is "going
-// to the background", restoring or regaining focus "coming back". Fingers
-// and the mouse button still down when the window goes away are cancelled;
-// their later moves and lifts are ignored.
+// fingers become touches in the game's view points (origin top left; the
+// mouse is finger 0, touch fingers 1 and up); minimising or losing focus is
+// "going to the background", restoring or regaining focus "coming back".
+// Fingers and the mouse button still down when the window goes away are
+// cancelled; their later moves and lifts are ignored.
+//
+// The game keeps the size in points it was laid out for (the content size,
+// the window's size at creation) however the window is resized: its picture
+// is fitted into the drawable keeping its shape, centred, with bars where
+// the shapes differ (contentViewport()), and every mouse and finger point is
+// mapped through the same fit. A touch that begins on a bar is ignored; one
+// that began on the picture and moves onto a bar stays at its edge.
 #pragma once
 #include <functional>
 #include <memory>
@@ -21,6 +28,10 @@ namespace wok {
 
 class SdlWindow {
 public:
+    // Starts SDL video; false (reason in why) when there is no display. A
+    // driver that shows nothing (offscreen, dummy) counts as none unless the
+    // user chose it (SDL_VIDEODRIVER).
+    static bool initVideo(std::string* why = nullptr);
     // Null when SDL video or a GLES2 context cannot be had (reason in why).
     static std::unique_ptr<SdlWindow> create(const std::string& title, int w, int h, const SurfaceBits& bits,
                                              std::string* why = nullptr);
@@ -33,6 +44,13 @@ public:
     Size sizeInPoints() const;
     void drawableSize(int& w, int& h) const;
     void swap();
+
+    Size contentSize() const { return content_; }
+    void setContentSize(Size points) { content_ = points; }
+    // Where the game's picture goes in the drawable: pixels, origin bottom left.
+    void contentViewport(int& x, int& y, int& w, int& h) const;
+    // A window point (origin top left) in the game's view points.
+    Vec2 toContent(Vec2 windowPoint) const;
 
     struct Handlers {
         std::function<void()> quit;
@@ -53,6 +71,9 @@ private:
     };
     Finger* finger(long long sdlId);
     void cancelAll(const Handlers& h);
+    bool onContent(Vec2 windowPoint) const;
+    Vec2 clampToContent(Vec2 contentPoint) const;
+    Size content_;
     bool mouseDown_ = false, away_ = false, open_ = true;
     Vec2 lastMouse_;
     std::vector<Finger> fingers_;

@@ -184,6 +184,7 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::setDrawableSize(int w, int h) {
     drawW_ = std::max(1, w);
     drawH_ = std::max(1, h);
+    setViewport(0, 0, drawW_, drawH_);
     if (!offscreen_) return;
     if (!screenFbo_) {
         glGenFramebuffers(1, &screenFbo_);
@@ -206,6 +207,20 @@ void GlRenderer::setDrawableSize(int w, int h) {
     curFbo_ = screenFbo_;
 }
 
+void GlRenderer::setViewport(int x, int y, int w, int h) {
+    frameX_ = std::clamp(x, 0, drawW_ - 1);
+    frameY_ = std::clamp(y, 0, drawH_ - 1);
+    frameW_ = std::clamp(w, 1, drawW_ - frameX_);
+    frameH_ = std::clamp(h, 1, drawH_ - frameY_);
+}
+
+void GlRenderer::finish() {
+    if (!ok_ || !queued_) return;
+    flush();
+    glFinish();
+    queued_ = false;
+}
+
 void GlRenderer::bindFramebuffer(uint32_t fbo) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     curFbo_ = fbo;
@@ -224,14 +239,18 @@ void GlRenderer::beginFrame(Size points) {
     targets_.clear();  // a target left open by a faulty caller ends here
     drawCalls_ = 0;
     bindFramebuffer(offscreen_ ? screenFbo_ : 0);
-    vpW_ = drawW_;
-    vpH_ = drawH_;
-    glViewport(0, 0, drawW_, drawH_);
-    setProjection(points.width, points.height);
     mask_[0] = mask_[1] = mask_[2] = mask_[3] = true;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    glViewport(0, 0, drawW_, drawH_);  // the bars too
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    queued_ = true;
+    vpX_ = frameX_;
+    vpY_ = frameY_;
+    vpW_ = frameW_;
+    vpH_ = frameH_;
+    glViewport(vpX_, vpY_, vpW_, vpH_);
+    setProjection(points.width, points.height);
 }
 
 void GlRenderer::endFrame() {
@@ -287,6 +306,7 @@ void GlRenderer::flush() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void*)offsetof(Vertex, r));
     glDrawElements(GL_TRIANGLES, GLsizei(verts_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
+    queued_ = true;
     verts_.clear();
 }
 
@@ -370,6 +390,7 @@ uint32_t GlRenderer::targetFbo(Texture* t) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
+    queued_ = true;
     glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
     glBindFramebuffer(GL_FRAMEBUFFER, curFbo_);
     t->backendHandle = name;
@@ -534,8 +555,9 @@ void GlRenderer::beginTarget(RenderTexture* rt, bool clear, Color4F c) {
     flush();
     uint32_t fbo = targetFbo(rt->getTexture());
     if (!fbo) return;
-    targets_.push_back({rt, curFbo_, vpW_, vpH_, projW_, projH_});
+    targets_.push_back({rt, curFbo_, vpX_, vpY_, vpW_, vpH_, projW_, projH_});
     bindFramebuffer(fbo);
+    vpX_ = vpY_ = 0;
     vpW_ = rt->getPixelsWide();
     vpH_ = rt->getPixelsHigh();
     glViewport(0, 0, vpW_, vpH_);
@@ -546,6 +568,7 @@ void GlRenderer::beginTarget(RenderTexture* rt, bool clear, Color4F c) {
         glClearColor(c.r * a, c.g * a, c.b * a, a);  // stored premultiplied, as drawn
         glClear(GL_COLOR_BUFFER_BIT);
         glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
+        queued_ = true;
     }
 }
 
@@ -555,9 +578,11 @@ void GlRenderer::endTarget(RenderTexture* rt) {
     TargetState s = targets_.back();
     targets_.pop_back();
     bindFramebuffer(s.fbo);
+    vpX_ = s.vpX;
+    vpY_ = s.vpY;
     vpW_ = s.vpW;
     vpH_ = s.vpH;
-    glViewport(0, 0, vpW_, vpH_);
+    glViewport(vpX_, vpY_, vpW_, vpH_);
     setProjection(s.projW, s.projH);
 }
 
@@ -584,9 +609,9 @@ std::vector<uint8_t> GlRenderer::readPixels(RenderTexture* rt) {
 std::vector<uint8_t> GlRenderer::readFrame() {
     if (!ok_) return {};
     flush();
-    std::vector<uint8_t> px(size_t(drawW_) * size_t(drawH_) * 4);
+    std::vector<uint8_t> px(size_t(frameW_) * size_t(frameH_) * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen_ ? screenFbo_ : 0);
-    glReadPixels(0, 0, drawW_, drawH_, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glReadPixels(frameX_, frameY_, frameW_, frameH_, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     glBindFramebuffer(GL_FRAMEBUFFER, curFbo_);
     return px;
 }

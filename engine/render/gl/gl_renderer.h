@@ -12,6 +12,10 @@
 //
 // Offscreen mode (headless): the frame is drawn into the renderer's own
 // framebuffer object of the given pixel size, read back with readFrame().
+// On screen the frame may fill a part of the drawable (setViewport: the
+// window's picture between bars); the rest is cleared with the clear colour.
+// Drawing is queued: finish() waits for everything asked so far, so that a
+// loop that never shows a frame (headless) does not queue without bound.
 // Needs a current GLES2 context for its whole life.
 #pragma once
 #include <cstdint>
@@ -31,7 +35,12 @@ public:
     GlRenderer(int drawableW, int drawableH, bool offscreen);
     ~GlRenderer() override;
     bool ok() const { return ok_; }  // shaders built, buffers made
-    void setDrawableSize(int w, int h);
+    void setDrawableSize(int w, int h);  // also resets the viewport to all of it
+    // The frame's part of the drawable, in pixels from the bottom left.
+    void setViewport(int x, int y, int w, int h);
+    // Waits until everything drawn so far is done (nothing to wait for: no wait).
+    void finish();
+    bool idle() const { return !queued_; }  // nothing drawn since the last finish()
 
     void beginFrame(Size windowPoints) override;
     void endFrame() override;
@@ -44,10 +53,12 @@ public:
     bool isGpu() const override { return true; }
 
     // The last frame's pixels (RGBA8, bottom row first, straight alpha as
-    // stored); the size of the drawable.
+    // stored); the size of the viewport (all of the drawable unless set).
     std::vector<uint8_t> readFrame();
     int drawableWidth() const { return drawW_; }
     int drawableHeight() const { return drawH_; }
+    int frameWidth() const { return frameW_; }
+    int frameHeight() const { return frameH_; }
     void setClearColor(Color4F c) { clearColor_ = c; }
 
 private:
@@ -58,7 +69,7 @@ private:
     struct TargetState {
         RenderTexture* rt;
         uint32_t fbo;
-        int vpW, vpH;
+        int vpX, vpY, vpW, vpH;
         float projW, projH;
     };
     struct Shared;  // outlives the renderer for textures' destroy call-backs
@@ -78,6 +89,8 @@ private:
 
     bool ok_ = false, offscreen_ = false;
     int drawW_ = 0, drawH_ = 0;
+    int frameX_ = 0, frameY_ = 0, frameW_ = 0, frameH_ = 0;  // the frame's viewport
+    bool queued_ = false;  // drawn since the last finish()
     uint32_t program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     int locProj_ = -1, locTex_ = -1, locStraight_ = -1;
     uint32_t screenFbo_ = 0, screenTex_ = 0, screenDepth_ = 0;
@@ -92,7 +105,7 @@ private:
     bool mask_[4] = {true, true, true, true};
     std::vector<TargetState> targets_;
     uint32_t curFbo_ = 0;
-    int vpW_ = 1, vpH_ = 1;
+    int vpX_ = 0, vpY_ = 0, vpW_ = 1, vpH_ = 1;
     float projW_ = 1, projH_ = 1;
     unsigned drawCalls_ = 0, lastDrawCalls_ = 0;
     Color4F clearColor_{0, 0, 0, 1};
