@@ -72,11 +72,12 @@ double ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<
 
 class Bench {
 public:
-    Bench(GlRenderer& gl, std::string pack, std::string settings)
-        : gl_(gl), pack_(std::move(pack)), settings_(std::move(settings)) {}
+    Bench(GlRenderer& gl, std::string pack, std::string settings, bool first)
+        : gl_(gl), pack_(std::move(pack)), settings_(std::move(settings)), first_(first) {}
 
     // One switch: the hitch in ms.
     double run(const Screen& s, bool art) {
+        if (first_) pack_ += "/.";  // the same folder by a path not seen yet
         Director& d = Director::instance();
         d.reset();
         TouchDispatcher::instance().reset();
@@ -120,6 +121,7 @@ private:
     }
     GlRenderer& gl_;
     std::string pack_, settings_;
+    bool first_;
 };
 
 double median(std::vector<double> v) {
@@ -132,13 +134,15 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     std::string pack, only;
     int rounds = 5;
+    bool first = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
         else if (a == "--only" && i + 1 < argc) only = argv[++i];
+        else if (a == "--first") first = true;
         else if (a[0] != '-' && pack.empty()) pack = a;
         else {
-            std::fprintf(stderr, "usage: bench_switch PACK_DIR [--rounds N] [--only SCREEN]\n");
+            std::fprintf(stderr, "usage: bench_switch PACK_DIR [--rounds N] [--only SCREEN] [--first]\n");
             return 2;
         }
     }
@@ -159,7 +163,7 @@ int main(int argc, char** argv) {
     {
         GlRenderer gl(1136, 640, true);
         if (!gl.ok()) return 1;
-        Bench b(gl, pack, settings);
+        Bench b(gl, pack, settings, first);
         for (const Screen& s : screens()) {
             if (!only.empty() && only != s.name) continue;
             std::vector<double> art, plain;

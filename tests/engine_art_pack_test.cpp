@@ -81,15 +81,17 @@ TEST(ArtPackSwitcher, ThePickerDecodesItsPagesRecipeAhead) {
     SceneManager::OnManchurian();  // first entry: learnt
     h.step(2);
     size_t manchurian = cache.count();
-    SceneManager::OnLevelScreen();  // back on page 3
-    h.step(2);
-    EXPECT_GT(cache.prefetchedCount(), manchurian / 2);
+    SceneManager::OnLevelScreen();  // back on page 3: what the recipe's first frame draws is kept for it
+    size_t kept = cache.prefetchedCount();
+    EXPECT_GT(kept, 0u);
+    EXPECT_LT(kept, manchurian / 2);
+    h.step(2);  // the recipe is gone, and with it the rest of its pictures
     auto* picker = h.layerAs<LevelScreen>();
     ASSERT_NE(picker, nullptr);
     h.tapNode(picker->nextButton);  // page 4: a recipe not entered yet, nothing known
     EXPECT_EQ(cache.prefetchedCount(), 0u);
     h.wait(LevelScreen::kSlideSeconds + 0.1f);
-    h.tapNode(picker->prevButton);  // page 3 again
+    h.tapNode(picker->prevButton);  // page 3 again: all of the recipe's pictures are read ahead
     EXPECT_GT(cache.prefetchedCount(), manchurian / 2);
     h.wait(LevelScreen::kSlideSeconds + 0.1f);
     size_t ahead = cache.prefetchedCount();

@@ -548,3 +548,30 @@ TEST_F(GpuDecode, PrefetchedFirstFramePicturesAreUploadedAhead) {
     frame(s.get());
     EXPECT_EQ(pixel(5, 5), (std::vector<int>{250, 10, 10, 255}));
 }
+
+// Emptying the cache keeps a picture an old sprite still holds known by name,
+// so a new screen built meanwhile shares it; but the cache no longer keeps it:
+// it goes with its last sprite instead of staying until the next emptying.
+TEST(TextureCacheMemory, APictureHeldThroughEmptyingGoesWithItsLastSprite) {
+    Fixture f;
+    installPngDecoder();
+    auto& cache = TextureCache::instance();
+    for (const char* n : {"old.png", "shared.png"})
+        ASSERT_TRUE(writeWith(f.dir.path(n), 16, 16, PNG_COLOR_TYPE_RGB_ALPHA, PNG_ALL_FILTERS, 8192));
+    Ptr<Sprite> oldOnly = Sprite::create("old.png");
+    Ptr<Sprite> oldShared = Sprite::create("shared.png");
+    Texture* shared = oldShared->getTexture();
+    cache.removeAllTextures();  // a switch: the old screen still runs
+    EXPECT_EQ(cache.count(), 2u);
+    EXPECT_EQ(cache.getTextureForKey("old.png"), oldOnly->getTexture());
+    Ptr<Sprite> fresh = Sprite::create("shared.png");  // the new screen's factory
+    EXPECT_EQ(fresh->getTexture(), shared);
+    oldOnly.reset();  // the old screen goes
+    oldShared.reset();
+    AutoreleasePool::drain();
+    EXPECT_EQ(cache.getTextureForKey("old.png"), nullptr);
+    EXPECT_EQ(cache.count(), 1u);
+    EXPECT_EQ(cache.getTextureForKey("shared.png"), shared);  // the new screen's now, kept by the cache
+    fresh.reset();
+    EXPECT_EQ(cache.getTextureForKey("shared.png"), shared);
+}

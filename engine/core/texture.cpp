@@ -159,6 +159,7 @@ bool g_cacheGone = false;  // after the cache's static destructor (textures held
 }
 
 Texture::~Texture() {
+    if (!g_cacheGone) TextureCache::instance().forget(this);
     if (job_ && !g_cacheGone) TextureCache::instance().pool().drop(job_);
     if (onDestroy && backendHandle) onDestroy(backendHandle);
 }
@@ -362,6 +363,7 @@ TextureCache& TextureCache::instance() {
 }
 
 TextureCache::~TextureCache() {
+    weak_.clear();
     textures_.clear();
     prefetched_.clear();
     pool_.reset();
@@ -426,6 +428,11 @@ std::vector<std::string> TextureCache::stopRecording() {
 
 Texture* TextureCache::addImage(const std::string& name) {
     if (recording_ && recordedSet_.insert(name).second) recorded_.push_back(name);
+    auto w = weak_.find(name);
+    if (w != weak_.end()) {  // still held since the cache was emptied: shared again
+        textures_.emplace(name, Ptr<Texture>(w->second));
+        weak_.erase(w);
+    }
     auto it = textures_.find(name);
     auto pre = prefetched_.find(name);
     if (it != textures_.end()) {
@@ -448,11 +455,14 @@ void TextureCache::prefetch(const std::vector<std::string>& names, size_t drawnF
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         if (prefetched_.count(name)) continue;
-        auto held = textures_.find(name);
-        if (held != textures_.end()) {
-            // Still cached (the screen being left holds it): kept for the next one, not read again.
-            prefetched_.emplace(name, held->second);
-            if (i < drawnFirst) early_.push_back(name);
+        if (Texture* held = getTextureForKey(name)) {
+            // Still alive (this screen or the one being left holds it). What the
+            // next screen's first frame draws is kept for it, not read again;
+            // the rest may go with the screen being left and is read again then.
+            if (i < drawnFirst) {
+                prefetched_.emplace(name, Ptr<Texture>(held));
+                early_.push_back(name);
+            }
             continue;
         }
         Texture* t = load(name);
@@ -527,17 +537,25 @@ Texture* TextureCache::load(const std::string& name) {
 
 Texture* TextureCache::getTextureForKey(const std::string& name) const {
     auto it = textures_.find(name);
-    return it == textures_.end() ? nullptr : it->second.get();
+    if (it != textures_.end()) return it->second.get();
+    auto w = weak_.find(name);
+    return w == weak_.end() ? nullptr : w->second;
 }
 
 void TextureCache::removeAllTextures() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->getReferenceCount() == 1) it = textures_.erase(it);
-        else ++it;
-    }
+    // Those still held are known by name until their last holder lets them go.
+    for (auto& [name, t] : textures_)
+        if (t->getReferenceCount() > 1) weak_[name] = t.get();
+    textures_.clear();
+}
+
+void TextureCache::forget(Texture* t) {
+    auto it = weak_.find(t->getName());
+    if (it != weak_.end() && it->second == t) weak_.erase(it);
 }
 
 void TextureCache::reset() {
+    weak_.clear();
     textures_.clear();
     dropPrefetched();
     placeholderSizes_.clear();

@@ -21,7 +21,9 @@
 // backend that lost its copy reads the file again (reloadPixels()).
 //
 // The cache keeps one texture per file name. removeAllTextures() drops every
-// texture that no live sprite holds any more.
+// texture that no live sprite holds any more; those still held stay known by
+// name (a new screen shares them) but are no longer kept by the cache, so
+// they go with the last sprite that holds them.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -134,7 +136,7 @@ public:
     Texture* addImage(const std::string& name);  // never null
     Texture* getTextureForKey(const std::string& name) const;
     void removeAllTextures();
-    size_t count() const { return textures_.size(); }
+    size_t count() const { return textures_.size() + weak_.size(); }
     // Drops every texture and the placeholder table; keeps the decoder (tests).
     void reset();
 
@@ -177,7 +179,9 @@ private:
     class Pool;
     Pool& pool();
     Texture* load(const std::string& name);  // a new texture with the cache's reference
+    void forget(Texture* t);  // a texture known by name only is going
     std::map<std::string, Ptr<Texture>> textures_, prefetched_;
+    std::map<std::string, Texture*> weak_;  // held by sprites only, since the last removeAllTextures()
     std::map<std::string, Size> placeholderSizes_;
     Decoder decoder_;
     Probe probe_;
