@@ -2,8 +2,8 @@
 // through both scenes (boiling the noodles; then frying, sauces and serving)
 // to eating twice, and back to the picker, on every window. Each step is met
 // when the recipe opens it, each object touched where the layout puts it
-// (decoration points D in the first scene, bowl points B in the second,
-// per-axis points G), each target reached with the probe offset of its drag.
+// (decoration points D in the first scene, bowl points B in the second),
+// each target reached with the probe offset of its drag.
 // Both stove knobs are tapped while their stove still slides in, which the
 // recipe allows: the stove is checked to be on its way, and its knob tapped
 // where it sits on the stove.
@@ -18,7 +18,6 @@
 #include "play/fullplay.h"
 #include "scenes/chowmein/showmain.h"
 #include "scenes/chowmein/showmain_masalo.h"
-#include "shell/level_screen.h"
 
 namespace {
 
@@ -45,21 +44,11 @@ TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingT
     // the second scene its bowl points by 70 on the same widths.
     auto D = [&](float x, float y) { return w.minMapped(x, y, 468, 90, {2048, 1024, 768, 1536}, {}); };
     auto B = [&](float x, float y) { return w.minMapped(x, y, 550, 70, {768, 1024, 1536, 2048}, {}); };
-    auto G = [&](float x, float y) { return w.G(x, y); };
-    auto probeOn = [&](Vec2 target, float ox, float oy) { return target - Vec2(ox, oy) * m; };
 
     // ================= the first scene: boiling =================
     {
         fullplay::Play<Showmain> p(h, s);
         using S = Showmain;
-        auto carry = [&](int n, float at, const wok::Node* obj, Vec2 where, Vec2 finger, int dropped,
-                         const char* what) {
-            if (!p.open(n, at)) return false;
-            p.expectAt(obj, where, what);
-            if (!p.drag(where, finger)) return false;
-            EXPECT_EQ(p.step(), dropped) << what << " dropped";
-            return p.step() == dropped;
-        };
 
         // The stove slides in (0.5 s, then 1.5 s); its knob answers on the way.
         ASSERT_EQ(p.step(), S::kStoveKnob);
@@ -86,10 +75,10 @@ TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingT
         ASSERT_TRUE(p.open(S::kCupTap, 0.8f));
         p.expectAt(s->Pan_Back, D(326, 433), "pan on the stove");
         p.expectAt(s->Dummy_Target_2, D(358, 485), "pan target");
-        ASSERT_TRUE(carry(S::kCupTap, 0.8f, s->Cup_Back, D(930, 355), probeOn(D(358, 485), 0, 80), S::kCupPour, "water"));
+        ASSERT_TRUE(p.carry(S::kCupTap, 0.8f, s->Cup_Back, D(930, 355), p.probeOn(D(358, 485), 0, 80), S::kCupPour, "water"));
         p.expectAt(s->Cup_Back, D(480, 590), "cup pouring");
         ASSERT_TRUE(p.next(S::kDishTap, 5.8f));  // 5 s of pouring, the dish in 0.8 s
-        ASSERT_TRUE(carry(S::kDishTap, 0.0f, s->Noodles_Dish, D(885, 230), probeOn(D(358, 485), -50, 30), S::kDishTip,
+        ASSERT_TRUE(p.carry(S::kDishTap, 0.0f, s->Noodles_Dish, D(885, 230), p.probeOn(D(358, 485), -50, 30), S::kDishTip,
                           "noodles"));
         p.expectAt(s->Noodles_Dish, D(619, 527), "dish tipped");
         const size_t ticks = h.audio().countEffect("ClockSound.mp3");
@@ -102,7 +91,7 @@ TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingT
         p.expectAt(s->Sifter_Back, D(770, 320), "sieve");
         p.expectAt(s->Boil_Pan_Back, D(770, 230), "pot");
         p.expectAt(s->Dummy_Target_2, D(770, 430), "sieve target");
-        ASSERT_TRUE(carry(S::kPanTap, 0.0f, s->Pan_Back, D(326, 303), probeOn(D(770, 430), 170, -30), S::kPanPour,
+        ASSERT_TRUE(p.carry(S::kPanTap, 0.0f, s->Pan_Back, D(326, 303), p.probeOn(D(770, 430), 170, -30), S::kPanPour,
                           "pan over the sieve"));
         p.expectAt(s->Pan_Back, D(545, 565), "pan pouring");
         EXPECT_EQ(h.countHostCalls("IntertialCall"), 0u) << "the first scene asks for no interstitial";
@@ -116,13 +105,6 @@ TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingT
     ASSERT_NE(t, nullptr);
     fullplay::Play<ShowmainMasalo> p(h, t);
     using M = ShowmainMasalo;
-    auto carry = [&](int n, float at, const wok::Node* obj, Vec2 where, Vec2 finger, int dropped, const char* what) {
-        if (!p.open(n, at)) return false;
-        p.expectAt(obj, where, what);
-        if (!p.drag(where, finger)) return false;
-        EXPECT_EQ(p.step(), dropped) << what << " dropped";
-        return p.step() == dropped;
-    };
 
     EXPECT_FALSE(p.touchOn()) << "touch is off under the cover";
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u) << "the cover asks for one interstitial";
@@ -150,63 +132,57 @@ TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingT
     p.expectAt(t->Pan, B(564, 359), "pan");
     const Vec2 pan = B(567, 550);
     p.expectAt(t->Dummy_Target_2, pan, "pan target");
-    ASSERT_TRUE(carry(M::kOil, 2.0f, t->Oil_Bottle, B(987, 278), probeOn(pan, 0, 100), M::kBusy, "oil"));
+    ASSERT_TRUE(p.carry(M::kOil, 2.0f, t->Oil_Bottle, B(987, 278), p.probeOn(pan, 0, 100), M::kBusy, "oil"));
     const bool narrowTablet = w.w == 1536 || w.w == 1024 || w.w == 768;
     p.expectAt(t->Oil_Bottle, narrowTablet ? B(690, 460) : B(690, 480), "oil bottle pouring");
     ASSERT_TRUE(p.next(M::kPaprika, 6.3f));
 
     // --- the vegetables
     const Vec2 bowlIn = B(950, 225);
-    const Vec2 bowlFinger = probeOn(pan, -50, 35);
-    ASSERT_TRUE(carry(M::kPaprika, 1.0f, t->Paprika_Bowl, bowlIn, bowlFinger, M::kPaprikaIn, "paprika"));
+    const Vec2 bowlFinger = p.probeOn(pan, -50, 35);
+    ASSERT_TRUE(p.carry(M::kPaprika, 1.0f, t->Paprika_Bowl, bowlIn, bowlFinger, M::kPaprikaIn, "paprika"));
     p.expectAt(t->Paprika_Bowl, B(700, 535), "paprika bowl tipped");
     ASSERT_TRUE(p.next(M::kChilli, 1.7f));
-    ASSERT_TRUE(carry(M::kChilli, 0.7f, t->Chilli_Bowl, bowlIn, bowlFinger, M::kChilliIn, "chilli"));
+    ASSERT_TRUE(p.carry(M::kChilli, 0.7f, t->Chilli_Bowl, bowlIn, bowlFinger, M::kChilliIn, "chilli"));
     ASSERT_TRUE(p.next(M::kOnion, 2.5f));
-    ASSERT_TRUE(carry(M::kOnion, 0.8f, t->Onion_Bowl, bowlIn, bowlFinger, M::kOnionIn, "onion"));
+    ASSERT_TRUE(p.carry(M::kOnion, 0.8f, t->Onion_Bowl, bowlIn, bowlFinger, M::kOnionIn, "onion"));
     ASSERT_TRUE(p.next(M::kOnionTap, 3.0f));
 
     // --- the onion bowl three times: onion, garlic (no tap), carrot
-    ASSERT_TRUE(carry(M::kOnionTap, 1.0f, t->Onion_Bowl, bowlIn, bowlFinger, M::kOnionPoured, "green onion"));
+    ASSERT_TRUE(p.carry(M::kOnionTap, 1.0f, t->Onion_Bowl, bowlIn, bowlFinger, M::kOnionPoured, "green onion"));
     ASSERT_TRUE(p.next(M::kGarlicPour, 0.5f));
-    ASSERT_TRUE(carry(M::kGarlicPour, 2.1f, t->Onion_Bowl, bowlIn, bowlFinger, M::kGarlicPoured, "garlic"));
+    ASSERT_TRUE(p.carry(M::kGarlicPour, 2.1f, t->Onion_Bowl, bowlIn, bowlFinger, M::kGarlicPoured, "garlic"));
     ASSERT_TRUE(p.next(M::kCarrotTap, 0.5f));
-    ASSERT_TRUE(carry(M::kCarrotTap, 2.1f, t->Onion_Bowl, bowlIn, bowlFinger, M::kCarrotPoured, "carrot"));
+    ASSERT_TRUE(p.carry(M::kCarrotTap, 2.1f, t->Onion_Bowl, bowlIn, bowlFinger, M::kCarrotPoured, "carrot"));
     ASSERT_TRUE(p.next(M::kNoodlesTap, 2.2f));  // 0.5 s, the bowl leaves in 1.1 s, the dish in 0.6 s
 
     // --- the noodles, the sauces, the spice, the salt
-    ASSERT_TRUE(carry(M::kNoodlesTap, 0.0f, t->Noodles_Dish, B(185, 202), probeOn(pan, 100, 0), M::kNoodlesTipped,
+    ASSERT_TRUE(p.carry(M::kNoodlesTap, 0.0f, t->Noodles_Dish, B(185, 202), p.probeOn(pan, 100, 0), M::kNoodlesTipped,
                       "noodles into the pan"));
     p.expectAt(t->Noodles_Dish, B(352, 525), "dish tipped");
     ASSERT_TRUE(p.next(M::kChilliSauce, 3.25f));
-    ASSERT_TRUE(carry(M::kChilliSauce, 1.0f, t->Chilli_Sauce_Bottle, B(950, 285), probeOn(pan, 0, 140), M::kBusy,
+    ASSERT_TRUE(p.carry(M::kChilliSauce, 1.0f, t->Chilli_Sauce_Bottle, B(950, 285), p.probeOn(pan, 0, 140), M::kBusy,
                       "chilli sauce"));
     p.expectAt(t->Chilli_Sauce_Bottle, B(747, 429), "chilli sauce pouring");
     ASSERT_TRUE(p.next(M::kSoySauce, 3.4f));
-    ASSERT_TRUE(carry(M::kSoySauce, 1.0f, t->Soy_Sauce_Bottle, B(950, 285), probeOn(pan, -30, 100), M::kBusy,
+    ASSERT_TRUE(p.carry(M::kSoySauce, 1.0f, t->Soy_Sauce_Bottle, B(950, 285), p.probeOn(pan, -30, 100), M::kBusy,
                       "soy sauce"));
     p.expectAt(t->Soy_Sauce_Bottle, B(747, 429), "soy sauce pouring");
     ASSERT_TRUE(p.next(M::kSpice, 4.4f));
     ASSERT_TRUE(p.open(M::kSpice, 1.0f));
     p.expectAt(t->Flour_Water_Bowl, bowlIn, "spice bowl");
-    ASSERT_TRUE(carry(M::kSpice, 1.0f, t->Spoon, B(1103, 318), probeOn(pan, -200, -60), M::kBusy, "spice spoon"));
+    ASSERT_TRUE(p.carry(M::kSpice, 1.0f, t->Spoon, B(1103, 318), p.probeOn(pan, -200, -60), M::kBusy, "spice spoon"));
     p.expectAt(t->Spoon, B(817, 571), "spoon over the pan");
     ASSERT_TRUE(p.next(M::kSalt, 4.8f));
-    ASSERT_TRUE(carry(M::kSalt, 1.0f, t->Salt_Bowl, bowlIn, probeOn(pan, 0, 100), M::kSaltShaken, "salt"));
+    ASSERT_TRUE(p.carry(M::kSalt, 1.0f, t->Salt_Bowl, bowlIn, p.probeOn(pan, 0, 100), M::kSaltShaken, "salt"));
     p.expectAt(t->Salt_Bowl, B(677, 519), "salt over the pan");
     ASSERT_TRUE(p.next(M::kStirSpoon, 5.0f));
 
     // --- stirring, serving under the second cover
     ASSERT_TRUE(p.open(M::kStirSpoon, 1.5f));
     p.expectAt(t->Stir_Chamcho, bowlIn, "stirring spoon");
-    p.down(bowlIn);
-    EXPECT_EQ(p.step(), M::kStirring);
+    ASSERT_TRUE(p.stir(bowlIn, p.probeOn(B(565, 373), -100, -90), M::kStirring, 6.0f, "the stirring"));
     p.expectAt(t->Onion_Cooked_Target, B(565, 373), "stirring target");
-    const Vec2 stirAt = probeOn(B(565, 373), -100, -90);
-    p.slide(stirAt);
-    const double over = p.now();
-    ASSERT_TRUE(p.stirAt(stirAt, 15 * m, [&] { return p.step() != M::kStirring; }, 9, true)) << "the stirring never ended";
-    EXPECT_LE(p.now() - over, 6.0 + kSlack) << "the stirring ends 6 s after the spoon reaches the pan";
     ASSERT_TRUE(p.next(M::kStirred, 1.0f));
     ASSERT_TRUE(p.next(M::kSecondCover, 1.5f));
     EXPECT_TRUE(t->Loading_Bg->isVisible()) << "the second cover is up";
@@ -222,56 +198,13 @@ TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingT
     p.expectAt(t->Chopstick_1, B(220, 305), "chopsticks");
 
     // --- eating: the nine zones that finish the dish, bitten one by one
-    const Vec2 spotAt[] = {{},         {422, 304}, {442, 369}, {633, 370}, {494, 395}, {671, 400},
+    const std::vector<Vec2> zones = {{},         {422, 304}, {442, 369}, {633, 370}, {494, 395}, {671, 400},
                            {691, 333}, {671, 254}, {705, 300}, {450, 265}, {502, 260}};
-    for (int k = 1; k <= 10; ++k) p.expectAt(t->Eat_Spot[k], B(spotAt[k].x, spotAt[k].y), "bite zone");
-    std::vector<float> shownBottoms;
-    p.steps.onFrame = [&] {
-        if (p.step() == M::kEaten && t->Eat_Again_Button->isVisible() && shownBottoms.size() < 2)
-            shownBottoms.push_back(t->Eat_Again_Button->getBoundingBox().getMinY());
-    };
-    auto eat = [&](const char* meal) {
-        SCOPED_TRACE(meal);
-        for (int k : {1, 2, 3, 4, 5, 6, 7, 9, 10}) {
-            // A bite on the zone, or, where the zone lies at the dish's rim, on the
-            // dish a little further in.
-            const Vec2 in = Vec2(568, 320) - spotAt[k];
-            const Vec2 step = in * (10 / in.length());
-            for (int tries = 0; tries < 6 && t->Eat_Spot[k]->getTag() == 1 && p.step() == M::kEating; ++tries) {
-                const Vec2 bite = spotAt[k] + step * float(tries);
-                p.tapAt(B(bite.x, bite.y));
-            }
-            if (p.step() == M::kEating) EXPECT_NE(t->Eat_Spot[k]->getTag(), 1) << "zone " << k << " bitten";
-        }
-        ASSERT_EQ(p.step(), M::kEaten) << "the dish is eaten";
-        EXPECT_FALSE(t->captureTexture->isVisible());
-        ASSERT_TRUE(p.open(M::kEaten, 1.7f));
-        p.expectAt(t->Eat_Again_Button, B(568, 350), "eat-again button");
-        ASSERT_EQ(shownBottoms.size(), 2u);
-        const float perFrame = std::abs(shownBottoms[0] - shownBottoms[1]);
-        EXPECT_GE(shownBottoms[0] + 2 * perFrame, w.h)
-            << "the eat-again button first shows inside the window, its bottom at " << shownBottoms[0];
-    };
-    eat("the first meal");
-    p.tapAt(B(568, 350));
-    ASSERT_EQ(p.step(), M::kEating) << "eat again";
-    shownBottoms.clear();
-    p.expectShown(t->captureTexture, "the dish again");
-    for (int k = 1; k <= 14; ++k) EXPECT_EQ(t->Eat_Spot[k]->getTag(), 1) << "zone " << k << " whole again";
-    eat("the second meal");
-    p.steps.onFrame = nullptr;
+    p.eatTwice(zones, {1, 2, 3, 4, 5, 6, 7, 9, 10}, {568, 320}, B, [&](int k) { return t->Eat_Spot[k]; }, 14,
+               M::kEating, M::kEaten, t->Eat_Again_Button, {568, 350});
 
     // --- back to the picker through the settings menu
-    p.tapAt(G(55, 580));
-    ASSERT_TRUE(p.ready(1.2f));
-    p.expectAt(t->backButton, G(55, 490), "back button");
-    p.tapAt(G(55, 490));
-    h.step(1);
-    EXPECT_EQ(h.countHostCalls("IntertialCall"), 2u) << "back asks for an interstitial";
-    auto* picker = h.layerAs<LevelScreen>();
-    ASSERT_NE(picker, nullptr) << "back leads to the picker";
-    EXPECT_EQ(NEXT, 6);
-    EXPECT_LE(fullplay::windowPos(picker->iconOf(6)).distance(G(568, 245)), 1.5f) << "the picker reopens on page 6";
+    p.backToPicker(6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ChowMeinFullPlay, ::testing::ValuesIn(fullplay::windows()), recipe_play::sizeName);

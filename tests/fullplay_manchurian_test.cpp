@@ -13,11 +13,9 @@
 #include "harness/harness.h"
 #include "play/fullplay.h"
 #include "scenes/manchurian/manchurian.h"
-#include "shell/level_screen.h"
 
 namespace {
 
-using fullplay::kSlack;
 using fullplay::Vec2;
 
 class ManchurianFullPlay : public ::testing::TestWithParam<wok::Size> {};
@@ -31,31 +29,7 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     const float m = w.m;
     auto D = [&](float x, float y) { return w.minMapped(x, y, 468, 55, {2048, 1024, 768, 1536}, {}); };
     auto G = [&](float x, float y) { return w.G(x, y); };
-    // The finger point that puts a probe carried at offset (ox, oy) on the target.
-    auto probeOn = [&](Vec2 target, float ox, float oy) { return target - Vec2(ox, oy) * m; };
     const float X = 1700;  // parked right of the screen
-
-    // A bowl (or cup, or bottle) met at its step, checked where it stands,
-    // picked by the finger coming down on it and carried onto its target.
-    auto carry = [&](int n, float at, const wok::Node* obj, Vec2 where, Vec2 finger, int dropped,
-                     const char* what) {
-        if (!p.open(n, at)) return false;
-        p.expectAt(obj, where, what);
-        if (!p.drag(where, finger)) return false;
-        EXPECT_EQ(p.step(), dropped) << what << " dropped";
-        return p.step() == dropped;
-    };
-    // A spoon picked and held over its bowl, stirring until the step moves on.
-    auto stir = [&](Vec2 spoonAt, Vec2 finger, int stirring, float ends, const char* what) {
-        p.down(spoonAt);
-        EXPECT_EQ(p.step(), stirring) << what << " taken";
-        p.slide(finger);
-        const double over = p.now();
-        const bool done = p.stirAt(finger, 20 * m, [&] { return !p.alive() || p.step() != stirring; }, ends + 3, true);
-        EXPECT_TRUE(done) << what << " never ended";
-        EXPECT_LE(p.now() - over, ends + kSlack) << what << " ends " << ends << " s after the spoon is over the bowl";
-        return done;
-    };
 
     // --- the loading cover, the ingredients on the table, the next button
     EXPECT_FALSE(p.touchOn()) << "touch is off under the loading cover";
@@ -80,21 +54,21 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     ASSERT_TRUE(p.open(2, 1.15f));
     p.expectAt(s->mixBowl, D(468, 355), "mixing bowl");
     p.expectAt(s->dropTarget, mix, "mixing bowl target");
-    ASSERT_TRUE(carry(2, 1.15f, s->carrotBowlFront, bowlIn, probeOn(mix, -80, 0), 4, "carrot"));
+    ASSERT_TRUE(p.carry(2, 1.15f, s->carrotBowlFront, bowlIn, p.probeOn(mix, -80, 0), 4, "carrot"));
     ASSERT_TRUE(p.next(5, 2.5f));
-    ASSERT_TRUE(carry(5, 1.15f, s->cabbageBowl, bowlIn, probeOn(mix, -80, 0), 7, "cabbage"));
+    ASSERT_TRUE(p.carry(5, 1.15f, s->cabbageBowl, bowlIn, p.probeOn(mix, -80, 0), 7, "cabbage"));
     ASSERT_TRUE(p.next(8, 2.5f));
-    ASSERT_TRUE(carry(8, 1.15f, s->greenChiliBowl, bowlIn, probeOn(mix, -80, 0), 9, "green chilli"));
+    ASSERT_TRUE(p.carry(8, 1.15f, s->greenChiliBowl, bowlIn, p.probeOn(mix, -80, 0), 9, "green chilli"));
     ASSERT_TRUE(p.next(10, 4.0f));
-    ASSERT_TRUE(carry(10, 1.15f, s->onionBowl, bowlIn, probeOn(mix, -80, 0), 12, "onion"));
+    ASSERT_TRUE(p.carry(10, 1.15f, s->onionBowl, bowlIn, p.probeOn(mix, -80, 0), 12, "onion"));
     ASSERT_TRUE(p.next(13, 4.0f));
 
     ASSERT_TRUE(p.open(13, 1.15f));
     p.expectAt(s->cornFlourBowl, bowlIn, "corn flour bowl");
-    ASSERT_TRUE(carry(13, 1.15f, s->spoon, D(903, 175), probeOn(D(919, 385), -170, -30), 15, "corn flour scoop"));
+    ASSERT_TRUE(p.carry(13, 1.15f, s->spoon, D(903, 175), p.probeOn(D(919, 385), -170, -30), 15, "corn flour scoop"));
     p.expectAt(s->dropTargetSmall, D(919, 385), "flour bowl target");
     ASSERT_TRUE(p.open(15, 0.6f));
-    ASSERT_TRUE(p.drag(p.finger(), probeOn(mix, -170, -30)));
+    ASSERT_TRUE(p.drag(p.finger(), p.probeOn(mix, -170, -30)));
     EXPECT_EQ(p.step(), 16);
     ASSERT_TRUE(p.next(17, 4.0f));
     // Touch comes back with the refined flour bowl's own call, 0.5 s after it
@@ -103,16 +77,16 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     ASSERT_TRUE(p.open(17, 2.2f));
     p.expectAt(s->refinedFlourBowl, bowlIn, "refined flour bowl");
     p.expectAt(s->cornFlourBowl, D(X, 355), "corn flour bowl gone");
-    ASSERT_TRUE(carry(17, 2.2f, s->spoon, D(903, 175), probeOn(D(919, 385), -170, -30), 19, "refined flour scoop"));
+    ASSERT_TRUE(p.carry(17, 2.2f, s->spoon, D(903, 175), p.probeOn(D(919, 385), -170, -30), 19, "refined flour scoop"));
     ASSERT_TRUE(p.open(19, 0.6f));
-    ASSERT_TRUE(p.drag(p.finger(), probeOn(mix, -170, -30)));
+    ASSERT_TRUE(p.drag(p.finger(), p.probeOn(mix, -170, -30)));
     EXPECT_EQ(p.step(), 2000);
     ASSERT_TRUE(p.next(2001, 4.0f));
-    ASSERT_TRUE(carry(2001, 1.15f, s->saltBowl, bowlIn, probeOn(mix, 0, 100), 2003, "salt"));
+    ASSERT_TRUE(p.carry(2001, 1.15f, s->saltBowl, bowlIn, p.probeOn(mix, 0, 100), 2003, "salt"));
     ASSERT_TRUE(p.next(21, 5.0f));
     ASSERT_TRUE(p.open(21, 0.95f));
     p.expectAt(s->spoon, D(903, 305), "stirring spoon");
-    ASSERT_TRUE(stir(D(903, 305), probeOn(D(470, 360), -170, -30), 22, 7.5f, "the dough stirring"));
+    ASSERT_TRUE(p.stir(D(903, 305), p.probeOn(D(470, 360), -170, -30), 22, 7.5f, "the dough stirring", 20));
     ASSERT_EQ(p.step(), 23);
 
     // --- six dough balls: take, roll four times, lay on the dish
@@ -161,7 +135,7 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     ASSERT_TRUE(p.open(52, 0.0f));
     p.expectAt(s->fryPan, D(570, 420), "frying pan");
     p.expectAt(s->dropTarget, D(568, 511), "pan target");
-    ASSERT_TRUE(carry(52, 0.0f, s->oilBottle, D(135, 260), probeOn(D(568, 511), 0, 100), 54, "oil"));
+    ASSERT_TRUE(p.carry(52, 0.0f, s->oilBottle, D(135, 260), p.probeOn(D(568, 511), 0, 100), 54, "oil"));
     ASSERT_TRUE(p.next(55, 5.0f));
 
     struct PanBall { int n, k; Vec2 from, in; };
@@ -169,7 +143,7 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
         SCOPED_TRACE("ball " + std::to_string(b.k) + " into the pan");
         if (!p.open(b.n, 0.0f)) return false;
         p.expectAt(s->dropTargetSmall, target, "pan target");
-        if (!carry(b.n, 0.0f, s->doughBall(b.k), b.from, target, b.n + 2, "ball")) return false;
+        if (!p.carry(b.n, 0.0f, s->doughBall(b.k), b.from, target, b.n + 2, "ball")) return false;
         p.expectAt(s->doughBall(b.k), b.in, "ball in the pan");
         return true;
     };
@@ -182,30 +156,42 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
         p.expectAt(s->doughBall(b.k), b.in, "fried ball");
         p.down(b.tongs);
         EXPECT_EQ(p.step(), b.n + 1) << "tongs taken";
-        if (!p.dragOn(probeOn(b.in, -80, -60), 0.5f, false)) return false;
+        if (!p.dragOn(p.probeOn(b.in, -80, -60), 0.5f, false)) return false;
         EXPECT_EQ(p.step(), b.n + 2) << "ball picked";
-        if (!p.dragOn(probeOn(b.dish, -80, -60))) return false;
+        if (!p.dragOn(p.probeOn(b.dish, -80, -60))) return false;
         EXPECT_EQ(p.step(), b.n + 3) << "ball laid";
         p.expectAt(s->doughBall(b.k), b.place, "fried ball on the dish");
         return true;
     };
-    const Vec2 firstPan = D(573, 420), secondPan = D(568, 430);
-    ASSERT_TRUE(intoPan({55, 2, D(855, 330), D(468, 425)}, firstPan));
-    ASSERT_TRUE(intoPan({57, 1, D(1067, 335), D(565, 390)}, firstPan));
-    ASSERT_TRUE(intoPan({59, 3, D(1015, 413), D(660, 440)}, firstPan));
-    ASSERT_TRUE(p.next(62, 15.0f));  // the first batch fries
-    ASSERT_TRUE(outOfPan({62, 1, 1.8f, D(212, 505), D(565, 390), D(180, 315), D(100, 300)}));
-    ASSERT_TRUE(outOfPan({65, 2, 0.35f, D(212, 560), D(468, 425), D(180, 315), D(170, 295)}));
-    ASSERT_TRUE(outOfPan({68, 3, 0.35f, D(212, 560), D(660, 440), D(180, 315), D(250, 290)}));
-    ASSERT_TRUE(p.next(72, 0.35f));
-    ASSERT_TRUE(intoPan({72, 4, D(905, 413), D(468, 425)}, secondPan));
-    ASSERT_TRUE(intoPan({74, 5, D(959, 300), D(565, 390)}, secondPan));
-    ASSERT_TRUE(intoPan({76, 6, D(955, 360), D(660, 440)}, secondPan));
-    ASSERT_TRUE(p.next(79, 15.0f));  // the second batch fries
-    ASSERT_TRUE(outOfPan({79, 4, 0.0f, D(212, 560), D(468, 425), D(180, 315), D(100, 340)}));
-    ASSERT_TRUE(outOfPan({82, 5, 0.35f, D(212, 560), D(565, 390), D(180, 315), D(170, 345)}));
-    ASSERT_TRUE(outOfPan({85, 6, 0.35f, D(212, 560), D(660, 440), D(180, 320), D(250, 345)}));
-    ASSERT_TRUE(p.next(89, 0.35f));
+    // Two batches: three balls into the pan, fifteen seconds of frying, the
+    // tongs lay the three on the dish.
+    struct Batch {
+        Vec2 panTarget;
+        std::array<PanBall, 3> in;
+        std::array<TongBall, 3> out;
+        int after;      // the step after the last ball is laid
+        float afterIn;  // and how soon it comes
+    };
+    const std::array<Batch, 2> batches = {{
+        {D(573, 420),
+         {{{55, 2, D(855, 330), D(468, 425)}, {57, 1, D(1067, 335), D(565, 390)}, {59, 3, D(1015, 413), D(660, 440)}}},
+         {{{62, 1, 1.8f, D(212, 505), D(565, 390), D(180, 315), D(100, 300)},
+           {65, 2, 0.35f, D(212, 560), D(468, 425), D(180, 315), D(170, 295)},
+           {68, 3, 0.35f, D(212, 560), D(660, 440), D(180, 315), D(250, 290)}}},
+         72, 0.35f},
+        {D(568, 430),
+         {{{72, 4, D(905, 413), D(468, 425)}, {74, 5, D(959, 300), D(565, 390)}, {76, 6, D(955, 360), D(660, 440)}}},
+         {{{79, 4, 0.0f, D(212, 560), D(468, 425), D(180, 315), D(100, 340)},
+           {82, 5, 0.35f, D(212, 560), D(565, 390), D(180, 315), D(170, 345)},
+           {85, 6, 0.35f, D(212, 560), D(660, 440), D(180, 320), D(250, 345)}}},
+         89, 0.35f},
+    }};
+    for (const Batch& batch : batches) {
+        for (const PanBall& b : batch.in) ASSERT_TRUE(intoPan(b, batch.panTarget));
+        ASSERT_TRUE(p.next(batch.out[0].n, 15.0f)) << "the batch fries 15 s";
+        for (const TongBall& b : batch.out) ASSERT_TRUE(outOfPan(b));
+        ASSERT_TRUE(p.next(batch.after, batch.afterIn));
+    }
 
     // --- the gravy: the stove close-up, oil, vegetables, sauces, pepper, salt
     ASSERT_TRUE(p.open(89, 4.7f));  // the gravy pop-up, then 0.5 s
@@ -219,56 +205,59 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     EXPECT_EQ(p.step(), 91);
     ASSERT_TRUE(p.next(92, 3.8f));  // the knob turns 1.5 s, 0.5 s, then the bottle comes in 1.8 s
     ASSERT_TRUE(p.open(92, 0.0f));
-    p.expectAt(s->fryPan, G(486, 359), "gravy pan");
-    const Vec2 pan = G(568, 511);
+    // The gravy pan, its oil bottle and its target stand where the gravy
+    // stands, by decoration points like the stove and everything put into the
+    // pan: per axis they would float beside the stove on other windows.
+    p.expectAt(s->fryPan, D(486, 359), "gravy pan");
+    const Vec2 pan = D(568, 511);
     p.expectAt(s->dropTarget, pan, "gravy pan target");
-    ASSERT_TRUE(carry(92, 0.0f, s->oilBottle, G(135, 260), probeOn(pan, 0, 100), 94, "gravy oil"));
+    ASSERT_TRUE(p.carry(92, 0.0f, s->oilBottle, D(135, 260), p.probeOn(pan, 0, 100), 94, "gravy oil"));
     ASSERT_TRUE(p.next(96, 6.2f));
-    ASSERT_TRUE(carry(96, 0.9f, s->garlicBowl, D(920, 360), probeOn(pan, -80, 0), 98, "garlic"));
-    ASSERT_TRUE(p.next(99, 4.0f));
-    ASSERT_TRUE(carry(99, 1.6f, s->onionBowl, bowlIn, probeOn(pan, -80, 0), 101, "onion"));
-    ASSERT_TRUE(p.next(102, 4.0f));
-    ASSERT_TRUE(carry(102, 1.6f, s->hariMirchBowl, bowlIn, probeOn(pan, -80, 0), 104, "hari mirch"));
-    ASSERT_TRUE(p.next(105, 4.0f));
-    ASSERT_TRUE(carry(105, 1.6f, s->onionBowl, bowlIn, probeOn(pan, -80, 0), 106, "green onion"));
-    ASSERT_TRUE(p.next(107, 4.0f));
-    ASSERT_TRUE(carry(107, 1.6f, s->soySauceBowl, bowlIn, probeOn(pan, -80, 0), 109, "soy sauce"));
-    ASSERT_TRUE(p.next(110, 4.0f));
-    ASSERT_TRUE(carry(110, 1.6f, s->schezwanSauceBowl, bowlIn, probeOn(pan, -80, 0), 112, "Schezwan sauce"));
-    ASSERT_TRUE(p.next(113, 4.0f));
-    ASSERT_TRUE(carry(113, 1.6f, s->schezwanSauceBowl, bowlIn, probeOn(pan, -80, 0), 115, "chilli sauce"));
-    ASSERT_TRUE(p.next(116, 4.0f));
-    ASSERT_TRUE(carry(116, 1.6f, s->blackPepperBowl, bowlIn, probeOn(pan, -80, 0), 117, "black pepper"));
-    EXPECT_FALSE(p.touchOn()) << "the pepper pours with touch off";
-    ASSERT_TRUE(p.next(118, 4.0f));
-    ASSERT_TRUE(carry(118, 1.6f, s->saltBowl, bowlIn, probeOn(pan, 0, 100), 120, "gravy salt"));
-    ASSERT_TRUE(p.next(133, 4.0f));
+    // The gravy's bowls, one after the other, each carried onto the pan and
+    // poured; the next comes when the pour ends, 4 s after the drop.
+    struct Pour { int n; float at; const wok::Node* bowl; Vec2 where, probe; int dropped, next; const char* what; };
+    const Pour pours[] = {
+        {96, 0.9f, s->garlicBowl, D(920, 360), {-80, 0}, 98, 99, "garlic"},
+        {99, 1.6f, s->onionBowl, bowlIn, {-80, 0}, 101, 102, "onion"},
+        {102, 1.6f, s->hariMirchBowl, bowlIn, {-80, 0}, 104, 105, "hari mirch"},
+        {105, 1.6f, s->onionBowl, bowlIn, {-80, 0}, 106, 107, "green onion"},
+        {107, 1.6f, s->soySauceBowl, bowlIn, {-80, 0}, 109, 110, "soy sauce"},
+        {110, 1.6f, s->schezwanSauceBowl, bowlIn, {-80, 0}, 112, 113, "Schezwan sauce"},
+        {113, 1.6f, s->schezwanSauceBowl, bowlIn, {-80, 0}, 115, 116, "chilli sauce"},
+        {116, 1.6f, s->blackPepperBowl, bowlIn, {-80, 0}, 117, 118, "black pepper"},
+        {118, 1.6f, s->saltBowl, bowlIn, {0, 100}, 120, 133, "gravy salt"},
+    };
+    for (const Pour& q : pours) {
+        ASSERT_TRUE(p.carry(q.n, q.at, q.bowl, q.where, p.probeOn(pan, q.probe.x, q.probe.y), q.dropped, q.what));
+        EXPECT_FALSE(p.touchOn()) << q.what << " pours with touch off";
+        ASSERT_TRUE(p.next(q.next, 4.0f)) << q.what;
+    }
 
     // --- first stirring, water, the slurry, second stirring
     ASSERT_TRUE(p.open(133, 0.8f));
     p.expectAt(s->spoon, D(185, 340), "stirring tool");
     p.expectAt(s->dropTargetSmall, D(556, 377), "stirring target");
-    ASSERT_TRUE(stir(D(185, 340), probeOn(D(556, 377), -70, -60), 134, 5.5f, "the first gravy stirring"));
+    ASSERT_TRUE(p.stir(D(185, 340), p.probeOn(D(556, 377), -70, -60), 134, 5.5f, "the first gravy stirring", 20));
     ASSERT_EQ(p.step(), 121);
-    ASSERT_TRUE(carry(121, 1.6f, s->waterCup, bowlIn, probeOn(pan, 0, 80), 123, "water into the pan"));
+    ASSERT_TRUE(p.carry(121, 1.6f, s->waterCup, bowlIn, p.probeOn(pan, 0, 80), 123, "water into the pan"));
     ASSERT_TRUE(p.next(124, 4.0f));
     ASSERT_TRUE(p.open(124, 4.2f));  // the corn-flour pop-up
     p.expectAt(s->slurryBowl, D(180, 300), "slurry bowl");
     p.expectAt(s->dropTarget, D(185, 360), "slurry bowl target");
-    ASSERT_TRUE(carry(124, 4.2f, s->waterCup, bowlIn, probeOn(D(185, 360), 0, 80), 126, "water into the slurry"));
+    ASSERT_TRUE(p.carry(124, 4.2f, s->waterCup, bowlIn, p.probeOn(D(185, 360), 0, 80), 126, "water into the slurry"));
     ASSERT_TRUE(p.next(127, 4.0f));
     ASSERT_TRUE(p.open(127, 0.8f));
     p.expectAt(s->spoon, D(200, 480), "slurry spoon");
     p.expectAt(s->dropTargetSmall, D(182, 315), "slurry target");
-    ASSERT_TRUE(stir(D(200, 480), probeOn(D(182, 315), -70, -60), 128, 4.5f, "the slurry stirring"));
+    ASSERT_TRUE(p.stir(D(200, 480), p.probeOn(D(182, 315), -70, -60), 128, 4.5f, "the slurry stirring", 20));
     ASSERT_EQ(p.step(), 130);
     ASSERT_TRUE(p.open(130, 0.8f));
     p.expectAt(s->dropTarget, D(568, 511), "pan target for the slurry");
-    ASSERT_TRUE(carry(130, 0.8f, s->slurryBowl, D(180, 300), probeOn(D(568, 511), 80, 0), 132, "slurry"));
+    ASSERT_TRUE(p.carry(130, 0.8f, s->slurryBowl, D(180, 300), p.probeOn(D(568, 511), 80, 0), 132, "slurry"));
     ASSERT_TRUE(p.next(133, 4.0f));
     ASSERT_TRUE(p.open(133, 0.8f));
     p.expectAt(s->spoon, D(185, 340), "stirring spoon");
-    ASSERT_TRUE(stir(D(185, 340), probeOn(D(556, 377), -70, -60), 134, 11.7f, "the second gravy stirring"));
+    ASSERT_TRUE(p.stir(D(185, 340), p.probeOn(D(556, 377), -70, -60), 134, 11.7f, "the second gravy stirring", 20));
     ASSERT_EQ(p.step(), 135);
 
     // --- serving
@@ -278,8 +267,8 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     EXPECT_EQ(p.step(), 136);
     ASSERT_TRUE(p.open(136, 6.15f));  // the balls tip in; the serving bowl comes 5.35 s + 0.8 s later
     p.expectAt(s->finalBowl, D(925, 260), "serving bowl");
-    p.expectAt(s->fryPan, G(486, 359), "pan to serve from");
-    p.tapAt(G(486, 359));
+    p.expectAt(s->fryPan, D(486, 359), "pan to serve from");
+    p.tapAt(D(486, 359));
     EXPECT_FALSE(p.touchOn()) << "serving runs with touch off";
     // 4.1 s to the cover, 5 s of cover, the eating pop-up 4.2 s
     ASSERT_TRUE(p.ready(13.3f));
@@ -325,30 +314,15 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
         }
         EXPECT_EQ(p.step(), 137) << "the dish is eaten after " << bites << " bites";
     };
-    // The eat-again button waits out of sight and drops in once the dish is
-    // eaten: on the frame it first shows it is above the window, give or take
-    // the frames of its drop.
-    std::vector<float> shownBottoms;  // its box's bottom on the first frames it shows
-    auto watchButton = [&] {
-        const wok::Sprite* b = s->eatAgainButton;
-        if (p.step() == 137 && b->isVisible() && shownBottoms.size() < 2)
-            shownBottoms.push_back(b->getBoundingBox().getMinY());
-    };
-    auto checkButtonCame = [&](const char* meal) {
-        ASSERT_EQ(shownBottoms.size(), 2u) << meal;
-        const float perFrame = std::abs(shownBottoms[0] - shownBottoms[1]);
-        EXPECT_GE(shownBottoms[0] + 2 * perFrame, w.h)
-            << meal << ": the eat-again button first shows inside the window, its bottom at " << shownBottoms[0];
-        shownBottoms.clear();
-    };
-    p.steps.onFrame = watchButton;
+    fullplay::DropIn eatAgain;  // waits out of sight, drops in once the dish is eaten
+    p.steps.onFrame = [&] { eatAgain.see(s->eatAgainButton, p.step() == 137); };
     eat("the first meal");
     ASSERT_EQ(p.step(), 137);
     EXPECT_EQ(s->isMenuOpen, 1) << "the end menu opens";
     EXPECT_EQ(s->eatSpotN(2)->getTag(), 3);
     ASSERT_TRUE(p.open(137, 1.7f));  // the menu opens in 1.2 s; the button drops in 1.2 s after 0.5 s
     p.expectAt(s->eatAgainButton, G(568, 350), "eat-again button");
-    checkButtonCame("the first meal");
+    eatAgain.expectFromAbove(w.h, "the eat-again button after the first meal");
     p.expectAt(s->settingsButton, G(55, 580), "settings button");
     p.expectAt(s->backButton, G(55, 490), "back button");
     p.expectAt(s->musicButton, G(55, 400), "music button");
@@ -357,25 +331,19 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     EXPECT_FALSE(s->captureTexture->isVisible());
     p.tapAt(G(568, 350));
     EXPECT_EQ(p.step(), 136) << "eat again";
+    eatAgain.bottoms.clear();
     p.expectShown(s->captureTexture, "the dish again");
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(s->eatSpotN(k)->getTag(), 1) << "spot " << k << " uneaten again";
     ASSERT_TRUE(p.ready(0.0f));
     eat("the second meal");
     ASSERT_TRUE(p.open(137, 1.7f));
     p.expectAt(s->eatAgainButton, G(568, 350), "eat-again button, second time");
-    checkButtonCame("the second meal");
+    eatAgain.expectFromAbove(w.h, "the eat-again button after the second meal");
     p.steps.onFrame = nullptr;
 
     // --- back to the picker from the end menu
     EXPECT_EQ(std::count(p.steps.requests.begin(), p.steps.requests.end(), "IntertialCall"), 1);
-    const size_t interstitials = h.countHostCalls("IntertialCall");
-    p.tapAt(G(55, 490));
-    h.step(1);
-    EXPECT_EQ(h.countHostCalls("IntertialCall"), interstitials + 1) << "back asks for an interstitial";
-    auto* picker = h.layerAs<LevelScreen>();
-    ASSERT_NE(picker, nullptr) << "back leads to the picker";
-    EXPECT_EQ(NEXT, 3);
-    EXPECT_LE(fullplay::windowPos(picker->iconOf(3)).distance(G(568, 245)), 1.5f) << "the picker reopens on page 3";
+    p.backToPicker(3, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ManchurianFullPlay, ::testing::ValuesIn(fullplay::windows()),

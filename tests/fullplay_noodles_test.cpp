@@ -3,8 +3,7 @@
 // and serving) to eating twice, and back to the picker, on every window. Each
 // step is met when the recipe opens it, each object touched where the layout
 // puts it (decoration points D in the first scene, bowl points B in the
-// second, per-axis points G), each target reached with the probe offset of
-// its drag.
+// second), each target reached with the probe offset of its drag.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +15,6 @@
 #include "play/fullplay.h"
 #include "scenes/noodles/noodles.h"
 #include "scenes/noodles/noodles_masalo.h"
-#include "shell/level_screen.h"
 
 namespace {
 
@@ -35,20 +33,10 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
     auto D = [&](float x, float y) { return w.minMapped(x, y, 468, 90, {2048, 1024, 768, 1536}, {}); };
     // The second scene's bowl points lift by 70 on the same widths.
     auto B = [&](float x, float y) { return w.minMapped(x, y, 550, 70, {1536, 768, 1024, 2048}, {}); };
-    auto G = [&](float x, float y) { return w.G(x, y); };
-    auto probeOn = [&](Vec2 target, float ox, float oy) { return target - Vec2(ox, oy) * m; };
 
     // ================= the first scene: dough, machine, boiling =================
     {
         fullplay::Play<Noodles> p(h, s);
-        auto carry = [&](int n, float at, const wok::Node* obj, Vec2 where, Vec2 finger, int dropped,
-                         const char* what) {
-            if (!p.open(n, at)) return false;
-            p.expectAt(obj, where, what);
-            if (!p.drag(where, finger)) return false;
-            EXPECT_EQ(p.step(), dropped) << what << " dropped";
-            return p.step() == dropped;
-        };
 
         EXPECT_FALSE(p.touchOn()) << "touch is off under the loading cover";
         EXPECT_TRUE(s->loadingBackground->isVisible());
@@ -61,23 +49,23 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
         ASSERT_TRUE(p.open(1, 1.8f));  // the spoon comes last, 1 s late, in 0.8 s
         p.expectAt(s->doughBowl, D(468, 330), "dough bowl");
         p.expectAt(s->flourBowlBack, D(940, 390), "flour bowl");
-        ASSERT_TRUE(carry(1, 1.8f, s->spoon, D(903, 255), probeOn(D(935, 345), -170, -30), 3, "first scoop"));
+        ASSERT_TRUE(p.carry(1, 1.8f, s->spoon, D(903, 255), p.probeOn(D(935, 345), -170, -30), 3, "first scoop"));
         p.expectAt(s->hitAreaRight, D(935, 345), "flour bowl target");
         ASSERT_TRUE(p.open(3, 0.6f));
-        ASSERT_TRUE(p.drag(p.finger(), probeOn(D(456, 517), -80, -20)));
+        ASSERT_TRUE(p.drag(p.finger(), p.probeOn(D(456, 517), -80, -20)));
         EXPECT_EQ(p.step(), 4);
         p.expectAt(s->spoon, D(661, 543), "spoon over the bowl");
         ASSERT_TRUE(p.next(2, 2.7f));  // the first spoonful goes in, the spoon goes back for more
         ASSERT_TRUE(p.open(2, 0.0f));
-        ASSERT_TRUE(p.drag(D(661, 543), probeOn(D(935, 345), -170, -30)));
+        ASSERT_TRUE(p.drag(D(661, 543), p.probeOn(D(935, 345), -170, -30)));
         EXPECT_EQ(p.step(), 3);
         ASSERT_TRUE(p.open(3, 0.6f));
-        ASSERT_TRUE(p.drag(p.finger(), probeOn(D(456, 517), -80, -20)));
+        ASSERT_TRUE(p.drag(p.finger(), p.probeOn(D(456, 517), -80, -20)));
         EXPECT_EQ(p.step(), 4);
         ASSERT_TRUE(p.next(6, 3.8f));  // 2.7 s of flour, 1.1 s for the bowls to change
 
         // --- salt, egg, water
-        ASSERT_TRUE(carry(6, 0.0f, s->saltBowl, D(930, 355), probeOn(D(456, 517), -80, -20), 8, "salt"));
+        ASSERT_TRUE(p.carry(6, 0.0f, s->saltBowl, D(930, 355), p.probeOn(D(456, 517), -80, -20), 8, "salt"));
         p.expectAt(s->saltBowl, D(655, 515), "salt over the bowl");
         ASSERT_TRUE(p.next(9, 4.3f));
         ASSERT_TRUE(p.open(9, 0.8f));
@@ -85,7 +73,7 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
         p.tapAt(D(930, 355));
         EXPECT_EQ(p.step(), 10) << "the egg cracks";
         ASSERT_TRUE(p.ready(3.6f));  // 2.5 s of egg, then the cup comes in 1.1 s
-        ASSERT_TRUE(carry(10, 0.0f, s->waterCupBack, D(930, 355), probeOn(D(456, 517), 0, 80), 12, "water"));
+        ASSERT_TRUE(p.carry(10, 0.0f, s->waterCupBack, D(930, 355), p.probeOn(D(456, 517), 0, 80), 12, "water"));
         p.expectAt(s->waterCupBack, D(570, 563), "water cup over the bowl");
         ASSERT_TRUE(p.next(13, 3.5f));
 
@@ -95,7 +83,7 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
         p.down(D(930, 355));
         EXPECT_EQ(p.step(), 14);
         p.expectAt(s->hitAreaBowl, D(468, 330), "bowl target");
-        const Vec2 stirAt = probeOn(D(468, 330), -90, -60);
+        const Vec2 stirAt = p.probeOn(D(468, 330), -90, -60);
         p.slide(stirAt);
         ASSERT_TRUE(p.stirAt(stirAt, 15 * m, [&] { return p.step() != 14; }, 4, true)) << "the dough never came";
         EXPECT_GE(s->stirCount, 200);
@@ -115,7 +103,7 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
         ASSERT_TRUE(p.open(17, 0.0f));
         p.tapAt(fullplay::inParent(D(860, 280), s->machineFront->getContentSize(), m, {128, 70}));
         EXPECT_EQ(p.step(), 19) << "the machine starts";
-        ASSERT_TRUE(carry(19, 0.0f, s->doughMix, D(180, 330), probeOn(D(850, 415), 0, -60), 21, "dough into the machine"));
+        ASSERT_TRUE(p.carry(19, 0.0f, s->doughMix, D(180, 330), p.probeOn(D(850, 415), 0, -60), 21, "dough into the machine"));
         // 1.5 s into the machine, 1.4 s until the noodles are out, 4.5 s, then the stove comes
         ASSERT_TRUE(p.next(24, 7.4f));
 
@@ -127,10 +115,10 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
         ASSERT_TRUE(p.next(26, 2.0f));
         ASSERT_TRUE(p.open(26, 0.8f));
         p.expectAt(s->panBack, D(326, 433), "pot on the stove");
-        ASSERT_TRUE(carry(26, 0.8f, s->waterCupBack, D(930, 355), probeOn(D(358, 485), 0, 80), 28, "water into the pot"));
+        ASSERT_TRUE(p.carry(26, 0.8f, s->waterCupBack, D(930, 355), p.probeOn(D(358, 485), 0, 80), 28, "water into the pot"));
         p.expectAt(s->waterCupBack, D(480, 590), "water cup over the pot");
         ASSERT_TRUE(p.next(30, 5.8f));  // 5 s of water, the dish in 0.8 s
-        ASSERT_TRUE(carry(30, 0.0f, s->noodleDish, D(885, 230), probeOn(D(358, 485), -50, 30), 32, "noodles into the pot"));
+        ASSERT_TRUE(p.carry(30, 0.0f, s->noodleDish, D(885, 230), p.probeOn(D(358, 485), -50, 30), 32, "noodles into the pot"));
         const size_t ticks = h.audio().countEffect("ClockSound.mp3");
         // 0.95 s of sliding, six ticks of the clock, 1.7 s for the sifter
         ASSERT_TRUE(p.next(34, 8.65f));
@@ -142,7 +130,7 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
         p.expectAt(s->panBack, D(326, 303), "pot lifted");
         p.expectAt(s->sifterBack, D(770, 320), "sifter");
         p.expectAt(s->boilPanBack, D(770, 230), "drain pan");
-        ASSERT_TRUE(carry(34, 0.0f, s->panBack, D(326, 303), probeOn(D(770, 430), 170, -30), 36, "pot over the sifter"));
+        ASSERT_TRUE(p.carry(34, 0.0f, s->panBack, D(326, 303), p.probeOn(D(770, 430), 170, -30), 36, "pot over the sifter"));
         p.expectAt(s->panBack, D(545, 565), "pot pouring");
         const double poured = p.now();
         ASSERT_TRUE(h.waitUntil([&] { return h.layerAs<NoodlesMasalo>() != nullptr; }, 5.45f + 1));
@@ -154,23 +142,6 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
     ASSERT_NE(t, nullptr);
     fullplay::Play<NoodlesMasalo> p(h, t);
     using N = NoodlesMasalo;
-    auto carry = [&](int n, float at, const wok::Node* obj, Vec2 where, Vec2 finger, int dropped, const char* what) {
-        if (!p.open(n, at)) return false;
-        p.expectAt(obj, where, what);
-        if (!p.drag(where, finger)) return false;
-        EXPECT_EQ(p.step(), dropped) << what << " dropped";
-        return p.step() == dropped;
-    };
-    auto stir = [&](Vec2 spatulaAt, Vec2 finger, int stirring, float ends, const char* what) {
-        p.down(spatulaAt);
-        EXPECT_EQ(p.step(), stirring) << what << ": the spatula taken";
-        p.slide(finger);
-        const double over = p.now();
-        const bool done = p.stirAt(finger, 15 * m, [&] { return !p.alive() || p.step() != stirring; }, ends + 3, true);
-        EXPECT_TRUE(done) << what << " never ended";
-        EXPECT_LE(p.now() - over, ends + kSlack) << what << " ends " << ends << " s after the spatula is over the pan";
-        return done;
-    };
     // The first scene asked for one interstitial; this one's first cover asks for one more.
     const size_t interstitialsBefore = 1;
 
@@ -191,54 +162,54 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
     p.expectAt(t->pan, B(564, 359), "pan");
     const Vec2 pan = B(567, 550);  // the target over the pan
     p.expectAt(t->hitAreaTop, pan, "pan target");
-    ASSERT_TRUE(carry(N::kOil, 0.9f, t->oilBottle, B(987, 278), probeOn(pan, 0, 50), N::kBusy, "oil"));
+    ASSERT_TRUE(p.carry(N::kOil, 0.9f, t->oilBottle, B(987, 278), p.probeOn(pan, 0, 50), N::kBusy, "oil"));
     const bool narrowTablet = w.w == 1536 || w.w == 1024 || w.w == 768;
     p.expectAt(t->oilBottle, narrowTablet ? B(690, 460) : B(690, 480), "oil bottle pouring");
     ASSERT_TRUE(p.next(N::kCapsicum, 5.7f));  // 0.5 s, 4.1 s of oil, 1.1 s for the bottle to leave
 
     // --- the vegetables
     const Vec2 bowlIn = B(950, 225);
-    const Vec2 bowlFinger = probeOn(pan, -50, 35);
-    ASSERT_TRUE(carry(N::kCapsicum, 0.95f, t->paprikaBowl, bowlIn, bowlFinger, N::kCapsicumTipped, "capsicum"));
+    const Vec2 bowlFinger = p.probeOn(pan, -50, 35);
+    ASSERT_TRUE(p.carry(N::kCapsicum, 0.95f, t->paprikaBowl, bowlIn, bowlFinger, N::kCapsicumTipped, "capsicum"));
     p.expectAt(t->paprikaBowl, B(700, 535), "capsicum bowl tipped");
     ASSERT_TRUE(p.next(N::kGreenChili, 2.2f));
-    ASSERT_TRUE(carry(N::kGreenChili, 0.95f, t->greenChiliBowl, bowlIn, bowlFinger, N::kGreenChiliTipped, "green chilli"));
+    ASSERT_TRUE(p.carry(N::kGreenChili, 0.95f, t->greenChiliBowl, bowlIn, bowlFinger, N::kGreenChiliTipped, "green chilli"));
     ASSERT_TRUE(p.next(N::kOnion, 3.0f));
-    ASSERT_TRUE(carry(N::kOnion, 0.95f, t->onionBowl, bowlIn, bowlFinger, N::kOnionTipped, "onion"));
+    ASSERT_TRUE(p.carry(N::kOnion, 0.95f, t->onionBowl, bowlIn, bowlFinger, N::kOnionTipped, "onion"));
     ASSERT_TRUE(p.next(N::kSpatula, 3.0f));
 
     // --- stirring while the vegetables fry, then the noodles
     ASSERT_TRUE(p.open(N::kSpatula, 0.65f));
     p.expectAt(t->spatula, bowlIn, "spatula");
-    ASSERT_TRUE(stir(bowlIn, probeOn(B(450, 300), -100, -90), N::kStirring, 4.7f, "the frying"));
+    ASSERT_TRUE(p.stir(bowlIn, p.probeOn(B(450, 300), -100, -90), N::kStirring, 4.7f, "the frying"));
     p.expectAt(t->hitAreaPan, B(450, 300), "stirring target");
     EXPECT_EQ(p.step(), N::kNoodlesIn);
     ASSERT_TRUE(p.next(N::kNoodlesTap, 0.8f));
-    ASSERT_TRUE(carry(N::kNoodlesTap, 0.0f, t->noodlesDish, B(185, 202), probeOn(pan, 100, 0), N::kNoodlesTipped,
+    ASSERT_TRUE(p.carry(N::kNoodlesTap, 0.0f, t->noodlesDish, B(185, 202), p.probeOn(pan, 100, 0), N::kNoodlesTipped,
                       "noodles into the pan"));
     p.expectAt(t->noodlesDish, B(352, 525), "noodles dish tipped");
     ASSERT_TRUE(p.next(N::kKetchup, 2.4f));
 
     // --- sauces, vinegar, salt
-    ASSERT_TRUE(carry(N::kKetchup, 1.0f, t->sauceBowl, B(950, 300), probeOn(pan, 0, 75), N::kBusy, "ketchup"));
+    ASSERT_TRUE(p.carry(N::kKetchup, 1.0f, t->sauceBowl, B(950, 300), p.probeOn(pan, 0, 75), N::kBusy, "ketchup"));
     p.expectAt(t->sauceBowl, B(743, 421), "ketchup pouring");
     ASSERT_TRUE(p.next(N::kSoySauce, 3.2f));
-    ASSERT_TRUE(carry(N::kSoySauce, 1.0f, t->soySauceBowl, B(950, 325), probeOn(pan, 0, 80), N::kBusy, "soy sauce"));
+    ASSERT_TRUE(p.carry(N::kSoySauce, 1.0f, t->soySauceBowl, B(950, 325), p.probeOn(pan, 0, 80), N::kBusy, "soy sauce"));
     p.expectAt(t->soySauceBowl, B(755, 450), "soy sauce pouring");
     ASSERT_TRUE(p.next(N::kVinegar, 1.6f));
     ASSERT_TRUE(p.open(N::kVinegar, 0.8f));
     p.expectAt(t->flourWaterBowl, B(950, 225), "vinegar bowl");
-    ASSERT_TRUE(carry(N::kVinegar, 0.8f, t->spoon, B(1103, 318), probeOn(pan, -200, -60), N::kBusy, "vinegar spoon"));
+    ASSERT_TRUE(p.carry(N::kVinegar, 0.8f, t->spoon, B(1103, 318), p.probeOn(pan, -200, -60), N::kBusy, "vinegar spoon"));
     p.expectAt(t->spoon, B(817, 571), "spoon over the pan");
     ASSERT_TRUE(p.next(N::kSalt, 3.8f));
-    ASSERT_TRUE(carry(N::kSalt, 0.8f, t->saltBowl, bowlIn, probeOn(pan, 0, 100), N::kSaltShaken, "salt"));
+    ASSERT_TRUE(p.carry(N::kSalt, 0.8f, t->saltBowl, bowlIn, p.probeOn(pan, 0, 100), N::kSaltShaken, "salt"));
     p.expectAt(t->saltBowl, B(677, 519), "salt over the pan");
     ASSERT_TRUE(p.next(N::kSpatula2, 5.0f));
 
     // --- the final stirring, serving under the second cover
     ASSERT_TRUE(p.open(N::kSpatula2, 1.0f));
     p.expectAt(t->spatula, bowlIn, "spatula again");
-    ASSERT_TRUE(stir(bowlIn, probeOn(B(450, 300), -100, -90), N::kFinalStirring, 6.0f, "the final stirring"));
+    ASSERT_TRUE(p.stir(bowlIn, p.probeOn(B(450, 300), -100, -90), N::kFinalStirring, 6.0f, "the final stirring"));
     ASSERT_TRUE(p.next(N::kMixed, 0.8f + kSlack));
     ASSERT_TRUE(p.next(N::kSecondCover, 0.95f));
     EXPECT_TRUE(t->loadingBackground->isVisible()) << "the second cover is up";
@@ -253,58 +224,13 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
     p.expectShown(t->chopstickLeft, "chopsticks");
 
     // --- eating: the nine spots that finish the dish, bitten one by one
-    const Vec2 spotAt[] = {{},         {422, 304}, {442, 369}, {482, 433}, {571, 459}, {671, 421},
+    const std::vector<Vec2> zones = {{},         {422, 304}, {442, 369}, {482, 433}, {571, 459}, {671, 421},
                            {691, 333}, {671, 254}, {617, 200}, {530, 184}, {502, 260}};
-    for (int k = 1; k <= 10; ++k) p.expectAt(t->eatSpot[k], B(spotAt[k].x, spotAt[k].y), "eating spot");
-    std::vector<float> shownBottoms;
-    p.steps.onFrame = [&] {
-        if (p.step() == N::kEaten && t->eatAgainButton->isVisible() && shownBottoms.size() < 2)
-            shownBottoms.push_back(t->eatAgainButton->getBoundingBox().getMinY());
-    };
-    auto eat = [&](const char* meal) {
-        SCOPED_TRACE(meal);
-        for (int k : {1, 2, 3, 4, 5, 6, 7, 9, 10}) {
-            if (p.step() != N::kEating) break;
-            // A bite on the spot, or, where the spot lies at the dish's rim, on the
-            // dish a little further in.
-            const Vec2 in = Vec2(568, 320) - spotAt[k];
-            const Vec2 step = in * (10 / in.length());
-            for (int tries = 0; tries < 6 && t->eatSpot[k]->getTag() == 1 && p.step() == N::kEating; ++tries) {
-                const Vec2 bite = spotAt[k] + step * float(tries);
-                p.tapAt(B(bite.x, bite.y));
-            }
-            if (p.step() == N::kEating) EXPECT_NE(t->eatSpot[k]->getTag(), 1) << "spot " << k << " bitten";
-        }
-        ASSERT_EQ(p.step(), N::kEaten) << "the dish is eaten";
-        EXPECT_FALSE(t->captureTexture->isVisible());
-        ASSERT_TRUE(p.open(N::kEaten, 1.7f));
-        p.expectAt(t->eatAgainButton, B(568, 350), "eat-again button");
-        ASSERT_EQ(shownBottoms.size(), 2u);
-        const float perFrame = std::abs(shownBottoms[0] - shownBottoms[1]);
-        EXPECT_GE(shownBottoms[0] + 2 * perFrame, w.h)
-            << "the eat-again button first shows inside the window, its bottom at " << shownBottoms[0];
-    };
-    eat("the first meal");
-    p.tapAt(B(568, 350));
-    ASSERT_EQ(p.step(), N::kEating) << "eat again";
-    shownBottoms.clear();
-    p.expectShown(t->captureTexture, "the dish again");
-    for (int k = 1; k <= 14; ++k) EXPECT_EQ(t->eatSpot[k]->getTag(), 1) << "spot " << k << " whole again";
-    eat("the second meal");
-    p.steps.onFrame = nullptr;
+    p.eatTwice(zones, {1, 2, 3, 4, 5, 6, 7, 9, 10}, {568, 320}, B, [&](int k) { return t->eatSpot[k]; }, 14,
+               N::kEating, N::kEaten, t->eatAgainButton, {568, 350});
 
     // --- back to the picker through the settings drop-down
-    p.tapAt(G(55, 580));
-    ASSERT_TRUE(p.ready(1.2f));
-    p.expectAt(t->backButton, G(55, 490), "back button");
-    const size_t interstitials = h.countHostCalls("IntertialCall");
-    p.tapAt(G(55, 490));
-    h.step(1);
-    EXPECT_EQ(h.countHostCalls("IntertialCall"), interstitials + 1) << "back asks for an interstitial";
-    auto* picker = h.layerAs<LevelScreen>();
-    ASSERT_NE(picker, nullptr) << "back leads to the picker";
-    EXPECT_EQ(NEXT, 2);
-    EXPECT_LE(fullplay::windowPos(picker->iconOf(2)).distance(G(568, 245)), 1.5f) << "the picker reopens on page 2";
+    p.backToPicker(2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NoodlesFullPlay, ::testing::ValuesIn(fullplay::windows()), recipe_play::sizeName);

@@ -13,7 +13,6 @@
 #include "harness/harness.h"
 #include "play/fullplay.h"
 #include "scenes/soup/soup_scene.h"
-#include "shell/level_screen.h"
 
 namespace {
 
@@ -32,26 +31,7 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
     // The soup's bowl points lift on 1024- and 2048-wide windows and on 768- and 1536-high ones.
     auto B = [&](float x, float y) { return w.minMapped(x, y, 550, 70, {1024, 2048}, {768, 1536}); };
     auto A = [&](float x, float y) { return w.G(x, y); };
-    auto probeOn = [&](Vec2 target, float ox, float oy) { return target - Vec2(ox, oy) * m; };
 
-    auto carry = [&](int n, float at, const wok::Node* obj, Vec2 where, Vec2 finger, int dropped,
-                     const char* what) {
-        if (!p.open(n, at)) return false;
-        p.expectAt(obj, where, what);
-        if (!p.drag(where, finger)) return false;
-        EXPECT_EQ(p.step(), dropped) << what << " dropped";
-        return p.step() == dropped;
-    };
-    auto stir = [&](Vec2 spoonAt, Vec2 finger, int stirring, float ends, const char* what) {
-        p.down(spoonAt);
-        EXPECT_EQ(p.step(), stirring) << what << ": the spoon taken";
-        p.slide(finger);
-        const double over = p.now();
-        const bool done = p.stirAt(finger, 15 * m, [&] { return !p.alive() || p.step() != stirring; }, ends + 3, true);
-        EXPECT_TRUE(done) << what << " never ended";
-        EXPECT_LE(p.now() - over, ends + kSlack) << what << " ends " << ends << " s after the spoon is over the pan";
-        return done;
-    };
 
     // --- the ingredients parade in; the next button
     EXPECT_EQ(p.step(), SoupScene::kParade);
@@ -89,7 +69,7 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
     p.expectAt(s->Pan, B(564, 359), "pan");
     const Vec2 pan = B(567, 550);  // the drop zone over the pan
     p.expectAt(s->Drop_Target, pan, "pan drop zone");
-    ASSERT_TRUE(carry(SoupScene::kOil, 2.0f, s->Oil_Bottle, B(987, 278), probeOn(pan, 0, 50), SoupScene::kBusy, "oil"));
+    ASSERT_TRUE(p.carry(SoupScene::kOil, 2.0f, s->Oil_Bottle, B(987, 278), p.probeOn(pan, 0, 50), SoupScene::kBusy, "oil"));
     const bool narrowTablet = w.w == 1536 || w.w == 1024 || w.w == 768;
     p.expectAt(s->Oil_Bottle, narrowTablet ? B(690, 460) : B(690, 480), "oil bottle pouring");
     // 0.5 s to the pour, 4.1 s of pouring, 1.2 s for the bottle to leave
@@ -97,7 +77,7 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
 
     // --- six vegetables, one bowl at a time, picked where they stop
     const Vec2 bowlIn = B(950, 225);
-    const Vec2 bowlFinger = probeOn(pan, -50, 35);
+    const Vec2 bowlFinger = p.probeOn(pan, -50, 35);
     ASSERT_TRUE(p.open(SoupScene::kCabbage, 0.9f));
     p.expectAt(s->Stove, B(568, 355), "stove in place");
     p.expectAt(s->Pan, B(564, 359), "pan in place");
@@ -114,7 +94,7 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
                             SoupScene::kGarlic, SoupScene::kMushroom, SoupScene::kSpoonPick};
     for (size_t i = 0; i < vegs.size(); ++i) {
         const Veg& v = vegs[i];
-        ASSERT_TRUE(carry(v.n, v.at, v.bowl, bowlIn, bowlFinger, v.in, v.what));
+        ASSERT_TRUE(p.carry(v.n, v.at, v.bowl, bowlIn, bowlFinger, v.in, v.what));
         p.expectAt(v.bowl, B(710, 545), std::string(v.what) + " bowl tipped over the pan");
         EXPECT_FALSE(p.touchOn()) << v.what << " pours with touch off";
         ASSERT_TRUE(p.next(afterVeg[i], v.gone)) << v.what;
@@ -123,27 +103,27 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
     // --- the first stirring: four frying stages
     ASSERT_TRUE(p.open(SoupScene::kSpoonPick, 0.95f));
     p.expectAt(s->Stir_Chamcho, bowlIn, "stirring spoon");
-    ASSERT_TRUE(stir(bowlIn, probeOn(B(450, 300), -100, -90), SoupScene::kFrying, 6.0f, "the frying"));
+    ASSERT_TRUE(p.stir(bowlIn, p.probeOn(B(450, 300), -100, -90), SoupScene::kFrying, 6.0f, "the frying"));
     p.expectAt(s->Onion_Cooked_Target, B(450, 300), "stirring zone");
     ASSERT_EQ(p.step(), SoupScene::kChilliSauce);
 
     // --- sauces, garam masala, salt
-    ASSERT_TRUE(carry(SoupScene::kChilliSauce, 2.3f, s->Chilli_Sauce_Bowl, B(950, 300), probeOn(pan, 0, 75),
+    ASSERT_TRUE(p.carry(SoupScene::kChilliSauce, 2.3f, s->Chilli_Sauce_Bowl, B(950, 300), p.probeOn(pan, 0, 75),
                       SoupScene::kBusy, "chilli sauce"));
     p.expectAt(s->Chilli_Sauce_Bowl, B(743, 421), "chilli sauce pouring");
     ASSERT_TRUE(p.next(SoupScene::kSoySauce, 3.2f));
-    ASSERT_TRUE(carry(SoupScene::kSoySauce, 1.0f, s->Soy_Sauce_Bowl, B(950, 325), probeOn(pan, 0, 80),
+    ASSERT_TRUE(p.carry(SoupScene::kSoySauce, 1.0f, s->Soy_Sauce_Bowl, B(950, 325), p.probeOn(pan, 0, 80),
                       SoupScene::kBusy, "soy sauce"));
     p.expectAt(s->Soy_Sauce_Bowl, B(755, 450), "soy sauce pouring");
     ASSERT_TRUE(p.next(SoupScene::kGaramMasala, 1.7f));
     // The spoon comes 1.6 s after; touch is back 2.75 s after the soy drop.
     ASSERT_TRUE(p.open(SoupScene::kGaramMasala, 1.6f));
     p.expectAt(s->Garam_Masala_Bowl, B(950, 225), "garam masala bowl");
-    ASSERT_TRUE(carry(SoupScene::kGaramMasala, 1.6f, s->Spoon, B(1103, 318), probeOn(pan, -200, -60),
+    ASSERT_TRUE(p.carry(SoupScene::kGaramMasala, 1.6f, s->Spoon, B(1103, 318), p.probeOn(pan, -200, -60),
                       SoupScene::kBusy, "garam masala spoon"));
     p.expectAt(s->Spoon, B(817, 571), "garam masala spoon over the pan");
     ASSERT_TRUE(p.next(SoupScene::kSalt, 4.8f));
-    ASSERT_TRUE(carry(SoupScene::kSalt, 1.0f, s->Salt_Box, B(950, 260), pan, SoupScene::kBusy, "salt"));
+    ASSERT_TRUE(p.carry(SoupScene::kSalt, 1.0f, s->Salt_Box, B(950, 260), pan, SoupScene::kBusy, "salt"));
     p.expectAt(s->Salt_Box, B(685, 560), "salt over the pan");
     ASSERT_TRUE(p.next(SoupScene::kWaterCup, 4.4f));
 
@@ -151,18 +131,18 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
     ASSERT_TRUE(p.open(SoupScene::kWaterCup, 4.2f));  // the cornflour pop-up
     p.expectAt(s->Cornflour_Bowl, B(180, 300), "cornflour bowl");
     p.expectAt(s->Drop_Target, B(185, 360), "cornflour bowl drop zone");
-    ASSERT_TRUE(carry(SoupScene::kWaterCup, 4.2f, s->Water_Cup, B(930, 355), probeOn(B(185, 360), 0, 80),
+    ASSERT_TRUE(p.carry(SoupScene::kWaterCup, 4.2f, s->Water_Cup, B(930, 355), p.probeOn(B(185, 360), 0, 80),
                       SoupScene::kWaterPoured, "water into the cornflour"));
     p.expectAt(s->Water_Cup, B(300, 520), "water cup pouring");
     ASSERT_TRUE(p.next(SoupScene::kFlourSpoon, 4.0f));
     ASSERT_TRUE(p.open(SoupScene::kFlourSpoon, 0.8f));
     p.expectAt(s->Stir_Chamcho, B(200, 480), "cornflour spoon");
     p.expectAt(s->Dummy_Target_1, B(182, 315), "cornflour stirring zone");
-    ASSERT_TRUE(stir(B(200, 480), probeOn(B(182, 315), -70, -60), SoupScene::kFlourStir, 4.5f, "the cornflour"));
+    ASSERT_TRUE(p.stir(B(200, 480), p.probeOn(B(182, 315), -70, -60), SoupScene::kFlourStir, 4.5f, "the cornflour"));
     ASSERT_EQ(p.step(), SoupScene::kFlourBowl);
     ASSERT_TRUE(p.open(SoupScene::kFlourBowl, 0.8f));
     p.expectAt(s->Drop_Target, B(568, 511), "pan drop zone for the mix");
-    ASSERT_TRUE(carry(SoupScene::kFlourBowl, 0.8f, s->Cornflour_Bowl, B(180, 300), probeOn(B(568, 511), 80, 0),
+    ASSERT_TRUE(p.carry(SoupScene::kFlourBowl, 0.8f, s->Cornflour_Bowl, B(180, 300), p.probeOn(B(568, 511), 80, 0),
                       SoupScene::kFlourPoured, "cornflour mix"));
     p.expectAt(s->Cornflour_Bowl, B(447, 553), "cornflour bowl pouring");
     ASSERT_TRUE(p.next(SoupScene::kPanWater, 4.0f));
@@ -182,7 +162,7 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
     // --- the second stirring, the stove leaves, the soup is served
     ASSERT_TRUE(p.open(SoupScene::kSpoonPick2, 0.7f));
     p.expectAt(s->Stir_Chamcho, B(950, 325), "stirring spoon again");
-    ASSERT_TRUE(stir(B(950, 325), probeOn(B(450, 300), -100, -90), SoupScene::kFinalStir, 4.5f, "the soup"));
+    ASSERT_TRUE(p.stir(B(950, 325), p.probeOn(B(450, 300), -100, -90), SoupScene::kFinalStir, 4.5f, "the soup"));
     ASSERT_TRUE(p.next(SoupScene::kServing, 2.5f));
     // A sip answers while the cup still slides in.
     ASSERT_TRUE(p.open(SoupScene::kServing, 1.2f));
@@ -202,12 +182,8 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
     EXPECT_EQ(s->Soup_Spoon->getFileName(), "Sup_Spoon3.png") << "the third spoon chosen";
 
     // --- drinking: sips until the cup is empty, the drink-again button, again
-    std::vector<float> shownBottoms;  // the drink-again button's box bottom on the first frames it shows
-    p.steps.onFrame = [&] {
-        const wok::Sprite* b = s->Drink_Again_Button;
-        if (s->Drink_Count == 7 && b->isVisible() && shownBottoms.size() < 2)
-            shownBottoms.push_back(b->getBoundingBox().getMinY());
-    };
+    fullplay::DropIn drinkAgain;  // waits out of sight, drops in once the cup is empty
+    p.steps.onFrame = [&] { drinkAgain.see(s->Drink_Again_Button, s->Drink_Count == 7); };
     auto drink = [&](const char* meal) {
         SCOPED_TRACE(meal);
         const float level[] = {0, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.0f};
@@ -219,14 +195,12 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
             EXPECT_NEAR(s->Soup_Cup_Soup->getScaleY(), level[sip] * m, 1e-3f) << "after sip " << sip;
         }
         p.expectAt(s->Drink_Again_Button, A(568, 370), "drink-again button");
-        ASSERT_EQ(shownBottoms.size(), 2u);
-        const float perFrame = std::abs(shownBottoms[0] - shownBottoms[1]);
-        EXPECT_GE(shownBottoms[0] + 2 * perFrame, w.h) << "the drink-again button first shows inside the window";
+        drinkAgain.expectFromAbove(w.h, "the drink-again button");
         p.tapAt(B(575, 288));
         EXPECT_EQ(s->Drink_Count, 7) << "the empty cup takes no sip";
         p.tapAt(A(568, 370));
         EXPECT_EQ(s->Drink_Count, 1) << "drink again";
-        shownBottoms.clear();
+        drinkAgain.bottoms.clear();
         ASSERT_TRUE(p.ready(0.1f));
         EXPECT_NEAR(s->Soup_Cup_Soup->getScaleY(), m, 1e-3f) << "the cup is full again";
         EXPECT_FALSE(s->Drink_Again_Button->isVisible());
@@ -240,17 +214,7 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
     // --- back to the picker through the settings menu
     EXPECT_EQ(std::count(p.steps.requests.begin(), p.steps.requests.end(), "IntertialCall"), 0)
         << "the soup asks for no interstitial until the back button";
-    p.tapAt(A(55, 580));
-    ASSERT_TRUE(p.ready(1.2f));
-    p.expectAt(s->backButton, A(55, 490), "back button");
-    const size_t interstitials = h.countHostCalls("IntertialCall");
-    p.tapAt(A(55, 490));
-    h.step(1);
-    EXPECT_EQ(h.countHostCalls("IntertialCall"), interstitials + 1) << "back asks for an interstitial";
-    auto* picker = h.layerAs<LevelScreen>();
-    ASSERT_NE(picker, nullptr) << "back leads to the picker";
-    EXPECT_EQ(NEXT, 4);
-    EXPECT_LE(fullplay::windowPos(picker->iconOf(4)).distance(A(568, 245)), 1.5f) << "the picker reopens on page 4";
+    p.backToPicker(4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SoupFullPlay, ::testing::ValuesIn(fullplay::windows()), recipe_play::sizeName);

@@ -5,10 +5,11 @@
 //   test::Harness h(GetParam());
 //   auto* scene = fullplay::enterFromPicker<SoupScene>(h, 4);
 //   fullplay::Play<SoupScene> p(h, scene);
-//   ASSERT_TRUE(p.open(S::kOil, 1.2f));        // the bottle has come, touch is on
-//   p.expectAt(scene->oilBottle, B(135, 260), "oil bottle");
-//   ASSERT_TRUE(p.drag(B(135, 260), B(568, 511) - Vec2(0, 100 * p.scr.m)));
-//   ASSERT_TRUE(p.next(S::kPan, 5.0f));        // the pour ends in 5 s
+//   // the bottle has come 2 s after the step opened: taken there, carried so
+//   // that its probe, 50 units above the finger, meets the pan's drop zone
+//   ASSERT_TRUE(p.carry(S::kOil, 2.0f, scene->Oil_Bottle, B(987, 278), p.probeOn(B(567, 550), 0, 50),
+//                       S::kBusy, "oil"));
+//   ASSERT_TRUE(p.next(S::kCabbage, 5.8f));  // the next bowl's step comes within 5.8 s
 //
 // Window points are in the scene layer's space (origin bottom left); the play
 // turns them into view points for the finger. Expected points are computed by
@@ -128,6 +129,23 @@ S* enterFromPicker(test::Harness& h, int page) {
     return scene;
 }
 
+// A button that waits out of sight and drops in when it is offered: on the
+// frame it first shows it stands above the window, give or take the frames of
+// its drop. see() runs on every frame (a play's onFrame), with whether the
+// button is offered now.
+struct DropIn {
+    std::vector<float> bottoms;  // its box's bottom on the first two frames it shows
+    void see(const wok::Node* button, bool offered) {
+        if (offered && button->isVisible() && bottoms.size() < 2) bottoms.push_back(button->getBoundingBox().getMinY());
+    }
+    void expectFromAbove(float windowHeight, const std::string& what) {
+        ASSERT_EQ(bottoms.size(), 2u) << what << " never showed";
+        const float perFrame = std::abs(bottoms[0] - bottoms[1]);
+        EXPECT_GE(bottoms[0] + 2 * perFrame, windowHeight)
+            << what << " first shows inside the window, its bottom at " << bottoms[0];
+    }
+};
+
 // One scene of a dish played by touch. Every wait is bounded; a step that
 // opens or moves on later than the dish gives is reported and the play goes on.
 template <class S>
@@ -238,6 +256,102 @@ public:
         }
         if (alive()) up();
         return ok;
+    }
+
+    // The finger point that puts a probe carried (ox, oy) design units from
+    // the finger on `target`.
+    Vec2 probeOn(Vec2 target, float ox, float oy) const { return target - Vec2(ox, oy) * scr.m; }
+
+    // A tool met at its step n (open), checked where it stands, taken by the
+    // finger coming down on it and carried on to `finger`; true when the step
+    // then holds `dropped`.
+    bool carry(int n, float at, const wok::Node* tool, Vec2 where, Vec2 finger, int dropped, const std::string& what) {
+        if (!open(n, at)) return false;
+        expectAt(tool, where, what);
+        if (!drag(where, finger)) return false;
+        EXPECT_EQ(step(), dropped) << what << " dropped";
+        return step() == dropped;
+    }
+    // A spoon taken at `from` (the step then holds `stirring`), brought over
+    // `finger` and stirred round it until the step moves on, which the dish
+    // gives `ends` seconds after the spoon is over its bowl.
+    bool stir(Vec2 from, Vec2 finger, int stirring, float ends, const std::string& what, float radius = 15) {
+        down(from);
+        EXPECT_EQ(step(), stirring) << what << ": the spoon taken";
+        slide(finger);
+        const double over = now();
+        const bool done = stirAt(finger, radius * scr.m, [&] { return !alive() || step() != stirring; }, ends + 3, true);
+        EXPECT_TRUE(done) << what << " never ended";
+        EXPECT_LE(now() - over, ends + kSlack) << what << " ends " << ends << " s after the spoon is over the bowl";
+        return done;
+    }
+    // Bites on the spot at design point `spot` (window point through `map`)
+    // until `eaten`; where the spot lies at the dish's rim, each next bite a
+    // little further in, toward `centre`.
+    template <class Map>
+    void biteToward(Vec2 spot, Vec2 centre, const Map& map, const Cond& eaten, int tries = 6) {
+        const Vec2 in = centre - spot;
+        const Vec2 stepIn = in * (10 / in.length());
+        for (int i = 0; i < tries && alive() && !eaten(); ++i) {
+            const Vec2 bite = spot + stepIn * float(i);
+            tapAt(map(bite.x, bite.y));
+        }
+    }
+    // Two meals of a dish whose bites mark every zone under the brush (zone(k)
+    // at design point zones[k] through `map`): bites on each zone of `needed`
+    // until step `eaten`, when the picture hides and the eat-again button drops
+    // in from above the window to `againAt` (0.5 s, then 1.2 s); its tap gives
+    // step `eating` back with zones 1 to `whole` uneaten, and the dish is eaten
+    // again.
+    template <class Map>
+    void eatTwice(const std::vector<Vec2>& zones, const std::vector<int>& needed, Vec2 centre, const Map& map,
+                  const std::function<wok::Node*(int)>& zone, int whole, int eating, int eaten,
+                  const wok::Node* againButton, Vec2 againAt) {
+        for (size_t k = 1; k < zones.size(); ++k) expectAt(zone(int(k)), map(zones[k].x, zones[k].y), "bite zone");
+        DropIn again;
+        steps.onFrame = [&] { again.see(againButton, step() == eaten); };
+        for (const char* meal : {"the first meal", "the second meal"}) {
+            SCOPED_TRACE(meal);
+            for (int k : needed) {
+                if (step() != eating) break;
+                biteToward(zones[k], centre, map, [&] { return zone(k)->getTag() != 1 || step() != eating; });
+                if (step() == eating) {
+                    EXPECT_NE(zone(k)->getTag(), 1) << "zone " << k << " bitten";
+                }
+            }
+            ASSERT_EQ(step(), eaten) << "the dish is eaten";
+            EXPECT_FALSE(s->captureTexture->isVisible());
+            ASSERT_TRUE(open(eaten, 1.7f));
+            expectAt(againButton, map(againAt.x, againAt.y), "eat-again button");
+            again.expectFromAbove(scr.h, "the eat-again button");
+            tapAt(map(againAt.x, againAt.y));
+            ASSERT_EQ(step(), eating) << "eat again";
+            again.bottoms.clear();
+            expectShown(s->captureTexture, "the dish again");
+            for (int k = 1; k <= whole; ++k) EXPECT_EQ(zone(k)->getTag(), 1) << "zone " << k << " whole again";
+        }
+        steps.onFrame = nullptr;
+    }
+
+    // Back to the picker through the settings drop-down, opened first unless
+    // it is: the back button asks for an interstitial and the picker reopens
+    // on `page`.
+    void backToPicker(int page, bool menuOpen = false) {
+        if (!menuOpen) {
+            tapAt(scr.G(55, 580));
+            ASSERT_TRUE(ready(1.2f)) << "the drop-down opens in 1.2 s";
+        }
+        const Vec2 back = scr.G(55, 490);
+        expectAt(s->backButton, back, "back button");
+        const size_t interstitials = h.countHostCalls("IntertialCall");
+        tapAt(back);
+        h.step(1);
+        EXPECT_EQ(h.countHostCalls("IntertialCall"), interstitials + 1) << "back asks for an interstitial";
+        auto* picker = h.layerAs<LevelScreen>();
+        ASSERT_NE(picker, nullptr) << "back leads to the picker";
+        EXPECT_EQ(NEXT, page);
+        EXPECT_LE(windowPos(picker->iconOf(page)).distance(scr.G(568, 245)), 1.5f)
+            << "the picker reopens on page " << page;
     }
 
     // --- what the child sees
