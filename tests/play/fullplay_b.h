@@ -1,0 +1,241 @@
+// What the full plays of the spring roll, Szechwan, fried rice and salad tests
+// share: the window's design placements worked out from the design point
+// (never read back from a scene), the road from launch to a dish's icon on the
+// picker, and a driver that touches where the child sees an object, at the
+// moment its step opens.
+//
+//   fullplay_b::Frame f(h.window());
+//   SzechunChilliChicken* s = fullplay_b::enterDish<SzechunChilliChicken>(h, 8);
+//   fullplay_b::Play<SzechunChilliChicken> p(h, s);
+//   if (p.open(S::kOil, 2.0)) p.carry(f.bowl(987, 278), f.bowl(567, 550), p.leaves(S::kOil));
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "harness/harness.h"
+#include "play/recipe_play.h"
+#include "play/step_play.h"
+#include "shell/level_screen.h"
+#include "shell/main_menu.h"
+#include "shell/scene_manager.h"
+
+namespace fullplay_b {
+
+using wok::Vec2;
+
+// The window and the ways a design point of the 1136 x 640 frame reaches it.
+struct Frame {
+    float w, h, sx, sy, m;
+    explicit Frame(wok::Size s)
+        : w(s.width), h(s.height), sx(s.width / 1136), sy(s.height / 640), m(std::min(sx, sy)) {}
+
+    bool wide(std::initializer_list<float> ws) const {
+        for (float x : ws)
+            if (w == x) return true;
+        return false;
+    }
+    bool high(std::initializer_list<float> hs) const {
+        for (float y : hs)
+            if (h == y) return true;
+        return false;
+    }
+    // Per axis: (x sx, y sy).
+    Vec2 layout(float x, float y) const { return {x * sx, y * sy}; }
+    // Uniform m, centred on design x `half` when the window is wider than the
+    // frame, raised `lift` window points when `lifted`.
+    Vec2 uniform(float x, float y, float half, float lift, bool lifted) const {
+        return {x * m + (sx > m ? (sx - m) * half : 0.f), y * m + (lifted ? lift : 0.f)};
+    }
+    // The 4:3 windows (1024 or 2048 wide, or 768 or 1536 high) that raise the bowl row.
+    bool liftsBowls() const { return wide({1024, 2048}) || high({768, 1536}); }
+    Vec2 bowl(float x, float y) const { return uniform(x, y, 550, 70, liftsBowls()); }
+    Vec2 compass(float x, float y) const { return uniform(x, y, 568, 70, liftsBowls()); }
+    Vec2 centre() const { return {w / 2, h / 2}; }
+    // A design offset (a probe's, a held tool's) in window points.
+    Vec2 off(float dx, float dy) const { return {dx * m, dy * m}; }
+};
+
+inline std::string windowText(const Frame& f) {
+    return std::to_string(int(f.w)) + "x" + std::to_string(int(f.h));
+}
+
+// The anchor point of a node, in window points.
+inline Vec2 windowPointOf(const wok::Node* n) {
+    return n->getParent() ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
+}
+
+// The point of a child node in window points, from its parent's window point
+// (the parent unturned, anchored at its centre, scaled `scale`) and the
+// child's point in the parent's own space.
+inline Vec2 childPoint(const wok::Node* parent, Vec2 parentAt, float scale, Vec2 local) {
+    const wok::Size sz = parent->getContentSize();
+    return parentAt + (local - Vec2(sz.width / 2, sz.height / 2)) * scale;
+}
+
+// Where the object stands, against where the Parts put it.
+inline void expectAt(const wok::Node* n, Vec2 expected, const std::string& what, float tol = 0.6f) {
+    ASSERT_NE(n, nullptr) << what;
+    const Vec2 at = windowPointOf(n);
+    EXPECT_NEAR(at.x, expected.x, tol) << what;
+    EXPECT_NEAR(at.y, expected.y, tol) << what;
+}
+
+// From launch: the title's play button, then the picker's next button until
+// `page` shows, each touch at its design point. Null when a screen never came.
+inline LevelScreen* toPickerPage(test::Harness& h, int page) {
+    const Frame f(h.window());
+    h.launch();
+    if (!h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 6)) return nullptr;
+    h.step(2);
+    h.tap(h.viewPointOfWorld(f.layout(569, 180)));  // play
+    if (!h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 2)) return nullptr;
+    EXPECT_EQ(NEXT, 1) << "the title opens the picker on its first page";
+    for (int p = 1; p < page; ++p) {
+        h.wait(LevelScreen::kSlideSeconds + 0.05f);
+        h.tap(h.viewPointOfWorld(f.layout(1084, 270)));  // next
+    }
+    h.wait(LevelScreen::kSlideSeconds + 0.05f);
+    EXPECT_EQ(NEXT, page);
+    return h.layerAs<LevelScreen>();
+}
+
+// The dish's icon on its page, at design (568, 245): one tap opens the recipe
+// and asks the host for the footer banner. Returns the recipe's first scene.
+template <class S>
+S* enterDish(test::Harness& h, int page) {
+    const Frame f(h.window());
+    LevelScreen* picker = toPickerPage(h, page);
+    if (!picker) {
+        ADD_FAILURE() << "the picker never came";
+        return nullptr;
+    }
+    expectAt(picker->iconOf(page), f.layout(568, 245), "the page's icon");
+    const size_t banners = h.countHostCalls("BannerShow_Footer");
+    h.tap(h.viewPointOfWorld(f.layout(568, 245)));
+    h.step(1);
+    EXPECT_EQ(h.countHostCalls("BannerShow_Footer"), banners + 1) << "the icon asks for the footer banner";
+    S* s = h.layerAs<S>();
+    EXPECT_NE(s, nullptr) << "the icon of page " << page << " opens " << (s ? "" : "nothing of the kind");
+    return s;
+}
+
+// A step-by-step driver: notes every stepIndex value (through StepPlay),
+// opens a step at the Part's moment and touches at window points.
+template <class S>
+class Play {
+public:
+    using Cond = std::function<bool()>;
+    static constexpr double kFrame = 1.0 / 60;
+    // A step said to open t seconds after it is set is touched this much later
+    // (the frames an action sequence may take to hand over to the next item).
+    static constexpr double kSlack = 3 * kFrame;
+
+    Play(test::Harness& h, S* s) : h(h), s(s), steps(h, s), f(h.window()) {}
+
+    test::Harness& h;
+    S* s;
+    play::StepPlay<S> steps;
+    Frame f;
+
+    bool alive() const { return steps.alive(); }
+    bool touchOn() const { return steps.touchOn(); }
+    int step() const { return alive() ? s->stepIndex : -1; }
+    double now() const { return h.now(); }
+    Cond at(int v) const { return [this, v] { return alive() && s->stepIndex == v; }; }
+    Cond leaves(int v) const { return [this, v] { return !alive() || s->stepIndex != v; }; }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) steps.frame();
+    }
+    void waitUntilTime(double t) {
+        while (h.now() < t - 1e-6 && alive()) steps.frame();
+    }
+    bool until(const Cond& c, float maxSeconds) { return steps.until(c, maxSeconds); }
+
+    // Waits for `value`, then until `after` seconds past the moment it was set,
+    // when the Part lets the step take the child's touch. Touch still off
+    // then is a finding; the play goes on once touch comes back.
+    bool open(int value, double after, float maxWait = 40) {
+        if (!steps.reach(value, maxWait)) {
+            ADD_FAILURE() << windowText(f) << ": step " << value << " never came (now " << step() << ")";
+            return false;
+        }
+        if (!touchBack(steps.lastTimeOf(value), after, "step " + std::to_string(value))) return false;
+        if (s->stepIndex != value) {
+            ADD_FAILURE() << windowText(f) << ": step " << value << " left before it opened";
+            return false;
+        }
+        return true;
+    }
+    // Waits until `after` seconds past `since`, when the Part gives touch back
+    // for `what`. Touch still off then is a finding; the play goes on once it
+    // comes back. False when the scene has gone.
+    bool touchBack(double since, double after, const std::string& what) {
+        waitUntilTime(since + after + (after > 0 ? kSlack : 0));
+        if (alive() && !touchOn()) {
+            ADD_FAILURE() << windowText(f) << ": " << what << " takes no touch " << after << " s on";
+            const int v = step();
+            until([&] { return touchOn() || step() != v; }, 15);
+        }
+        return alive();
+    }
+    // Seconds between the moments two step values were last set.
+    double between(int first, int second) const { return steps.lastTimeOf(second) - steps.lastTimeOf(first); }
+
+    Vec2 view(Vec2 win) const { return h.viewPointOfWorld(win); }
+    void down(Vec2 win) {
+        h.down(view(win));
+        steps.note();
+        finger_ = win;
+    }
+    void move(Vec2 win) {
+        h.move(view(win));
+        steps.note();
+        finger_ = win;
+    }
+    void up() {
+        h.up(view(finger_));
+        steps.note();
+    }
+    void tap(Vec2 win) {
+        down(win);
+        up();
+    }
+    // The finger, down already, moves in even steps toward `to` over `seconds`
+    // and stops once `done` holds. True when it did.
+    bool moveTo(Vec2 to, const Cond& done, float seconds = 0.5f) {
+        const Vec2 from = finger_;
+        const int n = std::max(2, int(seconds * 60));
+        for (int i = 1; i <= n && alive(); ++i) {
+            move(from + (to - from) * (float(i) / n));
+            if (done()) return true;
+        }
+        return done();
+    }
+    // Finger down on the object, carried toward `to` until `done`, lifted.
+    bool carry(Vec2 from, Vec2 to, const Cond& done, float seconds = 0.5f) {
+        down(from);
+        const bool ok = moveTo(to, done, seconds);
+        if (alive()) up();
+        return ok;
+    }
+    // Small circles of `radius` design units round `centre` (the finger is
+    // down already) for `seconds`, then the finger lifts.
+    void circle(Vec2 centre, float radius, float seconds) {
+        const float r = radius * f.m;
+        for (int i = 1; i <= int(seconds * 60) && alive(); ++i) {
+            const float a = float(i) * 0.35f;
+            move(centre + Vec2(r * std::cos(a), r * std::sin(a)));
+        }
+        if (alive()) up();
+    }
+    Vec2 finger() const { return finger_; }
+
+private:
+    Vec2 finger_;
+};
+
+}  // namespace fullplay_b
