@@ -281,14 +281,9 @@ void eat(fullplay_b::Play<Chicken>& p, double opens) {
     ASSERT_TRUE(p.open(Chicken::kEating, opens));
     const Vec2 dish = f.bowl(700, 225);
     expectAt(s->szechunDish11, dish, "the dish");
-    const wok::Size dishSize = s->szechunDish11->getContentSize();
-    const float halfW = dishSize.width * 0.7f * f.m / 2 - 2, halfH = dishSize.height * 0.7f * f.m / 2 - 2;
-    for (int i = 0; i < Chicken::kEatSpots; ++i) {
-        const Vec2 spot = f.bowl(kBites[i].x, kBites[i].y);
-        expectAt(s->eatSpot[i], spot, "bite spot " + std::to_string(i));
-        p.tap({std::clamp(spot.x, dish.x - halfW, dish.x + halfW), std::clamp(spot.y, dish.y - halfH, dish.y + halfH)});
-        EXPECT_EQ(s->eatSpot[i]->getTag(), 2) << "bite " << i << " eats its spot";
-    }
+    std::vector<Vec2> spots;
+    for (Vec2 b : kBites) spots.push_back(f.bowl(b.x, b.y));
+    fullplay_b::biteEverySpot(p, s->szechunDish11, dish, 0.7f * f.m, spots, [s](int i) { return s->eatSpot[i]; });
     ASSERT_EQ(p.step(), Chicken::kSipping) << "the dish is eaten";
     EXPECT_TRUE(s->hand_B->isVisible()) << "the hand points at the soup";
     const Vec2 soup = f.bowl(370, 250);

@@ -11,9 +11,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "harness/harness.h"
 #include "play/recipe_play.h"
@@ -56,6 +58,10 @@ struct Frame {
     Vec2 centre() const { return {w / 2, h / 2}; }
     // A design offset (a probe's, a held tool's) in window points.
     Vec2 off(float dx, float dy) const { return {dx * m, dy * m}; }
+    Vec2 off(Vec2 d) const { return d * m; }
+    // Where the finger goes so that a probe `probe` design units from it lies
+    // on the zone's centre.
+    Vec2 aim(Vec2 zone, Vec2 probe) const { return zone - off(probe); }
 };
 
 inline std::string windowText(const Frame& f) {
@@ -73,6 +79,13 @@ inline Vec2 windowPointOf(const wok::Node* n) {
 inline Vec2 childPoint(const wok::Node* parent, Vec2 parentAt, float scale, Vec2 local) {
     const wok::Size sz = parent->getContentSize();
     return parentAt + (local - Vec2(sz.width / 2, sz.height / 2)) * scale;
+}
+
+// The middle of an unturned node's box, in window points, from the window
+// point of its anchor, its anchor point and its scale.
+inline Vec2 boxMiddle(const wok::Node* n, Vec2 at, Vec2 anchor, float scale) {
+    const wok::Size sz = n->getContentSize();
+    return at + Vec2((0.5f - anchor.x) * sz.width, (0.5f - anchor.y) * sz.height) * scale;
 }
 
 // Where the object stands, against where the Parts put it.
@@ -237,5 +250,21 @@ public:
 private:
     Vec2 finger_;
 };
+
+// One bite on every spot, in the order the bite tests them: each tap at the
+// spot's window point, kept inside the food's box (a bite counts only on the
+// food), and each eats its own spot (tag 2).
+template <class S>
+void biteEverySpot(Play<S>& p, const wok::Node* food, Vec2 foodAt, float foodScale, const std::vector<Vec2>& spots,
+                   const std::function<const wok::Node*(int)>& spot) {
+    const wok::Size sz = food->getContentSize();
+    const float halfW = sz.width * foodScale / 2 - 2, halfH = sz.height * foodScale / 2 - 2;
+    for (int i = 0; i < int(spots.size()) && p.alive(); ++i) {
+        const Vec2 at = spots[i];
+        expectAt(spot(i), at, "bite spot " + std::to_string(i));
+        p.tap({std::clamp(at.x, foodAt.x - halfW, foodAt.x + halfW), std::clamp(at.y, foodAt.y - halfH, foodAt.y + halfH)});
+        EXPECT_EQ(spot(i)->getTag(), 2) << "bite " << i << " eats its spot";
+    }
+}
 
 }  // namespace fullplay_b
