@@ -6,8 +6,6 @@
 // step answers at once, else when its object has arrived or touch comes back.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "play/fullplay_b.h"
 #include "scenes/szechwan/szechun.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
