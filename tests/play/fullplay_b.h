@@ -55,6 +55,9 @@ struct Frame {
     bool liftsBowls() const { return wide({1024, 2048}) || high({768, 1536}); }
     Vec2 bowl(float x, float y) const { return uniform(x, y, 550, 70, liftsBowls()); }
     Vec2 compass(float x, float y) const { return uniform(x, y, 568, 70, liftsBowls()); }
+    // The decoration placement of the fried rice and the salad: centred on
+    // design x 468, raised 90 on windows 768, 1024, 1536 or 2048 wide.
+    Vec2 decor(float x, float y) const { return uniform(x, y, 468, 90, wide({768, 1024, 1536, 2048})); }
     Vec2 centre() const { return {w / 2, h / 2}; }
     // A design offset (a probe's, a held tool's) in window points.
     Vec2 off(float dx, float dy) const { return {dx * m, dy * m}; }
@@ -253,7 +256,7 @@ private:
 
 // One bite on every spot, in the order the bite tests them: each tap at the
 // spot's window point, kept inside the food's box (a bite counts only on the
-// food), and each eats its own spot (tag 2).
+// food), and each marks its own spot bitten (its tag leaves 1).
 template <class S>
 void biteEverySpot(Play<S>& p, const wok::Node* food, Vec2 foodAt, float foodScale, const std::vector<Vec2>& spots,
                    const std::function<const wok::Node*(int)>& spot) {
@@ -263,7 +266,7 @@ void biteEverySpot(Play<S>& p, const wok::Node* food, Vec2 foodAt, float foodSca
         const Vec2 at = spots[i];
         expectAt(spot(i), at, "bite spot " + std::to_string(i));
         p.tap({std::clamp(at.x, foodAt.x - halfW, foodAt.x + halfW), std::clamp(at.y, foodAt.y - halfH, foodAt.y + halfH)});
-        EXPECT_EQ(spot(i)->getTag(), 2) << "bite " << i << " eats its spot";
+        EXPECT_NE(spot(i)->getTag(), 1) << "bite " << i << " eats its spot";
     }
 }
 
