@@ -20,37 +20,15 @@ using Play = fullplay_b::Play<Rice>;
 
 constexpr int kFriedRicePage = 7;
 
-// Opens `step` `opens` seconds after it is set, checks the object waiting at
-// design `waits`, takes it (the step moves to `armed`) and carries it so that
-// the finger reaches `finger` (a window point) or the step leaves `armed`.
-void pickAndCarry(Play& p, int step, double opens, wok::Sprite* Rice::*item, Vec2 waits, int armed, Vec2 finger,
-                  float maxWait = 15) {
-    SCOPED_TRACE("step " + std::to_string(step));
-    const Frame& f = p.f;
-    ASSERT_TRUE(p.open(step, opens, maxWait));
-    const Vec2 at = f.decor(waits.x, waits.y);
-    expectAt(p.s->*item, at, "where it waits");
-    p.down(at);
-    ASSERT_EQ(p.step(), armed) << "the touch takes it";
-    EXPECT_TRUE(p.moveTo(finger, p.leaves(armed))) << "carried over its target";
-    p.up();
+// Takes the object waiting at design `waits` and carries it toward the window point `to`.
+bool pickAndCarry(Play& p, int step, double opens, wok::Sprite* Rice::*item, Vec2 waits, int armed, Vec2 to) {
+    return p.takeAndCarry(step, opens, p.s->*item, p.f.decor(waits.x, waits.y), armed, to);
 }
 
-// A tool that works while it is held over its target (the whisk, the
-// spatula): taken at design `waits`, brought until `contact` holds, kept
-// there half a second. Returns the moment of the first contact.
-double workWith(Play& p, int step, double opens, wok::Sprite* Rice::*tool, Vec2 waits, int armed, Vec2 finger,
+// Works with the tool waiting at design `waits` at the window point `to`; the moment of the first contact.
+double workWith(Play& p, int step, double opens, wok::Sprite* Rice::*tool, Vec2 waits, int armed, Vec2 to,
                 const std::function<bool()>& contact) {
-    const Frame& f = p.f;
-    if (!p.open(step, opens, 15)) return -1;
-    const Vec2 at = f.decor(waits.x, waits.y);
-    expectAt(p.s->*tool, at, "the tool");
-    p.down(at);
-    EXPECT_EQ(p.step(), armed) << "the tap takes the tool";
-    EXPECT_TRUE(p.moveTo(finger, contact)) << "the tool reaches its work";
-    const double t = p.now();
-    p.circle(p.finger(), 15, 0.5);
-    return t;
+    return p.takeAndWork(step, opens, p.s->*tool, p.f.decor(waits.x, waits.y), armed, to, contact);
 }
 
 // The counter, then three eggs, the whisk, salt, garam masala and the whisk again.

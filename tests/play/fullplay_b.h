@@ -58,6 +58,10 @@ struct Frame {
     // The decoration placement of the fried rice and the salad: centred on
     // design x 468, raised 90 on windows 768, 1024, 1536 or 2048 wide.
     Vec2 decor(float x, float y) const { return uniform(x, y, 468, 90, wide({768, 1024, 1536, 2048})); }
+    // The salad's cutting placement: centred, raised 100 on windows 768 or 1536 wide or high.
+    Vec2 cutting(float x, float y) const {
+        return uniform(x, y, 568, 100, wide({768, 1536}) || high({768, 1536}));
+    }
     Vec2 centre() const { return {w / 2, h / 2}; }
     // A design offset (a probe's, a held tool's) in window points.
     Vec2 off(float dx, float dy) const { return {dx * m, dy * m}; }
@@ -249,6 +253,46 @@ public:
         if (alive()) up();
     }
     Vec2 finger() const { return finger_; }
+
+    // Opens `value` `opens` seconds after it is set, checks the object at the
+    // window point `at`, takes it there (the step moves to `armed`) and carries
+    // it toward `to` until the step leaves `armed`. True when it did.
+    bool takeAndCarry(int value, double opens, const wok::Node* item, Vec2 at, int armed, Vec2 to,
+                      float maxWait = 15) {
+        SCOPED_TRACE("step " + std::to_string(value));
+        if (!open(value, opens, maxWait)) return false;
+        expectAt(item, at, "where it waits");
+        down(at);
+        if (step() != armed) {
+            ADD_FAILURE() << windowText(f) << ": the touch does not take it (step " << step() << ")";
+            up();
+            return false;
+        }
+        const bool ok = moveTo(to, leaves(armed));
+        EXPECT_TRUE(ok) << "carried over its target";
+        up();
+        return ok;
+    }
+    // A tool that works while it is held over its target (a whisk, a spatula):
+    // taken at `at` (the step moves to `armed`), brought toward `to` until
+    // `contact` holds, kept there half a second. The moment of the first
+    // contact, or a negative time when there was none.
+    double takeAndWork(int value, double opens, const wok::Node* tool, Vec2 at, int armed, Vec2 to,
+                       const Cond& contact) {
+        SCOPED_TRACE("step " + std::to_string(value));
+        if (!open(value, opens, 15)) return -1;
+        expectAt(tool, at, "the tool");
+        down(at);
+        EXPECT_EQ(step(), armed) << "the tap takes the tool";
+        if (!moveTo(to, contact)) {
+            ADD_FAILURE() << windowText(f) << ": the tool never reaches its work";
+            up();
+            return -1;
+        }
+        const double t = now();
+        circle(finger(), 15, 0.5);
+        return t;
+    }
 
 private:
     Vec2 finger_;
