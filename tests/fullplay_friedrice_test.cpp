@@ -290,44 +290,13 @@ class FriedRiceFullPlay : public ::testing::TestWithParam<wok::Size> {};
 
 TEST_P(FriedRiceFullPlay, FromThePickerToEatingAgain) {
     test::Harness h(GetParam());
-    const Frame f(h.window());
-    Rice* s = fullplay_b::enterDish<Rice>(h, kFriedRicePage);
-    ASSERT_NE(s, nullptr);
-    Play p(h, s);
-    const size_t interstitials = h.countHostCalls("IntertialCall");
-    for (auto phase : {beatTheEggs, fryTheOmelette, boilTheRice, chop, stirFry}) {
-        phase(p);
-        if (HasFatalFailure()) return;
-    }
-    // 4 s of cover, 3.4 s of the "Tap to Eat..." pop-up.
-    eat(p, 4 + 3.4);
-    if (HasFatalFailure()) return;
-    const Vec2 again = f.layout(568, 350);
-    expectAt(s->btEatAgain, again, "the eat-again button");
-    p.tap(again);
-    ASSERT_EQ(p.step(), 65) << "eating again";
-    EXPECT_FALSE(s->btEatAgain->isVisible());
-    eat(p, 0);
-    if (HasFatalFailure()) return;
-
-    // Back: the settings button opens the menu (1.2 s), then back asks for an
-    // interstitial and opens the picker on the fried rice's page.
-    const double opened = p.now();
-    p.tap(f.layout(55, 580));
-    ASSERT_TRUE(p.touchBack(opened, 1.2, "the settings menu"));
-    const Vec2 back = f.layout(55, 490);
-    expectAt(s->btBack, back, "the back button");
-    p.tap(back);
-    EXPECT_EQ(h.countHostCalls("IntertialCall"), interstitials + 2);
-    ASSERT_TRUE(h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 1));
-    EXPECT_EQ(NEXT, kFriedRicePage);
-    expectAt(h.layerAs<LevelScreen>()->friedRiceIcon, f.layout(568, 245), "the fried rice's icon");
-    EXPECT_TRUE(p.steps.stuck().empty());
+    // The dish comes after 4 s of cover and 3.4 s of the "Tap to Eat..."
+    // pop-up; eaten again, it answers at once. Only the second cover asks for
+    // an interstitial; the menu is opened to go back.
+    fullplay_b::playCourse<Rice>(h, {kFriedRicePage, {beatTheEggs, fryTheOmelette, boilTheRice, chop, stirFry}, eat,
+                                     4 + 3.4, 0, {568, 350}, 65, 1, false});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceFullPlay,
-                         ::testing::Values(wok::Size{1136, 640}, wok::Size{2048, 1536}, wok::Size{2340, 1080},
-                                           wok::Size{1024, 768}),
-                         recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceFullPlay, fullplay_b::windows(), recipe_play::sizeName);
 
 }  // namespace

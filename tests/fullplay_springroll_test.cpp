@@ -367,41 +367,14 @@ class SpringRollFullPlay : public ::testing::TestWithParam<wok::Size> {};
 
 TEST_P(SpringRollFullPlay, FromThePickerToEatingAgain) {
     test::Harness h(GetParam());
-    const Frame f(h.window());
-    Roll* s = fullplay_b::enterDish<Roll>(h, kSpringRollPage);
-    ASSERT_NE(s, nullptr);
-    Play p(h, s);
-    const size_t interstitials = h.countHostCalls("IntertialCall");
-    for (auto phase : {mixTheDough, makeTheWrapper, fryTheFilling, ladleTheFilling, rollAndFry}) {
-        phase(p);
-        if (HasFatalFailure()) return;
-    }
-    // The roll comes to the dish in 0.7 s, and the "Tap to Eat..." pop-up takes 3.4 s.
-    eat(p, 0.7 + 3.4);
-    if (HasFatalFailure()) return;
-    const Vec2 again = f.layout(568, 370);
-    expectAt(s->btEatAgain, again, "the eat-again button");
-    p.tap(again);
-    ASSERT_EQ(p.step(), 29) << "eating again";
-    EXPECT_FALSE(s->btEatAgain->isVisible());
-    eat(p, 1.2);  // the drop-down opens, touch off meanwhile
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(h.countHostCalls("IntertialCall"), interstitials) << "no interstitial before the back button";
-
-    // Back, from the open drop-down: an interstitial, and the picker on the spring roll's page.
-    const Vec2 back = f.layout(55, 490);
-    expectAt(s->btBack, back, "the back button");
-    p.tap(back);
-    EXPECT_EQ(h.countHostCalls("IntertialCall"), interstitials + 1);
-    ASSERT_TRUE(h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 1));
-    EXPECT_EQ(NEXT, kSpringRollPage);
-    expectAt(h.layerAs<LevelScreen>()->springRollIcon, f.layout(568, 245), "the spring roll's icon");
-    EXPECT_TRUE(p.steps.stuck().empty());
+    // The rolls come to the dish in 0.7 s and the "Tap to Eat..." pop-up takes
+    // 3.4 s; eating again opens the drop-down, touch off for its 1.2 s. No
+    // interstitial is asked for before the back button.
+    fullplay_b::playCourse<Roll>(
+        h, {kSpringRollPage, {mixTheDough, makeTheWrapper, fryTheFilling, ladleTheFilling, rollAndFry}, eat, 0.7 + 3.4,
+            1.2, {568, 370}, 29, 0, true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SpringRollFullPlay,
-                         ::testing::Values(wok::Size{1136, 640}, wok::Size{2048, 1536}, wok::Size{2340, 1080},
-                                           wok::Size{1024, 768}),
-                         recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, SpringRollFullPlay, fullplay_b::windows(), recipe_play::sizeName);
 
 }  // namespace

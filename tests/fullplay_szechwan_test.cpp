@@ -14,7 +14,6 @@ namespace {
 
 using fullplay_b::expectAt;
 using fullplay_b::Frame;
-using fullplay_b::windowText;
 using wok::Vec2;
 using Bowl = Szechun;
 using Chicken = SzechunChilliChicken;
@@ -190,9 +189,11 @@ void cookTheChicken(fullplay_b::Play<Chicken>& p) {
     p.up();
     expectAt(s->hotDogOilSpoon1, f.bowl(675, 550), "the spoon's pouring pose");
 
-    pourRow(p, {Chicken::kSpringOnion, &Chicken::szechunBowlSoup1_D, {970, 300}, {-50, 35}, 1.0, {700, 535}, Chicken::kBusy});
+    pourRow(p,
+            {Chicken::kSpringOnion, &Chicken::szechunBowlSoup1_D, {970, 300}, {-50, 35}, 1.0, {700, 535}, Chicken::kBusy});
     // The onion bowl waits 1 s, slides 1.5 s, and touch comes back as it arrives.
-    pourRow(p, {Chicken::kOnion, &Chicken::szechunBowlSoup1_F, {970, 300}, {-50, 35}, 2.5, {700, 535}, Chicken::kOnionTipped});
+    pourRow(p, {Chicken::kOnion, &Chicken::szechunBowlSoup1_F, {970, 300}, {-50, 35}, 2.5, {700, 535},
+                Chicken::kOnionTipped});
 
     // Water: the cup comes after 0.5 s, for 1 s; one tap pours it.
     ASSERT_TRUE(p.open(Chicken::kWater, 1.5));
@@ -320,29 +321,14 @@ TEST_P(SzechwanFullPlay, FromThePickerThroughBothScenesToEatingAgain) {
     // touch off 1.2 s more.
     eat(p, 4.4 + 1.2);
     if (HasFatalFailure()) return;
-    const Vec2 again = f.layout(700, 370);
-    expectAt(chicken->btEatAgain, again, "the eat-again button");
-    p.tap(again);
-    ASSERT_EQ(p.step(), Chicken::kEating) << "eating again";
-    EXPECT_FALSE(chicken->btEatAgain->isVisible());
+    fullplay_b::eatAgain(p, chicken->btEatAgain, f.layout(700, 370), Chicken::kEating);
     eat(p, 1.2);  // the drop-down opens again
     if (HasFatalFailure()) return;
-    EXPECT_EQ(h.countHostCalls("IntertialCall"), interstitials) << "the chilli chicken's covers ask for no interstitial";
-
-    // Back, from the open drop-down: an interstitial, and the picker on the Szechwan page.
-    const Vec2 back = f.layout(55, 490);
-    expectAt(chicken->backButton, back, "the back button");
-    p.tap(back);
-    EXPECT_EQ(h.countHostCalls("IntertialCall"), interstitials + 1);
-    ASSERT_TRUE(h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 1));
-    EXPECT_EQ(NEXT, kSzechwanPage);
-    expectAt(h.layerAs<LevelScreen>()->szechwanIcon, f.layout(568, 245), "the Szechwan page's icon");
-    EXPECT_TRUE(p.steps.stuck().empty());
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), interstitials)
+        << "the chilli chicken's covers ask for no interstitial";
+    fullplay_b::leaveByBack(p, chicken->backButton, true, kSzechwanPage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SzechwanFullPlay,
-                         ::testing::Values(wok::Size{1136, 640}, wok::Size{2048, 1536}, wok::Size{2340, 1080},
-                                           wok::Size{1024, 768}),
-                         recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, SzechwanFullPlay, fullplay_b::windows(), recipe_play::sizeName);
 
 }  // namespace

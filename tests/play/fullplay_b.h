@@ -309,9 +309,82 @@ void biteEverySpot(Play<S>& p, const wok::Node* food, Vec2 foodAt, float foodSca
     for (int i = 0; i < int(spots.size()) && p.alive(); ++i) {
         const Vec2 at = spots[i];
         expectAt(spot(i), at, "bite spot " + std::to_string(i));
-        p.tap({std::clamp(at.x, foodAt.x - halfW, foodAt.x + halfW), std::clamp(at.y, foodAt.y - halfH, foodAt.y + halfH)});
+        p.tap({std::clamp(at.x, foodAt.x - halfW, foodAt.x + halfW),
+               std::clamp(at.y, foodAt.y - halfH, foodAt.y + halfH)});
         EXPECT_NE(spot(i)->getTag(), 1) << "bite " << i << " eats its spot";
     }
+}
+
+// The eat-again button, at the window point `at`: the tap takes the dish
+// back to `eating` and the button goes.
+template <class S>
+void eatAgain(Play<S>& p, const wok::Node* button, Vec2 at, int eating) {
+    expectAt(button, at, "the eat-again button");
+    p.tap(at);
+    EXPECT_EQ(p.step(), eating) << "eating again";
+    EXPECT_FALSE(button->isVisible());
+}
+
+// Leaves by the drop-down's back button, at design (55, 490) once the menu is
+// open (a closed menu is opened first: its buttons unfold in 1.2 s). Back asks
+// for one interstitial and opens the picker on `page`, its icon at (568, 245).
+template <class S>
+void leaveByBack(Play<S>& p, const wok::Node* back, bool menuOpen, int page) {
+    const Frame& f = p.f;
+    if (!menuOpen) {
+        const double opened = p.now();
+        p.tap(f.layout(55, 580));
+        ASSERT_TRUE(p.touchBack(opened, 1.2, "the settings menu"));
+    }
+    expectAt(back, f.layout(55, 490), "the back button");
+    const size_t asked = p.h.countHostCalls("IntertialCall");
+    p.tap(f.layout(55, 490));
+    EXPECT_EQ(p.h.countHostCalls("IntertialCall"), asked + 1) << "back asks for an interstitial";
+    ASSERT_TRUE(p.h.waitUntil([&] { return p.h.template layerAs<LevelScreen>() != nullptr; }, 1));
+    EXPECT_EQ(NEXT, page);
+    expectAt(p.h.template layerAs<LevelScreen>()->iconOf(page), f.layout(568, 245), "the dish's icon");
+    EXPECT_TRUE(p.steps.stuck().empty());
+}
+
+// A one-scene dish played whole: entered from its picker page, cooked by
+// `phases`, eaten, eaten again through the eat-again button at the layout
+// point `eatAgainAt`, and left by the back button. `meal` eats once, opening
+// its step `opens` seconds after it is set.
+template <class S>
+struct Course {
+    int page;
+    std::vector<void (*)(Play<S>&)> phases;
+    void (*meal)(Play<S>&, double opens);
+    double firstMealOpens, secondMealOpens;
+    Vec2 eatAgainAt;
+    int eating;
+    size_t interstitials;  // asked between the icon and the back button
+    bool menuOpenAtTheEnd;  // the meal left the drop-down open
+};
+template <class S>
+void playCourse(test::Harness& h, const Course<S>& c) {
+    S* s = enterDish<S>(h, c.page);
+    ASSERT_NE(s, nullptr);
+    Play<S> p(h, s);
+    const size_t asked = h.countHostCalls("IntertialCall");
+    for (auto phase : c.phases) {
+        phase(p);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    c.meal(p, c.firstMealOpens);
+    if (::testing::Test::HasFatalFailure()) return;
+    eatAgain(p, s->btEatAgain, p.f.layout(c.eatAgainAt.x, c.eatAgainAt.y), c.eating);
+    c.meal(p, c.secondMealOpens);
+    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(h.countHostCalls("IntertialCall"), asked + c.interstitials) << "interstitials before the back button";
+    leaveByBack(p, s->backButton, c.menuOpenAtTheEnd, c.page);
+}
+
+// The windows every play runs on: the design window, a 4:3 tablet, a wide
+// phone and a small 4:3 tablet.
+inline auto windows() {
+    return ::testing::Values(wok::Size{1136, 640}, wok::Size{2048, 1536}, wok::Size{2340, 1080},
+                             wok::Size{1024, 768});
 }
 
 }  // namespace fullplay_b
