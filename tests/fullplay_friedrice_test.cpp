@@ -286,9 +286,9 @@ void eat(Play& p, double opens) {
     ASSERT_TRUE(p.open(66, 1.7));
 }
 
-class FriedRiceFullPlay : public ::testing::TestWithParam<wok::Size> {};
+class FriedRicePlayedByTouch : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(FriedRiceFullPlay, FromThePickerToEatingAgain) {
+TEST_P(FriedRicePlayedByTouch, FromThePickerToEatingAgainAndBack) {
     test::Harness h(GetParam());
     // The dish comes after 4 s of cover and 3.4 s of the "Tap to Eat..."
     // pop-up; eaten again, it answers at once. Only the second cover asks for
@@ -297,6 +297,6 @@ TEST_P(FriedRiceFullPlay, FromThePickerToEatingAgain) {
                                      4 + 3.4, 0, {568, 350}, 65, 1, false});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceFullPlay, fullplay_b::windows(), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, FriedRicePlayedByTouch, fullplay_b::windows(), recipe_play::sizeName);
 
 }  // namespace

@@ -200,9 +200,9 @@ void eat(Play& p, double opens) {
     ASSERT_TRUE(p.open(51, 1.7));
 }
 
-class SaladFullPlay : public ::testing::TestWithParam<wok::Size> {};
+class SaladPlayedByTouch : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(SaladFullPlay, FromThePickerToEatingAgain) {
+TEST_P(SaladPlayedByTouch, FromThePickerToEatingAgainAndBack) {
     test::Harness h(GetParam());
     // The dish comes after 4 s of cover and 3.4 s of the "Tap to Eat..."
     // pop-up; eaten again, it answers at once. Only the second cover asks for
@@ -211,6 +211,6 @@ TEST_P(SaladFullPlay, FromThePickerToEatingAgain) {
                                       {568, 350}, 50, 1, false});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SaladFullPlay, fullplay_b::windows(), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, SaladPlayedByTouch, fullplay_b::windows(), recipe_play::sizeName);
 
 }  // namespace

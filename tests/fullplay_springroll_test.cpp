@@ -363,9 +363,9 @@ void eat(Play& p, double opens) {
     ASSERT_TRUE(p.open(30, 1.7));
 }
 
-class SpringRollFullPlay : public ::testing::TestWithParam<wok::Size> {};
+class SpringRollPlayedByTouch : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(SpringRollFullPlay, FromThePickerToEatingAgain) {
+TEST_P(SpringRollPlayedByTouch, FromThePickerToEatingAgainAndBack) {
     test::Harness h(GetParam());
     // The rolls come to the dish in 0.7 s and the "Tap to Eat..." pop-up takes
     // 3.4 s; eating again opens the drop-down, touch off for its 1.2 s. No
@@ -375,6 +375,6 @@ TEST_P(SpringRollFullPlay, FromThePickerToEatingAgain) {
             1.2, {568, 370}, 29, 0, true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SpringRollFullPlay, fullplay_b::windows(), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, SpringRollPlayedByTouch, fullplay_b::windows(), recipe_play::sizeName);
 
 }  // namespace

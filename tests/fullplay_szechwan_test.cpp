@@ -300,9 +300,9 @@ void eat(fullplay_b::Play<Chicken>& p, double opens) {
     EXPECT_FALSE(s->hand_B->isVisible());
 }
 
-class SzechwanFullPlay : public ::testing::TestWithParam<wok::Size> {};
+class SzechwanPlayedByTouch : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(SzechwanFullPlay, FromThePickerThroughBothScenesToEatingAgain) {
+TEST_P(SzechwanPlayedByTouch, FromThePickerThroughBothScenesToEatingAgainAndBack) {
     test::Harness h(GetParam());
     const Frame f(h.window());
     Bowl* bowl = fullplay_b::enterDish<Bowl>(h, kSzechwanPage);
@@ -329,6 +329,6 @@ TEST_P(SzechwanFullPlay, FromThePickerThroughBothScenesToEatingAgain) {
     fullplay_b::leaveByBack(p, chicken->backButton, true, kSzechwanPage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SzechwanFullPlay, fullplay_b::windows(), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, SzechwanPlayedByTouch, fullplay_b::windows(), recipe_play::sizeName);
 
 }  // namespace
