@@ -143,7 +143,7 @@ S* enterDish(test::Harness& h, int page) {
 }
 
 // A step-by-step driver: notes every stepIndex value (through StepPlay),
-// opens a step at the Part's moment and touches at window points.
+// opens a step at the moment it is due to answer and touches at window points.
 template <class S>
 class Play {
 public:
@@ -176,8 +176,8 @@ public:
     bool until(const Cond& c, float maxSeconds) { return steps.until(c, maxSeconds); }
 
     // Waits for `value`, then until `after` seconds past the moment it was set,
-    // when the Part lets the step take the child's touch. Touch still off
-    // then is a finding; the play goes on once touch comes back.
+    // when the step is due to take the child's touch. Touch still off then
+    // is a fault of the scene; the play goes on once touch comes back.
     bool open(int value, double after, float maxWait = 40) {
         if (!steps.reach(value, maxWait)) {
             ADD_FAILURE() << windowText(f) << ": step " << value << " never came (now " << step() << ")";
@@ -190,8 +190,8 @@ public:
         }
         return true;
     }
-    // Waits until `after` seconds past `since`, when the Part gives touch back
-    // for `what`. Touch still off then is a finding; the play goes on once it
+    // Waits until `after` seconds past `since`, when touch is due back for
+    // `what`. Touch still off then is a fault of the scene; the play goes on once it
     // comes back. False when the scene has gone.
     bool touchBack(double since, double after, const std::string& what) {
         waitUntilTime(since + after + (after > 0 ? kSlack : 0));
