@@ -95,7 +95,7 @@ inline Vec2 boxMiddle(const wok::Node* n, Vec2 at, Vec2 anchor, float scale) {
     return at + Vec2((0.5f - anchor.x) * sz.width, (0.5f - anchor.y) * sz.height) * scale;
 }
 
-// Where the object stands, against where the Parts put it.
+// Where the object stands, against where it belongs.
 inline void expectAt(const wok::Node* n, Vec2 expected, const std::string& what, float tol = 0.6f) {
     ASSERT_NE(n, nullptr) << what;
     const Vec2 at = windowPointOf(n);
