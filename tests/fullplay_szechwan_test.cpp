@@ -100,11 +100,14 @@ double stir(fullplay_b::Play<Chicken>& p, Vec2 spoon, int stirring) {
     Chicken* s = p.s;
     p.down(spoon);
     EXPECT_EQ(p.step(), stirring) << "the tap takes the spoon";
-    EXPECT_TRUE(p.moveTo(p.f.bowl(450, 300) + p.f.off(100, 90),
-                         [&] { return p.alive() && s->dummy11_B->getTag() == Chicken::kSpinOn; }))
+    const Vec2 overTheZone = p.f.bowl(450, 300) + p.f.off(100, 90);
+    EXPECT_TRUE(p.moveTo(overTheZone, [&] { return p.alive() && s->dummy11_B->getTag() == Chicken::kSpinOn; }))
         << "the spoon reaches the pan";
     const double contact = p.now();
-    p.circle(p.finger(), 20, 1.0);
+    // On into the middle of the zone, and stirred there: the spoon never leaves
+    // it (leaving stops the stirring, and coming back starts it again).
+    p.moveTo(overTheZone, [] { return false; }, 0.1f);
+    p.circle(overTheZone, 20, 1.0);
     return contact;
 }
 
