@@ -21,8 +21,10 @@
 #include "engine/render/gl/gl_renderer.h"
 #include "play/headless_gl.h"
 #include "play/manchurian_play.h"
+#include "scenes/common/layout_table.h"
 
 using namespace manchurian_play;
+using recipe::layout::At;
 using wok::Size;
 
 namespace {
@@ -32,22 +34,14 @@ constexpr float kParkX = 1700;  // the design x just right of the screen
 
 int effects(Harness& h, const std::string& f) { return int(h.audio().countEffect(f)); }
 
-// The window point of a design point, worked out here from the window size
-// alone: scaled by the smaller scale, shifted right on wide windows, lifted 55
-// on the four tablet widths.
-Vec2 designToWindow(Size w, float x, float y) {
-    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
-    const float dx = sx > m ? 468 * (sx - m) : 0;
-    const bool lift = w.width == 2048 || w.width == 1024 || w.width == 768 || w.width == 1536;
-    return {x * m + dx, y * m + (lift ? 55.0f : 0.0f)};
-}
-
-// D, G, or L (the parent's own space, unscaled).
-Vec2 mapped(const M* s, char map, Vec2 p) {
+// By the decoration or the plain mapping (worked out here from the window's
+// size), or in the parent's own space (unscaled).
+Vec2 mapped(const M* s, At map, Vec2 p) {
+    const Size w(s->windowWidth, s->windowHeight);
     switch (map) {
-        case 'G': return s->PlainPoint(p.x, p.y);
-        case 'L': return p;
-        default: return s->DecorPoint(p.x, p.y);
+        case At::Plain: return plainPoint(w, p.x, p.y);
+        case At::Local: return p;
+        default: return decorationPoint(w, p.x, p.y);
     }
 }
 
@@ -81,7 +75,7 @@ struct LayoutRow {
     const char* name;
     Sprite* M::*field;
     const char* picture;
-    char map;  // D, G, C (window centre) or L
+    At map;  // decoration, plain, the window centre or the parent's own space
     float x, y;
     char scale;  // 'm': s times scaleMin; 's': stretched; 'a': s as it stands; '-': growing, not checked
     float s;
@@ -93,66 +87,66 @@ struct LayoutRow {
 };
 
 const LayoutRow kLayout[] = {
-    {"background1", &M::background1, "BG_1.png", 'C', 0, 0, 's', 1, NAN, 0, true, 255, -1},
-    {"background2", &M::background2, "BG_2.png", 'G', 568, 855, 's', 1, NAN, 0, true, 255, -1},
-    {"nextButton", &M::nextButton, "BT_Next_Screen.png", 'D', 1095, 360, 'm', 1, NAN, 0, false, 255, -1},
-    {"tutorialHand", &M::tutorialHand, "Hand.png", 'D', 800, 235, 'm', 1, NAN, 9999998, false, 255, -1},
-    {"settingsButton", &M::settingsButton, "BT_setting.png", 'G', 55, 580, 'm', 1, NAN, 1001, true, 255, -1},
-    {"backButton", &M::backButton, "BT_Back.png", 'G', 55, 580, 'm', 1, NAN, 1000, true, 255, -1},
-    {"likeButton", &M::likeButton, "BT_like.png", 'G', 55, 580, 'm', 1, NAN, 1000, true, 255, -1},
-    {"shareButton", &M::shareButton, "BT_Share.png", 'G', 55, 580, 'm', 1, NAN, 1000, true, 255, -1},
-    {"popupDim", &M::popupDim, "BG_CompleteQuestion.png", 'C', 0, 0, 's', 1, NAN, 50000001, false, 190, -1},
-    {"popupPanel", &M::popupPanel, "Alert_Task.png", 'D', 568, 320, 'a', 0, NAN, 50000001, true, 255, -1},
-    {"eatAgainButton", &M::eatAgainButton, "BT_Eat Again.png", 'G', 568, 750, 'm', 1, NAN, 50000000, true, 255, -1},
+    {"background1", &M::background1, "BG_1.png", At::Centre, 0, 0, 's', 1, NAN, 0, true, 255, -1},
+    {"background2", &M::background2, "BG_2.png", At::Plain, 568, 855, 's', 1, NAN, 0, true, 255, -1},
+    {"nextButton", &M::nextButton, "BT_Next_Screen.png", At::Decoration, 1095, 360, 'm', 1, NAN, 0, false, 255, -1},
+    {"tutorialHand", &M::tutorialHand, "Hand.png", At::Decoration, 800, 235, 'm', 1, NAN, 9999998, false, 255, -1},
+    {"settingsButton", &M::settingsButton, "BT_setting.png", At::Plain, 55, 580, 'm', 1, NAN, 1001, true, 255, -1},
+    {"backButton", &M::backButton, "BT_Back.png", At::Plain, 55, 580, 'm', 1, NAN, 1000, true, 255, -1},
+    {"likeButton", &M::likeButton, "BT_like.png", At::Plain, 55, 580, 'm', 1, NAN, 1000, true, 255, -1},
+    {"shareButton", &M::shareButton, "BT_Share.png", At::Plain, 55, 580, 'm', 1, NAN, 1000, true, 255, -1},
+    {"popupDim", &M::popupDim, "BG_CompleteQuestion.png", At::Centre, 0, 0, 's', 1, NAN, 50000001, false, 190, -1},
+    {"popupPanel", &M::popupPanel, "Alert_Task.png", At::Decoration, 568, 320, 'a', 0, NAN, 50000001, true, 255, -1},
+    {"eatAgainButton", &M::eatAgainButton, "BT_Eat Again.png", At::Plain, 568, 750, 'm', 1, NAN, 50000000, true, 255, -1},
     // The cover is up from the first frame; the title grows from nothing.
-    {"loadingBackground", &M::loadingBackground, "Loddig_bg.png", 'G', 568, 320, 's', 1, NAN, 9999999, true, 255, -1},
-    {"loadingTitle", &M::loadingTitle, "Splsh_Title.png", 'G', 568, 320, '-', 0, NAN, 9999999, true, 255, -1},
-    {"saltBowl", &M::saltBowl, "Pasta_Bowl_salt.png", 'D', 997, 310, 'm', 1, NAN, 0, false, 255, -1},
-    {"waterCup", &M::waterCup, "cup2_0.png", 'D', 1750, 255, 'm', 1, NAN, 5, true, 255, 1},
-    {"waterCupFront", &M::waterCupFront, "cup2_1.png", 'D', 1750, 255, 'm', 1, NAN, 5, true, 255, -1},
-    {"waterStream", &M::waterStream, "water1.png", 'D', 488, 409, 'm', 1, NAN, 0, false, 255, -1},
-    {"slurryBowl", &M::slurryBowl, "Manchurian_Bowl_Souce1.png", 'D', -510, 300, 'm', 1, NAN, 0, true, 255, -1},
-    {"slurryBowlFront", &M::slurryBowlFront, "Manchurian_Bowl_Souce2.png", 'D', -510, 300, 'm', 1, NAN, 0, true, 255, -1},
-    {"mixBowl", &M::mixBowl, "Mix_Bowl.png", 'D', 468, 355, 'm', 1, NAN, 0, false, 255, -1},
-    {"mixBowlFront", &M::mixBowlFront, "DummyMix_Bowl.png", 'D', 468, 395, 'm', 1, NAN, 5000, true, 255, 1},
-    {"mixedDough", &M::mixedDough, "New_Manchurian_Mix1.png", 'D', 569, 377, 'm', 0.85f, NAN, 0, false, 255, -1},
-    {"capsicum4", &M::capsicum4, "Veriv_capsicum5.png", 'D', 556, 471, 'm', 0.8f, NAN, 12, false, 255, -1},
-    {"spoon", &M::spoon, "Spoon.png", 'D', 1700, 175, 'm', 0.7f, NAN, 20, false, 255, 1},
-    {"trayBoard", &M::trayBoard, "burger_screen4_2.png", 'D', 1718, 355, 'm', 1, NAN, 0, true, 255, -1},
-    {"ballDish", &M::ballDish, "burger_screen5_dish.png", 'D', 1718, 355, 'm', 1, NAN, 0, true, 255, -1},
-    {"doughBall4", &M::doughBall4, "Make_Golla1.png", 'D', 220, 355, 'm', 0.65f, NAN, 0, true, 0, 1},
-    {"stove", &M::stove, "Spring_Stove.png", 'D', -500, 270, 'm', 1, NAN, 0, true, 255, -1},
-    {"stoveCloseUp", &M::stoveCloseUp, "Spring_Stove_Bg.png", 'D', 568, 320, 'm', 1, NAN, 21, false, 255, -1},
-    {"closeUpKnob", &M::closeUpKnob, "Spring_Stove_BT1.png", 'D', 568, 320, 'm', 1, NAN, 21, false, 255, 1},
-    {"fryPan", &M::fryPan, "New_Frechfries_Pan.png", 'D', -500, 359, 'm', 1, NAN, 0, true, 255, -1},
-    {"fryPanFront", &M::fryPanFront, "New_Frechfries_Pan1.png", 'D', -500, 359, 'm', 1, NAN, 0, true, 255, -1},
-    {"pourStream", &M::pourStream, "burger_screen5_dish.png", 'D', -500, 315, 'm', 1, NAN, 0, true, 255, -1},
-    {"friedBallDish", &M::friedBallDish, "burger_screen5_dish.png", 'D', -500, 315, 'm', 0.75f, NAN, 0, true, 255, -1},
-    {"finalBowl", &M::finalBowl, "Manchurian_Bowl_1.png", 'D', 568, 340, 'm', 1, NAN, 0, false, 255, -1},
-    {"finalBowlFood", &M::finalBowlFood, "Manchurian_Bowl_final1.png", 'D', 568, 350, 'm', 1, NAN, 0, false, 255, -1},
-    {"foodTong1", &M::foodTong1, "food-tong1.png", 'D', 1700, 320, 'm', 0.85f, NAN, 3, true, 255, -1},
-    {"foodTong0", &M::foodTong0, "food-tong0.png", 'D', 1700, 320, 'm', 0.85f, NAN, 3, true, 255, -1},
-    {"dropTarget", &M::dropTarget, "Hotdog_bread_1.png", 'D', 468, 545, 'm', 1, 0.7f, 200, true, 0, -1},
-    {"touchProbe", &M::touchProbe, "Dummy_1_1.png", 'D', 720, 390, 'm', 1.5f, NAN, 200, true, 0, -1},
-    {"panTarget", &M::panTarget, "Dummy_Pam_Images.png", 'D', 470, 360, 'm', 1, NAN, 200, true, 0, 1},
+    {"loadingBackground", &M::loadingBackground, "Loddig_bg.png", At::Plain, 568, 320, 's', 1, NAN, 9999999, true, 255, -1},
+    {"loadingTitle", &M::loadingTitle, "Splsh_Title.png", At::Plain, 568, 320, '-', 0, NAN, 9999999, true, 255, -1},
+    {"saltBowl", &M::saltBowl, "Pasta_Bowl_salt.png", At::Decoration, 997, 310, 'm', 1, NAN, 0, false, 255, -1},
+    {"waterCup", &M::waterCup, "cup2_0.png", At::Decoration, 1750, 255, 'm', 1, NAN, 5, true, 255, 1},
+    {"waterCupFront", &M::waterCupFront, "cup2_1.png", At::Decoration, 1750, 255, 'm', 1, NAN, 5, true, 255, -1},
+    {"waterStream", &M::waterStream, "water1.png", At::Decoration, 488, 409, 'm', 1, NAN, 0, false, 255, -1},
+    {"slurryBowl", &M::slurryBowl, "Manchurian_Bowl_Souce1.png", At::Decoration, -510, 300, 'm', 1, NAN, 0, true, 255, -1},
+    {"slurryBowlFront", &M::slurryBowlFront, "Manchurian_Bowl_Souce2.png", At::Decoration, -510, 300, 'm', 1, NAN, 0, true, 255, -1},
+    {"mixBowl", &M::mixBowl, "Mix_Bowl.png", At::Decoration, 468, 355, 'm', 1, NAN, 0, false, 255, -1},
+    {"mixBowlFront", &M::mixBowlFront, "DummyMix_Bowl.png", At::Decoration, 468, 395, 'm', 1, NAN, 5000, true, 255, 1},
+    {"mixedDough", &M::mixedDough, "New_Manchurian_Mix1.png", At::Decoration, 569, 377, 'm', 0.85f, NAN, 0, false, 255, -1},
+    {"capsicum4", &M::capsicum4, "Veriv_capsicum5.png", At::Decoration, 556, 471, 'm', 0.8f, NAN, 12, false, 255, -1},
+    {"spoon", &M::spoon, "Spoon.png", At::Decoration, 1700, 175, 'm', 0.7f, NAN, 20, false, 255, 1},
+    {"trayBoard", &M::trayBoard, "burger_screen4_2.png", At::Decoration, 1718, 355, 'm', 1, NAN, 0, true, 255, -1},
+    {"ballDish", &M::ballDish, "burger_screen5_dish.png", At::Decoration, 1718, 355, 'm', 1, NAN, 0, true, 255, -1},
+    {"doughBall4", &M::doughBall4, "Make_Golla1.png", At::Decoration, 220, 355, 'm', 0.65f, NAN, 0, true, 0, 1},
+    {"stove", &M::stove, "Spring_Stove.png", At::Decoration, -500, 270, 'm', 1, NAN, 0, true, 255, -1},
+    {"stoveCloseUp", &M::stoveCloseUp, "Spring_Stove_Bg.png", At::Decoration, 568, 320, 'm', 1, NAN, 21, false, 255, -1},
+    {"closeUpKnob", &M::closeUpKnob, "Spring_Stove_BT1.png", At::Decoration, 568, 320, 'm', 1, NAN, 21, false, 255, 1},
+    {"fryPan", &M::fryPan, "New_Frechfries_Pan.png", At::Decoration, -500, 359, 'm', 1, NAN, 0, true, 255, -1},
+    {"fryPanFront", &M::fryPanFront, "New_Frechfries_Pan1.png", At::Decoration, -500, 359, 'm', 1, NAN, 0, true, 255, -1},
+    {"pourStream", &M::pourStream, "burger_screen5_dish.png", At::Decoration, -500, 315, 'm', 1, NAN, 0, true, 255, -1},
+    {"friedBallDish", &M::friedBallDish, "burger_screen5_dish.png", At::Decoration, -500, 315, 'm', 0.75f, NAN, 0, true, 255, -1},
+    {"finalBowl", &M::finalBowl, "Manchurian_Bowl_1.png", At::Decoration, 568, 340, 'm', 1, NAN, 0, false, 255, -1},
+    {"finalBowlFood", &M::finalBowlFood, "Manchurian_Bowl_final1.png", At::Decoration, 568, 350, 'm', 1, NAN, 0, false, 255, -1},
+    {"foodTong1", &M::foodTong1, "food-tong1.png", At::Decoration, 1700, 320, 'm', 0.85f, NAN, 3, true, 255, -1},
+    {"foodTong0", &M::foodTong0, "food-tong0.png", At::Decoration, 1700, 320, 'm', 0.85f, NAN, 3, true, 255, -1},
+    {"dropTarget", &M::dropTarget, "Hotdog_bread_1.png", At::Decoration, 468, 545, 'm', 1, 0.7f, 200, true, 0, -1},
+    {"touchProbe", &M::touchProbe, "Dummy_1_1.png", At::Decoration, 720, 390, 'm', 1.5f, NAN, 200, true, 0, -1},
+    {"panTarget", &M::panTarget, "Dummy_Pam_Images.png", At::Decoration, 470, 360, 'm', 1, NAN, 200, true, 0, 1},
     // Children, in their parents' own space.
-    {"waterInCup", &M::waterInCup, "cup2_water.png", 'L', 70, 109, 'a', 1, NAN, 0, true, 255, -1},
-    {"slurryFlour", &M::slurryFlour, "Mix_Bowl_Corflour.png", 'L', 117, 65, 'a', 0.3f, NAN, 0, true, 255, -1},
-    {"slurryWater", &M::slurryWater, "Spring_roll_Mix_Water1.png", 'L', 117, 85, 'a', 0, NAN, 0, true, 255, -1},
-    {"mixOnion", &M::mixOnion, "Onion_8.png", 'L', 300, 280, 'a', 0.4f, NAN, 0, false, 255, -1},
-    {"mixSalt", &M::mixSalt, "Soup_salt.png", 'L', 210, 190, 'a', 0, NAN, 0, true, 255, 1},
-    {"mixVinegar", &M::mixVinegar, "Manchurian_Pan_Vineger.png", 'L', 180, 180, 'a', 0, NAN, 0, false, 255, 1},
-    {"spoonCornFlour", &M::spoonCornFlour, "Spoon_CornFloar.png", 'L', 80, 80, 'a', 0, NAN, 20, true, 255, -1},
-    {"stoveKnob", &M::stoveKnob, "Spring_Stove_BT1_Emty.png", 'L', 169, 40, 'a', 0.35f, NAN, 0, true, 255, 1},
-    {"stoveKnobOn", &M::stoveKnobOn, "Spring_Stove_BT2.png", 'L', 169, 40, 'a', 0.35f, NAN, 0, false, 255, -1},
-    {"stoveFlame", &M::stoveFlame, nullptr, 'L', 162, 175, 'a', 1, NAN, 0, false, 255, -1},
-    {"panOil", &M::panOil, "New_pan_oil.png", 'L', 239, 138, 'a', 0, NAN, 0, true, 100, -1},
-    {"oilStream", &M::oilStream, "Noodles_Oil1.png", 'L', -70, 215, 'a', 1, NAN, 0, false, 255, -1},
-    {"friedBall1", &M::friedBall1, "Fry_Golla4.png", 'L', 151, 122, 'a', 1.3f, NAN, 5000000, false, 255, -1},
-    {"friedBall2", &M::friedBall2, "Fry_Golla4.png", 'L', 324, 109, 'a', 1.3f, NAN, 5000000, false, 255, -1},
-    {"friedBall3", &M::friedBall3, "Fry_Golla4.png", 'L', 236, 199, 'a', 1.3f, NAN, 5000000, false, 255, -1},
-    {"friedBall4", &M::friedBall4, "Fry_Golla4.png", 'L', 153, 226, 'a', 1.3f, NAN, 5000000, false, 255, -1},
-    {"friedBall6", &M::friedBall6, "Fry_Golla4.png", 'L', 327, 226, 'a', 1.3f, NAN, 5000000, false, 255, -1},
+    {"waterInCup", &M::waterInCup, "cup2_water.png", At::Local, 70, 109, 'a', 1, NAN, 0, true, 255, -1},
+    {"slurryFlour", &M::slurryFlour, "Mix_Bowl_Corflour.png", At::Local, 117, 65, 'a', 0.3f, NAN, 0, true, 255, -1},
+    {"slurryWater", &M::slurryWater, "Spring_roll_Mix_Water1.png", At::Local, 117, 85, 'a', 0, NAN, 0, true, 255, -1},
+    {"mixOnion", &M::mixOnion, "Onion_8.png", At::Local, 300, 280, 'a', 0.4f, NAN, 0, false, 255, -1},
+    {"mixSalt", &M::mixSalt, "Soup_salt.png", At::Local, 210, 190, 'a', 0, NAN, 0, true, 255, 1},
+    {"mixVinegar", &M::mixVinegar, "Manchurian_Pan_Vineger.png", At::Local, 180, 180, 'a', 0, NAN, 0, false, 255, 1},
+    {"spoonCornFlour", &M::spoonCornFlour, "Spoon_CornFloar.png", At::Local, 80, 80, 'a', 0, NAN, 20, true, 255, -1},
+    {"stoveKnob", &M::stoveKnob, "Spring_Stove_BT1_Emty.png", At::Local, 169, 40, 'a', 0.35f, NAN, 0, true, 255, 1},
+    {"stoveKnobOn", &M::stoveKnobOn, "Spring_Stove_BT2.png", At::Local, 169, 40, 'a', 0.35f, NAN, 0, false, 255, -1},
+    {"stoveFlame", &M::stoveFlame, nullptr, At::Local, 162, 175, 'a', 1, NAN, 0, false, 255, -1},
+    {"panOil", &M::panOil, "New_pan_oil.png", At::Local, 239, 138, 'a', 0, NAN, 0, true, 100, -1},
+    {"oilStream", &M::oilStream, "Noodles_Oil1.png", At::Local, -70, 215, 'a', 1, NAN, 0, false, 255, -1},
+    {"friedBall1", &M::friedBall1, "Fry_Golla4.png", At::Local, 151, 122, 'a', 1.3f, NAN, 5000000, false, 255, -1},
+    {"friedBall2", &M::friedBall2, "Fry_Golla4.png", At::Local, 324, 109, 'a', 1.3f, NAN, 5000000, false, 255, -1},
+    {"friedBall3", &M::friedBall3, "Fry_Golla4.png", At::Local, 236, 199, 'a', 1.3f, NAN, 5000000, false, 255, -1},
+    {"friedBall4", &M::friedBall4, "Fry_Golla4.png", At::Local, 153, 226, 'a', 1.3f, NAN, 5000000, false, 255, -1},
+    {"friedBall6", &M::friedBall6, "Fry_Golla4.png", At::Local, 327, 226, 'a', 1.3f, NAN, 5000000, false, 255, -1},
 };
 
 struct BowlHome {
@@ -188,7 +182,7 @@ TEST_P(ManchurianLayout, TheTableIsLaidAsDesignedBeforeTheCoverComesDown) {
     ASSERT_NE(s, nullptr);
     const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
     EXPECT_FLOAT_EQ(s->scaleMin, m);
-    auto d = [&](float x, float y) { return designToWindow(w, x, y); };
+    auto d = [&](float x, float y) { return decorationPoint(w, x, y); };
     EXPECT_EQ(s->stepIndex, 0);
     EXPECT_GE(s->praiseIndex, 1);
     EXPECT_LE(s->praiseIndex, 13);
@@ -202,9 +196,9 @@ TEST_P(ManchurianLayout, TheTableIsLaidAsDesignedBeforeTheCoverComesDown) {
         }
         Vec2 want;
         switch (r.map) {
-            case 'D': want = d(r.x, r.y); break;
-            case 'G': want = {r.x * sx, r.y * sy}; break;
-            case 'C': want = {w.width / 2, w.height / 2}; break;
+            case At::Decoration: want = d(r.x, r.y); break;
+            case At::Plain: want = {r.x * sx, r.y * sy}; break;
+            case At::Centre: want = {w.width / 2, w.height / 2}; break;
             default: want = {r.x, r.y}; break;
         }
         EXPECT_NEAR(sp->getPositionX(), want.x, 0.01f);
@@ -287,10 +281,11 @@ TEST_P(ManchurianLayout, TheTableIsLaidAsDesignedBeforeTheCoverComesDown) {
     EXPECT_EQ(s->soySauceInBowl->getPosition(), Vec2(118, 95));
 }
 
-// The reference window, a tablet (lifted 55), a relatively wide window
+// The reference window, a tablet (lifted 55), two relatively wide windows
 // (shifted right) and a relatively tall one that is lifted too.
 INSTANTIATE_TEST_SUITE_P(Windows, ManchurianLayout,
-                         ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(1704, 640), Size(1024, 768)),
+                         ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080), Size(1704, 640),
+                                           Size(1024, 768)),
                          sizeName);
 
 // ---------------------------------------------------------------- the start
@@ -588,8 +583,8 @@ struct Expect {
     int step;
     int occurrence;
     Sprite* M::*node;
-    char map;  // D, G or L
-    Vec2 at;   // design point (or local point)
+    At map;   // decoration, plain or the parent's own space
+    Vec2 at;  // design point (or local point)
     const char* picture = nullptr;
     float scale = NAN;  // times scaleMin
     int z = INT_MIN;
@@ -598,124 +593,124 @@ struct Expect {
 
 // X is the design x just right of the screen.
 const Expect kArrivals[] = {
-    {2, 1, &M::carrotBowl, 'D', {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
-    {2, 1, &M::carrotBowlFront, 'D', {930, 355}, nullptr, 1, 2, 1},
-    {2, 1, &M::carrotInBowl, 'L', {162, 93}, "Manchurian_Bowl_Carrot.png", NAN, INT_MIN, 1},
-    {2, 1, &M::mixBowl, 'D', {468, 355}, nullptr, NAN, INT_MIN, 1},
-    {2, 1, &M::mixBowlFront, 'D', {468, 355}, nullptr, NAN, 1},
-    {5, 1, &M::cabbageBowl, 'D', {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
-    {5, 1, &M::cabbageInBowl, 'L', {162, 93}, "Manchurian_Bowl_Cabbage.png", NAN, INT_MIN, 1},
-    {8, 1, &M::greenChiliBowl, 'D', {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
-    {8, 1, &M::greenChiliBowlFront, 'D', {930, 355}, nullptr, 1, 2, 1},
-    {10, 1, &M::onionBowl, 'D', {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
-    {13, 1, &M::cornFlourBowl, 'D', {930, 355}, "Manchurian_Flour_Bowl1.png", 1, INT_MIN, 1},
-    {13, 1, &M::cornFlourBowlFront, 'D', {930, 355}, nullptr, 1},
-    {13, 1, &M::spoon, 'D', {903, 175}, nullptr, NAN, INT_MIN, 1},
+    {2, 1, &M::carrotBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
+    {2, 1, &M::carrotBowlFront, At::Decoration, {930, 355}, nullptr, 1, 2, 1},
+    {2, 1, &M::carrotInBowl, At::Local, {162, 93}, "Manchurian_Bowl_Carrot.png", NAN, INT_MIN, 1},
+    {2, 1, &M::mixBowl, At::Decoration, {468, 355}, nullptr, NAN, INT_MIN, 1},
+    {2, 1, &M::mixBowlFront, At::Decoration, {468, 355}, nullptr, NAN, 1},
+    {5, 1, &M::cabbageBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
+    {5, 1, &M::cabbageInBowl, At::Local, {162, 93}, "Manchurian_Bowl_Cabbage.png", NAN, INT_MIN, 1},
+    {8, 1, &M::greenChiliBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
+    {8, 1, &M::greenChiliBowlFront, At::Decoration, {930, 355}, nullptr, 1, 2, 1},
+    {10, 1, &M::onionBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
+    {13, 1, &M::cornFlourBowl, At::Decoration, {930, 355}, "Manchurian_Flour_Bowl1.png", 1, INT_MIN, 1},
+    {13, 1, &M::cornFlourBowlFront, At::Decoration, {930, 355}, nullptr, 1},
+    {13, 1, &M::spoon, At::Decoration, {903, 175}, nullptr, NAN, INT_MIN, 1},
     // The corn flour stays on the table while the spoon scoops; it leaves when the refined flour comes.
-    {15, 1, &M::cornFlourBowl, 'D', {930, 355}},
-    {17, 1, &M::refinedFlourBowl, 'D', {930, 355}, "Manchurian_Flour_Bowl1.png", 1, INT_MIN, 1},
-    {17, 1, &M::refinedFlourInBowl, 'L', {143, 123}, nullptr, NAN, INT_MIN, 1},
-    {17, 1, &M::cornFlourBowl, 'D', {kParkX, 355}},
-    {17, 1, &M::cornFlourBowlFront, 'D', {kParkX, 355}},
-    {17, 1, &M::spoon, 'D', {903, 175}},
-    {2001, 1, &M::saltBowl, 'D', {930, 355}, nullptr, NAN, INT_MIN, 1},
-    {2001, 1, &M::refinedFlourBowl, 'D', {kParkX, 355}},
-    {2001, 1, &M::spoon, 'D', {kParkX, 205}},
-    {21, 1, &M::spoon, 'D', {903, 305}, "burger_screen3_stir.png", 1.5f},
-    {23, 1, &M::mixBowlFront, 'D', {218, 355}, "Mix_Bowl_MIx6.png", 0.8f},
-    {23, 1, &M::mixBowl, 'D', {218, 355}, nullptr, 0.8f, INT_MIN, 1},
-    {23, 1, &M::trayBoard, 'D', {590, 355}, nullptr, 0.85f},
-    {23, 1, &M::ballDish, 'D', {950, 355}, nullptr, 0.8f},
-    {23, 1, &M::spoon, 'D', {kParkX, 355}},
-    {23, 1, &M::panTarget, 'D', {-500, 355}},
-    {49, 1, &M::stove, 'D', {568, 270}, "New_StoveOff.png"},
-    {49, 1, &M::mixBowl, 'D', {-300, 355}},
-    {49, 1, &M::trayBoard, 'D', {-300, 355}},
-    {52, 1, &M::fryPan, 'D', {570, 420}, "New_Frechfries_Pan.png"},
-    {52, 1, &M::fryPanFront, 'D', {570, 420}},
-    {52, 1, &M::oilBottle, 'D', {135, 260}},
-    {52, 1, &M::dropTarget, 'D', {568, 511}},
-    {55, 1, &M::oilBottle, 'D', {kParkX, 523}},
-    {55, 1, &M::oilStream, 'L', {-70, 215}, nullptr, NAN, INT_MIN, 0},
-    {55, 1, &M::panOil, 'L', {239, 138}, nullptr, NAN, INT_MIN, 1},
-    {55, 1, &M::dropTargetSmall, 'D', {573, 420}, nullptr, 1.5f},
-    {62, 1, &M::friedBallDish, 'D', {180, 315}},
-    {62, 1, &M::foodTong0, 'D', {212, 505}},
-    {62, 1, &M::foodTong1, 'D', {212, 505}},
-    {72, 1, &M::dropTargetSmall, 'D', {568, 430}},
+    {15, 1, &M::cornFlourBowl, At::Decoration, {930, 355}},
+    {17, 1, &M::refinedFlourBowl, At::Decoration, {930, 355}, "Manchurian_Flour_Bowl1.png", 1, INT_MIN, 1},
+    {17, 1, &M::refinedFlourInBowl, At::Local, {143, 123}, nullptr, NAN, INT_MIN, 1},
+    {17, 1, &M::cornFlourBowl, At::Decoration, {kParkX, 355}},
+    {17, 1, &M::cornFlourBowlFront, At::Decoration, {kParkX, 355}},
+    {17, 1, &M::spoon, At::Decoration, {903, 175}},
+    {2001, 1, &M::saltBowl, At::Decoration, {930, 355}, nullptr, NAN, INT_MIN, 1},
+    {2001, 1, &M::refinedFlourBowl, At::Decoration, {kParkX, 355}},
+    {2001, 1, &M::spoon, At::Decoration, {kParkX, 205}},
+    {21, 1, &M::spoon, At::Decoration, {903, 305}, "burger_screen3_stir.png", 1.5f},
+    {23, 1, &M::mixBowlFront, At::Decoration, {218, 355}, "Mix_Bowl_MIx6.png", 0.8f},
+    {23, 1, &M::mixBowl, At::Decoration, {218, 355}, nullptr, 0.8f, INT_MIN, 1},
+    {23, 1, &M::trayBoard, At::Decoration, {590, 355}, nullptr, 0.85f},
+    {23, 1, &M::ballDish, At::Decoration, {950, 355}, nullptr, 0.8f},
+    {23, 1, &M::spoon, At::Decoration, {kParkX, 355}},
+    {23, 1, &M::panTarget, At::Decoration, {-500, 355}},
+    {49, 1, &M::stove, At::Decoration, {568, 270}, "New_StoveOff.png"},
+    {49, 1, &M::mixBowl, At::Decoration, {-300, 355}},
+    {49, 1, &M::trayBoard, At::Decoration, {-300, 355}},
+    {52, 1, &M::fryPan, At::Decoration, {570, 420}, "New_Frechfries_Pan.png"},
+    {52, 1, &M::fryPanFront, At::Decoration, {570, 420}},
+    {52, 1, &M::oilBottle, At::Decoration, {135, 260}},
+    {52, 1, &M::dropTarget, At::Decoration, {568, 511}},
+    {55, 1, &M::oilBottle, At::Decoration, {kParkX, 523}},
+    {55, 1, &M::oilStream, At::Local, {-70, 215}, nullptr, NAN, INT_MIN, 0},
+    {55, 1, &M::panOil, At::Local, {239, 138}, nullptr, NAN, INT_MIN, 1},
+    {55, 1, &M::dropTargetSmall, At::Decoration, {573, 420}, nullptr, 1.5f},
+    {62, 1, &M::friedBallDish, At::Decoration, {180, 315}},
+    {62, 1, &M::foodTong0, At::Decoration, {212, 505}},
+    {62, 1, &M::foodTong1, At::Decoration, {212, 505}},
+    {72, 1, &M::dropTargetSmall, At::Decoration, {568, 430}},
     // The gravy stove replaces the frying things.
-    {89, 1, &M::stove, 'D', {568, 355}, "Spring_Stove.png"},
-    {89, 1, &M::stoveKnob, 'L', {169, 40}, "Spring_Stove_BT1.png"},
-    {89, 1, &M::stoveKnobOn, 'L', {169, 40}, nullptr, NAN, INT_MIN, 1},
-    {89, 1, &M::stoveFlame, 'L', {162, 175}, nullptr, NAN, INT_MIN, 0},
-    {89, 1, &M::fryPan, 'D', {-500, 270}},
-    {89, 1, &M::fryPanFront, 'D', {-500, 270}},
-    {89, 1, &M::friedBallDish, 'D', {-500, 315}},
-    {89, 1, &M::foodTong0, 'D', {-500, 315}},
-    {89, 1, &M::foodTong1, 'D', {-500, 315}},
-    {89, 1, &M::doughBall1, 'D', {-500, 300}},
-    {89, 1, &M::doughBall3, 'D', {-500, 375}},
-    {89, 1, &M::doughBall6, 'D', {-500, 345}},
-    {89, 1, &M::ballDish, 'D', {kParkX, 355}},
-    {89, 1, &M::mixBowlFront, 'D', {570, 377}, "DummyMix_Bowl.png", 1},
-    {89, 1, &M::dropTarget, 'D', {556, 501}},
-    {92, 1, &M::fryPan, 'G', {486, 359}, "ManchurianPan.png"},
-    {92, 1, &M::panOil, 'L', {380, 249}, "Spring_Pan_2_Oil1.png"},
-    {92, 1, &M::oilBottle, 'G', {135, 260}},
-    {92, 1, &M::dropTarget, 'G', {568, 511}},
-    {92, 1, &M::stoveFlame, 'L', {168, 190}, nullptr, NAN, INT_MIN, 1},
-    {92, 1, &M::stoveCloseUp, 'D', {568, 320}, nullptr, NAN, INT_MIN, 0},
-    {92, 1, &M::popupDim, 'G', {568, 320}, nullptr, NAN, INT_MIN, 0},
-    {96, 1, &M::oilBottle, 'G', {kParkX, 523}},
-    {96, 1, &M::dropTargetSmall, 'G', {568, 377}},
-    {96, 1, &M::garlicBowl, 'D', {920, 360}, "Manchurian_Bowl.png"},
-    {96, 1, &M::garlicBowlFront, 'D', {920, 360}},
-    {96, 1, &M::garlicInBowl, 'L', {162, 93}, nullptr, NAN, INT_MIN, 1},
-    {99, 1, &M::onionBowl, 'D', {930, 355}, "Manchurian_Bowl.png", 1},
-    {99, 1, &M::onionInBowl, 'L', {162, 93}, nullptr, NAN, INT_MIN, 1},
-    {102, 1, &M::hariMirchBowl, 'D', {930, 355}, "Manchurian_Bowl.png", 1},
-    {102, 1, &M::hariMirchBowlFront, 'D', {930, 355}},
+    {89, 1, &M::stove, At::Decoration, {568, 355}, "Spring_Stove.png"},
+    {89, 1, &M::stoveKnob, At::Local, {169, 40}, "Spring_Stove_BT1.png"},
+    {89, 1, &M::stoveKnobOn, At::Local, {169, 40}, nullptr, NAN, INT_MIN, 1},
+    {89, 1, &M::stoveFlame, At::Local, {162, 175}, nullptr, NAN, INT_MIN, 0},
+    {89, 1, &M::fryPan, At::Decoration, {-500, 270}},
+    {89, 1, &M::fryPanFront, At::Decoration, {-500, 270}},
+    {89, 1, &M::friedBallDish, At::Decoration, {-500, 315}},
+    {89, 1, &M::foodTong0, At::Decoration, {-500, 315}},
+    {89, 1, &M::foodTong1, At::Decoration, {-500, 315}},
+    {89, 1, &M::doughBall1, At::Decoration, {-500, 300}},
+    {89, 1, &M::doughBall3, At::Decoration, {-500, 375}},
+    {89, 1, &M::doughBall6, At::Decoration, {-500, 345}},
+    {89, 1, &M::ballDish, At::Decoration, {kParkX, 355}},
+    {89, 1, &M::mixBowlFront, At::Decoration, {570, 377}, "DummyMix_Bowl.png", 1},
+    {89, 1, &M::dropTarget, At::Decoration, {556, 501}},
+    {92, 1, &M::fryPan, At::Decoration, {486, 359}, "ManchurianPan.png"},
+    {92, 1, &M::panOil, At::Local, {380, 249}, "Spring_Pan_2_Oil1.png"},
+    {92, 1, &M::oilBottle, At::Decoration, {135, 260}},
+    {92, 1, &M::dropTarget, At::Decoration, {568, 511}},
+    {92, 1, &M::stoveFlame, At::Local, {168, 190}, nullptr, NAN, INT_MIN, 1},
+    {92, 1, &M::stoveCloseUp, At::Decoration, {568, 320}, nullptr, NAN, INT_MIN, 0},
+    {92, 1, &M::popupDim, At::Plain, {568, 320}, nullptr, NAN, INT_MIN, 0},
+    {96, 1, &M::oilBottle, At::Decoration, {kParkX, 523}},
+    {96, 1, &M::dropTargetSmall, At::Decoration, {568, 377}},
+    {96, 1, &M::garlicBowl, At::Decoration, {920, 360}, "Manchurian_Bowl.png"},
+    {96, 1, &M::garlicBowlFront, At::Decoration, {920, 360}},
+    {96, 1, &M::garlicInBowl, At::Local, {162, 93}, nullptr, NAN, INT_MIN, 1},
+    {99, 1, &M::onionBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1},
+    {99, 1, &M::onionInBowl, At::Local, {162, 93}, nullptr, NAN, INT_MIN, 1},
+    {102, 1, &M::hariMirchBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1},
+    {102, 1, &M::hariMirchBowlFront, At::Decoration, {930, 355}},
     // The green onion comes in the onion bowl.
-    {105, 1, &M::onionBowl, 'D', {930, 355}, nullptr, 1, 3},
-    {105, 1, &M::onionBowlFront, 'D', {930, 355}, nullptr, 1, 3},
-    {105, 1, &M::onionInBowl, 'L', {162, 93}, "Soup_Bowl_Onion.png", NAN, INT_MIN, 1},
-    {107, 1, &M::soySauceBowl, 'D', {930, 355}, "Manchurian_Bowl_Souce1.png", 1},
-    {107, 1, &M::soySauceInBowl, 'L', {118, 95}, nullptr, NAN, INT_MIN, 1},
-    {110, 1, &M::schezwanSauceBowl, 'D', {930, 355}, "Manchurian_Bowl_Souce1.png", 1},
-    {110, 1, &M::schezwanSauceInBowl, 'L', {118, 95}, "Manchurian_Bowl_Souce_Schezwan_Sauce.png", NAN, INT_MIN, 1},
+    {105, 1, &M::onionBowl, At::Decoration, {930, 355}, nullptr, 1, 3},
+    {105, 1, &M::onionBowlFront, At::Decoration, {930, 355}, nullptr, 1, 3},
+    {105, 1, &M::onionInBowl, At::Local, {162, 93}, "Soup_Bowl_Onion.png", NAN, INT_MIN, 1},
+    {107, 1, &M::soySauceBowl, At::Decoration, {930, 355}, "Manchurian_Bowl_Souce1.png", 1},
+    {107, 1, &M::soySauceInBowl, At::Local, {118, 95}, nullptr, NAN, INT_MIN, 1},
+    {110, 1, &M::schezwanSauceBowl, At::Decoration, {930, 355}, "Manchurian_Bowl_Souce1.png", 1},
+    {110, 1, &M::schezwanSauceInBowl, At::Local, {118, 95}, "Manchurian_Bowl_Souce_Schezwan_Sauce.png", NAN, INT_MIN, 1},
     // The chilli sauce comes in the Schezwan bowl, back and front, with new contents.
-    {113, 1, &M::schezwanSauceBowl, 'D', {930, 355}, nullptr, 1},
-    {113, 1, &M::schezwanSauceBowlFront, 'D', {930, 355}, nullptr, 1},
-    {113, 1, &M::schezwanSauceInBowl, 'L', {118, 95}, "Spring_roll_Bowl_Chili_Souce.png", NAN, INT_MIN, 1},
-    {116, 1, &M::blackPepperBowl, 'D', {930, 355}, "Manchurian_Bowl.png", 1},
-    {116, 1, &M::blackPepperInBowl, 'L', {162, 93}, nullptr, NAN, INT_MIN, 1},
-    {118, 1, &M::saltBowl, 'D', {930, 355}, nullptr, NAN, INT_MIN, 1},
-    {133, 1, &M::spoon, 'D', {185, 340}, "Use_tool1.png", 0.85f, INT_MIN, 1},
-    {133, 1, &M::dropTargetSmall, 'D', {556, 377}, nullptr, 5.5f},
-    {121, 1, &M::waterCup, 'D', {930, 355}, nullptr, NAN, INT_MIN, 1},
-    {121, 1, &M::waterCupFront, 'D', {930, 355}},
-    {121, 1, &M::waterInCup, 'L', {70, 109}, nullptr, NAN, INT_MIN, 1},
-    {121, 1, &M::spoon, 'D', {kParkX, 480}, "burger_screen3_stir.png", 1.5f},
-    {124, 1, &M::slurryBowl, 'D', {180, 300}, nullptr, NAN, INT_MIN, 1},
-    {124, 1, &M::slurryBowlFront, 'D', {180, 300}},
-    {124, 1, &M::waterCup, 'D', {930, 355}},
-    {124, 1, &M::waterInCup, 'L', {70, 109}, nullptr, NAN, INT_MIN, 1},
-    {124, 1, &M::dropTarget, 'D', {185, 360}},
-    {127, 1, &M::spoon, 'D', {200, 480}, "burger_screen3_stir.png", 0.9f, INT_MIN, 1},
-    {127, 1, &M::dropTargetSmall, 'D', {182, 315}},
-    {130, 1, &M::spoon, 'D', {-500, 480}},
-    {130, 1, &M::dropTarget, 'D', {568, 511}},
-    {130, 1, &M::dropTargetSmall, 'D', {593, 360}},
-    {133, 2, &M::spoon, 'D', {185, 340}, "burger_screen3_stir.png", 1.5f, INT_MIN, 1},
-    {133, 2, &M::dropTargetSmall, 'D', {556, 377}, nullptr, 5.5f},
+    {113, 1, &M::schezwanSauceBowl, At::Decoration, {930, 355}, nullptr, 1},
+    {113, 1, &M::schezwanSauceBowlFront, At::Decoration, {930, 355}, nullptr, 1},
+    {113, 1, &M::schezwanSauceInBowl, At::Local, {118, 95}, "Spring_roll_Bowl_Chili_Souce.png", NAN, INT_MIN, 1},
+    {116, 1, &M::blackPepperBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1},
+    {116, 1, &M::blackPepperInBowl, At::Local, {162, 93}, nullptr, NAN, INT_MIN, 1},
+    {118, 1, &M::saltBowl, At::Decoration, {930, 355}, nullptr, NAN, INT_MIN, 1},
+    {133, 1, &M::spoon, At::Decoration, {185, 340}, "Use_tool1.png", 0.85f, INT_MIN, 1},
+    {133, 1, &M::dropTargetSmall, At::Decoration, {556, 377}, nullptr, 5.5f},
+    {121, 1, &M::waterCup, At::Decoration, {930, 355}, nullptr, NAN, INT_MIN, 1},
+    {121, 1, &M::waterCupFront, At::Decoration, {930, 355}},
+    {121, 1, &M::waterInCup, At::Local, {70, 109}, nullptr, NAN, INT_MIN, 1},
+    {121, 1, &M::spoon, At::Decoration, {kParkX, 480}, "burger_screen3_stir.png", 1.5f},
+    {124, 1, &M::slurryBowl, At::Decoration, {180, 300}, nullptr, NAN, INT_MIN, 1},
+    {124, 1, &M::slurryBowlFront, At::Decoration, {180, 300}},
+    {124, 1, &M::waterCup, At::Decoration, {930, 355}},
+    {124, 1, &M::waterInCup, At::Local, {70, 109}, nullptr, NAN, INT_MIN, 1},
+    {124, 1, &M::dropTarget, At::Decoration, {185, 360}},
+    {127, 1, &M::spoon, At::Decoration, {200, 480}, "burger_screen3_stir.png", 0.9f, INT_MIN, 1},
+    {127, 1, &M::dropTargetSmall, At::Decoration, {182, 315}},
+    {130, 1, &M::spoon, At::Decoration, {-500, 480}},
+    {130, 1, &M::dropTarget, At::Decoration, {568, 511}},
+    {130, 1, &M::dropTargetSmall, At::Decoration, {593, 360}},
+    {133, 2, &M::spoon, At::Decoration, {185, 340}, "burger_screen3_stir.png", 1.5f, INT_MIN, 1},
+    {133, 2, &M::dropTargetSmall, At::Decoration, {556, 377}, nullptr, 5.5f},
     // The gravy is ready: the dish of fried balls comes, five balls on it.
-    {135, 1, &M::friedBallDish, 'D', {180, 315}, nullptr, NAN, INT_MIN, 1},
-    {135, 1, &M::friedBall1, 'L', {151, 122}, nullptr, NAN, INT_MIN, 1},
-    {135, 1, &M::friedBall5, 'L', {327, 226}, nullptr, NAN, INT_MIN, 1},
-    {135, 1, &M::friedBall6, 'L', {327, 226}, nullptr, NAN, INT_MIN, 0},
-    {135, 1, &M::spoon, 'D', {-500, 480}, nullptr, NAN, 20001},
-    {135, 1, &M::mixBowlFront, 'D', {566, 377}, "New_Manchurian_Pan_MIx3.png", 1.1f, 20000, 0},
-    {135, 1, &M::panOil, 'L', {380, 249}, nullptr, NAN, INT_MIN, 0},
+    {135, 1, &M::friedBallDish, At::Decoration, {180, 315}, nullptr, NAN, INT_MIN, 1},
+    {135, 1, &M::friedBall1, At::Local, {151, 122}, nullptr, NAN, INT_MIN, 1},
+    {135, 1, &M::friedBall5, At::Local, {327, 226}, nullptr, NAN, INT_MIN, 1},
+    {135, 1, &M::friedBall6, At::Local, {327, 226}, nullptr, NAN, INT_MIN, 0},
+    {135, 1, &M::spoon, At::Decoration, {-500, 480}, nullptr, NAN, 20001},
+    {135, 1, &M::mixBowlFront, At::Decoration, {566, 377}, "New_Manchurian_Pan_MIx3.png", 1.1f, 20000, 0},
+    {135, 1, &M::panOil, At::Local, {380, 249}, nullptr, NAN, INT_MIN, 0},
 };
 
 class ManchurianArrivals : public ::testing::TestWithParam<Size> {};
@@ -753,7 +748,8 @@ TEST_P(ManchurianArrivals, EachStepsThingsStandWhereTheChildNeedsThem) {
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ManchurianArrivals, ::testing::Values(Size(1136, 640), Size(2048, 1536)),
+INSTANTIATE_TEST_SUITE_P(Windows, ManchurianArrivals,
+                         ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080)),
                          sizeName);
 
 
@@ -761,34 +757,34 @@ INSTANTIATE_TEST_SUITE_P(Windows, ManchurianArrivals, ::testing::Values(Size(113
 
 struct HandPath {
     std::vector<int> steps;
-    char map;
+    At map;
     Vec2 a, b;
     float t;  // seconds each way
 };
 
 const HandPath kHandPaths[] = {
-    {{2, 5, 8, 10}, 'D', {873, 347}, {460, 550}, 1.3f},           // the bowl to the mixing bowl
-    {{13, 17}, 'D', {755, 125}, {935, 365}, 1.1f},                // the spoon to the flour bowl
-    {{15, 19}, 'D', {470, 535}, {915, 360}, 1.2f},                // the loaded spoon to the mix
-    {{21}, 'D', {910, 295}, {475, 350}, 1.2f},                    // the spoon to the mix
-    {{23, 27, 31, 35, 39, 43}, 'D', {235, 355}, {600, 355}, 1.5f},  // a dough ball to the rolling place
-    {{25, 29, 33, 37, 41, 45}, 'D', {515, 360}, {465, 360}, 0.6f},  // tap to roll
-    {{26, 30, 34, 38, 42, 46}, 'D', {590, 365}, {975, 345}, 1.1f},  // the rolled ball to the dish
-    {{49}, 'D', {520, 170}, {460, 170}, 0.6f},                    // the stove knob
-    {{52}, 'D', {105, 240}, {550, 495}, 1.2f},                    // the oil bottle to the pan
-    {{55, 57, 59, 74, 76}, 'D', {935, 365}, {575, 380}, 1.2f},    // a ball to the pan
-    {{72}, 'D', {590, 365}, {975, 345}, 1},                       // the second batch begins
-    {{62, 65, 68, 79, 82, 85}, 'D', {218, 507}, {565, 395}, 1.2f},  // the tongs to the balls
-    {{89}, 'G', {520, 170}, {460, 170}, 0.6f},                    // the gravy stove's knob
-    {{90}, 'G', {450, 300}, {390, 300}, 0.6f},                    // the knob in the close-up
-    {{92}, 'G', {105, 240}, {550, 495}, 1.2f},                    // the oil bottle to the gravy pan
-    {{96, 99, 102, 105, 107, 110, 113, 116, 118, 121, 2001}, 'D', {915, 360}, {470, 535}, 1.2f},
-    {{124}, 'D', {915, 365}, {192, 345}, 1.3f},  // the water cup to the slurry bowl
-    {{127}, 'D', {195, 465}, {185, 335}, 0.9f},  // the spoon to the slurry
-    {{130}, 'D', {180, 325}, {568, 510}, 1.3f},  // the slurry bowl to the pan
-    {{133}, 'D', {185, 375}, {568, 385}, 1.3f},  // the stirring tool to the pan
-    {{135}, 'D', {100, 315}, {180, 315}, 0.6f},  // tap the dish of fried balls
-    {{136}, 'D', {338, 380}, {278, 380}, 0.6f},  // tap the pan to serve
+    {{2, 5, 8, 10}, At::Decoration, {873, 347}, {460, 550}, 1.3f},           // the bowl to the mixing bowl
+    {{13, 17}, At::Decoration, {755, 125}, {935, 365}, 1.1f},                // the spoon to the flour bowl
+    {{15, 19}, At::Decoration, {470, 535}, {915, 360}, 1.2f},                // the loaded spoon to the mix
+    {{21}, At::Decoration, {910, 295}, {475, 350}, 1.2f},                    // the spoon to the mix
+    {{23, 27, 31, 35, 39, 43}, At::Decoration, {235, 355}, {600, 355}, 1.5f},  // a dough ball to the rolling place
+    {{25, 29, 33, 37, 41, 45}, At::Decoration, {515, 360}, {465, 360}, 0.6f},  // tap to roll
+    {{26, 30, 34, 38, 42, 46}, At::Decoration, {590, 365}, {975, 345}, 1.1f},  // the rolled ball to the dish
+    {{49}, At::Decoration, {520, 170}, {460, 170}, 0.6f},                    // the stove knob
+    {{52}, At::Decoration, {105, 240}, {550, 495}, 1.2f},                    // the oil bottle to the pan
+    {{55, 57, 59, 74, 76}, At::Decoration, {935, 365}, {575, 380}, 1.2f},    // a ball to the pan
+    {{72}, At::Decoration, {590, 365}, {975, 345}, 1},                       // the second batch begins
+    {{62, 65, 68, 79, 82, 85}, At::Decoration, {218, 507}, {565, 395}, 1.2f},  // the tongs to the balls
+    {{89}, At::Decoration, {520, 170}, {460, 170}, 0.6f},                    // the gravy stove's knob
+    {{90}, At::Decoration, {450, 300}, {390, 300}, 0.6f},                    // the knob in the close-up
+    {{92}, At::Decoration, {105, 240}, {550, 495}, 1.2f},                    // the oil bottle to the gravy pan
+    {{96, 99, 102, 105, 107, 110, 113, 116, 118, 121, 2001}, At::Decoration, {915, 360}, {470, 535}, 1.2f},
+    {{124}, At::Decoration, {915, 365}, {192, 345}, 1.3f},  // the water cup to the slurry bowl
+    {{127}, At::Decoration, {195, 465}, {185, 335}, 0.9f},  // the spoon to the slurry
+    {{130}, At::Decoration, {180, 325}, {568, 510}, 1.3f},  // the slurry bowl to the pan
+    {{133}, At::Decoration, {185, 375}, {568, 385}, 1.3f},  // the stirring tool to the pan
+    {{135}, At::Decoration, {100, 315}, {180, 315}, 0.6f},  // tap the dish of fried balls
+    {{136}, At::Decoration, {338, 380}, {278, 380}, 0.6f},  // tap the pan to serve
 };
 
 class ManchurianHand : public ::testing::TestWithParam<Size> {};
@@ -833,7 +829,8 @@ TEST_P(ManchurianHand, AtEachWaitingStepTheHandShowsTheWay) {
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ManchurianHand, ::testing::Values(Size(1136, 640), Size(2048, 1536)), sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, ManchurianHand,
+                         ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080)), sizeName);
 
 // The sixth ball's drop opens the frying pop-up at once: the hand never shows.
 TEST(ManchurianFlow, TheHandStaysHiddenFromTheSixthBallToTheFryingCover) {
@@ -1041,10 +1038,10 @@ TEST(ManchurianFlow, TheGravyStoveLightsAndThePanAndOilCome) {
     Timeline tl(cook, h);
     tl.at(1.0, [&] { EXPECT_TRUE(s->stoveFlame->getFileName() == "Spring_Stove1.png" ||
                                  s->stoveFlame->getFileName() == "Spring_Stove2.png"); });
-    tl.at(1.2, [&] { EXPECT_AT(s->fryPan, s->PlainPoint(486, 359), 0.01f); });
+    tl.at(1.2, [&] { EXPECT_AT(s->fryPan, s->DecorPoint(486, 359), 0.01f); });
     tl.at(1.75, [&] { EXPECT_EQ(s->stepIndex, 91); });
     tl.at(1.8 + kFrame, [&] {
-        EXPECT_AT(s->oilBottle, s->PlainPoint(135, 260), 0.01f);
+        EXPECT_AT(s->oilBottle, s->DecorPoint(135, 260), 0.01f);
         EXPECT_EQ(s->stepIndex, 92);
         EXPECT_TRUE(touchOn(s));
         EXPECT_TRUE(s->tutorialHand->isVisible());
@@ -1112,7 +1109,7 @@ protected:
     }
     void save(const std::string& name, const std::vector<uint8_t>& px) {
         const char* dir = std::getenv("WOK_SHOTS_DIR");
-        const std::string path = (dir && *dir ? std::string(dir) + "/" : ::testing::TempDir()) + name;
+        const std::string path = (dir && *dir ? std::string(dir) + "/" : test::tempDir()) + name;
         EXPECT_TRUE(wok::writePngFlipped(path, 1136, 640, px)) << path;
     }
     static int diffAt(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, Vec2 p) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets/png.h"
@@ -18,6 +19,7 @@
 #include "engine/render/gl/gl_renderer.h"
 #include "play/headless_gl.h"
 #include "play/manchurian_play.h"
+#include "play/window_cases.h"
 
 using namespace wok;
 using namespace manchurian_play;
@@ -26,14 +28,22 @@ namespace {
 
 // --- the whole recipe
 
-class ManchurianFullPlay : public ::testing::TestWithParam<Size> {};
+// On every window a patient child waits for the hand at each step; on the
+// four main ones an eager child also touches each tool as soon as its step
+// lets it.
+class ManchurianFullPlay : public ::testing::TestWithParam<play::PlayCase> {};
 
 TEST_P(ManchurianFullPlay, EveryStepByTouchFromThePickerToTheEndMenuAndEatingAgain) {
-    Harness h(GetParam());
+    const auto [window, eager] = GetParam();
+    Harness h(window);
     M* s = startFromPicker(h);
     ASSERT_NE(s, nullptr) << h.currentLayerName();
     const size_t callsBefore = h.hostCalls().size();  // the picker's own (banner)
-    Cook cook(h, s);
+    Cook cook(h, s, eager);
+    // Whatever waits off stage stays wholly off the window, from the first frame to the last.
+    play::ParkingWatch parked = parkingWatch(s, window);
+    cook.onFrame = [&parked] { parked.check(); };
+    parked.check();
     cook.playUntil(-1);
     ASSERT_FALSE(HasFailure());
 
@@ -52,16 +62,21 @@ TEST_P(ManchurianFullPlay, EveryStepByTouchFromThePickerToTheEndMenuAndEatingAga
     EXPECT_EQ(cook.steps(), expectedSteps());
     EXPECT_TRUE(cook.stuck().empty()) << ::testing::PrintToString(cook.stuck());
     // One interstitial, asked as the frying phase begins; no other phase asks.
-    std::vector<std::pair<std::string, int>> recipeCalls(cook.hostRequests().begin(), cook.hostRequests().end());
+    const std::vector<std::pair<std::string, int>> recipeCalls = cook.hostRequests();
     EXPECT_EQ(h.hostCalls().size() - callsBefore, recipeCalls.size());
     ASSERT_EQ(recipeCalls.size(), 1u) << ::testing::PrintToString(h.hostCalls());
     EXPECT_EQ(recipeCalls[0].first, "IntertialCall");
     EXPECT_EQ(recipeCalls[0].second, 49);
     EXPECT_EQ(h.currentLayerName(), "Manchurian");
+    EXPECT_TRUE(parked.nothingShowed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ManchurianFullPlay, ::testing::Values(Size(1136, 640), Size(2048, 1536)),
-                         sizeName);
+INSTANTIATE_TEST_SUITE_P(Patient, ManchurianFullPlay,
+                         ::testing::Combine(::testing::ValuesIn(play::kAllWindows), ::testing::Values(false)),
+                         play::playCaseName);
+INSTANTIATE_TEST_SUITE_P(Eager, ManchurianFullPlay,
+                         ::testing::Combine(::testing::ValuesIn(play::kMainWindows), ::testing::Values(true)),
+                         play::playCaseName);
 
 
 // --- what a child notices on the way
@@ -437,7 +452,7 @@ protected:
         Director::instance().setRenderer(nullptr);
         std::vector<uint8_t> px = gl_->readFrame();
         const char* dir = std::getenv("WOK_SHOTS_DIR");
-        const std::string path = (dir && *dir ? std::string(dir) + "/" : ::testing::TempDir()) + name;
+        const std::string path = (dir && *dir ? std::string(dir) + "/" : test::tempDir()) + name;
         EXPECT_TRUE(writePngFlipped(path, 1136, 640, px)) << path;
         return px;
     }

@@ -284,6 +284,46 @@ TEST_P(ManchurianWindow, TheCarriedBowlFollowsAnyFingerAndOnlyTheProbeCountsForT
     EXPECT_EQ(s->stepIndex, 5);
 }
 
+// A tool in the finger keeps the tutorial hand away, and a bowl taken while
+// it still slides in stays with the finger (its slide stops where it is).
+TEST_P(ManchurianWindow, AToolInTheFingerKeepsTheHandAwayAndItsSlideStops) {
+    Harness h(GetParam());
+    M* s = startScene(h);
+    Cook cook(h, s, true);
+    cook.playUntil(2);  // touch comes on with the mixing bowl, before the carrot has arrived
+    ASSERT_FALSE(HasFailure());
+    ASSERT_GT(s->carrotBowl->getNumberOfRunningActions(), 0u);
+    cook.tap(s->carrotBowlFront);
+    ASSERT_EQ(s->stepIndex, 3);
+    cook.skipRow();
+    const Vec2 finger = cook.centreOf(s->carrotBowlFront) + Vec2(0, 40);
+    h.down(finger);
+    for (int i = 0; i < 60; ++i) {
+        h.move(finger + Vec2(float(i % 2), 0));
+        EXPECT_TRUE(near(s->carrotBowl->getPosition(), underFinger(s, finger + Vec2(float(i % 2), 0))));
+        EXPECT_TRUE(near(s->carrotBowlFront->getPosition(), s->carrotBowl->getPosition()));
+        EXPECT_FALSE(s->tutorialHand->isVisible());
+    }
+    h.up(finger);
+
+    // The scooped spoon stays in the finger while its flour settles: no hand shows over it.
+    cook.playUntil(14);
+    ASSERT_FALSE(HasFailure());
+    cook.skipRow();
+    const Vec2 scoop = cook.view(cook.fingerFor(s->dropTargetSmall, {-170, -30}));
+    h.down(cook.centreOf(s->spoon));
+    Vec2 last;
+    recipe_play::moveAlong(h, cook.centreOf(s->spoon), scoop, 20, [s] { return s->stepIndex == 15; }, [] {}, last,
+                           true);
+    ASSERT_EQ(s->stepIndex, 15);
+    for (int i = 0; i < 90; ++i) {
+        h.move(scoop + Vec2(float(i % 3), 0));
+        EXPECT_FALSE(s->tutorialHand->isVisible()) << "frame " << i;
+    }
+    EXPECT_TRUE(touchOn(s));
+    h.up(scoop);
+}
+
 // --- the flour spoon
 
 struct Scoop { int tapStep; const char* onSpoon; Sprite* M::*inBowl; };
@@ -556,14 +596,20 @@ TEST_P(ManchurianWindow, TheCloseUpKnobTurnsWithTouchOffThenTheFlameLights) {
 
 // --- stirring the slurry
 
+// Plays on to the slurry's stirring; the finger point that holds the spoon's
+// probe on the slurry bowl.
+Vec2 readyToStirTheSlurry(Cook& cook, M* s) {
+    cook.playUntil(128);
+    cook.skipRow();
+    return cook.worldCentre(s->dropTargetSmall) - Vec2(-70, -60) * s->scaleMin;
+}
+
 TEST_P(ManchurianWindow, TheSlurryIsMixedFourAndAHalfSecondsAfterTheSpoonFirstReachesIt) {
     Harness h(GetParam());
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(128);
+    const Vec2 over = readyToStirTheSlurry(cook, s);
     ASSERT_FALSE(HasFailure());
-    cook.skipRow();
-    const Vec2 over = cook.worldCentre(s->dropTargetSmall) - Vec2(-70, -60) * s->scaleMin;
     // The probe's left edge just right of the (large) target.
     const Rect target = s->dropTargetSmall->getBoundingBox();
     const Vec2 away(target.getMaxX() + 70 * s->scaleMin + s->touchProbe->getBoundingBox().size.width / 2 + 10,
@@ -593,6 +639,36 @@ TEST_P(ManchurianWindow, TheSlurryIsMixedFourAndAHalfSecondsAfterTheSpoonFirstRe
     // Once only: nothing brings the slurry stirring back.
     cook.wait(6);
     EXPECT_EQ(s->stepIndex, 130);
+}
+
+// The drop-down opened just before the slurry is mixed: the step's own lock,
+// taken while the buttons fan out, holds until the spoon has gone (the
+// buttons coming to rest do not give touch back early).
+TEST_P(ManchurianWindow, TheDropDownOpenedJustBeforeTheSlurryIsMixedKeepsTheStepsLock) {
+    Harness h(GetParam());
+    M* s = startScene(h);
+    Cook cook(h, s);
+    const Vec2 over = readyToStirTheSlurry(cook, s);
+    ASSERT_FALSE(HasFailure());
+    h.down(cook.centreOf(s->spoon));
+    h.move(cook.view(over));
+    const double entered = h.now();
+    h.up(cook.view(over));
+    waitUntilTime(cook, h, entered, 3.6);
+    cook.tap(s->settingsButton);
+    ASSERT_EQ(s->isMenuOpen, 1);
+    // The slurry is mixed at 4.5 s: the spoon leaves in 0.8 s with touch off;
+    // the buttons come to rest in between, at 4.8 s.
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex == 130; }, 1.5f));
+    EXPECT_NEAR(h.now() - entered, 4.5, 0.05);
+    double back = -1;
+    cook.until([&] {
+        if (touchOn(s)) back = h.now() - entered;
+        return back >= 0;
+    }, 2);
+    EXPECT_NEAR(back, 5.3, 0.05) << "touch came back before the spoon had gone";
+    EXPECT_TRUE(near(s->spoon->getPosition(), s->DecorPoint(-500, 480)));
+    EXPECT_EQ(s->isMenuOpen, 1);
 }
 
 // --- the gravy comes together

@@ -6,10 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "harness/harness.h"
 #include "play/noodles_play.h"
+#include "play/layout_check.h"
+#include "play/parking_watch.h"
+#include "play/window_cases.h"
+#include "play/step_play.h"
 #include "scenes/noodles/noodles_masalo.h"
 #include "shell/level_screen.h"
 #include "shell/scene_manager.h"
@@ -22,126 +27,59 @@ namespace {
 using S = NoodlesMasalo;
 constexpr Vec2 kSpatulaOffset{-100, -90};  // the probe beside the finger while stirring
 
-// Plays one NoodlesMasalo: notes every stepIndex value it passes, frame by frame.
-class Play {
+// Plays one NoodlesMasalo on the shared step driver. A patient child waits
+// at each step for the tutorial hand (where the step shows one); an eager one
+// (eager true) acts as soon as touch is on and the step's tool shows.
+class Play : public play::StepPlay<S> {
 public:
-    Play(Harness& h, NoodlesMasalo* s) : h_(h), s_(s) { note(); }
+    using Base = play::StepPlay<S>;
+    Play(Harness& h, NoodlesMasalo* s, bool eager = false) : Base(h, s), eager_(eager) {}
 
-    NoodlesMasalo* scene() const { return s_; }
-    Harness& harness() const { return h_; }
-    // World point of the finger that puts the probe on a node's centre.
-    Vec2 fingerFor(const Node* target, Vec2 offset) const {
-        return recipe_play::worldCentre(target) - offset * s_->scaleMin;
-    }
-    const std::vector<int>& steps() const { return steps_; }
-    // The values the player waited at with touch off (should stay empty).
-    const std::vector<int>& stuck() const { return stuck_; }
-
-    // Called on every frame the play passes (tests watch fields with it).
-    std::function<void()> onFrame;
-
-    void note() {
-        if (h_.currentLayer() != s_) return;  // the scene has been left (and freed)
-        if (onFrame) onFrame();
-        if (steps_.empty() || steps_.back() != s_->stepIndex) {
-            steps_.push_back(s_->stepIndex);
-            times_.push_back(h_.now());
-        }
-    }
-    // When the scene last took the value `step` (negative when never).
-    double lastTimeOf(int step) const {
-        for (size_t i = steps_.size(); i-- > 0;)
-            if (steps_[i] == step) return times_[i];
-        return -1;
-    }
-    int timesTaken(int step) const { return int(std::count(steps_.begin(), steps_.end(), step)); }
-    void wait(float seconds) {
-        const int frames = int(std::ceil(seconds * 60 - 1e-3));
-        for (int i = 0; i < frames; ++i) {
-            h_.step(1);
-            note();
-        }
-    }
     // Waits until the scene reaches `step` and invites the player to act (touch
-    // on, and the tutorial hand shown where the step has one); a step reached
-    // but never opened to touch is noted as stuck.
-    bool waitFor(int step, float maxSeconds = 20) {
-        const bool ok = h_.waitUntil([&] { note(); return s_->stepIndex == step; }, maxSeconds);
-        note();
-        if (!ok) return false;
+    // on, and the tutorial hand shown where the step has one, or for an eager
+    // child the tool on the screen); a step reached but never opened to touch
+    // is noted as stuck.
+    bool waitFor(int step, float maxSeconds = 20, const Node* tool = nullptr) {
+        S* s = scene();
         const bool handless = step == S::kStirring || step == S::kNoodlesDrag || step == S::kSaltDrag ||
                               step == S::kFinalStirring || step == S::kEating || step == S::kEaten;
-        const bool ready = h_.waitUntil(
-            [&] { note(); return s_->stepIndex != step || (touchOn() && (handless || s_->tutorialHand->isVisible())); },
-            4);
-        if (!ready || s_->stepIndex != step) stuck_.push_back(step);
-        return s_->stepIndex == step;
+        const Cond ready = [this, s, handless, tool] {
+            if (eager_) return !tool || onScreen(tool);
+            return handless || s->tutorialHand->isVisible();
+        };
+        return Base::waitFor(step, ready, maxSeconds, 4);
     }
-    bool touchOn() const { return s_->isTouchEnabled(); }
-
-    // Finger point (view) of a world point.
-    Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
-    Vec2 centreOf(const Node* n) const { return h_.viewPointOf(n); }
-
-    void tap(const Node* n) { tapAt(centreOf(n)); }
-    void tapAt(Vec2 v) {
-        h_.down(v);
-        note();
-        h_.up(v);
-        note();
+    bool onScreen(const Node* n) const {
+        const Vec2 c = recipe_play::worldCentre(n);
+        const Size w = harness().window();
+        return n->isVisible() && c.x > 0 && c.x < w.width && c.y > 0 && c.y < w.height;
     }
 
     // Drags `tool` from where it stands to the point where the probe (offset
     // from the finger, design units times scaleMin) lies on the target's
     // centre, and stops moving once `done` holds. True when it did.
-    bool dragOnto(const Node* tool, const Node* target, Vec2 offset, const std::function<bool()>& done,
-                  float seconds = 0.6f) {
-        const Vec2 from = centreOf(tool);
-        const Vec2 to = view(fingerFor(target, offset));
-        h_.down(from);
-        note();
-        Vec2 last;
-        const bool ok =
-            recipe_play::moveAlong(h_, from, to, std::max(2, int(seconds * 60)), done, [this] { note(); }, last, false);
-        h_.up(last);
-        note();
-        return ok;
+    bool dragOnto(const Node* tool, const Node* target, Vec2 offset, const Cond& done, float seconds = 0.6f) {
+        return Base::dragOnto(tool, target, offset, done, Drag{.seconds = seconds, .askFirst = false});
     }
-
     // Stirs in small circles around the point where the probe lies on the zone.
-    void stir(const Node* zone, float seconds, bool lift = true) {
-        const Vec2 finger = fingerFor(zone, kSpatulaOffset);
-        const float r = 30 * s_->scaleMin;
-        h_.down(view(finger + Vec2(r, 0)));
-        note();
-        const int n = int(seconds * 60);
-        for (int i = 1; i <= n; ++i) {
-            const float a = float(i) * 0.35f;
-            h_.move(view(finger + Vec2(r * std::cos(a), r * std::sin(a))));
-            note();
-        }
-        if (lift) {
-            h_.up(view(finger));
-            note();
-        }
-    }
+    void stir(const Node* zone, float seconds) { Base::stir(zone, kSpatulaOffset, nullptr, seconds); }
     // A move of the held finger to a world point.
     void moveTo(Vec2 world) {
-        h_.move(view(world));
+        harness().move(view(world));
         note();
     }
     // Stirring in and out of the pan: `legs` alternating stays, in first, `secondsPerLeg` each.
     void stirInAndOut(int legs, float secondsPerLeg) {
-        const Vec2 in = fingerFor(s_->hitAreaPan, kSpatulaOffset);
-        const Vec2 out = in + Vec2(450, 0) * s_->scaleMin;
-        h_.down(view(in));
+        const Vec2 in = fingerFor(scene()->hitAreaPan, kSpatulaOffset);
+        const Vec2 out = in + Vec2(450, 0) * scene()->scaleMin;
+        harness().down(view(in));
         note();
         const int n = std::max(1, int(secondsPerLeg * 60));
         for (int leg = 0; leg < legs; ++leg) {
             const Vec2 at = leg % 2 == 0 ? in : out;
             for (int i = 0; i < n; ++i) moveTo(at + Vec2(float(i % 3), 0));
         }
-        h_.up(view(out));
+        harness().up(view(out));
         note();
     }
 
@@ -150,19 +88,9 @@ public:
     void playUntil(int step, bool untilReady = true);
     // Bites at the spots that end the meal (1 to 7, 9 and 10).
     void eatAll();
-    // Waits for a value without asking for touch (the covers).
-    bool reach(int step, float maxSeconds = 20) {
-        const bool ok = h_.waitUntil([&] { note(); return s_->stepIndex == step; }, maxSeconds);
-        note();
-        return ok;
-    }
 
 private:
-    Harness& h_;
-    NoodlesMasalo* s_;
-    std::vector<int> steps_;
-    std::vector<double> times_;
-    std::vector<int> stuck_;
+    bool eager_;
 };
 
 
@@ -171,56 +99,57 @@ struct ScriptRow {
     int step;
     bool waitsForPlayer;  // false: a cover; nothing to do but wait
     std::function<void(Play&, S*)> act;
+    Sprite* S::*tool = nullptr;  // what the child touches first
 };
 
 bool stepIs(S* s, int v) { return s->stepIndex == v; }
 
 const std::vector<ScriptRow>& script() {
     static const std::vector<ScriptRow> rows = {
-        {S::kStoveKnob, true, [](Play& p, S* s) { p.tap(s->stoveKnob); }},
-        {S::kCloseUpKnob, true, [](Play& p, S* s) { p.tap(s->closeUpKnob); }},
+        {S::kStoveKnob, true, [](Play& p, S* s) { p.tap(s->stoveKnob); }, &S::stoveKnob},
+        {S::kCloseUpKnob, true, [](Play& p, S* s) { p.tap(s->closeUpKnob); }, &S::closeUpKnob},
         {S::kOil, true,
          [](Play& p, S* s) {
              EXPECT_TRUE(p.dragOnto(s->oilBottle, s->hitAreaTop, {0, 50}, [s] { return stepIs(s, S::kBusy); }));
-         }},
+         }, &S::oilBottle},
         {S::kCapsicum, true,
          [](Play& p, S* s) {
              EXPECT_TRUE(p.dragOnto(s->paprikaBowl, s->hitAreaTop, {-50, 35},
                                     [s] { return stepIs(s, S::kCapsicumTipped); }));
-         }},
+         }, &S::paprikaBowl},
         {S::kGreenChili, true,
          [](Play& p, S* s) {
              EXPECT_TRUE(p.dragOnto(s->greenChiliBowl, s->hitAreaTop, {-50, 35},
                                     [s] { return stepIs(s, S::kGreenChiliTipped); }));
-         }},
+         }, &S::greenChiliBowl},
         {S::kOnion, true,
          [](Play& p, S* s) {
              EXPECT_TRUE(p.dragOnto(s->onionBowl, s->hitAreaTop, {-50, 35}, [s] { return stepIs(s, S::kOnionTipped); }));
-         }},
-        {S::kSpatula, true, [](Play& p, S* s) { p.tap(s->spatula); }},
+         }, &S::onionBowl},
+        {S::kSpatula, true, [](Play& p, S* s) { p.tap(s->spatula); }, &S::spatula},
         {S::kStirring, true, [](Play& p, S* s) { p.stir(s->hitAreaPan, 1.0f); }},
         {S::kNoodlesTap, true,
          [](Play& p, S* s) {
              EXPECT_TRUE(p.dragOnto(s->noodlesDish, s->hitAreaTop, {100, 0},
                                     [s] { return stepIs(s, S::kNoodlesTipped); }));
-         }},
+         }, &S::noodlesDish},
         {S::kKetchup, true,
          [](Play& p, S* s) {
              EXPECT_TRUE(p.dragOnto(s->sauceBowl, s->hitAreaTop, {0, 75}, [s] { return stepIs(s, S::kBusy); }));
-         }},
+         }, &S::sauceBowl},
         {S::kSoySauce, true,
          [](Play& p, S* s) {
              EXPECT_TRUE(p.dragOnto(s->soySauceBowl, s->hitAreaTop, {0, 80}, [s] { return stepIs(s, S::kBusy); }));
-         }},
+         }, &S::soySauceBowl},
         {S::kVinegar, true,
          [](Play& p, S* s) {
              EXPECT_TRUE(p.dragOnto(s->spoon, s->hitAreaTop, {-200, -60}, [s] { return stepIs(s, S::kBusy); }));
-         }},
+         }, &S::spoon},
         {S::kSalt, true,
          [](Play& p, S* s) {
              EXPECT_TRUE(p.dragOnto(s->saltBowl, s->hitAreaTop, {0, 100}, [s] { return stepIs(s, S::kSaltShaken); }));
-         }},
-        {S::kSpatula2, true, [](Play& p, S* s) { p.tap(s->spatula); }},
+         }, &S::saltBowl},
+        {S::kSpatula2, true, [](Play& p, S* s) { p.tap(s->spatula); }, &S::spatula},
         {S::kFinalStirring, true, [](Play& p, S* s) { p.stir(s->hitAreaPan, 2.0f); }},
         {S::kSecondCover, false, nullptr},
         {S::kEating, true, nullptr},
@@ -229,27 +158,31 @@ const std::vector<ScriptRow>& script() {
 }
 
 void Play::playUntil(int step, bool untilReady) {
+    S* s = scene();
     for (const ScriptRow& row : script()) {
-        const bool ok = row.waitsForPlayer && (untilReady || row.step != step) ? waitFor(row.step) : reach(row.step);
-        ASSERT_TRUE(ok) << "never reached " << row.step << "; went " << ::testing::PrintToString(steps_);
+        const Node* tool = row.tool ? static_cast<const Node*>(s->*row.tool) : nullptr;
+        const bool ok =
+            row.waitsForPlayer && (untilReady || row.step != step) ? waitFor(row.step, 20, tool) : reach(row.step);
+        ASSERT_TRUE(ok) << "never reached " << row.step << "; went " << ::testing::PrintToString(steps());
         if (row.step == S::kEating) {
             // The pop-up closes and the dish is captured for eating.
-            ASSERT_TRUE(h_.waitUntil([this] { note(); return s_->captureTexture->isVisible() && touchOn(); }, 6));
+            ASSERT_TRUE(until([this, s] { return s->captureTexture->isVisible() && touchOn(); }, 6));
         }
         if (row.step == step) return;
-        if (row.act) row.act(*this, s_);
+        if (row.act) row.act(*this, s);
         if (::testing::Test::HasFailure()) return;
     }
 }
 
 void Play::eatAll() {
-    const Rect dish = s_->servedDish->getBoundingBox();
+    S* s = scene();
+    const Rect dish = s->servedDish->getBoundingBox();
     for (int n : {1, 2, 3, 4, 5, 6, 7, 9, 10}) {
         // The dish's point nearest the spot's centre.
-        const Rect spot = s_->eatSpot[n]->getBoundingBox();
+        const Rect spot = s->eatSpot[n]->getBoundingBox();
         const Vec2 p(std::clamp(spot.getMidX(), dish.getMinX() + 1, dish.getMaxX() - 1),
                      std::clamp(spot.getMidY(), dish.getMinY() + 1, dish.getMaxY() - 1));
-        tapAt(view(s_->convertToWorldSpace(p)));
+        tapAt(view(s->convertToWorldSpace(p)));
     }
 }
 
@@ -260,14 +193,49 @@ const std::vector<int> kExpectedSteps = {
 
 using recipe_play::sizeName;
 
-class NoodlesMasaloFullPlay : public ::testing::TestWithParam<Size> {};
+using play::kAllWindows;
+using play::kMainWindows;
+
+// The window point of a design point by GetPositionMinBowl, worked out from
+// the window size alone: scaled by the smaller scale, shifted right by
+// 550 (scaleX - scaleMin) on relatively wide windows, lifted 70 on the four
+// tablet widths.
+Vec2 bowlPoint(Size w, float x, float y) {
+    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
+    const float dx = sx > m ? 550 * (sx - m) : 0;
+    const bool lift = w.width == 1536 || w.width == 768 || w.width == 1024 || w.width == 2048;
+    return {x * m + dx, y * m + (lift ? 70.0f : 0.0f)};
+}
+Vec2 plainPoint(Size w, float x, float y) { return {x * w.width / 1136, y * w.height / 640}; }
+
+// Every place the scene parks a shown object off stage, on this window.
+play::ParkingWatch parkingWatch(S* s, Size w) {
+    auto b = [w](float x, float y) { return bowlPoint(w, x, y); };
+    std::vector<Vec2> points{plainPoint(w, 1750, 314), plainPoint(w, 568, 750), b(568, 750), b(1400, 278),
+                             b(-564, 359), b(1750, 320)};
+    for (float y : std::initializer_list<float>{150, 250, 360, 460}) points.push_back(plainPoint(w, 1650, y));
+    for (float y : std::initializer_list<float>{225, 278, 314, 318, 325, 360}) points.push_back(b(1650, y));
+    for (float y : std::initializer_list<float>{225, 288, 314, 355}) points.push_back(b(1700, y));
+    for (float y : std::initializer_list<float>{202, 320, 355, 359, 361, 505}) points.push_back(b(-500, y));
+    for (float y : std::initializer_list<float>{320, 355, 359}) points.push_back(b(-1000, y));
+    return play::ParkingWatch(s, w, points);
+}
+
+// On every window a patient child waits for the hand at each step; on the four
+// main ones an eager child also acts as soon as the step's tool shows.
+class NoodlesMasaloFullPlay : public ::testing::TestWithParam<play::PlayCase> {};
 
 TEST_P(NoodlesMasaloFullPlay, EveryStepByTouchToEatingAndEatingAgain) {
-    Harness h(GetParam());
+    const auto [window, eager] = GetParam();
+    Harness h(window);
     auto* s = h.runLayer<NoodlesMasalo>();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Replay_Index, 143);
-    Play play(h, s);
+    Play play(h, s, eager);
+    // Whatever waits off stage stays wholly off the window.
+    play::ParkingWatch parked = parkingWatch(s, window);
+    parked.check();
+    play.onFrame = [&parked] { parked.check(); };
     play.playUntil(S::kEating);
     ASSERT_FALSE(HasFailure());
 
@@ -290,10 +258,128 @@ TEST_P(NoodlesMasaloFullPlay, EveryStepByTouchToEatingAndEatingAgain) {
     // One interstitial, at the first cover; the second cover asks for none.
     EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
     EXPECT_EQ(h.switches(), std::vector<std::string>{"NoodlesMasalo"});
+    EXPECT_TRUE(parked.nothingShowed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, NoodlesMasaloFullPlay,
-                         ::testing::Values(Size(1136, 640), Size(2048, 1536)), sizeName);
+INSTANTIATE_TEST_SUITE_P(Patient, NoodlesMasaloFullPlay,
+                         ::testing::Combine(::testing::ValuesIn(kAllWindows), ::testing::Values(false)),
+                         play::playCaseName);
+INSTANTIATE_TEST_SUITE_P(Eager, NoodlesMasaloFullPlay,
+                         ::testing::Combine(::testing::ValuesIn(kMainWindows), ::testing::Values(true)),
+                         play::playCaseName);
+
+// --- where everything stands at creation
+
+// Every object at creation, where its row of the layout puts it, worked out
+// here from the window size: by GetPositionMinBowl, per axis, at the window
+// centre, or in its parent's own space.
+using play::Place;
+using play::Scale;
+const play::LayoutRow<S> kLayout[] = {
+    {"background1", &S::background1, Place::Centre, 0, 0, Scale::Stretched, 1, 1},
+    {"background2", &S::background2, Place::Plain, 568, 1000, Scale::Stretched, 1, 1},
+    {"paprikaBowl", &S::paprikaBowl, Place::Plain, 1650, 150, Scale::Min, 1, 1},
+    {"paprikaInBowl", &S::paprikaInBowl, Place::Local, 0, 85, Scale::AsGiven, 1, 1},
+    {"paprikaBowlFront", &S::paprikaBowlFront, Place::Plain, 1650, 150, Scale::Min, 1, 1},
+    {"flourWaterBowl", &S::flourWaterBowl, Place::Plain, 1650, 360, Scale::Min, 1, 1},
+    {"flourWaterInBowl", &S::flourWaterInBowl, Place::Local, 10, 85, Scale::AsGiven, 0.9f, 0.9f},
+    {"flourWaterBowlFront", &S::flourWaterBowlFront, Place::Plain, 1650, 360, Scale::Min, 1, 1},
+    {"sauceBowl", &S::sauceBowl, Place::Plain, 1650, 250, Scale::Min, 1, 1},
+    {"sauceInBowl", &S::sauceInBowl, Place::Local, 90, 90, Scale::AsGiven, 0.9f, 0.9f},
+    {"sauceBowlFront", &S::sauceBowlFront, Place::Plain, 1650, 250, Scale::Min, 1, 1},
+    {"soySauceBowl", &S::soySauceBowl, Place::Plain, 1650, 460, Scale::Min, 1, 1},
+    {"soySauceInBowl", &S::soySauceInBowl, Place::Local, 95, 90, Scale::AsGiven, 0.9f, 0.9f},
+    {"soySauceBowlFront", &S::soySauceBowlFront, Place::Plain, 1650, 460, Scale::Min, 1, 1},
+    {"soySauceStream", &S::soySauceStream, Place::Local, -88, 253, Scale::AsGiven, 1, 1},
+    {"oilBowl", &S::oilBowl, Place::Plain, 1650, 360, Scale::Min, 1, 1},
+    {"oilInBowl", &S::oilInBowl, Place::Local, 115, 90, Scale::AsGiven, 1, 1},
+    {"oilBowlFront", &S::oilBowlFront, Place::Plain, 1650, 360, Scale::Min, 1, 1},
+    {"nextButton", &S::nextButton, Place::Plain, 1095, 200, Scale::Min, 1, 1},
+    {"nextButton2", &S::nextButton2, Place::Plain, 1095, 200, Scale::Min, 1, 1},
+    {"spatula2", &S::spatula2, Place::Scaled, 1650, 360, Scale::Min, 0.8f, 0.8f},
+    {"spatula", &S::spatula, Place::Plain, 1750, 314, Scale::Min, 0.75f, 0.75f},
+    {"stove", &S::stove, Place::Scaled, -500, 355, Scale::Min, 1, 1},
+    {"stoveFlame", &S::stoveFlame, Place::Local, 168, 190, Scale::AsGiven, 1, 1},
+    {"stoveKnob", &S::stoveKnob, Place::Local, 169, 40, Scale::AsGiven, 0.35f, 0.35f},
+    {"stoveKnobOn", &S::stoveKnobOn, Place::Local, 169, 40, Scale::AsGiven, 0.35f, 0.35f},
+    {"stoveCloseUp", &S::stoveCloseUp, Place::Scaled, 568, 320, Scale::Min, 1, 1},
+    {"closeUpKnob", &S::closeUpKnob, Place::Scaled, 568, 320, Scale::Min, 1, 1},
+    {"closeUpKnobOn", &S::closeUpKnobOn, Place::Scaled, 568, 320, Scale::Min, 1, 1},
+    {"pan", &S::pan, Place::Scaled, -564, 359, Scale::Min, 0.9f, 0.9f},
+    {"panContents", &S::panContents, Place::Scaled, 564, 361, Scale::AsGiven, 0, 0},
+    {"oilBottle", &S::oilBottle, Place::Scaled, 1650, 278, Scale::Min, 1, 1},
+    {"oilStream", &S::oilStream, Place::Local, -15, 267, Scale::AsGiven, 1, 1},
+    {"greenChiliBowl", &S::greenChiliBowl, Place::Plain, 1650, 150, Scale::Min, 1, 1},
+    {"greenChiliInBowl", &S::greenChiliInBowl, Place::Local, 0, 85, Scale::AsGiven, 1, 1},
+    {"greenChiliBowlFront", &S::greenChiliBowlFront, Place::Plain, 1650, 150, Scale::Min, 1, 1},
+    {"onionBowl", &S::onionBowl, Place::Plain, 1650, 250, Scale::Min, 1, 1},
+    {"onionInBowl", &S::onionInBowl, Place::Local, 0, 95, Scale::AsGiven, 1, 1},
+    {"onionBowlFront", &S::onionBowlFront, Place::Plain, 1650, 250, Scale::Min, 1, 1},
+    {"mixedMasala", &S::mixedMasala, Place::Local, 130, 130, Scale::AsGiven, 1, 1},
+    {"spoon", &S::spoon, Place::Scaled, 1650, 318, Scale::Min, 0.7f, 0.7f},
+    {"spoonSauce", &S::spoonSauce, Place::Local, 0, 15, Scale::AsGiven, 1, 1},
+    {"sauceStream", &S::sauceStream, Place::Local, -15, 280, Scale::AsGiven, 1, 1},
+    {"sauceBottle", &S::sauceBottle, Place::Scaled, 579, 421, Scale::Min, 0.8f, 0.8f},
+    {"panTomatoSauce", &S::panTomatoSauce, Place::Scaled, 567, 337, Scale::AsGiven, 0, 0},
+    {"panSoySauce", &S::panSoySauce, Place::Scaled, 567, 350, Scale::AsGiven, 0, 0},
+    {"panVinegar", &S::panVinegar, Place::Scaled, 567, 350, Scale::AsGiven, 0, 0},
+    {"panSalt", &S::panSalt, Place::Scaled, 567, 360, Scale::AsGiven, 0, 0},
+    {"saltBowl", &S::saltBowl, Place::Scaled, 997, 310, Scale::Min, 1, 1},
+    {"noodlesDish", &S::noodlesDish, Place::Scaled, -500, 202, Scale::Min, 1, 1},
+    {"noodlesOnDish", &S::noodlesOnDish, Place::Local, 152, 82, Scale::AsGiven, 1, 1},
+    {"panNoodles", &S::panNoodles, Place::Local, 140, 135, Scale::AsGiven, 0.85f, 0.85f},
+    {"panNoodlesMixed", &S::panNoodlesMixed, Place::Local, 140, 135, Scale::AsGiven, 0.85f, 0.85f},
+    {"chopstickLeft", &S::chopstickLeft, Place::Scaled, 200, 325, Scale::Min, 0.8f, 0.8f},
+    {"chopstickRight", &S::chopstickRight, Place::Scaled, 200, 325, Scale::Min, 0.8f, 0.8f},
+    {"finalDish", &S::finalDish, Place::Scaled, -500, 320, Scale::Min, 1, 1},
+    {"finalDishNoodles", &S::finalDishNoodles, Place::Local, 240, 235, Scale::AsGiven, 1, 1},
+    {"servedDish", &S::servedDish, Place::Scaled, 568, 320, Scale::Min, 1, 1},
+    {"hitAreaTop", &S::hitAreaTop, Place::Scaled, 590, 465, Scale::Min, 0.65f, 0.5f},
+    {"touchProbe", &S::touchProbe, Place::Plain, 720, 390, Scale::Min, 1, 1},
+    {"hitAreaCentre", &S::hitAreaCentre, Place::Scaled, 550, 390, Scale::Min, 1, 1},
+    {"tagCounter", &S::tagCounter, Place::Plain, 440, 565, Scale::Min, 1, 1},
+    {"hitAreaPan", &S::hitAreaPan, Place::Plain, 440, 565, Scale::Min, 1.3f, 1.3f},
+    {"tutorialHand", &S::tutorialHand, Place::Plain, 800, 235, Scale::Min, 1, 1},
+    {"loadingBackground", &S::loadingBackground, Place::Plain, 568, 320, Scale::Stretched, 1, 1},
+    {"settingsButton", &S::settingsButton, Place::Plain, 55, 580, Scale::Min, 1, 1},
+    {"backButton", &S::backButton, Place::Plain, 55, 580, Scale::Min, 1, 1},
+    {"popupDim", &S::popupDim, Place::Centre, 0, 0, Scale::Stretched, 1, 1},
+    {"popupPanel", &S::popupPanel, Place::Plain, 568, 320, Scale::AsGiven, 0, 0},
+    {"eatAgainButton", &S::eatAgainButton, Place::Plain, 568, 750, Scale::Min, 1, 1},
+};
+// The bite spots 1 to 14 over the served dish (15 and 16 stay at plain points).
+const Vec2 kSpotPoints[14] = {{422, 304}, {442, 369}, {482, 433}, {571, 459}, {671, 421}, {691, 333}, {671, 254}, {617, 200}, {530, 184}, {502, 260}, {522, 333}, {575, 383}, {611, 310}, {581, 252}};
+
+class NoodlesMasaloLayout : public ::testing::TestWithParam<Size> {};
+
+TEST_P(NoodlesMasaloLayout, EveryObjectStandsWhereItsRowPutsIt) {
+    const Size w = GetParam();
+    Harness h(w);
+    auto* s = h.runLayer<NoodlesMasalo>();
+    ASSERT_NE(s, nullptr);
+    const float m = std::min(w.width / 1136, w.height / 640);
+    play::expectLaidOut(*s, w, kLayout, bowlPoint);
+    auto expectAt = [](const Node* n, Vec2 want) {
+        EXPECT_NEAR(n->getPositionX(), want.x, 0.01f);
+        EXPECT_NEAR(n->getPositionY(), want.y, 0.01f);
+    };
+    for (int n = 1; n <= 16; ++n) {
+        SCOPED_TRACE("eatSpot" + std::to_string(n));
+        const Vec2 want = n <= 14 ? bowlPoint(w, kSpotPoints[n - 1].x, kSpotPoints[n - 1].y)
+                                  : plainPoint(w, n == 15 ? 550 : 492, n == 15 ? 359 : 327);
+        expectAt(s->eatSpot[n], want);
+        EXPECT_NEAR(s->eatSpot[n]->getScaleX(), 0.85f * m, 1e-4f);
+    }
+    expectAt(s->captureTexture, {w.width / 2, w.height / 2});
+    EXPECT_NEAR(s->eatBrush->getScaleX(), 0.65f * m, 1e-4f);
+}
+
+// The reference window, two tablets (lifted 70), two relatively wide windows
+// (shifted right) and one lifted by its width alone.
+INSTANTIATE_TEST_SUITE_P(Windows, NoodlesMasaloLayout,
+                         ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080), Size(1280, 640),
+                                           Size(1024, 768), Size(1536, 2048)),
+                         sizeName);
 
 // --- the whole recipe, from the picker
 
@@ -342,8 +428,7 @@ TEST_P(NoodlesRecipeFromThePicker, PageTwoIconThroughBothScenesToEatingAgain) {
     EXPECT_EQ(h.currentLayerName(), "NoodlesMasalo");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, NoodlesRecipeFromThePicker,
-                         ::testing::Values(Size(1136, 640), Size(2048, 1536)), sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, NoodlesRecipeFromThePicker, ::testing::ValuesIn(kMainWindows), sizeName);
 
 // --- what a child would notice
 
@@ -689,6 +774,26 @@ INSTANTIATE_TEST_SUITE_P(
                       HoldCase{"SpatulaAgain", S::kSpatula2, &S::spatula}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The sauces and the salt in the pan keep their sizes beside one another on
+// every window: each grows to its size times the window's scaleMin.
+class NoodlesMasaloLayers : public ::testing::TestWithParam<Size> {};
+
+TEST_P(NoodlesMasaloLayers, TheSaucesAndTheSaltGrowWithTheWindowsScale) {
+    Harness h(GetParam());
+    auto* s = h.runLayer<NoodlesMasalo>();
+    Play play(h, s);
+    play.playUntil(S::kSpatula2);
+    ASSERT_FALSE(HasFailure());
+    const float m = s->scaleMin;
+    EXPECT_NEAR(s->panTomatoSauce->getScaleX(), 0.8f * m, 1e-4f);
+    EXPECT_NEAR(s->panSoySauce->getScaleX(), m, 1e-4f);
+    EXPECT_NEAR(s->panVinegar->getScaleX(), 0.6f * m, 1e-4f);
+    EXPECT_NEAR(s->panSalt->getScaleX(), 0.85f * m, 1e-4f);
+    EXPECT_NEAR(s->panContents->getScaleX(), m, 1e-4f);  // the oil they lie on
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NoodlesMasaloLayers, ::testing::ValuesIn(kMainWindows), sizeName);
+
 // --- the eating
 
 TEST(NoodlesMasalo, BitesWaitForTheDishToBeReady) {
@@ -735,19 +840,20 @@ TEST_P(NoodlesMasaloEatAgain, OnlyTheShownButtonTakesTheTap) {
             EXPECT_EQ(s->stepIndex, S::kEaten);
         }
         ASSERT_TRUE(h.waitUntil([&] { return s->eatAgainButton->isVisible(); }, 1));
+        // It drops in from above the window, on a second meal as on the first.
+        EXPECT_GE(s->eatAgainButton->getBoundingBox().getMinY(), h.window().height);
         // Caught while it slides, it stops and goes back up.
         play.wait(0.4f);
         play.tap(s->eatAgainButton);
         ASSERT_EQ(s->stepIndex, S::kEating);
         EXPECT_FALSE(s->eatAgainButton->isVisible());
         EXPECT_EQ(s->eatAgainButton->getNumberOfRunningActions(), 0u);
-        EXPECT_EQ(s->eatAgainButton->getPosition(), s->BowlPoint(568, 750));
+        EXPECT_EQ(s->eatAgainButton->getPosition(), s->PlainPoint(568, 750));  // wholly above the window
         EXPECT_TRUE(s->captureTexture->isVisible());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, NoodlesMasaloEatAgain, ::testing::Values(Size(1136, 640), Size(2048, 1536)),
-                         sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, NoodlesMasaloEatAgain, ::testing::ValuesIn(kAllWindows), sizeName);
 
 // --- the drop-down and stray touches
 
@@ -772,15 +878,24 @@ TEST(NoodlesMasalo, TouchesAnywhereAtAnyTimeNeverStopTheGame) {
     ASSERT_NE(s, nullptr);
     uint64_t x = 88172645463325252ull;
     auto next = [&x] { x ^= x << 13; x ^= x >> 7; x ^= x << 17; return x; };
-    auto point = [&] { return Vec2(float(next() % 1136), float(next() % 640)); };
+    // Anywhere but the drop-down's column, whose back button would end the play.
+    auto point = [&] { return Vec2(float(230 + next() % 906), float(next() % 640)); };
+    std::vector<int> seen{s->stepIndex};
     for (int i = 0; i < 400 && h.currentLayerName() == "NoodlesMasalo"; ++i) {
         switch (next() % 3) {
             case 0: h.tap(point()); break;
             case 1: h.drag(point(), point(), 0.3f); break;
             default: h.wait(float(next() % 100) / 100.0f); break;
         }
+        if (h.currentLayerName() == "NoodlesMasalo" && seen.back() != s->stepIndex) seen.push_back(s->stepIndex);
     }
-    SUCCEED();
+    ASSERT_EQ(h.currentLayerName(), "NoodlesMasalo");
+    // Every value passed is one of the recipe's, and the game is not left locked:
+    // with the fingers off, touch comes back on.
+    for (int v : seen)
+        EXPECT_NE(std::find(kExpectedSteps.begin(), kExpectedSteps.end(), v), kExpectedSteps.end()) << v;
+    EXPECT_TRUE(h.waitUntil([s] { return s->isTouchEnabled(); }, 20)) << "locked at " << s->stepIndex;
+    EXPECT_GT(seen.size(), 1u) << "the game never moved on";
 }
 
 }  // namespace

@@ -8,9 +8,13 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "play/noodles_play.h"
+#include "play/layout_check.h"
+#include "play/parking_watch.h"
+#include "play/window_cases.h"
 #include "scenes/noodles/noodles_masalo.h"
 
 using namespace wok;
@@ -34,13 +38,35 @@ const std::vector<int> kOrderOfPlay = {0,  1,  2,  3,  4,  2,  3,  4,  5,   6,  
                                        13, 14, 16, 200, 201, 202, 203, 204, 17, 19, 20, 21, 22, 23, 24, 25,
                                        26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39};
 
-class NoodlesFullPlay : public ::testing::TestWithParam<Size> {};
+using play::kAllWindows;
+using play::kMainWindows;
+
+// Every place the scene parks a shown object off stage, on this window.
+play::ParkingWatch parkingWatch(N* s, Size w) {
+    auto d = [w](float x, float y) { return decorationPoint(w, x, y); };
+    std::vector<Vec2> points{d(1750, 255), d(-550, 330), d(-550, 565)};
+    for (float y : std::initializer_list<float>{175, 230, 245, 255, 274, 350, 355, 390, 460, 495, 497})
+        points.push_back(d(N::kParkRightX, y));
+    for (float y : std::initializer_list<float>{200, 280, 330, 350, 403}) points.push_back(d(-500, y));
+    play::ParkingWatch watch(s, w, points);
+    watch.ignore(s->background2);  // the sky above the table reaches down into the window
+    return watch;
+}
+
+// On every window a patient child waits for each thing to come to rest; on the
+// four main ones an eager child also touches it as soon as touch is on and it shows.
+class NoodlesFullPlay : public ::testing::TestWithParam<play::PlayCase> {};
 
 TEST_P(NoodlesFullPlay, FromThePickerToTheHandOverByTouchAlone) {
-    Harness h(GetParam());
-    Play play(h);
+    const auto [window, eager] = GetParam();
+    Harness h(window);
+    Play play(h, eager);
     play.openFromPicker();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // Whatever waits off stage stays wholly off the window.
+    play::ParkingWatch parked = parkingWatch(play.scene(), window);
+    parked.check();
+    play.onFrame = [&parked] { parked.check(); };
     h.audio().clear();  // the picker's own button sound
     play.playTo(-1);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -67,35 +93,41 @@ TEST_P(NoodlesFullPlay, FromThePickerToTheHandOverByTouchAlone) {
     };
     for (const auto& [file, times] : heard) EXPECT_EQ(h.audio().countEffect(file), times) << file;
     EXPECT_GE(h.audio().countEffect("OvenSound.mp3"), 1u);
+    EXPECT_TRUE(parked.nothingShowed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, NoodlesFullPlay, ::testing::ValuesIn(kWindows), sizeName);
+INSTANTIATE_TEST_SUITE_P(Patient, NoodlesFullPlay,
+                         ::testing::Combine(::testing::ValuesIn(kAllWindows), ::testing::Values(false)),
+                         play::playCaseName);
+INSTANTIATE_TEST_SUITE_P(Eager, NoodlesFullPlay,
+                         ::testing::Combine(::testing::ValuesIn(kMainWindows), ::testing::Values(true)),
+                         play::playCaseName);
 
 // --- the tutorial hand at every invitation
 
 struct HandHint {
     int step;
-    bool designD;  // the loop's points by the decoration mapping (D) or the plain one (G)
     float ax, ay, bx, by, t;
 };
 constexpr float kNoHand = 0;  // t of an invitation without a hand
 
-// By invitation, in order of play (2 and 3 come twice). A tap that picks a
+// By invitation, in order of play (2 and 3 come twice); every loop's points
+// by the decoration mapping, as the things it points at. A tap that picks a
 // tool up leaves the hand running, so the drag after it shows the same loop.
 const HandHint kHandHints[] = {
-    {1, true, 820, 235, 895, 445, 1},      {2, true, 820, 235, 895, 445, 1},
-    {3, true, 873, 335, 485, 510, 1.3f},   {2, true, 570, 515, 960, 320, 1.3f},
-    {3, true, 873, 335, 485, 510, 1.3f},   {6, true, 875, 355, 470, 515, 1},
-    {7, true, 0, 0, 0, 0, kNoHand},        {9, true, 815, 360, 755, 360, 0.6f},
-    {10, true, 915, 360, 470, 535, 1.2f},  {11, true, 915, 360, 470, 535, 1.2f},
-    {13, true, 0, 0, 0, 0, kNoHand},       {14, true, 0, 0, 0, 0, kNoHand},
-    {200, false, 205, 335, 490, 305, 1},   {202, false, 400, 305, 460, 305, 0.6f},
-    {203, false, 400, 305, 460, 305, 0.6f}, {204, false, 400, 305, 460, 305, 0.6f},
-    {17, false, 730, 170, 670, 170, 0.6f}, {19, false, 500, 250, 845, 425, 1.2f},
-    {24, true, 320, 160, 260, 160, 0.6f},  {26, true, 915, 360, 350, 490, 1.2f},
-    {27, true, 915, 360, 350, 490, 1.2f},  {30, false, 885, 230, 385, 445, 1.2f},
-    {31, false, 885, 230, 385, 445, 1.2f}, {34, false, 385, 285, 765, 425, 1},
-    {35, false, 385, 285, 765, 425, 1},
+    {1, 820, 235, 895, 445, 1},      {2, 820, 235, 895, 445, 1},
+    {3, 873, 335, 485, 510, 1.3f},   {2, 570, 515, 960, 320, 1.3f},
+    {3, 873, 335, 485, 510, 1.3f},   {6, 875, 355, 470, 515, 1},
+    {7, 0, 0, 0, 0, kNoHand},        {9, 815, 360, 755, 360, 0.6f},
+    {10, 915, 360, 470, 535, 1.2f},  {11, 915, 360, 470, 535, 1.2f},
+    {13, 0, 0, 0, 0, kNoHand},       {14, 0, 0, 0, 0, kNoHand},
+    {200, 205, 335, 490, 305, 1},   {202, 400, 305, 460, 305, 0.6f},
+    {203, 400, 305, 460, 305, 0.6f}, {204, 400, 305, 460, 305, 0.6f},
+    {17, 730, 170, 670, 170, 0.6f}, {19, 500, 250, 845, 425, 1.2f},
+    {24, 320, 160, 260, 160, 0.6f},  {26, 915, 360, 350, 490, 1.2f},
+    {27, 915, 360, 350, 490, 1.2f},  {30, 885, 230, 385, 445, 1.2f},
+    {31, 885, 230, 385, 445, 1.2f}, {34, 385, 285, 765, 425, 1},
+    {35, 385, 285, 765, 425, 1},
 };
 
 class NoodlesHand : public ::testing::TestWithParam<Size> {};
@@ -115,8 +147,7 @@ TEST_P(NoodlesHand, AtEveryInvitationTheHandShowsTheWayOrIsGone) {
             EXPECT_FALSE(s->hand->isVisible());
             return;
         }
-        const Vec2 a = hint.designD ? s->DecorPoint(hint.ax, hint.ay) : s->PlainPoint(hint.ax, hint.ay);
-        const Vec2 b = hint.designD ? s->DecorPoint(hint.bx, hint.by) : s->PlainPoint(hint.bx, hint.by);
+        const Vec2 a = decorationPoint(h.window(), hint.ax, hint.ay), b = decorationPoint(h.window(), hint.bx, hint.by);
         // Watch one whole loop, there and back, frame by frame.
         float nearA = 1e9f, nearB = 1e9f, fastest = 0;
         bool shown = true;
@@ -142,7 +173,7 @@ TEST_P(NoodlesHand, AtEveryInvitationTheHandShowsTheWayOrIsGone) {
     EXPECT_TRUE(play.until([&] { return h.currentLayerName() == "NoodlesMasalo"; }, 8));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, NoodlesHand, ::testing::ValuesIn(kWindows), sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, NoodlesHand, ::testing::ValuesIn(kMainWindows), sizeName);
 
 // --- where the kitchen stands on other windows
 
@@ -178,6 +209,85 @@ TEST(Noodles, TheKitchenIsLaidOutForTheWindow) {
         EXPECT_LT(s->stove->getPosition().x, 0);
     }
 }
+
+// Every object at creation, where its row of the layout puts it, worked out
+// here from the window size: by the decoration mapping (lift 90), per axis,
+// at the window centre, or in its parent's own space.
+using play::Place;
+using play::Scale;
+const play::LayoutRow<N> kLayout[] = {
+    {"background1", &N::background1, Place::Centre, 0, 0, Scale::Stretched, 1, 1},
+    {"background2", &N::background2, Place::Plain, 568, 855, Scale::Stretched, 1, 1},
+    {"doughBowl", &N::doughBowl, Place::Scaled, 1700, 355, Scale::Min, 1, 1},
+    {"doughBowlDough", &N::doughBowlDough, Place::Local, 242, 232, Scale::AsGiven, 1, 1},
+    {"doughMix", &N::doughMix, Place::Scaled, 1700, 245, Scale::Min, 0.85f, 0.85f},
+    {"flourBowlBack", &N::flourBowlBack, Place::Scaled, 1700, 245, Scale::Min, 1, 1},
+    {"flourBowlFlour", &N::flourBowlFlour, Place::Local, 143, 123, Scale::AsGiven, 1, 1},
+    {"flourBowlFront", &N::flourBowlFront, Place::Scaled, 1700, 245, Scale::Min, 1, 1},
+    {"saltBowl", &N::saltBowl, Place::Scaled, 997, 310, Scale::Min, 1, 1},
+    {"eggBox", &N::eggBox, Place::Scaled, 1700, 495, Scale::Min, 1.2f, 1.2f},
+    {"waterCupBack", &N::waterCupBack, Place::Scaled, 1750, 255, Scale::Min, 1, 1},
+    {"waterCupWater", &N::waterCupWater, Place::Local, 70, 109, Scale::AsGiven, 1, 1},
+    {"waterCupFront", &N::waterCupFront, Place::Scaled, 1750, 255, Scale::Min, 1, 1},
+    {"waterStream", &N::waterStream, Place::Local, -89, 180, Scale::AsGiven, 1, 1},
+    {"spoon", &N::spoon, Place::Scaled, 1700, 175, Scale::Min, 0.7f, 0.7f},
+    {"spoonFlour", &N::spoonFlour, Place::Local, 80, 80, Scale::AsGiven, 0, 0},
+    {"mixingBowl", &N::mixingBowl, Place::Scaled, 468, 330, Scale::Min, 1, 1},
+    {"bowlFlour", &N::bowlFlour, Place::Local, 238, 242, Scale::AsGiven, 0, 0},
+    {"bowlSalt", &N::bowlSalt, Place::Local, 236, 242, Scale::AsGiven, 0, 0},
+    {"bowlEgg", &N::bowlEgg, Place::Local, 254, 176, Scale::AsGiven, 1, 1},
+    {"egg", &N::egg, Place::Scaled, 930, 350, Scale::Min, 1, 1},
+    {"bowlWater", &N::bowlWater, Place::Local, 238, 242, Scale::AsGiven, 0, 0},
+    {"stirrer", &N::stirrer, Place::Scaled, 1700, 350, Scale::Min, 1.2f, 1.2f},
+    {"machineBack", &N::machineBack, Place::Scaled, 1700, 350, Scale::Min, 1, 1},
+    {"machineFront", &N::machineFront, Place::Scaled, 1700, 350, Scale::Min, 1, 1},
+    {"machineButton", &N::machineButton, Place::Local, 128, 70, Scale::AsGiven, 1, 1},
+    {"noodleDish", &N::noodleDish, Place::Scaled, -500, 350, Scale::Min, 1, 1},
+    {"dishNoodles", &N::dishNoodles, Place::Local, 152, 82, Scale::AsGiven, 0, 0},
+    {"machineNoodles", &N::machineNoodles, Place::Scaled, 695, 351, Scale::Min, 1, 1},
+    {"stove", &N::stove, Place::Scaled, -500, 200, Scale::Min, 1, 1},
+    {"stoveFlame", &N::stoveFlame, Place::Local, 166, 175, Scale::AsGiven, 1, 1},
+    {"stoveKnob", &N::stoveKnob, Place::Local, 167, 50, Scale::AsGiven, 1, 1},
+    {"panBack", &N::panBack, Place::Scaled, -500, 403, Scale::Min, 0.85f, 0.85f},
+    {"panNoodlesA", &N::panNoodlesA, Place::Local, 358, 125, Scale::AsGiven, 0, 0},
+    {"panNoodlesB", &N::panNoodlesB, Place::Local, 356, 120, Scale::AsGiven, 0, 0},
+    {"panFront", &N::panFront, Place::Scaled, -500, 403, Scale::Min, 0.85f, 0.85f},
+    {"boilPanBack", &N::boilPanBack, Place::Scaled, 1700, 230, Scale::Min, 1, 1},
+    {"boilPanNoodles", &N::boilPanNoodles, Place::Local, 67, 127, Scale::AsGiven, 0, 0},
+    {"boilPanFront", &N::boilPanFront, Place::Scaled, 1700, 230, Scale::Min, 1, 1},
+    {"sifterBack", &N::sifterBack, Place::Scaled, 1700, 230, Scale::Min, 0.95f, 0.95f},
+    {"sifterNoodles", &N::sifterNoodles, Place::Local, 199, 104, Scale::AsGiven, 1, 1},
+    {"sifterFront", &N::sifterFront, Place::Scaled, 1700, 230, Scale::Min, 0.95f, 0.95f},
+    {"timerSprite", &N::timerSprite, Place::Scaled, 790, 200, Scale::Min, 1, 1},
+    {"hitAreaTop", &N::hitAreaTop, Place::Scaled, 466, 495, Scale::Min, 1, 0.7f},
+    {"hitAreaCentre", &N::hitAreaCentre, Place::Scaled, 720, 390, Scale::Min, 1.5f, 1.5f},
+    {"hitAreaRight", &N::hitAreaRight, Place::Scaled, 935, 345, Scale::Min, 1, 1},
+    {"hitAreaBowl", &N::hitAreaBowl, Place::Scaled, 468, 330, Scale::Min, 0.6f, 0.6f},
+    {"hand", &N::hand, Place::Scaled, 800, 235, Scale::Min, 1, 1},
+    {"settingsButton", &N::settingsButton, Place::Plain, 55, 580, Scale::Min, 1, 1},
+    {"backButton", &N::backButton, Place::Plain, 55, 580, Scale::Min, 1, 1},
+    {"musicButton", &N::musicButton, Place::Plain, 55, 580, Scale::Min, 1, 1},
+    {"likeButton", &N::likeButton, Place::Plain, 55, 580, Scale::Min, 1, 1},
+    {"shareButton", &N::shareButton, Place::Plain, 55, 580, Scale::Min, 1, 1},
+    {"loadingBackground", &N::loadingBackground, Place::Plain, 568, 320, Scale::Stretched, 1, 1},
+};
+
+class NoodlesLayout : public ::testing::TestWithParam<Size> {};
+
+TEST_P(NoodlesLayout, EveryObjectStandsWhereItsRowPutsIt) {
+    const Size w = GetParam();
+    Harness h(w);
+    N* s = h.runLayer<N>();
+    ASSERT_NE(s, nullptr);
+    play::expectLaidOut(*s, w, kLayout, decorationPoint);
+}
+
+// The reference window, a tablet (lifted 90), two relatively wide windows
+// (shifted right) and a relatively tall one that is lifted too.
+INSTANTIATE_TEST_SUITE_P(Windows, NoodlesLayout,
+                         ::testing::Values(Size(1136, 640), Size(2048, 1536), Size(2340, 1080), Size(1704, 640),
+                                           Size(1024, 768)),
+                         sizeName);
 
 // --- the cover and the first step
 
@@ -432,19 +542,19 @@ TEST_P(NoodlesDoughBall, TapOrDragLeavesTheBowlThenThreePressesFlattenIt) {
         EXPECT_EQ(s->stepIndex, press);
     }
     play.wait(0.5f);
-    // The presses end at absolute scales, whatever the window.
-    EXPECT_NEAR(s->doughMix->getScaleX(), 0.3f, 1e-4);
-    EXPECT_NEAR(s->doughMix->getScaleY(), 0.8f, 1e-4);
+    // The presses end at the art's own sizes, times the window's scaleMin.
+    EXPECT_NEAR(s->doughMix->getScaleX(), 0.3f * s->scaleMin, 1e-4);
+    EXPECT_NEAR(s->doughMix->getScaleY(), 0.8f * s->scaleMin, 1e-4);
     // The hand now points at the machine's button.
     EXPECT_TRUE(s->hand->isVisible());
 
-    // Into the machine: the dough narrows to 0.3 at once and stretches as it sinks.
+    // Into the machine: the dough keeps its pressed width and stretches as it sinks.
     play.skipTo(17);
     play.playTo(19);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(play.dragOnto(s->doughMix, s->doughMix, s->DecorPoint(860, 430)));
     ASSERT_EQ(s->stepIndex, 21);
-    EXPECT_NEAR(s->doughMix->getScaleX(), 0.3f, 0.02f);
+    EXPECT_NEAR(s->doughMix->getScaleX(), 0.3f * s->scaleMin, 0.02f);
     EXPECT_EQ(s->doughMix->getLocalZOrder(), 2);
     play.wait(1.45f);
     EXPECT_NEAR(s->doughMix->getScaleX(), 0.3f * s->scaleMin, 0.02f);
@@ -477,8 +587,9 @@ TEST(Noodles, TheEggCracksIntoTheBowlAndTheCupArrivesInTheSameStep) {
     play.wait(2.6f);
     EXPECT_EQ(s->stepIndex, 10);
     EXPECT_TRUE(s->bowlEgg->isVisible());
-    // The yolk grows to scaleMin inside the bowl, which is at scaleMin itself.
-    EXPECT_NEAR(s->bowlEgg->getScale(), s->scaleMin, 1e-4);
+    // The yolk sits in the bowl at the art's own size: on the window it goes
+    // with scaleMin, as everything else does.
+    EXPECT_NEAR(s->bowlEgg->getScale() * s->mixingBowl->getScale(), s->scaleMin, 1e-4);
     EXPECT_TRUE(play.await(10, s->waterCupBack, 3));
     EXPECT_EQ(s->waterCupBack->getPosition(), s->DecorPoint(930, 355));
 }

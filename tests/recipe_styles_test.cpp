@@ -73,7 +73,7 @@ const StyleRow kRows[] = {
     {"Manchurian", scene<Manchurian>(), kDec55, kNone, kNone, kNone, Stav::Plain, Seed::Mod13, 3, {}, 1, true, 5, Stars::Decoration, true, 2},
     // --- noodles
     {"Noodles", scene<Noodles>(), kDec90, kNone, kNone, kNone, Stav::Centred, Seed::Mod13, 2, {}, 1, true, 5, Stars::None, false, 2},
-    {"NoodlesMasalo", scene<NoodlesMasalo>(), kDec55, kNone, kBowlW, kNone, Stav::Unstated, Seed::Mod11Plus1, 3, {}, 1, false, 5, Stars::Decoration, true, 2},
+    {"NoodlesMasalo", scene<NoodlesMasalo>(), kNone, kNone, kBowlW, kNone, Stav::Unstated, Seed::Mod11Plus1, 3, {}, 1, false, 5, Stars::None, true, 2},
     // --- chow mein
     // (no celebration in either scene; the second places with the bowl mapping alone)
     {"Showmain", scene<Showmain>(), kDec90, kNone, kNone, kNone, Stav::Centred, Seed::Mod13, 3, {}, 1, true, 5, Stars::None, true, 2},

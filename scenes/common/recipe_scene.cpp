@@ -455,6 +455,12 @@ void RecipeScene::TakeTool(Node* tool) {
     HoldTool(tool);
 }
 
+void RecipeScene::CarryTool(Node* tool, Node* partner) {
+    if (!tool || HeldTool() == tool) return;
+    if (partner) partner->stopAllActionsAtPose();
+    TakeTool(tool);
+}
+
 void RecipeScene::HoldTool(Node* tool) {
     heldTool_ = tool;
     KeepHandsOffHeldTool();

@@ -162,6 +162,10 @@ public:
     // it); a turn or scaling under way is finished at once, so the tool is
     // carried in the pose it was turning to. Then it is held.
     void TakeTool(wok::Node* tool);
+    // A tool (and a partner that moves with it) follows the finger: taken at
+    // the first move (its slide stops where it is, a turn under way is
+    // finished), then held as it is on every later move of the same finger.
+    void CarryTool(wok::Node* tool, wok::Node* partner = nullptr);
     // Held from now on, its actions left as they are (null: nothing held).
     void HoldTool(wok::Node* tool);
     // The tool in the finger, or null. A finger lifted while touch was off

@@ -2,6 +2,7 @@
 // cover, the instruction pop-ups and the stove close-up.
 #include "scenes/manchurian/manchurian.h"
 
+#include "scenes/common/layout_table.h"
 #include "scenes/manchurian/manchurian_actions.h"
 #include "shell/interface_jni.h"
 
@@ -11,26 +12,8 @@ using wok::Sprite;
 namespace {
 
 using Field = Sprite* Manchurian::*;
-
-// Where a row stands: a D or G design point, the window centre, or a point
-// in the parent's own space.
-enum class At { D, G, C, L };
-// How a row is scaled: s times scaleMin, stretched to the window, or s as it stands.
-enum class Sc { M, Stretched, Abs };
-enum Init : unsigned { kShown = 0, kHidden = 1, kClear = 2 };
-
-struct Row {
-    Field field;
-    const char* picture;
-    Field parent;  // null: the scene layer
-    At at;
-    float x, y;
-    Sc sc;
-    float s;
-    int z;
-    unsigned init;
-    int tag;  // 0: left as created
-};
+using namespace recipe::layout;
+using TableRow = recipe::layout::Row<Manchurian>;
 
 constexpr float kParkedBowlScale = 0.78f, kParkedFlourBowlScale = 0.75f;
 constexpr int kHandZ = 9999998, kCoverZ = 9999999, kPopupZ = 50000001, kEatAgainZ = 50000000;
@@ -39,10 +22,10 @@ constexpr int kPopupDimOpacity = 190;
 constexpr float kPopupLead = 0.8f;
 
 // Set-up step 4, first part: the backgrounds and the mixing bowl.
-const Row kBackgroundRows[] = {
-    {&Manchurian::background1, "BG_1.png", nullptr, At::C, 0, 0, Sc::Stretched, 1, 0, kShown, 0},
-    {&Manchurian::background2, "BG_2.png", nullptr, At::G, 568, 855, Sc::Stretched, 1, 0, kShown, 0},
-    {&Manchurian::mixBowl, "Mix_Bowl.png", nullptr, At::D, 468, 355, Sc::M, 1, 0, kHidden, 0},
+const TableRow kBackgroundRows[] = {
+    {&Manchurian::background1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {}},
+    {&Manchurian::background2, "BG_2.png", nullptr, 0, At::Plain, 568, 855, Sc::Stretched, 1, kSame, {}},
+    {&Manchurian::mixBowl, "Mix_Bowl.png", nullptr, 0, At::Decoration, 468, 355, Sc::Min, 1, kSame, kHidden},
 };
 
 // The twelve ingredient bowls: back, contents (child of the back), front rim.
@@ -98,103 +81,103 @@ const BowlRow kBowlRows[] = {
 
 // Set-up step 4, the rest: oil, salt, water cup, next button, mixing bowl
 // contents and the slurry bowl.
-const Row kTableRows[] = {
-    {&Manchurian::oilBottle, "Manchurian_Oil.png", nullptr, At::D, 997, 310, Sc::M, 0.8f, 0, kShown, 0},
-    {&Manchurian::saltBowl, "Pasta_Bowl_salt.png", nullptr, At::D, 997, 310, Sc::M, 1, 0, kHidden, 0},
-    {&Manchurian::waterCup, "cup2_0.png", nullptr, At::D, 1750, 255, Sc::M, 1, 5, kShown, 1},
-    {&Manchurian::waterInCup, "cup2_water.png", &Manchurian::waterCup, At::L, 70, 109, Sc::Abs, 1, 0, kShown, 0},
-    {&Manchurian::waterCupFront, "cup2_1.png", nullptr, At::D, 1750, 255, Sc::M, 1, 5, kShown, 0},
-    {&Manchurian::waterStream, "water1.png", nullptr, At::D, 488, 409, Sc::M, 1, 0, kHidden, 0},
-    {&Manchurian::nextButton, "BT_Next_Screen.png", nullptr, At::D, 1095, 360, Sc::M, 1, 0, kHidden, 0},
-    {&Manchurian::mixBowlFront, "DummyMix_Bowl.png", nullptr, At::D, 468, 395, Sc::M, 1, 0, kShown, 1},
-    {&Manchurian::mixedDough, "New_Manchurian_Mix1.png", nullptr, At::D, 569, 377, Sc::M, 0.85f, 0, kHidden, 0},
-    {&Manchurian::mixCarrot, "Mix_Bowl_Carrot.png", &Manchurian::mixBowlFront, At::L, 210, 210, Sc::Abs, 0.4f, 0, kHidden, 0},
-    {&Manchurian::mixCabbage, "Mix_Bowl_Cabbage.png", &Manchurian::mixBowlFront, At::L, 210, 210, Sc::Abs, 0.4f, 0, kHidden, 0},
-    {&Manchurian::mixGreenChili, "NewPasta_Pan_green_chili_pepper.png", &Manchurian::mixBowlFront, At::L, 210, 210, Sc::Abs, 0.4f, 0, kHidden, 0},
-    {&Manchurian::mixOnion, "Onion_8.png", &Manchurian::mixBowlFront, At::L, 300, 280, Sc::Abs, 0.4f, 0, kHidden, 0},
-    {&Manchurian::mixCornFlour, "Mix_Bowl_Corflour.png", &Manchurian::mixBowlFront, At::L, 130, 215, Sc::Abs, 0, 0, kHidden, 1},
-    {&Manchurian::mixRefinedFlour, "Mix_Bowl_Refiedflour.png", &Manchurian::mixBowlFront, At::L, 240, 215, Sc::Abs, 0, 0, kHidden, 1},
-    {&Manchurian::mixSalt, "Soup_salt.png", &Manchurian::mixBowlFront, At::L, 210, 190, Sc::Abs, 0, 0, kShown, 1},
-    {&Manchurian::mixGarlic, "Garlic_1.png", &Manchurian::mixBowlFront, At::L, 214, 210, Sc::Abs, 0, 0, kHidden, 0},
-    {&Manchurian::mixHariMirch, "Manchurian_Pan_Hari_mirch1.png", &Manchurian::mixBowlFront, At::L, 180, 204, Sc::Abs, 0, 0, kHidden, 0},
-    {&Manchurian::mixGreenOnion, "Green_Onion_1.png", &Manchurian::mixBowlFront, At::L, 210, 196, Sc::Abs, 0, 0, kHidden, 0},
-    {&Manchurian::mixSoySauce, "Manchurian_Pan_Soy_sauce.png", &Manchurian::mixBowlFront, At::L, 235, 200, Sc::Abs, 0, 0, kHidden, 0},
-    {&Manchurian::mixSchezwanSauce, "Manchurian_Pan_schezwan_sauce.png", &Manchurian::mixBowlFront, At::L, 187, 190, Sc::Abs, 0, 0, kHidden, 0},
-    {&Manchurian::mixTomatoSauce, "Manchurian_Pan_Tomato_sauce.png", &Manchurian::mixBowlFront, At::L, 197, 190, Sc::Abs, 0, 0, kHidden, 0},
-    {&Manchurian::mixGaramMasala, "Pasta_Pan_Garam_Masala.png", &Manchurian::mixBowlFront, At::L, 210, 210, Sc::Abs, 0, 0, kHidden, 1},
-    {&Manchurian::mixSaltB, "Soup_salt.png", &Manchurian::mixBowlFront, At::L, 210, 200, Sc::Abs, 0, 0, kHidden, 1},
-    {&Manchurian::mixWater, "Noodles_Bolw_water1.png", &Manchurian::mixBowlFront, At::L, 190, 190, Sc::Abs, 0, 0, kHidden, 1},
-    {&Manchurian::mixVinegar, "Manchurian_Pan_Vineger.png", &Manchurian::mixBowlFront, At::L, 180, 180, Sc::Abs, 0, 0, kHidden, 1},
-    {&Manchurian::slurryBowl, "Manchurian_Bowl_Souce1.png", nullptr, At::D, -510, 300, Sc::M, 1, 0, kShown, 0},
-    {&Manchurian::slurryFlour, "Mix_Bowl_Corflour.png", &Manchurian::slurryBowl, At::L, 117, 65, Sc::Abs, 0.3f, 0, kShown, 0},
-    {&Manchurian::slurryWater, "Spring_roll_Mix_Water1.png", &Manchurian::slurryBowl, At::L, 117, 85, Sc::Abs, 0, 0, kShown, 0},
-    {&Manchurian::slurryBowlFront, "Manchurian_Bowl_Souce2.png", nullptr, At::D, -510, 300, Sc::M, 1, 0, kShown, 0},
+const TableRow kTableRows[] = {
+    {&Manchurian::oilBottle, "Manchurian_Oil.png", nullptr, 0, At::Decoration, 997, 310, Sc::Min, 0.8f, kSame, {}},
+    {&Manchurian::saltBowl, "Pasta_Bowl_salt.png", nullptr, 0, At::Decoration, 997, 310, Sc::Min, 1, kSame, kHidden},
+    {&Manchurian::waterCup, "cup2_0.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1, kSame, {.tag = 1}},
+    {&Manchurian::waterInCup, "cup2_water.png", &Manchurian::waterCup, 0, At::Local, 70, 109, Sc::Abs, 1, kSame, {}},
+    {&Manchurian::waterCupFront, "cup2_1.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1, kSame, {}},
+    {&Manchurian::waterStream, "water1.png", nullptr, 0, At::Decoration, 488, 409, Sc::Min, 1, kSame, kHidden},
+    {&Manchurian::nextButton, "BT_Next_Screen.png", nullptr, 0, At::Decoration, 1095, 360, Sc::Min, 1, kSame, kHidden},
+    {&Manchurian::mixBowlFront, "DummyMix_Bowl.png", nullptr, 0, At::Decoration, 468, 395, Sc::Min, 1, kSame, {.tag = 1}},
+    {&Manchurian::mixedDough, "New_Manchurian_Mix1.png", nullptr, 0, At::Decoration, 569, 377, Sc::Min, 0.85f, kSame, kHidden},
+    {&Manchurian::mixCarrot, "Mix_Bowl_Carrot.png", &Manchurian::mixBowlFront, 0, At::Local, 210, 210, Sc::Abs, 0.4f, kSame, kHidden},
+    {&Manchurian::mixCabbage, "Mix_Bowl_Cabbage.png", &Manchurian::mixBowlFront, 0, At::Local, 210, 210, Sc::Abs, 0.4f, kSame, kHidden},
+    {&Manchurian::mixGreenChili, "NewPasta_Pan_green_chili_pepper.png", &Manchurian::mixBowlFront, 0, At::Local, 210, 210, Sc::Abs, 0.4f, kSame, kHidden},
+    {&Manchurian::mixOnion, "Onion_8.png", &Manchurian::mixBowlFront, 0, At::Local, 300, 280, Sc::Abs, 0.4f, kSame, kHidden},
+    {&Manchurian::mixCornFlour, "Mix_Bowl_Corflour.png", &Manchurian::mixBowlFront, 0, At::Local, 130, 215, Sc::Abs, 0, kSame, {.hidden = true, .tag = 1}},
+    {&Manchurian::mixRefinedFlour, "Mix_Bowl_Refiedflour.png", &Manchurian::mixBowlFront, 0, At::Local, 240, 215, Sc::Abs, 0, kSame, {.hidden = true, .tag = 1}},
+    {&Manchurian::mixSalt, "Soup_salt.png", &Manchurian::mixBowlFront, 0, At::Local, 210, 190, Sc::Abs, 0, kSame, {.tag = 1}},
+    {&Manchurian::mixGarlic, "Garlic_1.png", &Manchurian::mixBowlFront, 0, At::Local, 214, 210, Sc::Abs, 0, kSame, kHidden},
+    {&Manchurian::mixHariMirch, "Manchurian_Pan_Hari_mirch1.png", &Manchurian::mixBowlFront, 0, At::Local, 180, 204, Sc::Abs, 0, kSame, kHidden},
+    {&Manchurian::mixGreenOnion, "Green_Onion_1.png", &Manchurian::mixBowlFront, 0, At::Local, 210, 196, Sc::Abs, 0, kSame, kHidden},
+    {&Manchurian::mixSoySauce, "Manchurian_Pan_Soy_sauce.png", &Manchurian::mixBowlFront, 0, At::Local, 235, 200, Sc::Abs, 0, kSame, kHidden},
+    {&Manchurian::mixSchezwanSauce, "Manchurian_Pan_schezwan_sauce.png", &Manchurian::mixBowlFront, 0, At::Local, 187, 190, Sc::Abs, 0, kSame, kHidden},
+    {&Manchurian::mixTomatoSauce, "Manchurian_Pan_Tomato_sauce.png", &Manchurian::mixBowlFront, 0, At::Local, 197, 190, Sc::Abs, 0, kSame, kHidden},
+    {&Manchurian::mixGaramMasala, "Pasta_Pan_Garam_Masala.png", &Manchurian::mixBowlFront, 0, At::Local, 210, 210, Sc::Abs, 0, kSame, {.hidden = true, .tag = 1}},
+    {&Manchurian::mixSaltB, "Soup_salt.png", &Manchurian::mixBowlFront, 0, At::Local, 210, 200, Sc::Abs, 0, kSame, {.hidden = true, .tag = 1}},
+    {&Manchurian::mixWater, "Noodles_Bolw_water1.png", &Manchurian::mixBowlFront, 0, At::Local, 190, 190, Sc::Abs, 0, kSame, {.hidden = true, .tag = 1}},
+    {&Manchurian::mixVinegar, "Manchurian_Pan_Vineger.png", &Manchurian::mixBowlFront, 0, At::Local, 180, 180, Sc::Abs, 0, kSame, {.hidden = true, .tag = 1}},
+    {&Manchurian::slurryBowl, "Manchurian_Bowl_Souce1.png", nullptr, 0, At::Decoration, -510, 300, Sc::Min, 1, kSame, {}},
+    {&Manchurian::slurryFlour, "Mix_Bowl_Corflour.png", &Manchurian::slurryBowl, 0, At::Local, 117, 65, Sc::Abs, 0.3f, kSame, {}},
+    {&Manchurian::slurryWater, "Spring_roll_Mix_Water1.png", &Manchurian::slurryBowl, 0, At::Local, 117, 85, Sc::Abs, 0, kSame, {}},
+    {&Manchurian::slurryBowlFront, "Manchurian_Bowl_Souce2.png", nullptr, 0, At::Decoration, -510, 300, Sc::Min, 1, kSame, {}},
 };
 
 // Set-up step 6: chopped pieces, the spoon, the tray and the dish of dough balls.
-const Row kBallMakingRows[] = {
-    {&Manchurian::capsicum1, "Veriv_capsicum2.png", nullptr, At::D, 556, 471, Sc::M, 0.8f, 12, kHidden, 0},
-    {&Manchurian::capsicum2, "Veriv_capsicum5.png", nullptr, At::D, 556, 471, Sc::M, 0.8f, 12, kHidden, 0},
-    {&Manchurian::capsicum3, "Veriv_capsicum2.png", nullptr, At::D, 556, 471, Sc::M, 0.8f, 12, kHidden, 0},
-    {&Manchurian::capsicum4, "Veriv_capsicum5.png", nullptr, At::D, 556, 471, Sc::M, 0.8f, 12, kHidden, 0},
-    {&Manchurian::capsicum5, "Veriv_capsicum5.png", nullptr, At::D, 556, 471, Sc::M, 0.8f, 12, kHidden, 0},
-    {&Manchurian::spoon, "Spoon.png", nullptr, At::D, 1700, 175, Sc::M, 0.7f, 20, kHidden, 1},
-    {&Manchurian::spoonCornFlour, "Spoon_CornFloar.png", &Manchurian::spoon, At::L, 80, 80, Sc::Abs, 0, 20, kShown, 0},
-    {&Manchurian::trayBoard, "burger_screen4_2.png", nullptr, At::D, 1718, 355, Sc::M, 1, 0, kShown, 0},
-    {&Manchurian::ballDish, "burger_screen5_dish.png", nullptr, At::D, 1718, 355, Sc::M, 1, 0, kShown, 0},
+const TableRow kBallMakingRows[] = {
+    {&Manchurian::capsicum1, "Veriv_capsicum2.png", nullptr, 12, At::Decoration, 556, 471, Sc::Min, 0.8f, kSame, kHidden},
+    {&Manchurian::capsicum2, "Veriv_capsicum5.png", nullptr, 12, At::Decoration, 556, 471, Sc::Min, 0.8f, kSame, kHidden},
+    {&Manchurian::capsicum3, "Veriv_capsicum2.png", nullptr, 12, At::Decoration, 556, 471, Sc::Min, 0.8f, kSame, kHidden},
+    {&Manchurian::capsicum4, "Veriv_capsicum5.png", nullptr, 12, At::Decoration, 556, 471, Sc::Min, 0.8f, kSame, kHidden},
+    {&Manchurian::capsicum5, "Veriv_capsicum5.png", nullptr, 12, At::Decoration, 556, 471, Sc::Min, 0.8f, kSame, kHidden},
+    {&Manchurian::spoon, "Spoon.png", nullptr, 20, At::Decoration, 1700, 175, Sc::Min, 0.7f, kSame, {.hidden = true, .tag = 1}},
+    {&Manchurian::spoonCornFlour, "Spoon_CornFloar.png", &Manchurian::spoon, 20, At::Local, 80, 80, Sc::Abs, 0, kSame, {}},
+    {&Manchurian::trayBoard, "burger_screen4_2.png", nullptr, 0, At::Decoration, 1718, 355, Sc::Min, 1, kSame, {}},
+    {&Manchurian::ballDish, "burger_screen5_dish.png", nullptr, 0, At::Decoration, 1718, 355, Sc::Min, 1, kSame, {}},
 };
 
 // Set-up step 7: the stove and its close-up.
-const Row kStoveRows[] = {
-    {&Manchurian::stove, "Spring_Stove.png", nullptr, At::D, -500, 270, Sc::M, 1, 0, kShown, 0},
-    {&Manchurian::stoveFlame, "New_Stove_Agni3.png", &Manchurian::stove, At::L, 162, 175, Sc::Abs, 1, 0, kHidden, 0},
-    {&Manchurian::stoveKnob, "Spring_Stove_BT1_Emty.png", &Manchurian::stove, At::L, 169, 40, Sc::Abs, 0.35f, 0, kShown, 1},
-    {&Manchurian::stoveKnobOn, "Spring_Stove_BT2.png", &Manchurian::stove, At::L, 169, 40, Sc::Abs, 0.35f, 0, kHidden, 0},
-    {&Manchurian::stoveCloseUp, "Spring_Stove_Bg.png", nullptr, At::D, 568, 320, Sc::M, 1, 21, kHidden, 0},
-    {&Manchurian::closeUpKnob, "Spring_Stove_BT1.png", nullptr, At::D, 568, 320, Sc::M, 1, 21, kHidden, 1},
-    {&Manchurian::closeUpKnobOn, "Spring_Stove_BT2.png", nullptr, At::D, 568, 320, Sc::M, 1, 21, kHidden, 0},
+const TableRow kStoveRows[] = {
+    {&Manchurian::stove, "Spring_Stove.png", nullptr, 0, At::Decoration, -500, 270, Sc::Min, 1, kSame, {}},
+    {&Manchurian::stoveFlame, "New_Stove_Agni3.png", &Manchurian::stove, 0, At::Local, 162, 175, Sc::Abs, 1, kSame, kHidden},
+    {&Manchurian::stoveKnob, "Spring_Stove_BT1_Emty.png", &Manchurian::stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
+    {&Manchurian::stoveKnobOn, "Spring_Stove_BT2.png", &Manchurian::stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, kHidden},
+    {&Manchurian::stoveCloseUp, "Spring_Stove_Bg.png", nullptr, 21, At::Decoration, 568, 320, Sc::Min, 1, kSame, kHidden},
+    {&Manchurian::closeUpKnob, "Spring_Stove_BT1.png", nullptr, 21, At::Decoration, 568, 320, Sc::Min, 1, kSame, {.hidden = true, .tag = 1}},
+    {&Manchurian::closeUpKnobOn, "Spring_Stove_BT2.png", nullptr, 21, At::Decoration, 568, 320, Sc::Min, 1, kSame, kHidden},
 };
 
 // Set-up step 8: the frying pan, streams, dishes, the fried and the dough balls, the tongs.
-const Row kPanRows[] = {
-    {&Manchurian::fryPan, "New_Frechfries_Pan.png", nullptr, At::D, -500, 359, Sc::M, 1, 0, kShown, 0},
-    {&Manchurian::panOil, "New_pan_oil.png", &Manchurian::fryPan, At::L, 239, 138, Sc::Abs, 0, 0, kShown, 0},
-    {&Manchurian::fryPanFront, "New_Frechfries_Pan1.png", nullptr, At::D, -500, 359, Sc::M, 1, 0, kShown, 0},
-    {&Manchurian::oilStream, "Noodles_Oil1.png", &Manchurian::oilBottle, At::L, -70, 215, Sc::Abs, 1, 0, kHidden, 0},
-    {&Manchurian::pourStream, "burger_screen5_dish.png", nullptr, At::D, -500, 315, Sc::M, 1, 0, kShown, 0},
-    {&Manchurian::friedBallDish, "burger_screen5_dish.png", nullptr, At::D, -500, 315, Sc::M, 0.75f, 0, kShown, 0},
-    {&Manchurian::finalBowl, "Manchurian_Bowl_1.png", nullptr, At::D, 568, 340, Sc::M, 1, 0, kHidden, 0},
-    {&Manchurian::finalBowlFood, "Manchurian_Bowl_final1.png", nullptr, At::D, 568, 350, Sc::M, 1, 0, kHidden, 0},
-    {&Manchurian::finalBowlFront, "Manchurian_Bowl_2.png", nullptr, At::D, 568, 340, Sc::M, 1, 0, kHidden, 0},
-    {&Manchurian::friedBall6, "Fry_Golla4.png", &Manchurian::friedBallDish, At::L, 327, 226, Sc::Abs, 1.3f, 5000000, kHidden, 0},
-    {&Manchurian::friedBall5, "Fry_Golla4.png", &Manchurian::friedBallDish, At::L, 327, 226, Sc::Abs, 1.3f, 5000000, kHidden, 0},
-    {&Manchurian::friedBall4, "Fry_Golla4.png", &Manchurian::friedBallDish, At::L, 153, 226, Sc::Abs, 1.3f, 5000000, kHidden, 0},
-    {&Manchurian::friedBall1, "Fry_Golla4.png", &Manchurian::friedBallDish, At::L, 151, 122, Sc::Abs, 1.3f, 5000000, kHidden, 0},
-    {&Manchurian::friedBall2, "Fry_Golla4.png", &Manchurian::friedBallDish, At::L, 324, 109, Sc::Abs, 1.3f, 5000000, kHidden, 0},
-    {&Manchurian::friedBall3, "Fry_Golla4.png", &Manchurian::friedBallDish, At::L, 236, 199, Sc::Abs, 1.3f, 5000000, kHidden, 0},
-    {&Manchurian::doughBall1, "Make_Golla1.png", nullptr, At::D, 220, 355, Sc::M, 0.65f, 0, kClear, 1},
-    {&Manchurian::doughBall2, "Make_Golla1.png", nullptr, At::D, 220, 355, Sc::M, 0.65f, 0, kClear, 1},
-    {&Manchurian::doughBall3, "Make_Golla1.png", nullptr, At::D, 220, 355, Sc::M, 0.65f, 0, kClear, 1},
-    {&Manchurian::doughBall4, "Make_Golla1.png", nullptr, At::D, 220, 355, Sc::M, 0.65f, 0, kClear, 1},
-    {&Manchurian::doughBall5, "Make_Golla1.png", nullptr, At::D, 220, 355, Sc::M, 0.65f, 0, kClear, 1},
-    {&Manchurian::doughBall6, "Make_Golla1.png", nullptr, At::D, 220, 355, Sc::M, 0.65f, 0, kClear, 1},
-    {&Manchurian::foodTong1, "food-tong1.png", nullptr, At::D, 1700, 320, Sc::M, 0.85f, 3, kShown, 0},
-    {&Manchurian::foodTong0, "food-tong0.png", nullptr, At::D, 1700, 320, Sc::M, 0.85f, 3, kShown, 0},
+const TableRow kPanRows[] = {
+    {&Manchurian::fryPan, "New_Frechfries_Pan.png", nullptr, 0, At::Decoration, -500, 359, Sc::Min, 1, kSame, {}},
+    {&Manchurian::panOil, "New_pan_oil.png", &Manchurian::fryPan, 0, At::Local, 239, 138, Sc::Abs, 0, kSame, {}},
+    {&Manchurian::fryPanFront, "New_Frechfries_Pan1.png", nullptr, 0, At::Decoration, -500, 359, Sc::Min, 1, kSame, {}},
+    {&Manchurian::oilStream, "Noodles_Oil1.png", &Manchurian::oilBottle, 0, At::Local, -70, 215, Sc::Abs, 1, kSame, kHidden},
+    {&Manchurian::pourStream, "burger_screen5_dish.png", nullptr, 0, At::Decoration, -500, 315, Sc::Min, 1, kSame, {}},
+    {&Manchurian::friedBallDish, "burger_screen5_dish.png", nullptr, 0, At::Decoration, -500, 315, Sc::Min, 0.75f, kSame, {}},
+    {&Manchurian::finalBowl, "Manchurian_Bowl_1.png", nullptr, 0, At::Decoration, 568, 340, Sc::Min, 1, kSame, kHidden},
+    {&Manchurian::finalBowlFood, "Manchurian_Bowl_final1.png", nullptr, 0, At::Decoration, 568, 350, Sc::Min, 1, kSame, kHidden},
+    {&Manchurian::finalBowlFront, "Manchurian_Bowl_2.png", nullptr, 0, At::Decoration, 568, 340, Sc::Min, 1, kSame, kHidden},
+    {&Manchurian::friedBall6, "Fry_Golla4.png", &Manchurian::friedBallDish, 5000000, At::Local, 327, 226, Sc::Abs, 1.3f, kSame, kHidden},
+    {&Manchurian::friedBall5, "Fry_Golla4.png", &Manchurian::friedBallDish, 5000000, At::Local, 327, 226, Sc::Abs, 1.3f, kSame, kHidden},
+    {&Manchurian::friedBall4, "Fry_Golla4.png", &Manchurian::friedBallDish, 5000000, At::Local, 153, 226, Sc::Abs, 1.3f, kSame, kHidden},
+    {&Manchurian::friedBall1, "Fry_Golla4.png", &Manchurian::friedBallDish, 5000000, At::Local, 151, 122, Sc::Abs, 1.3f, kSame, kHidden},
+    {&Manchurian::friedBall2, "Fry_Golla4.png", &Manchurian::friedBallDish, 5000000, At::Local, 324, 109, Sc::Abs, 1.3f, kSame, kHidden},
+    {&Manchurian::friedBall3, "Fry_Golla4.png", &Manchurian::friedBallDish, 5000000, At::Local, 236, 199, Sc::Abs, 1.3f, kSame, kHidden},
+    {&Manchurian::doughBall1, "Make_Golla1.png", nullptr, 0, At::Decoration, 220, 355, Sc::Min, 0.65f, kSame, {.opacity = 0, .tag = 1}},
+    {&Manchurian::doughBall2, "Make_Golla1.png", nullptr, 0, At::Decoration, 220, 355, Sc::Min, 0.65f, kSame, {.opacity = 0, .tag = 1}},
+    {&Manchurian::doughBall3, "Make_Golla1.png", nullptr, 0, At::Decoration, 220, 355, Sc::Min, 0.65f, kSame, {.opacity = 0, .tag = 1}},
+    {&Manchurian::doughBall4, "Make_Golla1.png", nullptr, 0, At::Decoration, 220, 355, Sc::Min, 0.65f, kSame, {.opacity = 0, .tag = 1}},
+    {&Manchurian::doughBall5, "Make_Golla1.png", nullptr, 0, At::Decoration, 220, 355, Sc::Min, 0.65f, kSame, {.opacity = 0, .tag = 1}},
+    {&Manchurian::doughBall6, "Make_Golla1.png", nullptr, 0, At::Decoration, 220, 355, Sc::Min, 0.65f, kSame, {.opacity = 0, .tag = 1}},
+    {&Manchurian::foodTong1, "food-tong1.png", nullptr, 3, At::Decoration, 1700, 320, Sc::Min, 0.85f, kSame, {}},
+    {&Manchurian::foodTong0, "food-tong0.png", nullptr, 3, At::Decoration, 1700, 320, Sc::Min, 0.85f, kSame, {}},
 };
 
 // Set-up step 10: the invisible hit areas and the hand.
-const Row kHitRows[] = {
-    {&Manchurian::dropTarget, "Hotdog_bread_1.png", nullptr, At::D, 468, 545, Sc::M, 1, kHitAreaZ, kClear, 0},
-    {&Manchurian::touchProbe, "Dummy_1_1.png", nullptr, At::D, 720, 390, Sc::M, 1.5f, kHitAreaZ, kClear, 0},
-    {&Manchurian::dropTargetSmall, "Dummy_1_1.png", nullptr, At::D, 720, 390, Sc::M, 1, kHitAreaZ, kClear, 0},
-    {&Manchurian::panTarget, "Dummy_Pam_Images.png", nullptr, At::D, 470, 360, Sc::M, 1, kHitAreaZ, kClear, 1},
-    {&Manchurian::tutorialHand, "Hand.png", nullptr, At::D, 800, 235, Sc::M, 1, kHandZ, kHidden, 0},
+const TableRow kHitRows[] = {
+    {&Manchurian::dropTarget, "Hotdog_bread_1.png", nullptr, kHitAreaZ, At::Decoration, 468, 545, Sc::Min, 1, kSame, kClear},
+    {&Manchurian::touchProbe, "Dummy_1_1.png", nullptr, kHitAreaZ, At::Decoration, 720, 390, Sc::Min, 1.5f, kSame, kClear},
+    {&Manchurian::dropTargetSmall, "Dummy_1_1.png", nullptr, kHitAreaZ, At::Decoration, 720, 390, Sc::Min, 1, kSame, kClear},
+    {&Manchurian::panTarget, "Dummy_Pam_Images.png", nullptr, kHitAreaZ, At::Decoration, 470, 360, Sc::Min, 1, kSame, {.opacity = 0, .tag = 1}},
+    {&Manchurian::tutorialHand, "Hand.png", nullptr, kHandZ, At::Decoration, 800, 235, Sc::Min, 1, kSame, kHidden},
 };
 
 // Set-up step 15: the loading cover.
-const Row kCoverRows[] = {
-    {&Manchurian::loadingBackground, "Loddig_bg.png", nullptr, At::G, 568, 320, Sc::Stretched, 1, kCoverZ, kHidden, 0},
-    {&Manchurian::loadingTitle, "Splsh_Title.png", nullptr, At::G, 568, 320, Sc::M, 1, kCoverZ, kHidden, 0},
+const TableRow kCoverRows[] = {
+    {&Manchurian::loadingBackground, "Loddig_bg.png", nullptr, kCoverZ, At::Plain, 568, 320, Sc::Stretched, 1, kSame, kHidden},
+    {&Manchurian::loadingTitle, "Splsh_Title.png", nullptr, kCoverZ, At::Plain, 568, 320, Sc::Min, 1, kSame, kHidden},
 };
 
 // The bite spots: spot k and k + 8 share a point; 7, 8, 15 and 16 lie lower in z.
@@ -218,29 +201,8 @@ const InstructionRow kInstructions[] = {
 // --- set-up
 
 template <size_t N>
-static void BuildRows(Manchurian& s, const Row (&rows)[N]) {
-    for (const Row& r : rows) {
-        wok::Node* parent = r.parent ? static_cast<wok::Node*>(s.*(r.parent)) : static_cast<wok::Node*>(&s);
-        Vec2 at;
-        switch (r.at) {
-            case At::D: at = s.DecorPoint(r.x, r.y); break;
-            case At::G: at = s.PlainPoint(r.x, r.y); break;
-            case At::C: at = s.WindowCentre(); break;
-            case At::L: at = Vec2(r.x, r.y); break;
-        }
-        float sx = r.s, sy = r.s;
-        if (r.sc == Sc::M) sx = sy = r.s * s.scaleMin;
-        if (r.sc == Sc::Stretched) { sx = s.scaleX; sy = s.scaleY; }
-        Sprite* sp = Sprite::create(r.picture);
-        s.*(r.field) = sp;
-        if (!sp) continue;
-        sp->setPosition(at);
-        sp->setScale(sx, sy);
-        (parent ? parent : &s)->addChild(sp, r.z);
-        if (r.init & kHidden) sp->setVisible(false);
-        if (r.init & kClear) sp->setOpacity(0);
-        if (r.tag) sp->setTag(r.tag);
-    }
+static void BuildRows(Manchurian& s, const TableRow (&rows)[N]) {
+    for (const TableRow& r : rows) recipe::layout::PlaceRow(s, r);
 }
 
 bool Manchurian::init() {
@@ -294,6 +256,7 @@ bool Manchurian::init() {
 
     // 10-11: hit areas, hand, eating.
     BuildRows(*this, kHitRows);
+    AddTutorialHand(tutorialHand);
     dropTarget->setScale(m, 0.7f * m);
     CreateEating("Eat.png", 0.8f, -1);
     captureBody = [this] {
@@ -349,10 +312,6 @@ Sprite* Manchurian::friedBall(int k) const {
 // --- small shared pieces of the steps
 
 void Manchurian::HideHand() { HandOff(tutorialHand); }
-
-void Manchurian::TouchOffNow() {
-    TouchEnable(false);
-}
 
 void Manchurian::ParkProbe() { touchProbe->setPosition(DecorPoint(150000, 575)); }
 

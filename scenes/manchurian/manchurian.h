@@ -146,7 +146,6 @@ private:
     // Building blocks of the step code.
     float ParkX() const { return 1450.0f + float(offscreenShiftX); }  // just right of the screen
     void HideHand();
-    void TouchOffNow();
     void ParkProbe();
     void PulseBall(wok::Sprite* ball);
     // Pour-out of a bowl; withCallbacks adds TouchEnable and CompleteedTask before the hide.
@@ -162,7 +161,7 @@ private:
     void RollDoughBall(int k);
     void TurnCloseUpKnob();
     void Serve();
-    void Bite();  // hides RecipeScene::Bite(Vec2), which it uses
+    void TakeBite();
     void EatAgain();
     void DragVegetableToMix(Vec2 t);
     void DragFlourSpoon(Vec2 t);

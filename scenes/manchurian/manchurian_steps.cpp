@@ -50,7 +50,7 @@ const OverviewRow kOverview[] = {
 
 void Manchurian::CallAllItem() {
     if (stepIndex == 0) {
-        TouchOffNow();
+        TouchEnable(false);
         for (Sprite* c : {carrotInBowl, cabbageInBowl, greenChiliInBowl, blackPepperInBowl, hariMirchInBowl,
                           onionInBowl, garlicInBowl, schezwanSauceInBowl, cornFlourInBowl, soySauceInBowl,
                           flourWaterInBowl, refinedFlourInBowl})
@@ -70,7 +70,7 @@ void Manchurian::CallAllItem() {
             const float y = (this->*(r.leaveHeight)).y;
             (this->*(r.back))->runAction(Seq({Wait(r.leaveWait), MoveIn(kLeaveSeconds, Vec2(kLeaveX, y))}));
         }
-        TouchOffNow();
+        TouchEnable(false);
         runAction(Seq({Wait(2), TouchOn(), Call([this] { CompleteedTask(); })}));
     }
 }
@@ -98,7 +98,7 @@ void Manchurian::CompleteedTask() {
         back->stopAllActions();
         front->stopAllActions();
         stepIndex = next;
-        TouchOffNow();
+        TouchEnable(false);
     };
     constexpr float kDoughWait = 0.45f, kDoughMove = 0.7f;
     constexpr float kGravyWait = 0.8f, kGravyMove = 0.8f;
@@ -123,9 +123,6 @@ void Manchurian::CompleteedTask() {
             Sprite* in = stepIndex == 4 ? cabbageInBowl : stepIndex == 7 ? greenChiliInBowl : onionInBowl;
             const int next = stepIndex == 4 ? 5 : stepIndex == 7 ? 8 : 10;
             bowlForm(back, front, next);
-            in->setVisible(true);
-            back->setScale(m);
-            front->setScale(m);
             back->setLocalZOrder(2);
             front->setLocalZOrder(2);
             mixBowlFront->setLocalZOrder(1);
@@ -142,7 +139,7 @@ void Manchurian::CompleteedTask() {
             refinedFlourBowl->stopAllActions();
             refinedFlourBowlFront->stopAllActions();
             stepIndex = 17;
-            TouchOffNow();
+            TouchEnable(false);
             refinedFlourInBowl->setVisible(true);
             for (Sprite* s : {refinedFlourBowl, refinedFlourBowlFront}) {
                 s->setScale(m);
@@ -160,7 +157,7 @@ void Manchurian::CompleteedTask() {
             refinedFlourBowl->stopAllActions();
             refinedFlourBowlFront->stopAllActions();
             stepIndex = 2001;
-            TouchOffNow();
+            TouchEnable(false);
             refinedFlourBowl->runAction(Seq({MoveIn(0.7f, DecorPoint(X, 355))}));
             refinedFlourBowlFront->runAction(Seq({MoveIn(0.7f, DecorPoint(X, 355))}));
             saltBowl->setPosition(DecorPoint(1450, 355));
@@ -170,13 +167,13 @@ void Manchurian::CompleteedTask() {
             break;
         case 2003:  // the stirring spoon
             stepIndex = 21;
-            TouchOffNow();
+            TouchEnable(false);
             spoon->runAction(Seq({ScaleIn(0.01f, 1.5f * m), PictureChange("burger_screen3_stir.png"),
                                   TurnBy(0.01f, -40), Show(), MoveIn(0.65f, DecorPoint(903, 305)), Wait(0.3f), TouchOn(),
                                   Call([this] { HandMoveCall(); })}));
             break;
         case 22:  // the dough is mixed: the ball-making table comes
-            TouchOffNow();
+            TouchEnable(false);
             panTarget->setPosition(DecorPoint(-500, 355));
             mixBowlFront->stopAllActions();
             stepIndex = 23;
@@ -194,7 +191,7 @@ void Manchurian::CompleteedTask() {
             break;
         case 48:  // six balls made: the frying pop-up, then the frying phase change
             HideHand();
-            TouchOffNow();
+            TouchEnable(false);
             InstructionCall();
             break;
 
@@ -204,7 +201,7 @@ void Manchurian::CompleteedTask() {
             dropTargetSmall->setScale(1.5f * m);
             stepIndex = 55;
             StopAndHide(oilStream);
-            TouchOffNow();
+            TouchEnable(false);
             oilBottle->runAction(Seq({MoveIn(1.2f, DecorPoint(X, 523)), TouchOn(), Call([this] { HandMoveCall(); })}));
             const Vec2 smokeAt = DecorPoint(571, 339);
             panOil->runAction(Forever({Show(), Call([this, smokeAt] { CallPartical(smokeAt, "smoke1.plist"); }),
@@ -220,7 +217,7 @@ void Manchurian::CompleteedTask() {
             friedBallDish->runAction(Seq({MoveIn(0.9f, DecorPoint(180, 315)), Call([this] { HandMoveCall(); })}));
             break;
         case 88: {  // all six fried: the gravy stove
-            TouchOffNow();
+            TouchEnable(false);
             panOil->stopAllActions();
             stepIndex = 89;
             InstructionCall();
@@ -248,25 +245,25 @@ void Manchurian::CompleteedTask() {
         }
 
         // ---- gravy
-        case 91:  // the stove is lit: the gravy pan and the oil
-            fryPan->setPosition(PlainPoint(-500, 359));
-            fryPan->runAction(Seq({MoveIn(1.2f, PlainPoint(486, 359))}));
+        case 91:  // the stove is lit: the gravy pan and the oil, placed like the gravy they hold
+            fryPan->setPosition(DecorPoint(-500, 359));
+            fryPan->runAction(Seq({MoveIn(1.2f, DecorPoint(486, 359))}));
             oilBottle->setRotation(0);
-            oilBottle->setPosition(PlainPoint(-500, 310));
-            oilBottle->runAction(Seq({Wait(0.8f), MoveIn(1, PlainPoint(135, 260)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            oilBottle->setPosition(DecorPoint(-500, 310));
+            oilBottle->runAction(Seq({Wait(0.8f), MoveIn(1, DecorPoint(135, 260)), TouchOn(), Call([this] { HandMoveCall(); })}));
             dropTarget->setScale(0.8f * m, 0.65f * m);
-            dropTarget->setPosition(PlainPoint(568, 511));
+            dropTarget->setPosition(DecorPoint(568, 511));
             fryPan->setTexture("ManchurianPan.png");
             panOil->setTexture("Spring_Pan_2_Oil1.png");
             panOil->setPosition(380, 249);
             panOil->setScale(0);
             break;
         case 94: {  // the gravy oil is in
-            dropTargetSmall->setPosition(PlainPoint(568, 377));
+            dropTargetSmall->setPosition(DecorPoint(568, 377));
             stepIndex = 95;
             StopAndHide(oilStream);
-            TouchOffNow();
-            oilBottle->runAction(Seq({MoveIn(1.2f, PlainPoint(X, 523)), TouchOn(), Call([this] { CompleteedTask(); })}));
+            TouchEnable(false);
+            oilBottle->runAction(Seq({MoveIn(1.2f, DecorPoint(X, 523)), TouchOn(), Call([this] { CompleteedTask(); })}));
             const Vec2 smokeAt = DecorPoint(571, 339);
             panOil->runAction(Forever({Show(), Call([this, smokeAt] { CallPartical(smokeAt, "smoke1.plist"); }),
                                        Wait(2.5f)}));
@@ -336,7 +333,7 @@ void Manchurian::CompleteedTask() {
         case 117:  // salt for the gravy
             saltBowl->stopAllActions();
             stepIndex = 118;
-            TouchOffNow();
+            TouchEnable(false);
             saltBowl->setPosition(DecorPoint(X, 355));
             saltBowl->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, DecorPoint(930, 355)), TouchOn(),
                                      Call([this] { HandMoveCall(); })}));
@@ -351,7 +348,7 @@ void Manchurian::CompleteedTask() {
             spoon->setTag(1);
             dropTargetSmall->setPosition(DecorPoint(556, 377));
             spoon->setPosition(DecorPoint(-500, 340));
-            TouchOffNow();
+            TouchEnable(false);
             spoon->setScale(0.85f * m);
             spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(185, 340)), TouchOn(), Call([this] { HandMoveCall(); })}));
             break;
@@ -361,7 +358,7 @@ void Manchurian::CompleteedTask() {
                 waterCup->stopAllActions();
                 waterCupFront->stopAllActions();
                 stepIndex = 121;
-                TouchOffNow();
+                TouchEnable(false);
                 waterInCup->setScale(1);
                 waterInCup->setVisible(true);
                 waterInCup->setPosition(70, 109);
@@ -396,7 +393,7 @@ void Manchurian::CompleteedTask() {
             slurryBowlFront->stopAllActions();
             stepIndex = 124;
             InstructionCall();
-            TouchOffNow();
+            TouchEnable(false);
             dropTarget->setScale(0.5f * m, 0.4f * m);
             dropTarget->setPosition(DecorPoint(185, 360));
             for (Sprite* s : {slurryBowl, slurryBowlFront}) {
@@ -418,7 +415,7 @@ void Manchurian::CompleteedTask() {
             spoon->stopAllActions();
             slurryFlour->setTag(1);
             spoon->setTag(1);
-            TouchOffNow();
+            TouchEnable(false);
             spoon->setPosition(DecorPoint(-500, 480));
             spoon->setTexture("burger_screen3_stir.png");
             spoon->setScale(0.9f * m);
@@ -430,7 +427,7 @@ void Manchurian::CompleteedTask() {
             dropTarget->setScale(0.8f * m, 0.65f * m);
             stepIndex = 130;
             dropTargetSmall->setPosition(DecorPoint(593, 360));
-            TouchOffNow();
+            TouchEnable(false);
             spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(-500, 480)), TouchOn(), Call([this] { HandMoveCall(); })}));
             break;
         case 132:  // the slurry is in: the stirring spoon again
@@ -442,7 +439,7 @@ void Manchurian::CompleteedTask() {
             spoon->setTag(1);
             dropTargetSmall->setPosition(DecorPoint(556, 377));
             spoon->setPosition(DecorPoint(-500, 340));
-            TouchOffNow();
+            TouchEnable(false);
             spoon->setScale(1.5f * m);
             spoon->setTexture("burger_screen3_stir.png");
             spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(185, 340)), TouchOn(), Call([this] { HandMoveCall(); })}));
@@ -527,14 +524,14 @@ void Manchurian::HandMoveCall() {
             tongs();
             break;
         case 89:
-            loop(PlainPoint(520, 170), PlainPoint(460, 170), 0.6f);
+            loop(DecorPoint(520, 170), DecorPoint(460, 170), 0.6f);
             break;
         case 90:
-            loop(PlainPoint(450, 300), PlainPoint(390, 300), 0.6f);
+            loop(DecorPoint(450, 300), DecorPoint(390, 300), 0.6f);
             break;
         case 91:
             stepIndex = 92;
-            loop(PlainPoint(105, 240), PlainPoint(550, 495), 1.2f);
+            loop(DecorPoint(105, 240), DecorPoint(550, 495), 1.2f);
             break;
         case 96: case 99: case 102: case 105: case 107: case 110: case 113: case 116: case 118: case 121:
         case 2001:

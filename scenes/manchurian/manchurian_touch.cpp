@@ -245,7 +245,7 @@ bool Manchurian::TapStep() {
         case 136:
             // Bites only once the dish picture is up; until then the tap may serve.
             if (captureTexture && captureTexture->isVisible() && HitVisible(finalBowlFront)) {
-                Bite();
+                TakeBite();
                 return true;
             }
             if (serveReady && HitVisible(fryPan)) {
@@ -287,7 +287,7 @@ void Manchurian::RollDoughBall(int k) {
     CallSound(kToolSound);
     const int n = rollTapCount;
     rollTapCount = n + 1;
-    TouchOffNow();
+    TouchEnable(false);
     if (n >= 0 && n < kRollTaps) ball->setTexture(kRolled[n]);
     if (n == kRollTaps - 1) {
         dropTargetSmall->setPosition(DecorPoint(970, 350));
@@ -302,7 +302,7 @@ void Manchurian::TurnCloseUpKnob() {
     CallSound(kToolSound);
     stepIndex = 91;
     HideHand();
-    TouchOffNow();
+    TouchEnable(false);
     closeUpKnobOn->runAction(TurnBy(1.5f, 180));
     const Vec2 burst = DecorPoint(567, 196);
     stoveKnobOn->runAction(Seq({TurnBy(1.5f, 180), TouchOn(), Wait(0.5f), Call([this] { RandomSound(); }),
@@ -311,7 +311,7 @@ void Manchurian::TurnCloseUpKnob() {
 }
 
 void Manchurian::Serve() {
-    TouchOffNow();
+    TouchEnable(false);
     HideHand();
     fryPan->runAction(Seq({MoveIn(0.9f, DecorPoint(730, 580)), Wait(2.1f), MoveIn(0.9f, DecorPoint(730, 1200)), Hide()}));
     mixedDough->setRotation(0);
@@ -321,7 +321,7 @@ void Manchurian::Serve() {
     stove->runAction(Seq({Wait(0.65f), MoveIn(1.1f, DecorPoint(-500, 270))}));
 }
 
-void Manchurian::Bite() {
+void Manchurian::TakeBite() {
     if (!eatBrush || !captureTexture) return;
     CallSound("eat 2.mp3");
     RecipeScene::Bite(touchPoint);
@@ -338,7 +338,7 @@ void Manchurian::Bite() {
     MenuAnimation();
     eatSpotN(2)->setTag(3);
     stepIndex = 137;
-    eatAgainButton->setPosition(DecorPoint(568, 750));
+    eatAgainButton->setPosition(PlainPoint(568, 750));  // wholly above the window, as at set-up
     captureTexture->setVisible(false);
     eatAgainButton->runAction(Seq({Wait(0.5f), Show(), MoveIn(1.2f, PlainPoint(568, 350))}));
 }
@@ -397,16 +397,18 @@ void Manchurian::DragVegetableToMix(Vec2 t) {
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
+    CarryTool(back, front);
     back->setPosition(t);
     front->setPosition(t);
     if (!ProbeOver(t, {-80, 0}, dropTarget)) return;
+    HoldTool(nullptr);  // it pours from here
 
     if (stepIndex == 8) HideHand();  // this step opens without a tap
     ParkProbe();
     back->setLocalZOrder(1);
     front->setLocalZOrder(1);
     mixBowlFront->setLocalZOrder(2);
-    TouchOffNow();
+    TouchEnable(false);
     stepIndex = row->next;
     if (row->chopped) capsicum1->setTag(1);
     back->setPosition(DecorPoint(747, 533));
@@ -439,6 +441,7 @@ void Manchurian::DragFlourSpoon(Vec2 t) {
     const int s = stepIndex;
     const bool scoop = s == 14 || s == 18;
     const bool corn = s == 14 || s == 15;
+    CarryTool(spoon);
     spoon->setPosition(t + Vec2(-80, 0) * scaleMin);
     if (!ProbeOver(t, {-170, -30}, scoop ? dropTargetSmall : dropTarget)) return;
 
@@ -448,12 +451,13 @@ void Manchurian::DragFlourSpoon(Vec2 t) {
         HideHand();
         stepIndex = s + 1;
         ParkProbe();
-        TouchOffNow();
+        TouchEnable(false);
         flour->setTag(3);
         flour->runAction(Seq({Show(), Both({ScaleIn(0.6f, 0.75f), MoveIn(0.6f, Vec2(138, 108))})}));
         spoonCornFlour->runAction(Seq({Show(), ScaleIn(0.6f, 1, 0.9f), Call([this] { HandMoveCall(); }), TouchOn()}));
         return;
     }
+    HoldTool(nullptr);  // the spoon tips where it is
     Sprite* flour = corn ? mixCornFlour : mixRefinedFlour;
     const Vec2 tipAt = corn ? DecorPoint(560, 575) : DecorPoint(687, 575);
     const Vec2 dust = corn ? DecorPoint(450, 511) : DecorPoint(575, 515);
@@ -461,7 +465,7 @@ void Manchurian::DragFlourSpoon(Vec2 t) {
     ParkProbe();
     spoon->setPosition(tipAt);
     mixBowlFront->setLocalZOrder(2);
-    TouchOffNow();
+    TouchEnable(false);
     stepIndex = corn ? 16 : 2000;
     flour->setTag(3);
     auto puff = [this, dust] {
@@ -479,13 +483,15 @@ void Manchurian::DragFlourSpoon(Vec2 t) {
 }
 
 void Manchurian::DragSalt(Vec2 t, bool gravy) {
+    CarryTool(saltBowl);
     saltBowl->setPosition(t);
     if (!ProbeOver(t, {0, 100}, dropTarget)) return;
+    HoldTool(nullptr);
     HideHand();
     ParkProbe();
     saltBowl->setLocalZOrder(1);
     mixBowlFront->setLocalZOrder(2);
-    TouchOffNow();
+    TouchEnable(false);
     stepIndex = gravy ? 120 : 2003;
     saltBowl->setPosition(DecorPoint(677, 519));
     const float X = ParkX();
@@ -507,6 +513,7 @@ void Manchurian::DragSalt(Vec2 t, bool gravy) {
 }
 
 void Manchurian::StirDough(Vec2 t) {
+    HoldTool(spoon);
     spoon->setPosition(t + Vec2(-80, 0) * scaleMin);
     StirMove(ProbeOver(t, {-170, -30}, panTarget), mixBowlFront, true,
              [this] { CallManchuriamMavoAnimation(); });
@@ -539,8 +546,10 @@ void Manchurian::DragDoughBallRolling(Vec2 t) {
     const bool toTray = (s - 24) % 4 == 2;
     Sprite* ball = doughBall(k);
     if (!ball) return;
+    CarryTool(ball);
     ball->setPosition(t);
     if (!ProbeOver(t, {0, 0}, dropTargetSmall)) return;
+    HoldTool(nullptr);
     ParkProbe();
     if (toTray) {
         ball->setScale(0.65f * scaleMin);
@@ -553,18 +562,20 @@ void Manchurian::DragDoughBallRolling(Vec2 t) {
 }
 
 void Manchurian::DragOil(Vec2 t, bool gravy) {
+    CarryTool(oilBottle);
     oilBottle->setPosition(t);
     if (!ProbeOver(t, {0, 100}, dropTarget)) return;
+    HoldTool(nullptr);
     HideHand();
     touchProbe->setPosition(DecorPoint(1715, 523));
     stepIndex = gravy ? 94 : 54;
-    TouchOffNow();
+    TouchEnable(false);
     oilStream->runAction(Forever({Show(), Play(gravy ? kGravyOilStream : kFryOilStream, 0.3f)}));
     oilBottle->setRotation(-30);
     oilBottle->setPosition(gravy ? DecorPoint(715, 503) : DecorPoint(715, 513));
     panOil->runAction(Seq({Show(), Sound("add_water.mp3"), Wait(1.5f), Sound("add_water.mp3"), Wait(1.5f),
                            Sound("add_water.mp3")}));
-    const Vec2 burst = gravy ? PlainPoint(571, 359) : DecorPoint(571, 359);
+    const Vec2 burst = DecorPoint(571, 359);
     panOil->runAction(Seq({ScaleIn(5, gravy ? 1.2f : 0.85f),
                            Call([this, burst] { CallPartical(burst, "explosion_0.plist"); }),
                            Call([this] { CompleteedTask(); }), TouchOn()}));
@@ -576,8 +587,10 @@ void Manchurian::DragBallIntoPan(Vec2 t) {
         if (r.step == stepIndex) row = &r;
     if (!row) return;
     Sprite* ball = doughBall(row->ball);
+    CarryTool(ball);
     ball->setPosition(t);
     if (!ProbeOver(t, {0, 0}, dropTargetSmall)) return;
+    HoldTool(nullptr);
 
     const Vec2 at = DecorPoint(row->at.x, row->at.y);
     if (row->pulseNext == 0) {
@@ -606,7 +619,7 @@ void Manchurian::FryBatch(int first) {
     CallSound("Frying_Food.mp3");
     HideHand();
     stepIndex = firstBatch ? 61 : 78;
-    TouchOffNow();
+    TouchEnable(false);
 
     const int order[2][3] = {{3, 2, 1}, {4, 5, 6}};
     const int middle = firstBatch ? 2 : 5;
@@ -648,6 +661,7 @@ void Manchurian::DragTongs(Vec2 t) {
     }
     if (!row) return;
     Sprite* ball = doughBall(row->ball);
+    CarryTool(foodTong0, foodTong1);
     foodTong1->setPosition(t);
     foodTong0->setPosition(t);
     const float m = scaleMin;
@@ -664,6 +678,7 @@ void Manchurian::DragTongs(Vec2 t) {
     }
     ball->setPosition(t + Vec2(-80, -60) * m);
     if (!ProbeOver(t, {-80, -60}, dropTargetSmall)) return;
+    HoldTool(nullptr);  // the ball is on the dish; the tongs go back
     stepIndex = s + 1;
     ball->setPosition(DecorPoint(row->dishPlace.x, row->dishPlace.y));
     foodTong1->runAction(Seq({MoveIn(0.35f, DecorPoint(212, 560))}));
@@ -683,16 +698,18 @@ void Manchurian::DragVegetableToPan(Vec2 t) {
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
+    CarryTool(back, front);
     back->setPosition(t);
     front->setPosition(t);
     if (!ProbeOver(t, {-80, 0}, dropTarget)) return;
+    HoldTool(nullptr);  // it pours from here
 
     ParkProbe();
     HideHand();
     back->setLocalZOrder(1);
     front->setLocalZOrder(1);
     mixBowlFront->setLocalZOrder(2);
-    TouchOffNow();
+    TouchEnable(false);
     stepIndex = row->next;
     capsicum1->setTag(1);
     back->setPosition(DecorPoint(747, 533));
@@ -721,9 +738,11 @@ void Manchurian::DragSauce(Vec2 t) {
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
+    CarryTool(back, front);
     back->setPosition(t);
     front->setPosition(t);
     if (!ProbeOver(t, {-80, 0}, dropTarget)) return;
+    HoldTool(nullptr);  // it pours from here
 
     HideHand();
     ParkProbe();
@@ -731,7 +750,7 @@ void Manchurian::DragSauce(Vec2 t) {
     front->setLocalZOrder(1);
     mixBowlFront->setLocalZOrder(2);
     if (row->step != 114) pourStream->setLocalZOrder(3);
-    TouchOffNow();
+    TouchEnable(false);
     stepIndex = row->next;
     capsicum1->setTag(1);
 
@@ -757,15 +776,17 @@ void Manchurian::DragSauce(Vec2 t) {
 }
 
 void Manchurian::DragBlackPepper(Vec2 t) {
+    CarryTool(blackPepperBowl, blackPepperBowlFront);
     blackPepperBowl->setPosition(t);
     blackPepperBowlFront->setPosition(t);
     if (!ProbeOver(t, {-80, 0}, dropTarget)) return;
+    HoldTool(nullptr);
     HideHand();
     ParkProbe();
     blackPepperBowl->setLocalZOrder(1);
     blackPepperBowlFront->setLocalZOrder(1);
     mixBowlFront->setLocalZOrder(2);
-    TouchOffNow();
+    TouchEnable(false);
     stepIndex = 117;  // kept: the pour-out's CompleteedTask serves 117
     blackPepperBowl->setPosition(DecorPoint(717, 583));
     blackPepperBowlFront->setPosition(DecorPoint(717, 583));
@@ -783,9 +804,11 @@ void Manchurian::DragBlackPepper(Vec2 t) {
 
 void Manchurian::DragWater(Vec2 t) {
     const bool intoPan = stepIndex == 122;
+    CarryTool(waterCup, waterCupFront);
     waterCup->setPosition(t);
     waterCupFront->setPosition(t);
     if (!ProbeOver(t, {0, 80}, dropTarget)) return;
+    HoldTool(nullptr);
     HideHand();
     ParkProbe();
     waterCup->setLocalZOrder(1);
@@ -794,7 +817,7 @@ void Manchurian::DragWater(Vec2 t) {
     pourStream->setLocalZOrder(3);
     const float X = ParkX();
     if (intoPan) {
-        TouchOffNow();
+        TouchEnable(false);
         stepIndex = 123;
         pourStream->runAction(Seq({Wait(kStreamStop), Call([this] { StopDhar(); })}));
         pourStream->setPosition(DecorPoint(570, 448));
@@ -820,7 +843,7 @@ void Manchurian::DragWater(Vec2 t) {
     waterCupFront->setPosition(DecorPoint(300, 520));
     pourStream->setPosition(DecorPoint(200, 390));
     pourStream->runAction(Forever({Wait(0.1f), Show(), Play(kWaterStream, 0.3f)}));
-    TouchOffNow();
+    TouchEnable(false);
     stepIndex = 126;
     pourStream->runAction(Seq({Wait(kStreamStop), Call([this] { StopDhar(); })}));
     waterCup->runAction(Seq({TurnTo(0.1f, -80), Wait(3), TurnTo(0.1f, 0), MoveIn(0.8f, DecorPoint(-500, 520)), Hide()}));
@@ -836,21 +859,24 @@ void Manchurian::DragWater(Vec2 t) {
 }
 
 void Manchurian::StirSlurry(Vec2 t) {
+    HoldTool(spoon);
     spoon->setPosition(t);
     StirMove(ProbeOver(t, {-70, -60}, dropTargetSmall), slurryFlour, false, [this] { CallWater_Floar(); });
 }
 
 void Manchurian::DragSlurry(Vec2 t) {
+    CarryTool(slurryBowl, slurryBowlFront);
     slurryBowl->setPosition(t);
     slurryBowlFront->setPosition(t);
     if (!ProbeOver(t, {80, 0}, dropTarget)) return;
+    HoldTool(nullptr);
     HideHand();
     ParkProbe();
     slurryBowl->setLocalZOrder(1);
     slurryBowlFront->setLocalZOrder(1);
     mixBowlFront->setLocalZOrder(2);
     pourStream->setLocalZOrder(3);
-    TouchOffNow();
+    TouchEnable(false);
     stepIndex = 132;
     capsicum1->setTag(1);
     pourStream->runAction(Seq({Wait(kStreamStop), Call([this] { StopDhar(); })}));
@@ -874,6 +900,7 @@ void Manchurian::DragSlurry(Vec2 t) {
 
 void Manchurian::StirGravy(Vec2 t) {
     const bool withWater = waterCup->getTag() == 2;
+    HoldTool(spoon);
     spoon->setPosition(t);
     if (ProbeOver(t, {-70, -60}, dropTargetSmall)) {
         HideHand();

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "scenes/common/layout_table.h"
 #include "scenes/noodles/noodles_actions.h"
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
@@ -13,33 +14,8 @@ using namespace noodles;
 
 namespace {
 
-// How a table row's position is read.
-enum class At { Centre, G, D, Local };
-// How a row's scale is read: times scaleMin, the window stretch, or as given.
-enum class Scaling { Min, Window, Plain };
-
-struct Obj {
-    Sprite* Noodles::*field;
-    const char* picture;
-    Sprite* Noodles::*parent;  // null: the scene itself
-    int z;
-    At at;
-    float x, y;
-    Scaling scaling;
-    float sx, sy;
-    // The rest of the state at creation.
-    struct State {
-        bool hidden = false;
-        int tag = -1;
-        float rotation = 0;
-        int opacity = 255;
-        constexpr State hide() const { State s = *this; s.hidden = true; return s; }
-        constexpr State tagged(int t) const { State s = *this; s.tag = t; return s; }
-        constexpr State turned(float deg) const { State s = *this; s.rotation = deg; return s; }
-        constexpr State transparent() const { State s = *this; s.opacity = 0; return s; }
-    } state = {};
-};
-constexpr Obj::State X{};
+using namespace recipe::layout;
+using Obj = recipe::layout::Row<Noodles>;
 
 using N = Noodles;
 constexpr float kPark = Noodles::kParkRightX;
@@ -47,66 +23,66 @@ constexpr float kOffLeft = -500;
 
 // Objects 1 to 43, in drawing order among equal z.
 const Obj kKitchen[] = {
-    {&N::background1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Scaling::Window, 1, 1},
-    {&N::background2, "BG_2.png", nullptr, 0, At::G, 568, 855, Scaling::Window, 1, 1},
-    {&N::doughBowl, "Noodles_Bolw.png", nullptr, 0, At::D, kPark, 355, Scaling::Min, 1, 1},
-    {&N::doughBowlDough, "Noodles_Bolw_Mix8.png", &N::doughBowl, 0, At::Local, 242, 232, Scaling::Plain, 1, 1, X.hide()},
-    {&N::doughMix, "Noodles_Bolw_Mix8.png", nullptr, 0, At::D, kPark, 245, Scaling::Min, 0.85f, 0.85f},
-    {&N::flourBowlBack, "Manchurian_Flour_Bowl1.png", nullptr, 0, At::D, kPark, 245, Scaling::Min, 1, 1},
-    {&N::flourBowlFlour, "Noodel_Flour_Bowl_RefineFlour.png", &N::flourBowlBack, 0, At::Local, 143, 123,
-     Scaling::Plain, 1, 1, X.tagged(1)},
-    {&N::flourBowlFront, "Manchurian_Flour_Bowl2.png", nullptr, 0, At::D, kPark, 245, Scaling::Min, 1, 1},
-    {&N::saltBowl, "Pasta_Bowl_salt.png", nullptr, 0, At::D, 997, 310, Scaling::Min, 1, 1, X.hide()},
-    {&N::eggBox, "burger_screen1_item6.png", nullptr, 0, At::D, kPark, 495, Scaling::Min, 1.2f, 1.2f, X.hide()},
-    {&N::waterCupBack, "cup2_0.png", nullptr, 5, At::D, 1750, 255, Scaling::Min, 1, 1},
-    {&N::waterCupWater, "cup2_water.png", &N::waterCupBack, 0, At::Local, 70, 109, Scaling::Plain, 1, 1},
-    {&N::waterCupFront, "cup2_1.png", nullptr, 5, At::D, 1750, 255, Scaling::Min, 1, 1},
-    {&N::waterStream, "water1.png", &N::waterCupFront, 100, At::Local, -89, 180, Scaling::Plain, 1, 1, X.hide().turned(80)},
-    {&N::spoon, "Spoon.png", nullptr, 20, At::D, kPark, 175, Scaling::Min, 0.7f, 0.7f, X.hide().tagged(1).turned(30)},
-    {&N::spoonFlour, "Spoon_CornFloar.png", &N::spoon, 20, At::Local, 80, 80, Scaling::Plain, 0, 0},
-    {&N::mixingBowl, "Noodles_Bolw.png", nullptr, 0, At::D, 468, 330, Scaling::Min, 1, 1, X.tagged(1).transparent()},
-    {&N::bowlFlour, "Noodles_Flour.png", &N::mixingBowl, 0, At::Local, 238, 242, Scaling::Plain, 0, 0, X.tagged(1)},
-    {&N::bowlSalt, "Soup_salt.png", &N::mixingBowl, 0, At::Local, 236, 242, Scaling::Plain, 0, 0, X.hide().tagged(1)},
-    {&N::bowlEgg, "bowl_egg0.png", &N::mixingBowl, 0, At::Local, 254, 176, Scaling::Plain, 1, 1, X.hide()},
-    {&N::egg, "egg1222.png", nullptr, 0, At::D, 930, 350, Scaling::Min, 1, 1, X.hide()},
-    {&N::bowlWater, "Noodles_Bolw_water1.png", &N::mixingBowl, 0, At::Local, 238, 242, Scaling::Plain, 0, 0, X.hide().tagged(1)},
-    {&N::stirrer, "burger_screen3_stir.png", nullptr, 50, At::D, kPark, 350, Scaling::Min, 1.2f, 1.2f, X.turned(-10)},
-    {&N::machineBack, "Noodles_Machine1.png", nullptr, 0, At::D, kPark, 350, Scaling::Min, 1, 1},
-    {&N::machineFront, "Noodles_Machine2.png", nullptr, 0, At::D, kPark, 350, Scaling::Min, 1, 1},
-    {&N::machineButton, "Noodles_Machine_BT2.png", &N::machineFront, 0, At::Local, 128, 70, Scaling::Plain, 1, 1},
-    {&N::noodleDish, "Noodles_Dish.png", nullptr, 4, At::D, kOffLeft, 350, Scaling::Min, 1, 1},
-    {&N::dishNoodles, "Noodles_Machine_Noodles9.png", &N::noodleDish, 0, At::Local, 152, 82, Scaling::Plain, 0, 0},
-    {&N::machineNoodles, "Noodles_Machine_Noodles1.png", nullptr, 4, At::D, 695, 351, Scaling::Min, 1, 1, X.hide()},
-    {&N::stove, "Stove1.png", nullptr, 0, At::D, kOffLeft, 200, Scaling::Min, 1, 1},
-    {&N::stoveFlame, "Stove3.png", &N::stove, 0, At::Local, 166, 175, Scaling::Plain, 1, 1, X.hide()},
-    {&N::stoveKnob, "Stove_BT_BG_1.png", &N::stove, 0, At::Local, 167, 50, Scaling::Plain, 1, 1, X.tagged(1)},
-    {&N::panBack, "Hot_Dog_Pan_1.png", nullptr, 0, At::D, kOffLeft, 403, Scaling::Min, 0.85f, 0.85f},
-    {&N::panNoodlesA, "Noodles_Boil_Noodles2.png", &N::panBack, 0, At::Local, 358, 125, Scaling::Plain, 0, 0},
-    {&N::panNoodlesB, "Noodles_Boil_Noodles3.png", &N::panBack, 0, At::Local, 356, 120, Scaling::Plain, 0, 0},
-    {&N::panFront, "Hot_Dog_Pan_2.png", nullptr, 0, At::D, kOffLeft, 403, Scaling::Min, 0.85f, 0.85f},
-    {&N::boilPanBack, "Noodles_Boil_pan1.png", nullptr, 0, At::D, kPark, 230, Scaling::Min, 1, 1},
-    {&N::boilPanNoodles, "Noodles_Boil_Noodles3.png", &N::boilPanBack, 0, At::Local, 67, 127, Scaling::Plain, 0, 0},
-    {&N::boilPanFront, "Noodles_Boil_pan2.png", nullptr, 0, At::D, kPark, 230, Scaling::Min, 1, 1},
-    {&N::sifterBack, "Noodles_Sifter1.png", nullptr, 0, At::D, kPark, 230, Scaling::Min, 0.95f, 0.95f},
-    {&N::sifterNoodles, "Noodles_Boil_Noodles2.png", &N::sifterBack, 0, At::Local, 199, 104, Scaling::Plain, 1, 1, X.hide()},
-    {&N::sifterFront, "Noodles_Sifter2.png", nullptr, 0, At::D, kPark, 230, Scaling::Min, 0.95f, 0.95f},
-    {&N::timerSprite, "Timer.png", nullptr, 200, At::D, 790, 200, Scaling::Min, 1, 1, X.hide()},
+    {&N::background1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {}},
+    {&N::background2, "BG_2.png", nullptr, 0, At::Plain, 568, 855, Sc::Stretched, 1, kSame, {}},
+    {&N::doughBowl, "Noodles_Bolw.png", nullptr, 0, At::Decoration, kPark, 355, Sc::Min, 1, kSame, {}},
+    {&N::doughBowlDough, "Noodles_Bolw_Mix8.png", &N::doughBowl, 0, At::Local, 242, 232, Sc::Abs, 1, kSame, kHidden},
+    {&N::doughMix, "Noodles_Bolw_Mix8.png", nullptr, 0, At::Decoration, kPark, 245, Sc::Min, 0.85f, kSame, {}},
+    {&N::flourBowlBack, "Manchurian_Flour_Bowl1.png", nullptr, 0, At::Decoration, kPark, 245, Sc::Min, 1, kSame, {}},
+    {&N::flourBowlFlour, "Noodel_Flour_Bowl_RefineFlour.png", &N::flourBowlBack, 0, At::Local, 143, 123, Sc::Abs, 1,
+     kSame, {.tag = 1}},
+    {&N::flourBowlFront, "Manchurian_Flour_Bowl2.png", nullptr, 0, At::Decoration, kPark, 245, Sc::Min, 1, kSame, {}},
+    {&N::saltBowl, "Pasta_Bowl_salt.png", nullptr, 0, At::Decoration, 997, 310, Sc::Min, 1, kSame, kHidden},
+    {&N::eggBox, "burger_screen1_item6.png", nullptr, 0, At::Decoration, kPark, 495, Sc::Min, 1.2f, kSame, kHidden},
+    {&N::waterCupBack, "cup2_0.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1, kSame, {}},
+    {&N::waterCupWater, "cup2_water.png", &N::waterCupBack, 0, At::Local, 70, 109, Sc::Abs, 1, kSame, {}},
+    {&N::waterCupFront, "cup2_1.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1, kSame, {}},
+    {&N::waterStream, "water1.png", &N::waterCupFront, 100, At::Local, -89, 180, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
+    {&N::spoon, "Spoon.png", nullptr, 20, At::Decoration, kPark, 175, Sc::Min, 0.7f, kSame, {.hidden = true, .tag = 1, .rotation = 30}},
+    {&N::spoonFlour, "Spoon_CornFloar.png", &N::spoon, 20, At::Local, 80, 80, Sc::Abs, 0, kSame, {}},
+    {&N::mixingBowl, "Noodles_Bolw.png", nullptr, 0, At::Decoration, 468, 330, Sc::Min, 1, kSame, {.opacity = 0, .tag = 1}},
+    {&N::bowlFlour, "Noodles_Flour.png", &N::mixingBowl, 0, At::Local, 238, 242, Sc::Abs, 0, kSame, {.tag = 1}},
+    {&N::bowlSalt, "Soup_salt.png", &N::mixingBowl, 0, At::Local, 236, 242, Sc::Abs, 0, kSame, {.hidden = true, .tag = 1}},
+    {&N::bowlEgg, "bowl_egg0.png", &N::mixingBowl, 0, At::Local, 254, 176, Sc::Abs, 1, kSame, kHidden},
+    {&N::egg, "egg1222.png", nullptr, 0, At::Decoration, 930, 350, Sc::Min, 1, kSame, kHidden},
+    {&N::bowlWater, "Noodles_Bolw_water1.png", &N::mixingBowl, 0, At::Local, 238, 242, Sc::Abs, 0, kSame, {.hidden = true, .tag = 1}},
+    {&N::stirrer, "burger_screen3_stir.png", nullptr, 50, At::Decoration, kPark, 350, Sc::Min, 1.2f, kSame, {.rotation = -10}},
+    {&N::machineBack, "Noodles_Machine1.png", nullptr, 0, At::Decoration, kPark, 350, Sc::Min, 1, kSame, {}},
+    {&N::machineFront, "Noodles_Machine2.png", nullptr, 0, At::Decoration, kPark, 350, Sc::Min, 1, kSame, {}},
+    {&N::machineButton, "Noodles_Machine_BT2.png", &N::machineFront, 0, At::Local, 128, 70, Sc::Abs, 1, kSame, {}},
+    {&N::noodleDish, "Noodles_Dish.png", nullptr, 4, At::Decoration, kOffLeft, 350, Sc::Min, 1, kSame, {}},
+    {&N::dishNoodles, "Noodles_Machine_Noodles9.png", &N::noodleDish, 0, At::Local, 152, 82, Sc::Abs, 0, kSame, {}},
+    {&N::machineNoodles, "Noodles_Machine_Noodles1.png", nullptr, 4, At::Decoration, 695, 351, Sc::Min, 1, kSame, kHidden},
+    {&N::stove, "Stove1.png", nullptr, 0, At::Decoration, kOffLeft, 200, Sc::Min, 1, kSame, {}},
+    {&N::stoveFlame, "Stove3.png", &N::stove, 0, At::Local, 166, 175, Sc::Abs, 1, kSame, kHidden},
+    {&N::stoveKnob, "Stove_BT_BG_1.png", &N::stove, 0, At::Local, 167, 50, Sc::Abs, 1, kSame, {.tag = 1}},
+    {&N::panBack, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
+    {&N::panNoodlesA, "Noodles_Boil_Noodles2.png", &N::panBack, 0, At::Local, 358, 125, Sc::Abs, 0, kSame, {}},
+    {&N::panNoodlesB, "Noodles_Boil_Noodles3.png", &N::panBack, 0, At::Local, 356, 120, Sc::Abs, 0, kSame, {}},
+    {&N::panFront, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
+    {&N::boilPanBack, "Noodles_Boil_pan1.png", nullptr, 0, At::Decoration, kPark, 230, Sc::Min, 1, kSame, {}},
+    {&N::boilPanNoodles, "Noodles_Boil_Noodles3.png", &N::boilPanBack, 0, At::Local, 67, 127, Sc::Abs, 0, kSame, {}},
+    {&N::boilPanFront, "Noodles_Boil_pan2.png", nullptr, 0, At::Decoration, kPark, 230, Sc::Min, 1, kSame, {}},
+    {&N::sifterBack, "Noodles_Sifter1.png", nullptr, 0, At::Decoration, kPark, 230, Sc::Min, 0.95f, kSame, {}},
+    {&N::sifterNoodles, "Noodles_Boil_Noodles2.png", &N::sifterBack, 0, At::Local, 199, 104, Sc::Abs, 1, kSame, kHidden},
+    {&N::sifterFront, "Noodles_Sifter2.png", nullptr, 0, At::Decoration, kPark, 230, Sc::Min, 0.95f, kSame, {}},
+    {&N::timerSprite, "Timer.png", nullptr, 200, At::Decoration, 790, 200, Sc::Min, 1, kSame, kHidden},
 };
 
 // Objects 45 to 49: the drop targets, the probe and the hand.
 const Obj kTargets[] = {
-    {&N::hitAreaTop, "Hotdog_bread_1.png", nullptr, 200, At::D, 466, 495, Scaling::Min, 1, 0.7f, X.transparent()},
-    {&N::hitAreaCentre, "Dummy_1_1.png", nullptr, 200, At::D, 720, 390, Scaling::Min, 1.5f, 1.5f, X.transparent()},
-    {&N::hitAreaRight, "Dummy_1_1.png", nullptr, 200, At::D, 935, 345, Scaling::Min, 1, 1, X.transparent()},
-    {&N::hitAreaBowl, "Dummy_Pam_Images.png", nullptr, 200, At::D, 468, 330, Scaling::Min, 0.6f, 0.6f, X.tagged(1).transparent()},
-    {&N::hand, "Hand.png", nullptr, 20, At::D, 800, 235, Scaling::Min, 1, 1, X.hide()},
+    {&N::hitAreaTop, "Hotdog_bread_1.png", nullptr, 200, At::Decoration, 466, 495, Sc::Min, 1, 0.7f, kClear},
+    {&N::hitAreaCentre, "Dummy_1_1.png", nullptr, 200, At::Decoration, 720, 390, Sc::Min, 1.5f, kSame, kClear},
+    {&N::hitAreaRight, "Dummy_1_1.png", nullptr, 200, At::Decoration, 935, 345, Sc::Min, 1, kSame, kClear},
+    {&N::hitAreaBowl, "Dummy_Pam_Images.png", nullptr, 200, At::Decoration, 468, 330, Sc::Min, 0.6f, kSame, {.opacity = 0, .tag = 1}},
+    {&N::hand, "Hand.png", nullptr, 20, At::Decoration, 800, 235, Sc::Min, 1, kSame, kHidden},
 };
 
 // Objects 55 and 56: the loading cover, above everything.
 constexpr int kCoverZ = 9999999;
 const Obj kCover[] = {
-    {&N::loadingBackground, "Loddig_bg.png", nullptr, kCoverZ, At::G, 568, 320, Scaling::Window, 1, 1, X.hide()},
-    {&N::loadingTitle, "Splsh_Title.png", nullptr, kCoverZ, At::G, 568, 320, Scaling::Min, 1, 1, X.hide()},
+    {&N::loadingBackground, "Loddig_bg.png", nullptr, kCoverZ, At::Plain, 568, 320, Sc::Stretched, 1, kSame, kHidden},
+    {&N::loadingTitle, "Splsh_Title.png", nullptr, kCoverZ, At::Plain, 568, 320, Sc::Min, 1, kSame, kHidden},
 };
 
 constexpr float kSlide = 0.8f;        // a tool sliding in or out
@@ -128,26 +104,7 @@ bool Noodles::init() {
     AddTouchSpace(machineFront, touchInMachine);
     AddTouchSpace(stove, touchInStove);
 
-    auto build = [this](const Obj& o) {
-        Vec2 pos;
-        switch (o.at) {
-            case At::Centre: pos = WindowCentre(); break;
-            case At::G: pos = PlainPoint(o.x, o.y); break;
-            case At::D: pos = DecorPoint(o.x, o.y); break;
-            case At::Local: pos = Vec2(o.x, o.y); break;
-        }
-        float sx = o.sx, sy = o.sy;
-        if (o.scaling == Scaling::Min) { sx *= scaleMin; sy *= scaleMin; }
-        if (o.scaling == Scaling::Window) { sx = scaleX; sy = scaleY; }
-        Sprite* s = AddSprite(o.picture, pos, sx, sy, o.z, o.parent ? this->*o.parent : nullptr);
-        if (!s) return false;
-        if (o.state.hidden) s->setVisible(false);
-        if (o.state.tag != -1) s->setTag(o.state.tag);
-        if (o.state.rotation != 0) s->setRotation(o.state.rotation);
-        if (o.state.opacity != 255) s->setOpacity(uint8_t(o.state.opacity));
-        this->*o.field = s;
-        return true;
-    };
+    auto build = [this](const Obj& o) { return recipe::layout::PlaceRow(*this, o) != nullptr; };
     for (const Obj& o : kKitchen)
         if (!build(o)) return false;
     stoveFlame->runAction(RepeatForever::create(Frames({"Stove3.png", "Stove4.png"}, 0.3f)));
@@ -163,6 +120,7 @@ bool Noodles::init() {
 
     for (const Obj& o : kTargets)
         if (!build(o)) return false;
+    AddTutorialHand(hand);
     menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     CreateMenu();
     for (const Obj& o : kCover)
@@ -347,11 +305,11 @@ void Noodles::HandMoveCall() {
         case 16:
             stepIndex = 200;
             hitAreaRight->setPosition(DecorPoint(470, 335));
-            loop(PlainPoint(205, 335), PlainPoint(490, 305), 1);                  // dough out of the bowl
+            loop(DecorPoint(205, 335), DecorPoint(490, 305), 1);                  // dough out of the bowl
             break;
         case 18:
             stepIndex = 19;
-            loop(PlainPoint(500, 250), PlainPoint(845, 425), 1.2f);               // dough into the machine
+            loop(DecorPoint(500, 250), DecorPoint(845, 425), 1.2f);               // dough into the machine
             break;
         case 24:
             SoundStop();
@@ -361,12 +319,12 @@ void Noodles::HandMoveCall() {
         case 26: loop(DecorPoint(915, 360), DecorPoint(350, 490), 1.2f); break;    // cup to the pot
         case 29:
             stepIndex = 30;
-            loop(PlainPoint(885, 230), PlainPoint(385, 445), 1.2f);               // dish to the pot
+            loop(DecorPoint(885, 230), DecorPoint(385, 445), 1.2f);               // dish to the pot
             break;
         case 33:
             stepIndex = 34;
             TouchEnable(true);
-            loop(PlainPoint(385, 285), PlainPoint(765, 425), 1);                  // pot over the sifter
+            loop(DecorPoint(385, 285), DecorPoint(765, 425), 1);                  // pot over the sifter
             break;
         case 37:
             stepIndex = 38;
@@ -376,10 +334,10 @@ void Noodles::HandMoveCall() {
         case 201:
         case 202:
         case 203:
-        case 204: loop(PlainPoint(400, 305), PlainPoint(460, 305), 0.6f); break;   // press the dough
+        case 204: loop(DecorPoint(400, 305), DecorPoint(460, 305), 0.6f); break;   // press the dough
         case 205:
             stepIndex = 17;
-            loop(PlainPoint(730, 170), PlainPoint(670, 170), 0.6f);               // the machine's button
+            loop(DecorPoint(730, 170), DecorPoint(670, 170), 0.6f);               // the machine's button
             break;
         default:
             break;

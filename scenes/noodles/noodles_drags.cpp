@@ -57,6 +57,7 @@ void Noodles::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     for (const Drag& d : kDrags) {
         if (d.step != stepIndex) continue;
         if (d.step == 14) return Stir(p);
+        CarryTool(this->*d.tool, d.toolFront ? this->*d.toolFront : nullptr);
         const Vec2 at = p + d.toolOffset * m;
         (this->*d.tool)->setPosition(at);
         if (d.toolFront) (this->*d.toolFront)->setPosition(at);
@@ -69,6 +70,8 @@ void Noodles::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
 void Noodles::ParkProbe() { hitAreaCentre->setPosition(DecorPoint(kProbeParkX, 575)); }
 
 void Noodles::DropAtStep() {
+    // The tool leaves the finger, but for the spoonful, which the finger carries on.
+    if (stepIndex != 2) HoldTool(nullptr);
     auto handMove = [this] { return Call([this] { HandMoveCall(); }); };
     auto next = [this] { return Call([this] { CompleteedTask(); }); };
     auto burst = [this](Vec2 design) {
@@ -129,7 +132,7 @@ void Noodles::DropAtStep() {
         case 20:  // the dough drops into the machine
             HandOff(hand);
             stepIndex = 21;
-            doughMix->setScaleX(0.3f);
+            doughMix->setScaleX(0.3f * scaleMin);
             machineBack->setLocalZOrder(1);
             doughBowl->setLocalZOrder(2);
             machineFront->setLocalZOrder(3);
@@ -221,6 +224,7 @@ void Noodles::PourWater(const Pour& pour) {
 }
 
 void Noodles::Stir(Vec2 p) {
+    HoldTool(stirrer);
     const float m = scaleMin;
     stirrer->setPosition(p);
     hitAreaCentre->setPosition(p + Vec2(-90, -60) * m);

@@ -126,7 +126,7 @@ const Vec2 kOnionSpread[4] = {{170, 240}, {80, 220}, {40, 120}, {250, 120}};
 bool NoodlesMasalo::init() {
     recipe::RecipeStyle look;
     look.bowl = recipe::kBowlLiftWidth;
-    look.decoration = recipe::kDecorationLift55;  // the stars
+    look.starMapping = recipe::RecipeStyle::StarMapping::None;  // no step starts the stars
     look.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod11Plus1;
     look.marimashalaSquash = false;
     if (!initRecipe(look)) return false;
@@ -138,6 +138,7 @@ bool NoodlesMasalo::init() {
     activeTool = 0;
 
     buildObjects();
+    AddTutorialHand(tutorialHand);
 
     menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     CreateMenu("BT_setting.png", "BT_Back.png", "BT_On_Music.png", "BT_Off_Music.png", "BT_like.png",

@@ -56,8 +56,6 @@ void NoodlesMasalo::HandMoveCall() {
         case kVinegar:
         case kSalt:
             TouchEnable(true);
-            // A tool caught while its partner still slid in is already in the finger: no hand.
-            if (activeTool == stepIndex) break;
             HandLoop(tutorialHand, BowlPoint(980, 220), BowlPoint(610, 475), kHandToolTime);
             break;
         case kSpatula2:

@@ -47,7 +47,7 @@ void NoodlesMasalo::TouchOnSprite() {
     if (stepIndex == kSalt && hit(saltBowl)) {
         hideHand();
         CallSound(kToolPickUp);
-        saltBowl->stopAllActions();  // caught while it slides in: it stays with the finger
+        TakeTool(saltBowl);  // caught while it slides in: it stays with the finger
         stepIndex = kSaltDrag;
         return;
     }
@@ -84,7 +84,7 @@ void NoodlesMasalo::TouchOnSprite() {
 
     if (stepIndex == kNoodlesTap && noodlesDish && noodlesDish->isVisible() && hit(noodlesDish)) {
         CallSound(kToolPickUp);
-        hideHand();
+        TakeTool(noodlesDish);
         stepIndex = kNoodlesDrag;
         return;
     }
@@ -94,7 +94,7 @@ void NoodlesMasalo::TouchOnSprite() {
         if (captureTexture) captureTexture->setVisible(false);
         eatAgainButton->stopAllActions();
         eatAgainButton->setVisible(false);
-        eatAgainButton->setPosition(BowlPoint(568, 750));
+        eatAgainButton->setPosition(PlainPoint(568, 750));  // wholly above the window, as at set-up
         for (int n = 1; n <= 14; ++n)
             if (eatSpot[n]) eatSpot[n]->setTag(1);
         CaptureState();
@@ -120,13 +120,13 @@ void NoodlesMasalo::TouchOnSprite() {
 bool NoodlesMasalo::tapPickUp() {
     auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
     // A tool caught while it still slides in stops there, or the slide would pull it from the finger.
-    auto pickUp = [this](std::initializer_list<Node*> tool) {
+    auto pickUp = [this](Node* tool, Node* partner = nullptr) {
         hideHand();
         CallSound(kToolPickUp);
-        pan::StopAll(tool);
+        CarryTool(tool, partner);
     };
     auto armSpatula = [this, &pickUp](int next) {
-        pickUp({spatula});
+        pickUp(spatula);
         if (touchProbe) touchProbe->setPosition(BowlPoint(1782, kProbeParkY));
         if (hitAreaPan) hitAreaPan->setPosition(BowlPoint(kStirZoneX, kStirZoneY));
         stepIndex = next;
@@ -134,7 +134,7 @@ bool NoodlesMasalo::tapPickUp() {
         if (tagCounter) tagCounter->setTag(3);
     };
     auto armBottle = [this, &pickUp](Sprite* bottle, Sprite* inBowl, int tool) {
-        pickUp({bottle});
+        pickUp(bottle);
         setZ({bottle}, 10);
         if (inBowl) inBowl->runAction(ScaleTo::create(kSlide, 0.9f));
         if (spoonSauce) spoonSauce->setVisible(true);
@@ -144,24 +144,24 @@ bool NoodlesMasalo::tapPickUp() {
     switch (stepIndex) {
         case kOil:
             if (!hit(oilBottle)) return false;
-            pickUp({oilBottle});
+            pickUp(oilBottle);
             activeTool = kOil;
             return true;
         case kCapsicum:
             if (!hit(paprikaBowl)) return false;
-            pickUp({paprikaBowl, paprikaBowlFront});
+            pickUp(paprikaBowl, paprikaBowlFront);
             setZ({paprikaBowl, paprikaBowlFront}, 7);
             activeTool = kCapsicum;
             return true;
         case kGreenChili:
             if (!hit(greenChiliBowl)) return false;
-            pickUp({greenChiliBowl, greenChiliBowlFront});
+            pickUp(greenChiliBowl, greenChiliBowlFront);
             setZ({greenChiliBowl, greenChiliBowlFront}, 5);
             activeTool = kGreenChili;
             return true;
         case kOnion:
             if (!hit(onionBowl)) return false;
-            pickUp({onionBowl, onionBowlFront});
+            pickUp(onionBowl, onionBowlFront);
             setZ({onionBowl, onionBowlFront}, 5);
             activeTool = kOnion;
             return true;
@@ -179,7 +179,7 @@ bool NoodlesMasalo::tapPickUp() {
             return true;
         case kVinegar:
             if (!hit(spoon)) return false;
-            pickUp({spoon});
+            pickUp(spoon);
             if (flourWaterInBowl) flourWaterInBowl->runAction(ScaleTo::create(kSlide, 0.9f));
             if (spoonSauce) spoonSauce->setVisible(true);
             activeTool = kVinegar;
@@ -241,6 +241,7 @@ void NoodlesMasalo::handleDrag(Vec2 f) {
 }
 
 void NoodlesMasalo::hitDone(int nextStep) {
+    HoldTool(nullptr);  // the tool is tipped where it is
     hideHand();
     stepIndex = nextStep;
     activeTool = 0;
@@ -248,6 +249,7 @@ void NoodlesMasalo::hitDone(int nextStep) {
 }
 
 void NoodlesMasalo::dragSalt(Vec2 f) {
+    CarryTool(saltBowl);
     pan::Follow({saltBowl}, f);
     if (!pan::ProbeHits(touchProbe, f, {0, 100}, scaleMin, hitAreaTop)) return;
     hitDone(kSaltShaken);
@@ -263,14 +265,16 @@ void NoodlesMasalo::dragSalt(Vec2 f) {
     saltBowl->runAction(Sequence::create({DelayTime::create(0.15f), Sound("add_powder.mp3"),
                                           DelayTime::create(1.2f), Sound("add_powder.mp3")}));
     if (panSalt)
-        panSalt->runAction(Sequence::create({DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, 0.85f),
+        panSalt->runAction(Sequence::create({DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, 0.85f * scaleMin),
                                              Call([this] { RandomSound(); }),
                                              Call([this] { CallPartical(BowlPoint(555, 390), kBurst); })}));
 }
 
 void NoodlesMasalo::dragOil(Vec2 f) {
+    CarryTool(oilBottle);
     pan::Follow({oilBottle}, f);
     if (!pan::ProbeHits(touchProbe, f, {0, 50}, scaleMin, hitAreaTop)) return;
+    HoldTool(nullptr);
     // The hand was hidden by the pick-up.
     stepIndex = kBusy;
     activeTool = 0;
@@ -292,6 +296,7 @@ void NoodlesMasalo::dragBowl(Vec2 f) {
         case kOnion: back = onionBowl, front = onionBowlFront, contents = onionInBowl; break;
         default: return;
     }
+    CarryTool(back, front);
     pan::Follow({back, front}, f);
     if (!pan::ProbeHits(touchProbe, f, {-50, 35}, scaleMin, hitAreaTop)) return;
     const int tool = activeTool;
@@ -343,6 +348,7 @@ void NoodlesMasalo::dragBowl(Vec2 f) {
 }
 
 void NoodlesMasalo::stirVegetables(Vec2 f) {
+    HoldTool(spatula);
     const pan::Stir stir{.tool = spatula, .probe = touchProbe, .offset = {-100, -90}, .zone = hitAreaPan,
                          .probePark = BowlPoint(kProbeParkX, kProbeParkY), .toggle = tagCounter,
                          .pan = panContents, .panScale = scaleMin, .stopOutside = stirredPieces()};
@@ -363,8 +369,10 @@ void NoodlesMasalo::stirVegetables(Vec2 f) {
 }
 
 void NoodlesMasalo::dragKetchup(Vec2 f) {
+    CarryTool(sauceBowl);
     pan::Follow({sauceBowl}, f);
     if (!pan::ProbeHits(touchProbe, f, {0, 75}, scaleMin, hitAreaTop)) return;
+    HoldTool(nullptr);
     // Touch stays on; later moves find no tool.
     hideHand();
     stepIndex = kBusy;
@@ -386,8 +394,10 @@ void NoodlesMasalo::dragKetchup(Vec2 f) {
 }
 
 void NoodlesMasalo::dragSoySauce(Vec2 f) {
+    CarryTool(soySauceBowl);
     pan::Follow({soySauceBowl}, f);
     if (!pan::ProbeHits(touchProbe, f, {0, 80}, scaleMin, hitAreaTop)) return;
+    HoldTool(nullptr);
     // The hand was hidden by the pick-up.
     stepIndex = kBusy;
     activeTool = 0;
@@ -400,7 +410,7 @@ void NoodlesMasalo::dragSoySauce(Vec2 f) {
         soySauceStream->runAction(Sequence::create(
             {Show::create(), DelayTime::create(1.1f), Call([this] { SoyaSauce_Hide(); })}));
     if (panSoySauce)
-        panSoySauce->runAction(Sequence::create({Show::create(), ScaleTo::create(1.1f, 1),
+        panSoySauce->runAction(Sequence::create({Show::create(), ScaleTo::create(1.1f, scaleMin),
                                                  Call([this] { CallPartical(BowlPoint(516, 320), kBurst); })}));
     if (panTomatoSauce)
         panTomatoSauce->runAction(Sequence::create({Sound(kPour), DelayTime::create(0.3f), Sound(kPour)}));
@@ -411,6 +421,7 @@ void NoodlesMasalo::dragSoySauce(Vec2 f) {
 }
 
 void NoodlesMasalo::dragSpoon(Vec2 f) {
+    CarryTool(spoon);
     pan::Follow({spoon}, f);
     if (!pan::ProbeHits(touchProbe, f, {-200, -60}, scaleMin, hitAreaTop)) return;
     hitDone(kBusy);
@@ -430,6 +441,7 @@ void NoodlesMasalo::dragSpoon(Vec2 f) {
 }
 
 void NoodlesMasalo::dragNoodlesDish(Vec2 f) {
+    CarryTool(noodlesDish);
     pan::Follow({noodlesDish}, f);
     if (!pan::ProbeHits(touchProbe, f, {100, 0}, scaleMin, hitAreaTop)) return;
     hitDone(kNoodlesTipped);
@@ -449,6 +461,7 @@ void NoodlesMasalo::dragNoodlesDish(Vec2 f) {
 }
 
 void NoodlesMasalo::stirFinal(Vec2 f) {
+    HoldTool(spatula);
     const pan::Stir stir{.tool = spatula, .probe = touchProbe, .offset = {-100, -90}, .zone = hitAreaPan,
                          .probePark = BowlPoint(kProbeParkX, kProbeParkY), .toggle = tagCounter,
                          .pan = panContents, .panScale = scaleMin,

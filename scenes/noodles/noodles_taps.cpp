@@ -118,8 +118,11 @@ void Noodles::TouchOnSprite() {
     }
 }
 
-// Absolute scales, not times scaleMin: the pressed dough keeps the art's own size.
-void Noodles::PressDough(float sx, float sy) { doughMix->runAction(ScaleTo::create(0.25f, sx, sy)); }
+// The presses are the art's own sizes, so on the window they go with scaleMin
+// like the ball they flatten.
+void Noodles::PressDough(float sx, float sy) {
+    doughMix->runAction(ScaleTo::create(0.25f, sx * scaleMin, sy * scaleMin));
+}
 
 void Noodles::CrackEgg() {
     eggBox->setTexture("burger_screen1_item61.png");
@@ -129,7 +132,8 @@ void Noodles::CrackEgg() {
     run(egg, {Appear(), Jump(0.6f, DecorPoint(673, 330), 150), Jump(0.6f, DecorPoint(486, 543), 100),
               Frames({"egg2222.png", "egg3333.png"}, 0.4f), Vanish()});
     run(eggBox, {Delay(2), Call([this] { CallSound("CuttingVeg.mp3"); })});
-    run(bowlEgg, {Delay(2), Appear(), Scale(0.5f, scaleMin), Call([this] { CompleteedTask(); })});
+    // The yolk sits in the mixing bowl, which carries scaleMin already.
+    run(bowlEgg, {Delay(2), Appear(), Scale(0.5f, 1), Call([this] { CompleteedTask(); })});
 }
 
 void Noodles::LightStove() {

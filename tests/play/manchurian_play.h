@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/parking_watch.h"
 #include "play/recipe_play.h"
+#include "play/step_play.h"
 #include "scenes/manchurian/manchurian.h"
 #include "shell/level_screen.h"
 #include "shell/scene_manager.h"
@@ -36,119 +38,110 @@ using M = Manchurian;
 using recipe_play::sizeName;
 using recipe_play::touchOn;
 
-// Plays one Manchurian scene and notes every stepIndex value it passes, frame by frame.
-class Cook {
+// The window point of a design point, worked out from the window size alone:
+// scaled by the smaller scale, shifted right by 468 (scaleX - scaleMin) on
+// relatively wide windows, lifted 55 on the four tablet widths.
+inline Vec2 decorationPoint(Size w, float x, float y) {
+    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
+    const float dx = sx > m ? 468 * (sx - m) : 0;
+    const bool lift = w.width == 2048 || w.width == 1024 || w.width == 768 || w.width == 1536;
+    return {x * m + dx, y * m + (lift ? 55.0f : 0.0f)};
+}
+inline Vec2 plainPoint(Size w, float x, float y) { return {x * w.width / 1136, y * w.height / 640}; }
+
+// Every place the scene parks a shown object off stage, on this window.
+inline play::ParkingWatch parkingWatch(M* s, Size w) {
+    auto d = [w](float x, float y) { return decorationPoint(w, x, y); };
+    const float X = 1700;  // just right of the screen
+    std::vector<Vec2> points{d(X, 550), d(1750, 255), d(1718, 355), d(1450, 355), d(-510, 300), d(-300, 355),
+                             plainPoint(w, 568, 750), d(568, 750), d(730, 1200)};
+    for (float y : std::initializer_list<float>{175, 205, 280, 290, 320, 355, 360, 480, 523}) points.push_back(d(X, y));
+    for (float y : std::initializer_list<float>{270, 290, 300, 310, 315, 340, 345, 355, 359, 375, 420, 480, 489, 505, 520, 553})
+        points.push_back(d(-500, y));
+    play::ParkingWatch watch(s, w, points);
+    watch.addParkingX(-300);  // the overview's bowls leave to a window x of -300
+    watch.ignore(s->background2);  // the sky above the table reaches down into the window
+    return watch;
+}
+
+// Plays one Manchurian scene on the shared step driver: every stepIndex value
+// it passes, frame by frame, the host requests with the step of each, and the
+// script of the player's part. A patient cook waits at each step for the
+// tutorial hand; an eager one touches as soon as the step lets it (touch on
+// and the thing to touch on the screen).
+class Cook : public play::StepPlay<M> {
 public:
-    Cook(Harness& h, M* s) : h_(h), s_(s), seenCalls_(h.hostCalls().size()) { note(); }
+    using Base = play::StepPlay<M>;
+    Cook(Harness& h, M* s, bool eager = false)
+        : Base(h, s), eager_(eager), firstRequest_(h.hostCalls().size()) {}
 
-    M* scene() const { return s_; }
-    const std::vector<int>& steps() const { return steps_; }
-    // Waiting steps that never opened to touch (should stay empty).
-    const std::vector<int>& stuck() const { return stuck_; }
-    // stepIndex at each host request, in order.
-    const std::vector<std::pair<std::string, int>>& hostRequests() const { return requests_; }
+    // stepIndex at each host request made since the cook began, in order.
+    std::vector<std::pair<std::string, int>> hostRequests() const {
+        std::vector<std::pair<std::string, int>> v;
+        const size_t before = harness().hostCalls().size() - requests.size();
+        for (size_t i = firstRequest_ > before ? firstRequest_ - before : 0; i < requests.size(); ++i)
+            v.push_back({requests[i], requestSteps[i]});
+        return v;
+    }
+    bool eager() const { return eager_; }
 
-    void note() {
-        if (steps_.empty() || steps_.back() != s_->stepIndex) steps_.push_back(s_->stepIndex);
-        auto& calls = h_.hostCalls();
-        while (seenCalls_ < calls.size()) requests_.push_back({calls[seenCalls_++], s_->stepIndex});
+    // Waits for the scene to stand at `step` with touch on; a patient cook then
+    // gives the tutorial hand a moment to point (as a child looks before acting),
+    // an eager one waits only for `target` (when given) to show on the screen.
+    bool waitFor(int step, float maxSeconds = 30, const Node* target = nullptr) {
+        M* s = scene();
+        const Cond onScreen = [this, target] { return !target || shownOnScreen(target); };
+        if (!Base::waitFor(step, eager_ ? onScreen : Cond{}, maxSeconds, 25)) return false;
+        if (!eager_) until([s, step] { return s->stepIndex != step || s->tutorialHand->isVisible(); }, 1.5f);
+        return s->stepIndex == step;
     }
-    void wait(float seconds) {
-        const int frames = int(std::ceil(seconds * 60 - 1e-3));
-        for (int i = 0; i < frames; ++i) {
-            h_.step(1);
-            note();
-        }
-    }
-    bool until(const std::function<bool()>& cond, float maxSeconds) {
-        const bool ok = h_.waitUntil([&] { note(); return cond(); }, maxSeconds);
-        note();
-        return ok;
-    }
-    // Waits for the scene to stand at `step` with touch on; then gives the
-    // tutorial hand a moment to point (as a child looks before acting).
-    bool waitFor(int step, float maxSeconds = 30) {
-        if (!until([&] { return s_->stepIndex == step; }, maxSeconds)) return false;
-        if (!until([&] { return s_->stepIndex != step || touchOn(s_); }, 25) || s_->stepIndex != step) {
-            stuck_.push_back(step);
-            return false;
-        }
-        until([&] { return s_->stepIndex != step || s_->tutorialHand->isVisible(); }, 1.5f);
-        return s_->stepIndex == step;
+    // Visible, with its middle inside the window (where a finger can reach it).
+    bool shownOnScreen(const Node* n) const {
+        const Vec2 c = worldCentre(n);
+        const Size w = harness().window();
+        return n->isVisible() && c.x > 0 && c.x < w.width && c.y > 0 && c.y < w.height;
     }
 
-    Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
-    Vec2 centreOf(const Node* n) const { return h_.viewPointOf(n); }
     Vec2 worldCentre(const Node* n) const { return recipe_play::worldCentre(n); }
-
-    void tapAt(Vec2 v) {
-        h_.down(v);
-        note();
-        h_.up(v);
-        note();
-    }
-    void tap(const Node* n) { tapAt(centreOf(n)); }
 
     // Finger down on `tool`, then along a line to where the probe (offset from
     // the finger, design units times scaleMin) lies on the target's centre;
     // stops moving once `done` holds. True when it did.
-    bool dragOnto(const Node* tool, const Node* target, Vec2 offset, const std::function<bool()>& done,
-                  float seconds = 0.6f) {
-        const Vec2 from = centreOf(tool);
-        const Vec2 to = view(worldCentre(target) - offset * s_->scaleMin);
-        h_.down(from);
-        note();
-        Vec2 last;
-        const bool ok =
-            recipe_play::moveAlong(h_, from, to, std::max(2, int(seconds * 60)), done, [this] { note(); }, last, true);
-        h_.up(last);
-        note();
-        return ok;
+    bool dragOnto(const Node* tool, const Node* target, Vec2 offset, const Cond& done, float seconds = 0.6f) {
+        return Base::dragOnto(tool, target, offset, done, Drag{.seconds = seconds});
     }
     // Drag until stepIndex leaves `step` (the common case).
     bool dragOn(const Node* tool, const Node* target, Vec2 offset) {
-        const int step = s_->stepIndex;
-        return dragOnto(tool, target, offset, [this, step] { return s_->stepIndex != step; });
+        M* s = scene();
+        const int step = s->stepIndex;
+        return dragOnto(tool, target, offset, [s, step] { return s->stepIndex != step; });
     }
-    // Holds the tool over the target and stirs in small circles until `done`.
-    bool stir(const Node* tool, const Node* target, Vec2 offset, const std::function<bool()>& done,
-              float maxSeconds = 20) {
-        const Vec2 centre = worldCentre(target) - offset * s_->scaleMin;
-        const float r = 20 * s_->scaleMin;
-        h_.down(centreOf(tool));
+    // Takes the tool and stirs in small circles over the target until `done`.
+    bool stir(const Node* tool, const Node* target, Vec2 offset, const Cond& done, float maxSeconds = 20) {
+        harness().down(centreOf(tool));
         note();
-        const int n = int(maxSeconds * 60);
-        bool ok = false;
-        for (int i = 1; i <= n && !ok; ++i) {
-            const float a = float(i) * 0.3f;
-            h_.move(view(centre + Vec2(r * std::cos(a), r * std::sin(a))));
-            note();
-            ok = done();
-        }
-        h_.up(view(centre));
-        note();
-        return ok;
+        return Base::stir(target, offset, done, maxSeconds, Stir{.radius = 20, .alreadyDown = true});
     }
 
     // A window point that bites spot k first (the brush's box meets spot k and
     // no spot before it), inside the served bowl; found by looking around.
     bool biteSpot(int k) {
-        const Rect bowl = s_->finalBowlFront->getBoundingBox();
-        const Size bs = s_->eatBrush->getContentSize();
-        const float hw = bs.width * s_->eatBrush->getScaleX() / 2, hh = bs.height * s_->eatBrush->getScaleY() / 2;
-        const Rect target = s_->eatSpotN(k)->getBoundingBox();
-        const float stepPx = 3 * s_->scaleMin;
-        for (float dy = 0; dy <= 80 * s_->scaleMin; dy += stepPx) {
-            for (float dx = 0; dx <= 80 * s_->scaleMin; dx += stepPx) {
+        const Rect bowl = scene()->finalBowlFront->getBoundingBox();
+        const Size bs = scene()->eatBrush->getContentSize();
+        const float hw = bs.width * scene()->eatBrush->getScaleX() / 2, hh = bs.height * scene()->eatBrush->getScaleY() / 2;
+        const Rect target = scene()->eatSpotN(k)->getBoundingBox();
+        const float stepPx = 3 * scene()->scaleMin;
+        for (float dy = 0; dy <= 80 * scene()->scaleMin; dy += stepPx) {
+            for (float dx = 0; dx <= 80 * scene()->scaleMin; dx += stepPx) {
                 for (Vec2 d : {Vec2(dx, dy), Vec2(-dx, dy), Vec2(dx, -dy), Vec2(-dx, -dy)}) {
                     const Vec2 p(target.getMidX() + d.x, target.getMidY() + d.y);
                     if (!bowl.containsPoint(p)) continue;
                     const Rect brush(p.x - hw, p.y - hh, 2 * hw, 2 * hh);
                     int first = 0;
                     for (int j = 1; j <= 8 && !first; ++j)
-                        if (s_->eatSpotN(j)->getBoundingBox().intersectsRect(brush)) first = j;
+                        if (scene()->eatSpotN(j)->getBoundingBox().intersectsRect(brush)) first = j;
                     if (first != k) continue;
-                    tapAt(view(s_->convertToWorldSpace(p)));
+                    tapAt(view(scene()->convertToWorldSpace(p)));
                     return true;
                 }
             }
@@ -169,28 +162,29 @@ public:
     void skipRow() { ++row_; }
 
 private:
-    Harness& h_;
-    M* s_;
-    std::vector<int> steps_;
-    std::vector<int> stuck_;
-    size_t seenCalls_ = 0;
-    std::vector<std::pair<std::string, int>> requests_;
+    bool eager_;
+    size_t firstRequest_;
     size_t row_ = 0;  // next row of the script
 };
 
-// The player's part of each waiting step, in the order of play.
+// The player's part of each waiting step, in the order of play; `target` is
+// what the child looks for before a tap (an eager cook taps as soon as it shows).
 struct Row {
     int step;
     std::function<void(Cook&, M*)> act;
+    Sprite* M::*target = nullptr;
 };
 
 inline void expectDrag(bool ok, int step) { EXPECT_TRUE(ok) << "drag at step " << step << " did not complete"; }
+
+inline Sprite* M::* const kBalls[6] = {&M::doughBall1, &M::doughBall2, &M::doughBall3,
+                                      &M::doughBall4, &M::doughBall5, &M::doughBall6};
 
 // The six dough balls: take, carry to the rolling place, four rolling taps, carry to the tray.
 inline void addBallRows(std::vector<Row>& rows) {
     for (int k = 1; k <= 6; ++k) {
         const int base = 23 + 4 * (k - 1);
-        rows.push_back({base, [k](Cook& c, M* s) { c.tap(s->doughBall(k)); }});
+        rows.push_back({base, [k](Cook& c, M* s) { c.tap(s->doughBall(k)); }, kBalls[k - 1]});
         rows.push_back({base + 1, [k, base](Cook& c, M* s) {
                             expectDrag(c.dragOn(s->doughBall(k), s->dropTargetSmall, {0, 0}), base + 1);
                         }});
@@ -208,7 +202,7 @@ inline void addBallRows(std::vector<Row>& rows) {
 
 // The tongs for one fried ball: tap, reach the ball, carry it to the dish.
 inline void addTongRows(std::vector<Row>& rows, int tapStep, int ball) {
-    rows.push_back({tapStep, [](Cook& c, M* s) { c.tap(s->foodTong0); }});
+    rows.push_back({tapStep, [](Cook& c, M* s) { c.tap(s->foodTong0); }, &M::foodTong0});
     rows.push_back({tapStep + 1, [ball, tapStep](Cook& c, M* s) {
                         expectDrag(c.dragOn(s->foodTong0, s->doughBall(ball), {-80, -60}), tapStep + 1);
                     }});
@@ -219,7 +213,7 @@ inline void addTongRows(std::vector<Row>& rows, int tapStep, int ball) {
 
 // A tap on a bowl, then its drag over the pan or the mixing bowl.
 inline void addBowlRows(std::vector<Row>& rows, int tapStep, Sprite* M::*bowl, Vec2 offset) {
-    rows.push_back({tapStep, [bowl](Cook& c, M* s) { c.tap(s->*bowl); }});
+    rows.push_back({tapStep, [bowl](Cook& c, M* s) { c.tap(s->*bowl); }, bowl});
     rows.push_back({tapStep + 1, [bowl, offset, tapStep](Cook& c, M* s) {
                         expectDrag(c.dragOn(s->*bowl, s->dropTarget, offset), tapStep + 1);
                     }});
@@ -229,14 +223,14 @@ inline const std::vector<Row>& script() {
     static const std::vector<Row> rows = [] {
         std::vector<Row> r;
         const Vec2 bowlOffset{-80, 0}, spoonOffset{-170, -30}, stirOffset{-70, -60};
-        r.push_back({0, [](Cook& c, M* s) { c.tap(s->nextButton); }});
+        r.push_back({0, [](Cook& c, M* s) { c.tap(s->nextButton); }, &M::nextButton});
         // Dough.
         addBowlRows(r, 2, &M::carrotBowlFront, bowlOffset);
         addBowlRows(r, 5, &M::cabbageBowl, bowlOffset);
         r.push_back({8, [=](Cook& c, M* s) { expectDrag(c.dragOn(s->greenChiliBowl, s->dropTarget, bowlOffset), 8); }});
         addBowlRows(r, 10, &M::onionBowl, bowlOffset);
         for (int tapStep : {13, 17}) {
-            r.push_back({tapStep, [](Cook& c, M* s) { c.tap(s->spoon); }});
+            r.push_back({tapStep, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
             r.push_back({tapStep + 1, [=](Cook& c, M* s) {
                              expectDrag(c.dragOn(s->spoon, s->dropTargetSmall, spoonOffset), tapStep + 1);
                          }});
@@ -244,16 +238,16 @@ inline const std::vector<Row>& script() {
                              expectDrag(c.dragOn(s->spoon, s->dropTarget, spoonOffset), tapStep + 2);
                          }});
         }
-        r.push_back({2001, [](Cook& c, M* s) { c.tap(s->saltBowl); }});
+        r.push_back({2001, [](Cook& c, M* s) { c.tap(s->saltBowl); }, &M::saltBowl});
         r.push_back({2002, [](Cook& c, M* s) { expectDrag(c.dragOn(s->saltBowl, s->dropTarget, {0, 100}), 2002); }});
-        r.push_back({21, [](Cook& c, M* s) { c.tap(s->spoon); }});
+        r.push_back({21, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
         r.push_back({22, [=](Cook& c, M* s) {
                          expectDrag(c.stir(s->spoon, s->panTarget, spoonOffset, [s] { return s->stepIndex != 22; }), 22);
                      }});
         addBallRows(r);
         // Frying.
-        r.push_back({49, [](Cook& c, M* s) { c.tap(s->stoveKnob); }});
-        r.push_back({52, [](Cook& c, M* s) { c.tap(s->oilBottle); }});
+        r.push_back({49, [](Cook& c, M* s) { c.tap(s->stoveKnob); }, &M::stoveKnob});
+        r.push_back({52, [](Cook& c, M* s) { c.tap(s->oilBottle); }, &M::oilBottle});
         r.push_back({53, [](Cook& c, M* s) { expectDrag(c.dragOn(s->oilBottle, s->dropTarget, {0, 100}), 53); }});
         const struct { int tapStep; Sprite* M::*ball; } pan[] = {
             {55, &M::doughBall2}, {57, &M::doughBall1}, {59, &M::doughBall3},
@@ -261,7 +255,7 @@ inline const std::vector<Row>& script() {
         for (int batch = 0; batch < 2; ++batch) {
             for (int i = 0; i < 3; ++i) {
                 const auto p = pan[batch * 3 + i];
-                r.push_back({p.tapStep, [p](Cook& c, M* s) { c.tap(s->*p.ball); }});
+                r.push_back({p.tapStep, [p](Cook& c, M* s) { c.tap(s->*p.ball); }, p.ball});
                 r.push_back({p.tapStep + 1, [p](Cook& c, M* s) {
                                  expectDrag(c.dragOn(s->*p.ball, s->dropTargetSmall, {0, 0}), p.tapStep + 1);
                              }});
@@ -269,9 +263,9 @@ inline const std::vector<Row>& script() {
             for (int i = 0; i < 3; ++i) addTongRows(r, batch == 0 ? 62 + 3 * i : 79 + 3 * i, batch * 3 + i + 1);
         }
         // Gravy.
-        r.push_back({89, [](Cook& c, M* s) { c.tap(s->stoveKnob); }});
-        r.push_back({90, [](Cook& c, M* s) { c.tap(s->closeUpKnob); }});
-        r.push_back({92, [](Cook& c, M* s) { c.tap(s->oilBottle); }});
+        r.push_back({89, [](Cook& c, M* s) { c.tap(s->stoveKnob); }, &M::stoveKnob});
+        r.push_back({90, [](Cook& c, M* s) { c.tap(s->closeUpKnob); }, &M::closeUpKnob});
+        r.push_back({92, [](Cook& c, M* s) { c.tap(s->oilBottle); }, &M::oilBottle});
         r.push_back({93, [](Cook& c, M* s) { expectDrag(c.dragOn(s->oilBottle, s->dropTarget, {0, 100}), 93); }});
         addBowlRows(r, 96, &M::garlicBowl, bowlOffset);
         addBowlRows(r, 99, &M::onionBowl, bowlOffset);
@@ -280,7 +274,7 @@ inline const std::vector<Row>& script() {
         addBowlRows(r, 107, &M::soySauceBowl, bowlOffset);
         addBowlRows(r, 110, &M::schezwanSauceBowl, bowlOffset);
         addBowlRows(r, 113, &M::schezwanSauceBowl, bowlOffset);
-        r.push_back({116, [](Cook& c, M* s) { c.tap(s->blackPepperBowl); }});
+        r.push_back({116, [](Cook& c, M* s) { c.tap(s->blackPepperBowl); }, &M::blackPepperBowl});
         // The pepper drop keeps 117: it shows as touch going off for the pour.
         r.push_back({117, [=](Cook& c, M* s) {
                          expectDrag(c.dragOnto(s->blackPepperBowl, s->dropTarget, bowlOffset,
@@ -288,30 +282,30 @@ inline const std::vector<Row>& script() {
                                     117);
                          EXPECT_TRUE(c.until([s] { return s->stepIndex == 118; }, 6));
                      }});
-        r.push_back({118, [](Cook& c, M* s) { c.tap(s->saltBowl); }});
+        r.push_back({118, [](Cook& c, M* s) { c.tap(s->saltBowl); }, &M::saltBowl});
         r.push_back({119, [](Cook& c, M* s) { expectDrag(c.dragOn(s->saltBowl, s->dropTarget, {0, 100}), 119); }});
         auto stirGravy = [=](Cook& c, M* s) {
             expectDrag(c.stir(s->spoon, s->dropTargetSmall, stirOffset, [s] { return s->stepIndex != 134; }), 134);
         };
-        r.push_back({133, [](Cook& c, M* s) { c.tap(s->spoon); }});
+        r.push_back({133, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
         r.push_back({134, stirGravy});
-        r.push_back({121, [](Cook& c, M* s) { c.tap(s->waterCup); }});
+        r.push_back({121, [](Cook& c, M* s) { c.tap(s->waterCup); }, &M::waterCup});
         r.push_back({122, [](Cook& c, M* s) { expectDrag(c.dragOn(s->waterCup, s->dropTarget, {0, 80}), 122); }});
-        r.push_back({124, [](Cook& c, M* s) { c.tap(s->waterCup); }});
+        r.push_back({124, [](Cook& c, M* s) { c.tap(s->waterCup); }, &M::waterCup});
         r.push_back({125, [](Cook& c, M* s) { expectDrag(c.dragOn(s->waterCup, s->dropTarget, {0, 80}), 125); }});
-        r.push_back({127, [](Cook& c, M* s) { c.tap(s->spoon); }});
+        r.push_back({127, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
         r.push_back({128, [=](Cook& c, M* s) {
                          expectDrag(c.stir(s->spoon, s->dropTargetSmall, stirOffset, [s] { return s->stepIndex != 128; }),
                                     128);
                      }});
-        r.push_back({130, [](Cook& c, M* s) { c.tap(s->slurryBowl); }});
+        r.push_back({130, [](Cook& c, M* s) { c.tap(s->slurryBowl); }, &M::slurryBowl});
         r.push_back({131, [](Cook& c, M* s) { expectDrag(c.dragOn(s->slurryBowl, s->dropTarget, {80, 0}), 131); }});
-        r.push_back({133, [](Cook& c, M* s) { c.tap(s->spoon); }});
+        r.push_back({133, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
         r.push_back({134, stirGravy});
         // Serving: the dish of fried balls, then the pan once the hand points at it.
-        r.push_back({135, [](Cook& c, M* s) { c.tap(s->friedBallDish); }});
+        r.push_back({135, [](Cook& c, M* s) { c.tap(s->friedBallDish); }, &M::friedBallDish});
         r.push_back({136, [](Cook& c, M* s) {
-                         ASSERT_TRUE(c.until([s] { return s->serveReady && s->tutorialHand->isVisible(); }, 8));
+                         ASSERT_TRUE(c.until([&c, s] { return s->serveReady && (c.eager() || s->tutorialHand->isVisible()); }, 8));
                          c.tap(s->fryPan);
                      }});
         return r;
@@ -323,11 +317,12 @@ inline void Cook::playUntil(int step, int occurrence, bool act) {
     int seen = 0;
     for (; row_ < script().size(); ++row_) {
         const Row& row = script()[row_];
-        ASSERT_TRUE(waitFor(row.step)) << "never ready at " << row.step << "; went "
-                                       << ::testing::PrintToString(steps_);
+        const Node* target = row.target ? static_cast<const Node*>(scene()->*row.target) : nullptr;
+        ASSERT_TRUE(waitFor(row.step, 30, target)) << "never ready at " << row.step << "; went "
+                                                   << ::testing::PrintToString(steps());
         const bool last = row.step == step && ++seen == occurrence;
         if (last && !act) return;
-        row.act(*this, s_);
+        row.act(*this, scene());
         if (last) {
             ++row_;
             return;
@@ -335,7 +330,8 @@ inline void Cook::playUntil(int step, int occurrence, bool act) {
         if (::testing::Test::HasFailure()) return;
     }
     // Past the script: the served dish comes up for eating.
-    ASSERT_TRUE(until([this] { return s_->captureTexture->isVisible() && touchOn(s_) && s_->stepIndex == 136; }, 20));
+    M* s = scene();
+    ASSERT_TRUE(until([s] { return s->captureTexture->isVisible() && recipe_play::touchOn(s) && s->stepIndex == 136; }, 20));
 }
 
 // The stepIndex values in the order of play, as a finger and a clock see

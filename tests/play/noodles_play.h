@@ -13,10 +13,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "harness/harness.h"
 #include "play/recipe_play.h"
+#include "play/step_play.h"
 #include "scenes/noodles/noodles.h"
 #include "shell/level_screen.h"
 #include "shell/scene_manager.h"
@@ -33,23 +35,36 @@ using test::Harness;
 using N = Noodles;
 using recipe_play::worldCentre;
 
-// Plays one Noodles scene and notes every stepIndex value it passes, frame by frame.
+// The window point of a design point by the scene's decoration mapping,
+// worked out from the window size alone: scaled by the smaller scale, shifted
+// right by 468 (scaleX - scaleMin) on relatively wide windows, lifted 90 on
+// the four tablet widths.
+inline Vec2 decorationPoint(Size w, float x, float y) {
+    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
+    const float dx = sx > m ? 468 * (sx - m) : 0;
+    const bool lift = w.width == 2048 || w.width == 1024 || w.width == 768 || w.width == 1536;
+    return {x * m + dx, y * m + (lift ? 90.0f : 0.0f)};
+}
+
+// Plays one Noodles scene on the shared step driver, which it takes up once
+// the scene runs: every stepIndex value it passes, frame by frame, and the
+// script of the player's part. A patient child waits at each step for the
+// thing to touch to come to rest; an eager one (eager true) touches it as soon
+// as touch is on and it shows on the screen.
 class Play {
 public:
-    explicit Play(Harness& h) : h_(h) {}
+    explicit Play(Harness& h, bool eager = false) : h_(h), eager_(eager) { takeUp(); }
 
     // The running Noodles layer, or null once another screen has taken over.
-    N* scene() const { return dynamic_cast<N*>(h_.currentLayer()); }
-    const std::vector<int>& steps() const { return steps_; }
+    N* scene() const { return driver_ && driver_->alive() ? driver_->scene() : nullptr; }
+    const std::vector<int>& steps() const { return driver_ ? driver_->steps() : none_; }
     // Steps at which the player was asked to act but touch never came on.
-    const std::vector<int>& stuck() const { return stuck_; }
+    const std::vector<int>& stuck() const { return driver_ ? driver_->stuck() : none_; }
+    play::StepPlay<N>* driver() const { return driver_.get(); }
 
     void note() {
-        N* s = scene();
-        if (!s) return;
-        if (steps_.empty() || steps_.back() != s->stepIndex) steps_.push_back(s->stepIndex);
-        if (s->stepIndex == 39 && interstitialsAt39_ < 0)
-            interstitialsAt39_ = int(h_.countHostCalls("IntertialCall")) - interstitialBase_;
+        if (!driver_) takeUp();
+        if (driver_) driver_->note();
     }
     void markInterstitialBase() { interstitialBase_ = int(h_.countHostCalls("IntertialCall")); }
     int interstitialsBeforeHandOver() const { return interstitialsAt39_; }
@@ -69,24 +84,19 @@ public:
     }
 
     // Waits as a child does for the step to invite a touch: the value reached,
-    // touch on, and the thing to touch (when given) on screen and at rest.
+    // touch on, and the thing to touch (when given) on screen (and, for a
+    // patient child, at rest).
     bool await(int step, const Node* tool = nullptr, float maxSeconds = 15) {
-        if (!until([&] { return scene() && scene()->stepIndex == step; }, maxSeconds)) return false;
-        const bool ready = until(
-            [&] {
-                N* s = scene();
-                return s && (s->stepIndex != step || (s->isTouchEnabled() && (!tool || atRest(tool))));
-            },
-            6);
-        if (!ready) stuck_.push_back(step);
-        return scene() && scene()->stepIndex == step && ready;
+        if (!driver_) return false;
+        const auto ready = [this, tool] { return !tool || (eager_ ? onScreen(tool) : atRest(tool)); };
+        return driver_->waitFor(step, ready, maxSeconds, 6) && driver_->touchOn() && ready();
     }
-    bool atRest(const Node* n) const {
+    bool onScreen(const Node* n) const {
         const Vec2 c = worldCentre(n);
         const Size w = h_.window();
-        return n->isVisible() && n->getNumberOfRunningActions() == 0 && c.x > 0 && c.x < w.width && c.y > 0 &&
-               c.y < w.height;
+        return n->isVisible() && c.x > 0 && c.x < w.width && c.y > 0 && c.y < w.height;
     }
+    bool atRest(const Node* n) const { return onScreen(n) && n->getNumberOfRunningActions() == 0; }
 
     void down(Vec2 view) { h_.down(view); note(); }
     void move(Vec2 view) { h_.move(view); note(); }
@@ -147,8 +157,23 @@ public:
     double droppedAt = 0;
     // Called at each invitation of the script, before the child acts.
     std::function<void(int step)> onInvited;
+    // Called on every frame the play notes while the scene runs.
+    std::function<void()> onFrame;
 
 private:
+    // The driver starts with the scene.
+    void takeUp() {
+        if (driver_) return;
+        N* s = dynamic_cast<N*>(h_.currentLayer());
+        if (!s) return;
+        driver_ = std::make_unique<play::StepPlay<N>>(h_, s);
+        driver_->onFrame = [this, s] {
+            if (onFrame) onFrame();
+            if (s->stepIndex == 39 && interstitialsAt39_ < 0)
+                interstitialsAt39_ = int(h_.countHostCalls("IntertialCall")) - interstitialBase_;
+        };
+        driver_->note();
+    }
     Vec2 stirPoint(int phase) const {
         N* s = scene();
         const Vec2 centre = s->DecorPoint(520, 380);
@@ -157,8 +182,9 @@ private:
     }
 
     Harness& h_;
-    std::vector<int> steps_;
-    std::vector<int> stuck_;
+    bool eager_;
+    std::unique_ptr<play::StepPlay<N>> driver_;
+    const std::vector<int> none_;
     int interstitialBase_ = 0, interstitialsAt39_ = -1;
     int stirPhase_ = 0;
     size_t next_ = 0;
@@ -189,7 +215,7 @@ inline const std::vector<Act>& script() {
         {14, nullptr, [](Play& p, N*) { p.stirDown(); p.stirMoves(N::kDoughDone / N::kStirsPerMove); p.stirUp(); }},
         // Pull the dough out of the bowl onto the board in one gesture.
         {200, &N::doughBowlDough,
-         [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->doughBowlDough, s->doughMix, s->PlainPoint(490, 305))); }},
+         [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->doughBowlDough, s->doughMix, worldCentre(s->hitAreaRight))); }},
         {202, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
         {203, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
         {204, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
@@ -200,7 +226,11 @@ inline const std::vector<Act>& script() {
         {26, &N::waterCupBack, [](Play& p, N* s) { p.tap(s->waterCupBack); }},
         {27, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->waterCupBack, s->waterCupBack, s->DecorPoint(350, 490))); }},
         {30, &N::noodleDish, [](Play& p, N* s) { p.tap(s->noodleDish); }},
-        {31, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->noodleDish, s->noodleDish, s->PlainPoint(385, 445))); }},
+        // The dish's probe lies 50 left of and 30 above the finger.
+        {31, nullptr, [](Play& p, N* s) {
+             EXPECT_TRUE(p.dragOnto(s->noodleDish, s->noodleDish,
+                                    worldCentre(s->hitAreaTop) + Vec2(50, -30) * s->scaleMin));
+         }},
         {34, &N::panBack, [](Play& p, N* s) { p.tap(s->panBack); }},
         {35, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->panBack, s->panBack, worldCentre(s->sifterBack))); }},
     };
@@ -235,8 +265,8 @@ inline void Play::openFromPicker() {
     markInterstitialBase();
     h_.tapNode(picker->noodlesIcon);
     h_.step(1);
-    ASSERT_NE(scene(), nullptr) << "the page 2 icon did not open Noodles but " << h_.currentLayerName();
     note();
+    ASSERT_NE(scene(), nullptr) << "the page 2 icon did not open Noodles but " << h_.currentLayerName();
 }
 
 }  // namespace noodles_play

@@ -46,8 +46,9 @@ public:
     }
     // Steps reached but never opened to the player (should stay empty).
     const std::vector<int>& stuck() const { return stuck_; }
-    // Host requests made while the scene ran, in order.
+    // Host requests made while the scene ran, in order, and the stepIndex at each.
     std::vector<std::string> requests;
+    std::vector<int> requestSteps;
     // Runs on every frame the play passes (tests watch fields with it).
     std::function<void()> onFrame;
 
@@ -69,7 +70,10 @@ public:
             times_.push_back(h_.now());
         }
         auto& calls = h_.hostCalls();
-        while (seenCalls_ < calls.size()) requests.push_back(calls[seenCalls_++]);
+        for (; seenCalls_ < calls.size(); ++seenCalls_) {
+            requests.push_back(calls[seenCalls_]);
+            requestSteps.push_back(s_->stepIndex);
+        }
     }
     void frame() {
         h_.step(1);

@@ -1,0 +1,55 @@
+// A scene's objects where its layout rows put them, checked against points
+// worked out in the test from the window size alone. Each scene has one
+// mapping of its own (decoration, bowl: scaled by scaleMin, shifted and
+// lifted its way), handed in as `scaled`; the plain per-axis mapping, the
+// window centre and the parent's own space are the same for all.
+//
+//   const play::LayoutRow<N> kLayout[] = {{"stove", &N::stove, Place::Scaled, -500, 200, Scale::Min, 1, 1}, ...};
+//   play::expectLaidOut(*s, h.window(), kLayout, decorationPoint);
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace play {
+
+enum class Place { Scaled, Plain, Centre, Local };
+enum class Scale { Min, Stretched, AsGiven };
+
+template <class S>
+struct LayoutRow {
+    const char* name;
+    wok::Sprite* S::*field;
+    Place place;
+    float x, y;
+    Scale scale;
+    float sx, sy;
+};
+
+template <class S, size_t N>
+void expectLaidOut(S& s, wok::Size w, const LayoutRow<S> (&rows)[N], wok::Vec2 (*scaled)(wok::Size, float, float)) {
+    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
+    for (const LayoutRow<S>& r : rows) {
+        SCOPED_TRACE(r.name);
+        const wok::Sprite* sp = s.*r.field;
+        ASSERT_NE(sp, nullptr);
+        wok::Vec2 want;
+        switch (r.place) {
+            case Place::Scaled: want = scaled(w, r.x, r.y); break;
+            case Place::Plain: want = {r.x * sx, r.y * sy}; break;
+            case Place::Centre: want = {w.width / 2, w.height / 2}; break;
+            case Place::Local: want = {r.x, r.y}; break;
+        }
+        EXPECT_NEAR(sp->getPositionX(), want.x, 0.01f);
+        EXPECT_NEAR(sp->getPositionY(), want.y, 0.01f);
+        float wx = r.sx, wy = r.sy;
+        if (r.scale == Scale::Min) wx *= m, wy *= m;
+        if (r.scale == Scale::Stretched) wx = sx, wy = sy;
+        EXPECT_NEAR(sp->getScaleX(), wx, 1e-4f);
+        EXPECT_NEAR(sp->getScaleY(), wy, 1e-4f);
+    }
+}
+
+}  // namespace play
