@@ -82,6 +82,8 @@ void LevelScreen::place(int page, float iconX, float upperX) {
 }
 
 void LevelScreen::slide(const std::vector<Move>& moves) {
+    // The page sliding in is the recipe its icon opens: its pictures can start decoding now.
+    if (validPage(NEXT)) SceneManager::Expect(kPageTable[NEXT - 1].open);
     TouchEnable(false);
     for (size_t i = 0; i < moves.size(); ++i) {
         Action* move = MoveTo::create(kSlideSeconds, PlainPoint(moves[i].design.x, moves[i].design.y));

@@ -2,6 +2,15 @@
 // empties the texture cache, builds the target layer through its factory,
 // wraps it in a fresh scene and replaces the running scene (or runs it when
 // none runs). A factory that returns no layer keeps the running screen.
+// Between the factory and the replacement, the decodes of the pictures the
+// new screen's first frame draws move to the front of the decoding queue.
+//
+// The switcher remembers which pictures each screen loaded (those its first
+// frame drew first). When it knows the next screen (the one a screen leads
+// to: a recipe's second scene, the picker after the title and after a
+// recipe, the recipe of the picker's page; or one named to Expect()), it
+// starts decoding those pictures at once, beside the texture cache; the next
+// switch takes in what it uses.
 #pragma once
 #include "engine/engine.h"
 
@@ -28,6 +37,10 @@ public:
     // The common switch: empty the texture cache, build the layer, then go();
     // a factory that gives no layer keeps the running screen.
     static void switchWith(wok::Layer* (*factory)());
+    // The switch operation most likely called next (null: none known): the
+    // pictures its screen loaded last time start decoding now, in place of
+    // those of an earlier guess.
+    static void Expect(void (*next)());
     static void menuCloseCallback(wok::Ref* sender);
     std::string describe() const override { return "SceneManager"; }
 };

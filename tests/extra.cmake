@@ -26,3 +26,17 @@ if(TARGET render_app_test)
   list(REMOVE_ITEM WOK_APP_TEST_SRC ${PROJECT_SOURCE_DIR}/app/main.cpp)
   target_sources(render_app_test PRIVATE ${WOK_APP_TEST_SRC})
 endif()
+
+# A small synthetic art pack (every picture of the table at its size, flat
+# colours, fast to write and read; no sounds) for the art-pack play test.
+if(TARGET engine_art_pack_test AND TARGET make_art_pack)
+  set(WOK_TEST_PACK ${CMAKE_CURRENT_BINARY_DIR}/art-pack)
+  add_custom_command(OUTPUT ${WOK_TEST_PACK}/.written
+    COMMAND make_art_pack ${WOK_TEST_PACK} --fast --no-sounds --jobs 4
+    COMMAND ${CMAKE_COMMAND} -E touch ${WOK_TEST_PACK}/.written
+    DEPENDS make_art_pack ${PROJECT_SOURCE_DIR}/assets/placeholders.tsv
+    COMMENT "Writing the test art pack")
+  add_custom_target(test_art_pack DEPENDS ${WOK_TEST_PACK}/.written)
+  add_dependencies(engine_art_pack_test test_art_pack)
+  target_link_libraries(engine_art_pack_test PRIVATE play)
+endif()

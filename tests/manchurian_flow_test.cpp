@@ -1109,7 +1109,7 @@ protected:
     }
     void save(const std::string& name, const std::vector<uint8_t>& px) {
         const char* dir = std::getenv("WOK_SHOTS_DIR");
-        const std::string path = (dir && *dir ? std::string(dir) + "/" : ::testing::TempDir()) + name;
+        const std::string path = (dir && *dir ? std::string(dir) + "/" : test::tempDir()) + name;
         EXPECT_TRUE(wok::writePngFlipped(path, 1136, 640, px)) << path;
     }
     static int diffAt(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, Vec2 p) {

@@ -452,7 +452,7 @@ protected:
         Director::instance().setRenderer(nullptr);
         std::vector<uint8_t> px = gl_->readFrame();
         const char* dir = std::getenv("WOK_SHOTS_DIR");
-        const std::string path = (dir && *dir ? std::string(dir) + "/" : ::testing::TempDir()) + name;
+        const std::string path = (dir && *dir ? std::string(dir) + "/" : test::tempDir()) + name;
         EXPECT_TRUE(writePngFlipped(path, 1136, 640, px)) << path;
         return px;
     }

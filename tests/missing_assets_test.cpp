@@ -12,6 +12,7 @@
 
 #include "harness/harness.h"
 #include "monkey/monkey.h"
+#include "play/dishes.h"
 #include "play/player.h"
 #include "scenes/chowmein/showmain_masalo.h"
 #include "scenes/common/placeholder_scene.h"
@@ -53,32 +54,8 @@ private:
     std::string dir_;
 };
 
-struct Dish {
-    const char* name;           // the layer the picker opens
-    int page;                   // the picker page whose icon opens it
-    bool (*done)(wok::Node*);   // the running layer shows the dish eaten (or drunk)
-};
-
-template <class T>
-T* as(wok::Node* n) { return dynamic_cast<T*>(n); }
-
-// The cooked dishes; a recipe scene that stops being a placeholder adds its row.
-const Dish kDishes[] = {
-    {"SpringRoll", 1, [](wok::Node* l) { auto* s = as<SpringRoll>(l); return s && s->stepIndex == 30; }},
-    {"Noodles", 2, [](wok::Node* l) { auto* s = as<NoodlesMasalo>(l); return s && s->stepIndex == NoodlesMasalo::kEaten; }},
-    {"Manchurian", 3, [](wok::Node* l) { auto* s = as<Manchurian>(l); return s && s->stepIndex == 137; }},
-    {"SoupScene", 4, [](wok::Node* l) {
-         auto* s = as<SoupScene>(l);
-         return s && s->stepIndex == SoupScene::kDrinking && s->Drink_Count == 7;
-     }},
-    {"FriedRice", 7, [](wok::Node* l) { auto* s = as<FriedRice>(l); return s && s->stepIndex == 66; }},
-    {"FriedSalad", 5, [](wok::Node* l) { auto* s = as<FriedSalad>(l); return s && s->stepIndex == 51; }},
-    {"Showmain", 6, [](wok::Node* l) { auto* s = as<ShowmainMasalo>(l); return s && s->stepIndex == ShowmainMasalo::kEaten; }},
-    {"Szechun", 8, [](wok::Node* l) {
-         auto* s = as<SzechunChilliChicken>(l);
-         return s && s->stepIndex == SzechunChilliChicken::kEaten;
-     }},
-};
+using play::Dish;
+using play::kDishes;
 
 TEST(MissingAssets, EveryCookedDishOnThePickerIsPlayedHere) {
     for (int page = 1; page <= LevelScreen::kPages; ++page) {
@@ -94,8 +71,6 @@ TEST(MissingAssets, EveryCookedDishOnThePickerIsPlayedHere) {
     }
 }
 
-void PrintTo(const Dish& d, std::ostream* os) { *os << d.name; }
-
 class CookedDish : public ::testing::TestWithParam<Dish> {};
 
 // Plays the dish by touch from launch; the steps it passed, "Screen:step" each.
@@ -106,18 +81,7 @@ std::vector<std::string> playDish(const Dish& dish, wok::Size window, const std:
     // Pictures keep the sizes of the placeholder table (what the missing art would measure).
     if (!assetRoot.empty()) wok::FileSystem::setAssetRoot(assetRoot);
 
-    h.launch();
-    if (!h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 5)) return nothing;
-    h.wait(0.5f);
-    h.tapNode(h.layerAs<MainMenu>()->playButton);
-    if (!h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 5)) return nothing;
-    auto* picker = h.layerAs<LevelScreen>();
-    while (NEXT < dish.page) {
-        h.tapNode(picker->nextButton);
-        h.wait(LevelScreen::kSlideSeconds + 0.1f);
-    }
-    h.tapNode(picker->iconOf(dish.page));
-    if (!h.waitUntil([&] { return play::Player::runningRecipe() != nullptr; }, 5)) return nothing;
+    if (!play::openFromLaunch(h, dish)) return nothing;
 
     play::HarnessHands hands(h);
     play::Player player(h, hands, 1);

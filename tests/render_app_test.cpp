@@ -24,7 +24,7 @@
 namespace {
 
 std::string writeFile(const std::string& name, const std::string& text) {
-    std::string path = ::testing::TempDir() + "/" + name;
+    std::string path = test::tempDir() + "/" + name;
     std::ofstream(path) << text;
     return path;
 }
@@ -83,7 +83,7 @@ double timeOf(const std::string& trace, const std::string& event) {
 
 TEST(App, ScriptPlaysTheTitleScreenHeadless) {
     test::Harness h;  // fresh engine state and a temporary settings file
-    std::string shot = ::testing::TempDir() + "/picker.png";
+    std::string shot = test::tempDir() + "/picker.png";
     std::string script = writeFile("play.txt",
                                    "# from the loading screen to the picker\n"
                                    "wait 3\n"
@@ -172,7 +172,7 @@ TEST(App, TheWindowShowsTheCurrentScreen) {
     // from the window's own drawing surface.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     test::Harness h;
-    std::string shot = ::testing::TempDir() + "/window.png";
+    std::string shot = test::tempDir() + "/window.png";
     std::remove(shot.c_str());
     std::string script = writeFile("window.txt", "wait 0.1\nshot " + shot + "\n");
     AppRun r = runApp({"--window", "568x320", "--assets", test::sourceAssetDir(), "--script", script, "--frames",
@@ -216,7 +216,7 @@ bool noGpu(const AppRun& r) { return r.err.find("no GPU drawing") != std::string
 TEST(App, AShotShowsTheGameAsTheCommandsBeforeItLeftIt) {
     // The title's play button starts its press animation as the finger goes down.
     test::Harness h;
-    const std::string dir = ::testing::TempDir() + "/";
+    const std::string dir = test::tempDir() + "/";
     auto shoot = [&](const std::string& name, const std::string& around) {
         std::remove((dir + name).c_str());
         AppRun r = runApp({"--headless", "--window", "568x320", "--assets", test::sourceAssetDir(), "--script",
@@ -246,7 +246,7 @@ TEST(App, ShotsDrawnOnlyWhenLookedAtAreThoseOfEveryFrameDrawn) {
     long gpuFrames[2] = {0, 0}, frames[2] = {0, 0};
     std::string dirs[2];
     for (int every = 0; every < 2; ++every) {
-        dirs[every] = ::testing::TempDir() + (every ? "/every_" : "/on_demand_");
+        dirs[every] = test::tempDir() + (every ? "/every_" : "/on_demand_");
         AppRun r = runApp({"--headless", "--window", "568x320", "--assets", test::sourceAssetDir(), "--script",
                            writeFile("compare.txt", script(dirs[every]))},
                           [&](app::Options& o) {
@@ -302,7 +302,7 @@ TEST_P(EndShots, TheScreenshotIsTakenWhenTheRunEnds) {
     const EndShotCase c = GetParam();
     if (c.window) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     test::Harness h;
-    const std::string shot = ::testing::TempDir() + "/end_" + c.name + ".png";
+    const std::string shot = test::tempDir() + "/end_" + c.name + ".png";
     std::remove(shot.c_str());
     std::vector<std::string> args = {"--window", "568x320", "--assets", test::sourceAssetDir(), "--screenshot", shot};
     if (!c.window) args.push_back("--headless");
@@ -380,7 +380,7 @@ TEST(App, AChosenDriverThatShowsNothingIsUsed) {
 
 TEST(App, APictureThatCannotBeDecodedIsNamedInItsErrorLine) {
     test::Harness h;
-    const std::string dir = ::testing::TempDir() + "/junk_pictures";
+    const std::string dir = test::tempDir() + "/junk_pictures";
     ::mkdir(dir.c_str(), 0755);
     std::vector<uint8_t> px(16 * 16 * 4, 200);
     ASSERT_TRUE(wok::writePng(dir + "/Splsh_Title.png", 16, 16, px));
@@ -399,7 +399,7 @@ TEST(App, APictureThatCannotBeDecodedIsNamedInItsErrorLine) {
 
 TEST(App, ASettingsFileThatCannotBeWrittenSaysSoInOneLineAndTheGameGoesOn) {
     test::Harness h;
-    const std::string notAFolder = ::testing::TempDir() + "/settings_not_a_folder";
+    const std::string notAFolder = test::tempDir() + "/settings_not_a_folder";
     std::ofstream(notAFolder) << "a file where the folder should be\n";
     wok::Settings::instance().setFilePath(notAFolder + "/chinese-cooking/settings.txt");
     ::testing::internal::CaptureStderr();
@@ -418,7 +418,7 @@ TEST(App, AResizedWindowFitsThePictureAndAClickFollowsIt) {
     test::Xvfb x;
     if (!x.ok()) GTEST_SKIP() << x.why();
     test::Harness h;
-    const std::string shot = ::testing::TempDir() + "/resized.png";
+    const std::string shot = test::tempDir() + "/resized.png";
     std::remove(shot.c_str());
     // The game stays 568 x 320; the window becomes 700 x 700. Its picture is scaled by the
     // smaller ratio and centred: bars above and below.

@@ -113,7 +113,7 @@ TEST(Pictures, AGoodPngDecodesPremultiplied) {
 TEST(Pictures, MangledPngsAreRefusedOrDecodedWithinBounds) {
     std::vector<uint8_t> px(32 * 24 * 4);
     for (size_t i = 0; i < px.size(); ++i) px[i] = uint8_t(i * 7);
-    std::string path = ::testing::TempDir() + "/mangle.png";
+    std::string path = test::tempDir() + "/mangle.png";
     ASSERT_TRUE(writePng(path, 32, 24, px));
     auto good = readAll(path);
     // The chunks after the signature: length, type, data, CRC.
@@ -150,7 +150,7 @@ TEST(Pictures, MangledPngsAreRefusedOrDecodedWithinBounds) {
 
 TEST(Pictures, ScreenshotsRoundTrip) {
     std::vector<uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 255};
-    std::string path = ::testing::TempDir() + "/roundtrip.png";
+    std::string path = test::tempDir() + "/roundtrip.png";
     ASSERT_TRUE(writePngFlipped(path, 2, 2, px));
     Image img;
     ASSERT_TRUE(decodePng(readAll(path), img));

@@ -72,7 +72,7 @@ TEST_F(Headless, TitleScreenShowsItsPlaceholdersWhereTheLayoutPutsThem) {
     EXPECT_GE(gl_->drawCallsLastFrame(), 1u);
     EXPECT_LE(gl_->drawCallsLastFrame(), 12u) << "placeholders and their names batch together";
 
-    std::string path = ::testing::TempDir() + "/title.png";
+    std::string path = test::tempDir() + "/title.png";
     std::vector<uint8_t> px = gl_->readFrame();
     ASSERT_TRUE(writePngFlipped(path, 1136, 640, px));
     std::ifstream in(path, std::ios::binary);

@@ -529,7 +529,7 @@ TEST_F(ShellScreenshot, TitleShowsItsDishesWhereTheLayoutPutsThem) {
     h.wait(0.5f);
     std::vector<uint8_t> frame = gl_->readFrame();
     ASSERT_EQ(frame.size(), size_t(1136) * 640 * 4);
-    ASSERT_TRUE(wok::writePngFlipped(testing::TempDir() + "/title.png", 1136, 640, frame));
+    ASSERT_TRUE(wok::writePngFlipped(test::tempDir() + "/title.png", 1136, 640, frame));
     // Edges chosen where no neighbour overlaps (the play button pulses, so it is left out).
     const Edge edges[] = {
         {t->noodleDish, 88, 280, 0.25f, false, true, true},
@@ -547,7 +547,7 @@ TEST_F(ShellScreenshot, PickerPageThreeShowsItsPicturesWhereTheLayoutPutsThem) {
     h.wait(0.1f);
     std::vector<uint8_t> frame = gl_->readFrame();
     ASSERT_EQ(frame.size(), size_t(1136) * 640 * 4);
-    ASSERT_TRUE(wok::writePngFlipped(testing::TempDir() + "/picker_page3.png", 1136, 640, frame));
+    ASSERT_TRUE(wok::writePngFlipped(test::tempDir() + "/picker_page3.png", 1136, 640, frame));
 
     // The row lies a quarter of the picture's height above or below its centre,
     // where the icon and the upper picture do not overlap.

@@ -1,10 +1,13 @@
 #include "engine/assets/png.h"
 
+#include <libdeflate.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace wok {
 namespace {
@@ -31,13 +34,18 @@ void onWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-void premultiply(std::vector<uint8_t>& p) {
-    for (size_t i = 0; i + 3 < p.size(); i += 4) {
-        unsigned a = p[i + 3];
+bool premultiplyRow(uint8_t* p, size_t n) {
+    unsigned all = 255;
+    for (size_t i = 0; i < n; ++i, p += 4) {
+        unsigned a = p[3];
+        all &= a;
         if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) p[i + c] = uint8_t((p[i + c] * a + 127) / 255);
+        for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c] * a + 127) / 255);
     }
+    return all == 255;
 }
+
+void premultiply(std::vector<uint8_t>& p) { premultiplyRow(p.data(), p.size() / 4); }
 
 void unpremultiply(std::vector<uint8_t>& p) {
     for (size_t i = 0; i + 3 < p.size(); i += 4) {
@@ -50,11 +58,45 @@ void unpremultiply(std::vector<uint8_t>& p) {
     }
 }
 
-bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
-    auto fail = [&](const std::string& why) {
-        std::fprintf(stderr, "png: %s: %s\n", name.empty() ? "(memory)" : name.c_str(), why.c_str());
-        return false;
-    };
+namespace {
+
+bool failed(const std::string& name, const std::string& why) {
+    std::fprintf(stderr, "png: %s: %s\n", name.empty() ? "(memory)" : name.c_str(), why.c_str());
+    return false;
+}
+
+uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+bool depthFits(int colour, int depth) {
+    switch (colour) {
+        case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+        case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+        case 2: case 4: case 6: return depth == 8 || depth == 16;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool probePng(const std::vector<uint8_t>& head, const std::vector<uint8_t>& tail, int& width, int& height) {
+    static const uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static const uint8_t kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
+    if (head.size() < 33 || tail.size() < 12) return false;
+    const uint8_t* h = head.data();
+    if (std::memcmp(h, kSig, 8) != 0 || be32(h + 8) != 13 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
+    if (crc32(crc32(0, nullptr, 0), h + 12, 17) != be32(h + 29)) return false;
+    uint32_t w = be32(h + 16), hh = be32(h + 20);
+    int depth = h[24], colour = h[25];
+    if (w == 0 || hh == 0 || w > uint32_t(kMaxPngSide) || hh > uint32_t(kMaxPngSide)) return false;
+    if (!depthFits(colour, depth) || h[26] != 0 || h[27] != 0 || h[28] > 1) return false;
+    if (std::memcmp(tail.data() + tail.size() - 12, kEnd, 12) != 0) return false;  // cut short, or trailing bytes
+    width = int(w);
+    height = int(hh);
+    return true;
+}
+
+bool decodePngLibpng(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
+    auto fail = [&](const std::string& why) { return failed(name, why); };
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return fail("not a PNG file");
 
     std::string why;
@@ -77,6 +119,11 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string&
     // libpng's own limits too, so no chunk asks for more than we allow.
     png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
     png_set_chunk_malloc_max(png, 8u << 20);
+    // The assets' checksums guard against nothing a bad picture could not do anyway.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
 
     png_uint_32 w = 0, h = 0;
@@ -95,7 +142,7 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string&
     if (depth == 16) png_set_strip_16(png);
     if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    if (interlace != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
+    int passes = interlace != PNG_INTERLACE_NONE ? png_set_interlace_handling(png) : 1;
     png_read_update_info(png, info);
 
     size_t rowBytes = png_get_rowbytes(png, info);
@@ -104,24 +151,194 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string&
         return fail("unexpected row layout");
     }
     pixels.resize(rowBytes * h);
-    rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixels.data() + y * rowBytes;
-    png_read_image(png, rows.data());
+    bool opaque = true;
+    if (passes == 1) {
+        // Each row is premultiplied as it arrives, while it is still in the cache.
+        for (png_uint_32 y = 0; y < h; ++y) {
+            png_bytep row = pixels.data() + y * rowBytes;
+            png_read_row(png, row, nullptr);
+            opaque = premultiplyRow(row, w) && opaque;
+        }
+    } else {
+        rows.resize(h);
+        for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixels.data() + y * rowBytes;
+        png_read_image(png, rows.data());
+        opaque = premultiplyRow(pixels.data(), size_t(w) * h);
+    }
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
 
-    premultiply(pixels);
     out.width = int(w);
     out.height = int(h);
     out.rgba = std::move(pixels);
+    out.opaque = opaque;
     return true;
 }
+
+
+namespace {
+
+// The common case of the game's art, read without libpng: 8-bit RGB or RGBA,
+// not interlaced, no transparency chunk. The image data is inflated in one
+// go by libdeflate (no stream checksum), then each row is unfiltered and
+// premultiplied into the picture. Returns Other for a file it does not
+// handle (libpng reads those) and Bad for one that is broken.
+enum class Fast { Done, Other, Bad };
+
+struct Inflater {
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    ~Inflater() { if (d) libdeflate_free_decompressor(d); }
+};
+
+inline uint8_t paeth(int a, int b, int c) {
+    int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+// Undoes one row's filter in place; prev is the row above, unfiltered (zeros for the first).
+template <int Bpp>
+bool unfilter(uint8_t type, uint8_t* row, const uint8_t* prev, size_t n) {
+    switch (type) {
+        case 0: return true;
+        case 1:
+            for (size_t i = Bpp; i < n; ++i) row[i] = uint8_t(row[i] + row[i - Bpp]);
+            return true;
+        case 2:
+            for (size_t i = 0; i < n; ++i) row[i] = uint8_t(row[i] + prev[i]);
+            return true;
+        case 3:
+            for (size_t i = 0; i < Bpp; ++i) row[i] = uint8_t(row[i] + (prev[i] >> 1));
+            for (size_t i = Bpp; i < n; ++i) row[i] = uint8_t(row[i] + ((row[i - Bpp] + prev[i]) >> 1));
+            return true;
+        case 4:
+            for (size_t i = 0; i < Bpp; ++i) row[i] = uint8_t(row[i] + prev[i]);
+            for (size_t i = Bpp; i < n; ++i) row[i] = uint8_t(row[i] + paeth(row[i - Bpp], prev[i], prev[i - Bpp]));
+            return true;
+        default: return false;
+    }
+}
+
+Fast decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
+    const uint8_t* p = bytes.data();
+    size_t size = bytes.size(), pos = 33;  // past the header chunk
+    if (size < 33 || be32(p + 8) != 13 || std::memcmp(p + 12, "IHDR", 4) != 0) return Fast::Other;
+    uint32_t w = be32(p + 16), h = be32(p + 20);
+    int depth = p[24], colour = p[25];
+    if (depth != 8 || (colour != 2 && colour != 6) || p[26] != 0 || p[27] != 0 || p[28] != 0) return Fast::Other;
+    if (w == 0 || h == 0 || w > uint32_t(kMaxPngSide) || h > uint32_t(kMaxPngSide)) return Fast::Other;
+    const int bpp = colour == 6 ? 4 : 3;
+
+    // The image data: one run of IDAT chunks, copied together only when split.
+    const uint8_t* idat = nullptr;
+    size_t idatSize = 0;
+    std::vector<uint8_t> joined;
+    bool inIdat = false, ended = false;
+    while (pos + 12 <= size) {
+        uint32_t len = be32(p + pos);
+        const uint8_t* type = p + pos + 4;
+        if (len > size - pos - 12) return Fast::Bad;
+        const uint8_t* data = p + pos + 8;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (!inIdat && idat) return Fast::Bad;  // a second run
+            inIdat = true;
+            if (!idat) {
+                idat = data;
+                idatSize = len;
+            } else {
+                if (joined.empty()) joined.assign(idat, idat + idatSize);
+                joined.insert(joined.end(), data, data + len);
+            }
+        } else {
+            inIdat = idat ? false : inIdat;
+            if (std::memcmp(type, "IEND", 4) == 0) {
+                ended = true;
+                break;
+            }
+            if (std::memcmp(type, "tRNS", 4) == 0 || std::memcmp(type, "IHDR", 4) == 0) return Fast::Other;
+            if (!(type[0] & 0x20) && std::memcmp(type, "PLTE", 4) != 0) return Fast::Other;  // unknown critical chunk
+        }
+        pos += 12 + size_t(len);
+    }
+    if (!ended || !idat) return Fast::Bad;
+    if (!joined.empty()) {
+        idat = joined.data();
+        idatSize = joined.size();
+    }
+    // The zlib wrapper: deflate, no preset dictionary; its trailing checksum is not read.
+    if (idatSize < 6 || (idat[0] & 0x0f) != 8 || (idat[0] >> 4) > 7 || (idat[1] & 0x20) ||
+        ((unsigned(idat[0]) << 8) | idat[1]) % 31 != 0)
+        return Fast::Bad;
+
+    const size_t stride = size_t(w) * size_t(bpp);
+    const size_t rawSize = (stride + 1) * size_t(h);
+    thread_local Inflater inflater;
+    if (!inflater.d) return Fast::Other;
+    // RGBA is inflated straight into the picture's own buffer (one filter
+    // byte a row longer) and unfiltered there; RGB grows to RGBA, so it is
+    // inflated beside it.
+    std::vector<uint8_t> pixels, rawRgb;
+    std::vector<uint8_t>& raw = bpp == 4 ? pixels : rawRgb;
+    raw.resize(rawSize);
+    size_t got = 0;
+    if (libdeflate_deflate_decompress(inflater.d, idat + 2, idatSize - 2, raw.data(), rawSize, &got) !=
+            LIBDEFLATE_SUCCESS ||
+        got != rawSize)
+        return Fast::Bad;
+    if (bpp == 3) pixels.resize(size_t(w) * size_t(h) * 4);
+
+    // The row above, unfiltered and not yet premultiplied (zeros above the first).
+    std::vector<uint8_t> prev(stride, 0);
+    bool opaque = true;
+    for (uint32_t y = 0; y < h; ++y) {
+        uint8_t* line = raw.data() + size_t(y) * (stride + 1);
+        uint8_t* row = line + 1;
+        bool ok = bpp == 4 ? unfilter<4>(line[0], row, prev.data(), stride)
+                           : unfilter<3>(line[0], row, prev.data(), stride);
+        if (!ok) return Fast::Bad;
+        std::memcpy(prev.data(), row, stride);
+        uint8_t* dst = pixels.data() + size_t(y) * size_t(w) * 4;  // never past the rows still to read
+        if (bpp == 4) {
+            std::memmove(dst, row, stride);
+            opaque = premultiplyRow(dst, w) && opaque;
+        } else {
+            for (uint32_t x = 0; x < w; ++x) {
+                dst[x * 4] = row[x * 3], dst[x * 4 + 1] = row[x * 3 + 1], dst[x * 4 + 2] = row[x * 3 + 2];
+                dst[x * 4 + 3] = 255;
+            }
+        }
+    }
+    pixels.resize(size_t(w) * size_t(h) * 4);
+    out.width = int(w);
+    out.height = int(h);
+    out.rgba = std::move(pixels);
+    out.opaque = opaque;
+    return Fast::Done;
+}
+
+}  // namespace
+
+bool decodePngFast(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return failed(name, "not a PNG file");
+    switch (decodeFast(bytes, out)) {
+        case Fast::Done: return true;
+        case Fast::Bad: return failed(name, "corrupt");
+        case Fast::Other: break;
+    }
+    return decodePngLibpng(bytes, out, name);
+}
+
+bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
+    return decodePngFast(bytes, out, name);
+}
+
+bool depthFitsColour(int colour, int depth) { return depthFits(colour, depth); }
 
 void installPngDecoder() {
     TextureCache::instance().setDecoder(
         [](const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
             return decodePng(bytes, out, name);
-        });
+        },
+        probePng);
 }
 
 namespace {

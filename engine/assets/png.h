@@ -19,8 +19,21 @@ namespace wok {
 constexpr int kMaxPngSide = 4096;
 
 // bytes -> out (premultiplied RGBA8, rows top to bottom). False on any fault.
+// Chunk and stream checksums are not checked.
 bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string& nameForLog = "");
-// Installs decodePng as the texture cache's picture decoder.
+// Through libpng alone.
+bool decodePngLibpng(const std::vector<uint8_t>& bytes, Image& out, const std::string& nameForLog = "");
+// What decodePng does: 8-bit RGB and RGBA files without interlacing or a
+// transparency chunk are inflated by libdeflate and unfiltered here, every
+// other file goes to libpng.
+bool decodePngFast(const std::vector<uint8_t>& bytes, Image& out, const std::string& nameForLog = "");
+// A bit depth that the colour type allows.
+bool depthFitsColour(int colour, int depth);
+// The texture cache's probe: the size from a PNG file's first 33 bytes (the
+// signature and a header whose checksum holds, with a size and depth we
+// decode) and its last 12 (the end chunk, so the file was not cut short).
+bool probePng(const std::vector<uint8_t>& head, const std::vector<uint8_t>& tail, int& width, int& height);
+// Installs decodePng and probePng as the texture cache's picture decoder.
 void installPngDecoder();
 
 // Writes straight-alpha RGBA8 pixels (rows top to bottom) to a PNG file.
@@ -31,6 +44,8 @@ bool writePngFlipped(const std::string& path, int width, int height,
 
 // Straight alpha -> premultiplied, in place.
 void premultiply(std::vector<uint8_t>& rgba);
+// The same for n pixels; true when every one is opaque.
+bool premultiplyRow(uint8_t* rgba, size_t n);
 // Premultiplied -> straight alpha, in place (for writing what GL renders).
 void unpremultiply(std::vector<uint8_t>& rgba);
 

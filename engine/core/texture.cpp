@@ -1,18 +1,231 @@
 // Textures, the asset file system and the texture cache.
 #include "engine/core/texture.h"
 
+#include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <set>
+#include <thread>
+
+#include "engine/core/node.h"
+#include "engine/render/renderer.h"
 
 namespace wok {
 
+// One picture to decode. Shared by the texture (main thread) and the pool;
+// everything past `path` is guarded by the pool's mutex.
+struct DecodeJob {
+    std::string name, path;
+    int width = 0, height = 0;  // from the header
+    TextureCache::Decoder decode;
+    enum State { Queued, Running, Done } state = Queued;
+    bool dropped = false;  // its texture is gone: nobody takes the result
+    bool ok = false;
+    Image image;
+};
+
+namespace {
+
+bool decodeFile(const std::string& path, const std::string& name, const TextureCache::Decoder& decode, Image& out);
+
+bool validImage(const Image& img) {
+    return img.width > 0 && img.height > 0 && img.rgba.size() == (size_t)img.width * img.height * 4;
+}
+
+void runJob(DecodeJob& job, Image& out, bool& ok) {
+    ok = decodeFile(job.path, job.name, job.decode, out) && out.width == job.width && out.height == job.height;
+    if (!ok) out = Image{};
+}
+
+}  // namespace
+
+// Worker threads that decode pictures, oldest request first. wait() takes a
+// job still queued off the queue and runs it on the caller's thread.
+class TextureCache::Pool {
+public:
+    explicit Pool(int threads) {
+        for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+    }
+    ~Pool() {
+        {
+            // Jobs still queued stay queued: whoever waits for one runs it itself.
+            std::lock_guard<std::mutex> l(m_);
+            stop_ = true;
+            queue_.clear();
+        }
+        wake_.notify_all();
+        for (auto& t : workers_) t.join();
+    }
+    size_t threads() const { return workers_.size(); }
+
+    void push(std::shared_ptr<DecodeJob> job) {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            queue_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+    // Waits for the job; its result moves to the caller.
+    void wait(const std::shared_ptr<DecodeJob>& job, Image& out, bool& ok) {
+        std::unique_lock<std::mutex> l(m_);
+        if (job->state == DecodeJob::Queued) {
+            auto it = std::find(queue_.begin(), queue_.end(), job);
+            if (it != queue_.end()) queue_.erase(it);
+            job->state = DecodeJob::Running;
+            l.unlock();
+            runJob(*job, out, ok);
+            l.lock();
+            job->state = DecodeJob::Done;
+            return;
+        }
+        done_.wait(l, [&] { return job->state == DecodeJob::Done; });
+        out = std::move(job->image);
+        ok = job->ok;
+    }
+    bool done(const std::shared_ptr<DecodeJob>& job) {
+        std::lock_guard<std::mutex> l(m_);
+        return job->state == DecodeJob::Done;
+    }
+    void drop(const std::shared_ptr<DecodeJob>& job) {
+        std::lock_guard<std::mutex> l(m_);
+        job->dropped = true;
+        job->image = Image{};
+        if (job->state == DecodeJob::Queued) {
+            auto it = std::find(queue_.begin(), queue_.end(), job);
+            if (it != queue_.end()) queue_.erase(it);
+        }
+    }
+    void hurry(const std::vector<std::shared_ptr<DecodeJob>>& jobs) {
+        std::lock_guard<std::mutex> l(m_);
+        for (auto j = jobs.rbegin(); j != jobs.rend(); ++j) {
+            auto it = std::find(queue_.begin(), queue_.end(), *j);
+            if (it == queue_.end()) continue;
+            auto job = *it;
+            queue_.erase(it);
+            queue_.push_front(std::move(job));
+        }
+    }
+    void idle() {
+        std::unique_lock<std::mutex> l(m_);
+        done_.wait(l, [&] { return queue_.empty() && running_ == 0; });
+    }
+
+private:
+    void work() {
+        std::unique_lock<std::mutex> l(m_);
+        for (;;) {
+            wake_.wait(l, [&] { return stop_ || !queue_.empty(); });
+            if (stop_) return;
+            std::shared_ptr<DecodeJob> job = std::move(queue_.front());
+            queue_.pop_front();
+            job->state = DecodeJob::Running;
+            ++running_;
+            l.unlock();
+            Image img;
+            bool ok = false;
+            runJob(*job, img, ok);
+            l.lock();
+            --running_;
+            job->state = DecodeJob::Done;
+            if (!job->dropped) {
+                job->image = std::move(img);
+                job->ok = ok;
+            }
+            done_.notify_all();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable wake_, done_;
+    std::deque<std::shared_ptr<DecodeJob>> queue_;
+    std::vector<std::thread> workers_;
+    int running_ = 0;
+    bool stop_ = false;
+};
+
 // ------------------------------------------------------------------ Texture
 
+namespace {
+bool g_cacheGone = false;  // after the cache's static destructor (textures held at exit)
+}
+
 Texture::~Texture() {
+    if (!g_cacheGone) TextureCache::instance().forget(this);
+    if (job_ && !g_cacheGone) TextureCache::instance().pool().drop(job_);
     if (onDestroy && backendHandle) onDestroy(backendHandle);
+}
+
+void Texture::takeDecoded() {
+    if (!job_) return;
+    std::shared_ptr<DecodeJob> job = std::move(job_);
+    Image img;
+    bool ok = false;
+    TextureCache::instance().pool().wait(job, img, ok);
+    if (ok) {
+        image_ = std::move(img);
+    } else {
+        placeholder_ = true;  // keeps the header's size
+    }
+}
+
+bool Texture::pollLoading() {
+    if (job_ && TextureCache::instance().pool().done(job_)) takeDecoded();
+    return !job_;
+}
+
+bool Texture::isPlaceholder() {
+    takeDecoded();
+    return placeholder_;
+}
+
+bool Texture::finishLoading() {
+    takeDecoded();
+    return !placeholder_ && !target_ && (!image_.rgba.empty() || freed_);
+}
+
+Image& Texture::image() {
+    takeDecoded();
+    return image_;
+}
+
+bool Texture::isOpaque() {
+    takeDecoded();
+    return !placeholder_ && image_.opaque;
+}
+
+void Texture::pixelsUploaded() {
+    if (!fromFile_ || keepPixels_ || image_.rgba.empty()) return;
+    freed_ = true;
+    bool opaque = image_.opaque;
+    image_ = Image{};
+    image_.width = getPixelsWide();
+    image_.height = getPixelsHigh();
+    image_.opaque = opaque;
+}
+
+bool Texture::reloadPixels() {
+    takeDecoded();
+    if (!freed_) return !placeholder_ && !image_.rgba.empty();
+    freed_ = false;
+    auto path = FileSystem::fullPath(name_);
+    Image img;
+    const TextureCache::Decoder& d = TextureCache::instance().decoder_;
+    if (path && d && decodeFile(*path, name_, d, img) && img.width == getPixelsWide() && img.height == getPixelsHigh()) {
+        image_ = std::move(img);
+        return true;
+    }
+    image_ = Image{};
+    placeholder_ = true;
+    return false;
 }
 
 Texture* Texture::createPlaceholder(const std::string& name, Size size) {
@@ -37,6 +250,7 @@ Texture* Texture::createBlank(const std::string& name, int w, int h) {
     auto* t = new Texture();
     t->name_ = name;
     t->size_ = Size((float)std::max(0, w), (float)std::max(0, h));
+    t->target_ = true;
     t->autorelease();
     return t;
 }
@@ -92,6 +306,55 @@ std::optional<std::vector<uint8_t>> FileSystem::readFile(const std::string& name
     return out;
 }
 
+namespace {
+
+constexpr size_t kMaxPictureBytes = 64u << 20;
+
+// The whole file at path, in one read when its size is known.
+bool readPath(const std::string& path, std::vector<uint8_t>& out) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) <= kMaxPictureBytes;
+    if (ok) {
+        out.resize(size_t(st.st_size));
+        size_t got = 0;
+        while (got < out.size()) {
+            ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+            if (n <= 0) break;
+            got += size_t(n);
+        }
+        ok = got == out.size();
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool decodeFile(const std::string& path, const std::string& name, const TextureCache::Decoder& decode, Image& out) {
+    std::vector<uint8_t> bytes;
+    if (!readPath(path, bytes)) return false;
+    return decode(bytes, out, name) && validImage(out);
+}
+
+// The first and last bytes of a file, for the probe.
+bool readEnds(const std::string& path, std::vector<uint8_t>& head, std::vector<uint8_t>& tail) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) <= kMaxPictureBytes;
+    if (ok) {
+        size_t size = size_t(st.st_size);
+        head.resize(std::min(size, TextureCache::kProbeHead));
+        tail.resize(std::min(size, TextureCache::kProbeTail));
+        ok = ::pread(fd, head.data(), head.size(), 0) == ssize_t(head.size()) &&
+             ::pread(fd, tail.data(), tail.size(), off_t(size - tail.size())) == ssize_t(tail.size());
+    }
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
 // ------------------------------------------------------------- TextureCache
 
 TextureCache& TextureCache::instance() {
@@ -99,46 +362,202 @@ TextureCache& TextureCache::instance() {
     return c;
 }
 
+TextureCache::~TextureCache() {
+    weak_.clear();
+    textures_.clear();
+    prefetched_.clear();
+    pool_.reset();
+    g_cacheGone = true;
+}
+
+void TextureCache::setDecoder(Decoder d, Probe probe) {
+    decoder_ = std::move(d);
+    probe_ = std::move(probe);
+}
+
+int TextureCache::decodeThreads() const {
+    if (threads_ >= 0) return threads_;
+    unsigned hw = std::thread::hardware_concurrency();
+    return std::clamp(int(hw) - 1, 1, 8);
+}
+
+void TextureCache::setDecodeThreads(int n) {
+    n = n < 0 ? -1 : std::min(n, 64);
+    if (n == threads_) return;
+    // Decodes already queued finish first; their textures keep them.
+    for (auto& [name, t] : textures_) t->takeDecoded();
+    for (auto& [name, t] : prefetched_) t->takeDecoded();
+    pool_.reset();
+    threads_ = n;
+}
+
+TextureCache::Pool& TextureCache::pool() {
+    if (!pool_) {
+        // Pixel buffers are large and move between threads, each of which has
+        // its own malloc arena: served by mmap, a freed one goes back to the
+        // system at once instead of staying in an arena for later.
+        static const bool once = (mallopt(M_MMAP_THRESHOLD, 128 * 1024), true);
+        (void)once;
+        pool_ = std::make_unique<Pool>(decodeThreads());
+    }
+    return *pool_;
+}
+
+void TextureCache::hurry(const std::vector<Texture*>& textures) {
+    std::vector<std::shared_ptr<DecodeJob>> jobs;
+    for (Texture* t : textures)
+        if (t && t->job_) jobs.push_back(t->job_);
+    if (!jobs.empty()) pool().hurry(jobs);
+}
+
+void TextureCache::waitForDecodes() {
+    if (pool_) pool_->idle();
+}
+
+void TextureCache::startRecording() {
+    recording_ = true;
+    recorded_.clear();
+    recordedSet_.clear();
+}
+
+std::vector<std::string> TextureCache::stopRecording() {
+    recording_ = false;
+    recordedSet_.clear();
+    return std::move(recorded_);
+}
+
 Texture* TextureCache::addImage(const std::string& name) {
+    if (recording_ && recordedSet_.insert(name).second) recorded_.push_back(name);
+    auto w = weak_.find(name);
+    if (w != weak_.end()) {  // still held since the cache was emptied: shared again
+        textures_.emplace(name, Ptr<Texture>(w->second));
+        weak_.erase(w);
+    }
     auto it = textures_.find(name);
-    if (it != textures_.end()) return it->second.get();
-    auto* t = new Texture();  // the cache's reference
+    auto pre = prefetched_.find(name);
+    if (it != textures_.end()) {
+        if (pre != prefetched_.end()) taken_.insert(name);
+        return it->second.get();
+    }
+    if (pre != prefetched_.end()) {
+        Texture* t = pre->second.get();
+        textures_.emplace(name, std::move(pre->second));
+        prefetched_.erase(pre);
+        return t;
+    }
+    Texture* t = load(name);
+    textures_.emplace(name, Ptr<Texture>(t));
+    t->release();
+    return t;
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& names, size_t drawnFirst) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        if (prefetched_.count(name)) continue;
+        if (Texture* held = getTextureForKey(name)) {
+            // Still alive (this screen or the one being left holds it). What the
+            // next screen's first frame draws is kept for it, not read again;
+            // the rest may go with the screen being left and is read again then.
+            if (i < drawnFirst) {
+                prefetched_.emplace(name, Ptr<Texture>(held));
+                early_.push_back(name);
+            }
+            continue;
+        }
+        Texture* t = load(name);
+        prefetched_.emplace(name, Ptr<Texture>(t));
+        t->release();
+        if (i < drawnFirst && t->isFromFile()) early_.push_back(name);
+    }
+}
+
+void TextureCache::dropPrefetched() {
+    // A cached picture kept only for a guess that missed goes, as emptying the cache would have let it.
+    for (auto& [name, t] : prefetched_) {
+        auto it = textures_.find(name);
+        if (it != textures_.end() && it->second == t && !taken_.count(name) && t->getReferenceCount() == 2)
+            textures_.erase(it);
+    }
+    prefetched_.clear();
+    taken_.clear();
+    early_.clear();
+    earlyNext_ = 0;
+}
+
+Texture* TextureCache::nextEarlyUpload() {
+    while (earlyNext_ < early_.size()) {
+        auto it = prefetched_.find(early_[earlyNext_]);
+        Texture* t = it == prefetched_.end() ? getTextureForKey(early_[earlyNext_]) : it->second.get();
+        if (t && t->isLoading() && !t->pollLoading()) return nullptr;  // the next one is not decoded yet
+        ++earlyNext_;
+        if (t && !t->backendHandle && !t->isPlaceholder() && !t->image().rgba.empty()) return t;
+    }
+    return nullptr;
+}
+
+Texture* TextureCache::load(const std::string& name) {
+    auto* t = new Texture();
     t->name_ = name;
-    Image img;
     bool decoded = false;
     if (decoder_) {
-        if (auto bytes = FileSystem::readFile(name)) {
-            decoded = decoder_(*bytes, img, name) && img.width > 0 && img.height > 0 &&
-                      img.rgba.size() == (size_t)img.width * img.height * 4;
+        if (auto path = FileSystem::fullPath(name)) {
+            std::vector<uint8_t> head, tail;
+            int w = 0, h = 0;
+            if (probe_ && decodeThreads() > 0 && readEnds(*path, head, tail) && probe_(head, tail, w, h) &&
+                w > 0 && h > 0) {
+                auto job = std::make_shared<DecodeJob>();
+                job->name = name;
+                job->path = *path;
+                job->width = w;
+                job->height = h;
+                job->decode = decoder_;
+                t->size_ = Size((float)w, (float)h);
+                t->job_ = job;
+                pool().push(std::move(job));
+                decoded = true;
+            } else {
+                Image img;
+                if (decodeFile(*path, name, decoder_, img)) {
+                    t->size_ = Size((float)img.width, (float)img.height);
+                    t->image_ = std::move(img);
+                    decoded = true;
+                }
+            }
         }
     }
     if (decoded) {
-        t->size_ = Size((float)img.width, (float)img.height);
-        t->image_ = std::move(img);
+        t->fromFile_ = true;
     } else {
         t->size_ = placeholderSize(name);
         t->placeholder_ = true;
     }
-    Ptr<Texture> p(t);
-    t->release();
-    textures_.emplace(name, p);
     return t;
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& name) const {
     auto it = textures_.find(name);
-    return it == textures_.end() ? nullptr : it->second.get();
+    if (it != textures_.end()) return it->second.get();
+    auto w = weak_.find(name);
+    return w == weak_.end() ? nullptr : w->second;
 }
 
 void TextureCache::removeAllTextures() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->getReferenceCount() == 1) it = textures_.erase(it);
-        else ++it;
-    }
+    // Those still held are known by name until their last holder lets them go.
+    for (auto& [name, t] : textures_)
+        if (t->getReferenceCount() > 1) weak_[name] = t.get();
+    textures_.clear();
+}
+
+void TextureCache::forget(Texture* t) {
+    auto it = weak_.find(t->getName());
+    if (it != weak_.end() && it->second == t) weak_.erase(it);
 }
 
 void TextureCache::reset() {
+    weak_.clear();
     textures_.clear();
+    dropPrefetched();
     placeholderSizes_.clear();
 }
 
@@ -173,6 +592,38 @@ bool TextureCache::loadPlaceholderTable(const std::string& path) {
 Size TextureCache::placeholderSize(const std::string& name) const {
     auto it = placeholderSizes_.find(name);
     return it == placeholderSizes_.end() ? kDefaultPlaceholder : it->second;
+}
+
+// ------------------------------------------------------------ hurrying decodes
+
+namespace {
+
+// Visits a tree as a frame would and notes the pictures of quads that show.
+class DrawnPictures : public Renderer {
+public:
+    explicit DrawnPictures(Size window) : window_(window) {}
+    void beginFrame(Size) override {}
+    void endFrame() override {}
+    void drawQuad(Texture* t, const Quad& q, BlendFunc b) override {
+        if (t && quadShows(q, b, window_) && seen_.insert(t).second) list.push_back(t);
+    }
+    void beginTarget(RenderTexture*, bool, Color4F) override {}
+    void endTarget(RenderTexture*) override {}
+    void setColorMask(bool, bool, bool, bool) override {}
+    std::vector<Texture*> list;
+
+private:
+    Size window_;
+    std::set<Texture*> seen_;
+};
+
+}  // namespace
+
+std::vector<Texture*> picturesDrawnBy(Node* root, Size window) {
+    if (!root) return {};
+    DrawnPictures seen(window);
+    root->visit(seen, Affine::identity(), true);
+    return std::move(seen.list);
 }
 
 }  // namespace wok

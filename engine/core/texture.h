@@ -6,13 +6,31 @@
 // placeholder table gives for that name (assets/placeholders.tsv: "name<TAB>w<TAB>h"),
 // else 100 x 100. Loading never fails.
 //
+// Pictures are decoded off the main thread. addImage() reads only the file's
+// header (through the decoder's probe) and gives the texture its size at once;
+// the pixels are decoded on a pool of worker threads. Whatever needs the
+// pixels (image(), isPlaceholder(), the renderer's first draw) waits for that
+// one picture: a decode still queued is taken off the queue and done at once
+// on the calling thread. A file whose header the probe cannot read is decoded
+// at once, as is every file when no probe is installed or the pool has no
+// threads. A file whose header reads but whose pixels do not decode keeps the
+// header's size and is drawn as a placeholder.
+//
+// Once a backend has uploaded a picture read from a file it may free the CPU
+// copy (pixelsUploaded()), unless setKeepsPixels(true) asked to keep it; a
+// backend that lost its copy reads the file again (reloadPixels()).
+//
 // The cache keeps one texture per file name. removeAllTextures() drops every
-// texture that no live sprite holds any more.
+// texture that no live sprite holds any more; those still held stay known by
+// name (a new screen shares them) but are no longer kept by the cache, so
+// they go with the last sprite that holds them.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +43,11 @@ namespace wok {
 struct Image {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
+    bool opaque = false;  // set by decoders that know every alpha is 255 (false: not known)
 };
+
+struct DecodeJob;
+class Node;
 
 class Texture : public Ref {
 public:
@@ -38,10 +60,35 @@ public:
     Size getContentSize() const { return size_; }
     int getPixelsWide() const { return (int)size_.width; }
     int getPixelsHigh() const { return (int)size_.height; }
-    bool isPlaceholder() const { return placeholder_; }
-    // CPU pixels (empty for placeholders and render targets). The GL backend
-    // uploads them on first use and may free them.
-    Image& image() { return image_; }
+    // Waits for a pending decode: a picture that failed to decode is a placeholder.
+    bool isPlaceholder();
+    bool isRenderTarget() const { return target_; }
+    // Read from a picture file (its decode may still be pending; never waits).
+    bool isFromFile() const { return fromFile_; }
+    // A decode is queued or running (never waits).
+    bool isLoading() const { return job_ != nullptr; }
+    // Takes in a finished decode without waiting; true when none is pending any more.
+    bool pollLoading();
+    // Waits for a pending decode; true when the texture has a picture (pixels,
+    // or pixels a backend has uploaded).
+    bool finishLoading();
+    // CPU pixels (empty for placeholders, render targets and pictures whose
+    // copy was freed after upload). Waits for a pending decode.
+    Image& image();
+    // Every pixel is opaque (known once decoded; false when not known).
+    bool isOpaque();
+
+    // Keep the CPU copy after upload (for code that reads the pixels back).
+    void setKeepsPixels(bool keep) { keepPixels_ = keep; }
+    bool keepsPixels() const { return keepPixels_; }
+    // Called by the backend after uploading image(): frees the CPU copy of a
+    // picture read from a file, unless it is kept.
+    void pixelsUploaded();
+    // The CPU copy was freed after an upload (image() is empty until reloaded).
+    bool pixelsFreed() const { return freed_; }
+    // Reads and decodes the file again, at once, after the copy was freed.
+    // False (and a placeholder from then on) when the file no longer decodes.
+    bool reloadPixels();
 
     // Backend handle (GL texture name); 0 until uploaded.
     uint32_t backendHandle = 0;
@@ -52,10 +99,12 @@ public:
 private:
     friend class TextureCache;
     Texture() = default;
+    void takeDecoded();
     std::string name_;
     Size size_;
-    bool placeholder_ = false;
+    bool placeholder_ = false, target_ = false, fromFile_ = false, keepPixels_ = false, freed_ = false;
     Image image_;
+    std::shared_ptr<DecodeJob> job_;
 };
 
 // Maps an asset name to a readable path below the asset root. Rejects absolute
@@ -74,18 +123,50 @@ class TextureCache {
 public:
     // name: the picture's file name, for the decoder's error line.
     using Decoder = std::function<bool(const std::vector<uint8_t>& bytes, Image& out, const std::string& name)>;
+    // Reads a picture's size from the first kProbeHead bytes of its file (fewer
+    // when the file is shorter) and its last kProbeTail bytes; true only when the
+    // decoder will most likely read the file at that size.
+    using Probe = std::function<bool(const std::vector<uint8_t>& head, const std::vector<uint8_t>& tail,
+                                     int& width, int& height)>;
+    static constexpr size_t kProbeHead = 64, kProbeTail = 16;
 
     static TextureCache& instance();
+    ~TextureCache();
 
     Texture* addImage(const std::string& name);  // never null
     Texture* getTextureForKey(const std::string& name) const;
     void removeAllTextures();
-    size_t count() const { return textures_.size(); }
+    size_t count() const { return textures_.size() + weak_.size(); }
     // Drops every texture and the placeholder table; keeps the decoder (tests).
     void reset();
 
     // Installed by the assets module; without one every picture is a placeholder.
-    void setDecoder(Decoder d) { decoder_ = std::move(d); }
+    // Without a probe every picture is decoded at once, on the calling thread.
+    void setDecoder(Decoder d, Probe probe = {});
+    // Worker threads for decoding (0: decode at once on the calling thread;
+    // below 0: the default, one fewer than the hardware threads, at most 8).
+    void setDecodeThreads(int n);
+    int decodeThreads() const;
+    // Moves the pending decodes of these textures to the front of the queue, in this order.
+    void hurry(const std::vector<Texture*>& textures);
+    // Starts loading pictures a screen about to be built will ask for. They
+    // wait beside the cache (count() and getTextureForKey() do not see them,
+    // removeAllTextures() keeps them) until addImage() takes them in;
+    // dropPrefetched() lets go of those not taken. A name still cached is kept
+    // as it is (through removeAllTextures()) instead of being read again.
+    // The first `drawnFirst` names are pictures the screen's first frame draws:
+    // a backend may upload them ahead (nextEarlyUpload()).
+    void prefetch(const std::vector<std::string>& names, size_t drawnFirst = 0);
+    void dropPrefetched();
+    // A prefetched picture of a first frame, decoded and not uploaded yet, in
+    // the order asked for (null when none is ready). Never waits.
+    Texture* nextEarlyUpload();
+    size_t prefetchedCount() const { return prefetched_.size(); }
+    // Notes every name asked of addImage() from now on (once each, in order), until stopRecording().
+    void startRecording();
+    std::vector<std::string> stopRecording();
+    // Waits until no decode is queued or running (tests, benchmarks).
+    void waitForDecodes();
     // Placeholder sizes by picture name. loadPlaceholderTable reads the TSV file;
     // a missing or bad file leaves the table as it was.
     void setPlaceholderSize(const std::string& name, Size s) { placeholderSizes_[name] = s; }
@@ -94,9 +175,28 @@ public:
     static constexpr Size kDefaultPlaceholder{100, 100};
 
 private:
-    std::map<std::string, Ptr<Texture>> textures_;
+    friend class Texture;
+    class Pool;
+    Pool& pool();
+    Texture* load(const std::string& name);  // a new texture with the cache's reference
+    void forget(Texture* t);  // a texture known by name only is going
+    std::map<std::string, Ptr<Texture>> textures_, prefetched_;
+    std::map<std::string, Texture*> weak_;  // held by sprites only, since the last removeAllTextures()
     std::map<std::string, Size> placeholderSizes_;
     Decoder decoder_;
+    Probe probe_;
+    std::unique_ptr<Pool> pool_;
+    int threads_ = -1;  // -1: the default
+    std::set<std::string> taken_;     // prefetched names asked for while still cached
+    std::vector<std::string> early_;  // prefetched pictures a first frame draws
+    size_t earlyNext_ = 0;
+    bool recording_ = false;
+    std::vector<std::string> recorded_;
+    std::set<std::string> recordedSet_;
 };
+
+// The pictures a frame would draw of a tree (visible, on the window, not
+// fully clear), in drawing order.
+std::vector<Texture*> picturesDrawnBy(Node* root, Size window);
 
 }  // namespace wok

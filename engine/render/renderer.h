@@ -23,6 +23,11 @@ struct Quad {
     uint8_t r = 255, g = 255, b = 255, a = 255;  // colour and opacity (not premultiplied)
 };
 
+// False when the quad cannot change a pixel of a target of this size (in
+// points): wholly outside it, of no area, or fully clear under a blend that
+// keeps the destination where the source is clear. Backends skip such quads.
+bool quadShows(const Quad& q, BlendFunc blend, Size target);
+
 class Renderer {
 public:
     virtual ~Renderer() = default;

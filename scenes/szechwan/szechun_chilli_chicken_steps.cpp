@@ -64,7 +64,7 @@ void SzechunChilliChicken::Show_Stove() {
 
 void SzechunChilliChicken::ShowSoupPage(int page, Sprite* arrow) {
     Audio::get().stopAllEffects();
-    CallSound("BtnSound.mp3");
+    CallSound(kButtonSound);
     if (arrow) runSeq(arrow, {ScaleTo::create(0.2f, 0.8f * scaleMin), ScaleTo::create(0.2f, 0.9f * scaleMin)});
     TouchEnable(false);
     const int shownFrom = page == 1 ? 0 : 5, hiddenFrom = page == 1 ? 5 : 0;

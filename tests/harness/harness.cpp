@@ -2,6 +2,8 @@
 // a finger that touches the window in view points.
 #include "harness/harness.h"
 
+#include <gtest/gtest.h>
+
 #include <dirent.h>
 #include <unistd.h>
 
@@ -9,7 +11,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "shell/interface_jni.h"
 // WOK_HARNESS_NO_APP builds the harness for engine-only test programs (no shell linked).
@@ -58,6 +62,24 @@ void loadPlaceholders() {
 }  // namespace
 
 std::string sourceAssetDir() { return std::string(WOK_SOURCE_DIR) + "/assets"; }
+
+std::string tempDir() {
+    static const std::string dir = [] {
+        std::string base = ::testing::TempDir();
+        if (base.empty() || base.back() != '/') base += '/';
+        std::string pattern = base + "wok-test-XXXXXX";
+        const char* made = ::mkdtemp(pattern.data());
+        if (!made) return base;  // no folder of our own: the shared one still works alone
+        std::string d = std::string(made) + "/";
+        static const std::string removeAtExit = d;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(removeAtExit, ec);
+        });
+        return d;
+    }();
+    return dir;
+}
 
 Harness::Harness(wok::Size window, uint64_t seed) : window_(window) {
     auto& d = wok::Director::instance();

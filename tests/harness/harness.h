@@ -86,5 +86,10 @@ private:
 
 // The source tree's asset folder (placeholder table, plist files).
 std::string sourceAssetDir();
+// A folder of this test process's own for the files a test writes (ends in
+// '/'): tests run in parallel, each case in its own process, so a shared
+// name in the system's temporary folder would be written by two at once.
+// Removed when the process ends.
+std::string tempDir();
 
 }  // namespace test

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -256,6 +257,19 @@ void GlRenderer::endFrame() {
     if (!ok_) return;
     flush();
     lastDrawCalls_ = drawCalls_;
+    uploadAhead();
+}
+
+void GlRenderer::uploadAhead() {
+    // Pictures decoded ahead for the next screen's first frame go up a few a
+    // frame, so that frame only draws. A small budget keeps this frame smooth.
+    auto start = std::chrono::steady_clock::now();
+    TextureCache& cache = TextureCache::instance();
+    while (std::chrono::steady_clock::now() - start < std::chrono::microseconds(kUploadAheadMicros)) {
+        Texture* t = cache.nextEarlyUpload();
+        if (!t) break;
+        textureFor(t);
+    }
 }
 
 void GlRenderer::applyBlend(BlendFunc b, bool straight) {
@@ -315,8 +329,10 @@ uint32_t GlRenderer::textureFor(Texture* t) {
         auto it = shared_->owners.find(h);
         if (it != shared_->owners.end() && it->second == t) return h;
     }
+    if (t->isRenderTarget()) return targetFbo(t) ? t->backendHandle : 0;
+    // A picture whose CPU copy went with an earlier upload (to a renderer since gone) is read again.
+    if (t->pixelsFreed() && !t->reloadPixels()) return 0;
     Image& img = t->image();
-    if (img.rgba.empty()) return targetFbo(t) ? t->backendHandle : 0;
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
     if (img.width <= 0 || img.height <= 0 || img.width > maxSide || img.height > maxSide ||
@@ -327,6 +343,7 @@ uint32_t GlRenderer::textureFor(Texture* t) {
     glBindTexture(GL_TEXTURE_2D, name);
     setTextureParams();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    t->pixelsUploaded();  // the GL has them now: the CPU copy goes, unless kept
     t->backendHandle = name;
     shared_->owners[name] = t;
     std::weak_ptr<Shared> weak = shared_;
@@ -398,11 +415,14 @@ uint32_t GlRenderer::targetFbo(Texture* t) {
 
 void GlRenderer::drawQuad(Texture* t, const Quad& q, BlendFunc blend) {
     if (!ok_) return;
-    if (!t || t->isPlaceholder()) {
+    // A quad that changes no pixel is not drawn, and its picture need not be decoded or uploaded yet.
+    if (!quadShows(q, blend, Size(projW_, projH_))) return;
+    // The first draw of a picture waits for its own decode (if still pending), no other.
+    if (!t || (!t->isRenderTarget() && !t->finishLoading())) {
         drawPlaceholder(t, q, blend);
         return;
     }
-    bool isTarget = t->image().rgba.empty();
+    bool isTarget = t->isRenderTarget();
     uint32_t name = textureFor(t);
     if (!name) {
         drawPlaceholder(t, q, blend);

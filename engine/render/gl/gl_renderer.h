@@ -75,6 +75,8 @@ private:
     struct Shared;  // outlives the renderer for textures' destroy call-backs
 
     void flush();
+    void uploadAhead();  // at the end of a frame: prefetched first-frame pictures
+    static constexpr int kUploadAheadMicros = 2000;
     void setProjection(float w, float h);
     uint32_t textureFor(Texture* t);  // uploads on first use
     uint32_t targetFbo(Texture* t);   // the target's framebuffer (made on first use)

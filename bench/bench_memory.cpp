@@ -1,0 +1,184 @@
+// Peak memory of a full play: launch, then every cooked dish in turn from the
+// picker to eating (played by touch, as the tests do) and back to the picker,
+// drawn by the GLES2 renderer on headless EGL (every 8th frame, which every
+// picture shown for a moment still reaches; llvmpipe on two threads). Runs once with an art pack and
+// once with placeholders, each in a process of its own, side by side, and
+// prints the peak resident memory of each (VmHWM; on llvmpipe the textures
+// live in the process too):
+//
+//   memory art_MiB placeholder_MiB
+//
+//   build/bench/bench_memory PACK_DIR [--dishes N] [--visit]
+//
+// --visit: instead of playing, enter every screen through the switcher in
+// turn (each recipe from the picker on its page) and draw 5 s of each, every frame.
+#include <GLES2/gl2.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/assets/sdl/ttf_fonts.h"
+#include "engine/render/gl/egl_context.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "harness/harness.h"
+#include "play/dishes.h"
+#include "play/player.h"
+
+using namespace wok;
+
+namespace {
+
+// Draws one frame in `every` through the GLES2 renderer, the others nowhere.
+class Sampled : public Renderer {
+public:
+    Sampled(GlRenderer& gl, int every) : gl_(gl), every_(every) {}
+    void beginFrame(Size s) override {
+        on_ = frame_++ % every_ == 0;
+        if (on_) gl_.beginFrame(s);
+    }
+    void endFrame() override {
+        if (!on_) return;
+        gl_.endFrame();
+        glFinish();  // as a buffer swap would: what the frame used is let go
+    }
+    void drawQuad(Texture* t, const Quad& q, BlendFunc b) override {
+        if (on_) gl_.drawQuad(t, q, b);
+    }
+    void beginTarget(RenderTexture* rt, bool c, Color4F cc) override { gl_.beginTarget(rt, c, cc); }
+    void endTarget(RenderTexture* rt) override { gl_.endTarget(rt); }
+    void setColorMask(bool r, bool g, bool b, bool a) override { gl_.setColorMask(r, g, b, a); }
+    std::vector<uint8_t> readPixels(RenderTexture* rt) override { return gl_.readPixels(rt); }
+    bool isGpu() const override { return true; }
+
+private:
+    GlRenderer& gl_;
+    int every_;
+    unsigned long frame_ = 0;
+    bool on_ = false;
+};
+
+long peakKiB() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, 6, "VmHWM:") == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// One full play; the peak in KiB, or -1.
+// Every screen entered in turn, 5 s each, drawn every frame: each recipe from
+// the picker on its page, its second scene after its first, the title last.
+void visitAll(test::Harness& h) {
+    for (int page = 1; page <= LevelScreen::kPages; ++page) {
+        NEXT = page;
+        SceneManager::OnLevelScreen();
+        h.wait(2);
+        auto open = LevelScreen::kPageTable[page - 1].open;
+        open();
+        h.wait(5);
+        void (*second)() = open == &SceneManager::OnNoodles ? &SceneManager::OnNoodlesMasalo
+                           : open == &SceneManager::OnShowmain ? &SceneManager::OnShowmainMasalo
+                           : open == &SceneManager::OnSzechun ? &SceneManager::OnSzechunChilliChicken
+                                                               : nullptr;
+        if (second) {
+            second();
+            h.wait(5);
+        }
+    }
+    SceneManager::OnLevelScreen();
+    h.wait(2);
+    SceneManager::OnMainMenu();
+    h.wait(5);
+}
+
+long fullPlay(const std::string& assets, int dishes, bool visit) {
+    ::setenv("LP_NUM_THREADS", "2", 0);  // memory, not speed, is measured here
+    std::string why;
+    auto ctx = EglContext::createHeadless({}, &why);
+    if (!ctx) {
+        std::fprintf(stderr, "bench_memory: no EGL (%s)\n", why.c_str());
+        return -1;
+    }
+    installTtfLabelBackend();
+    long peak = -1;
+    {
+        GlRenderer gl(1136, 640, true);
+        Sampled sampled(gl, visit ? 1 : 8);
+        test::Harness h;
+        if (!assets.empty()) FileSystem::setAssetRoot(assets);
+        Director::instance().setRenderer(&sampled);
+        Renderer::setCurrent(&gl);
+        int played = 0;
+        if (visit) {
+            h.launch();
+            h.wait(3);
+            visitAll(h);
+            dishes = 0;
+        }
+        for (const play::Dish& dish : play::kDishes) {
+            if (played++ >= dishes) break;
+            bool open = played == 1 ? play::openFromLaunch(h, dish) : [&] {
+                NEXT = dish.page;
+                SceneManager::OnLevelScreen();  // as a recipe's back button does
+                h.wait(1);
+                h.tapNode(h.layerAs<LevelScreen>()->iconOf(dish.page));
+                return h.waitUntil([&] { return play::Player::runningRecipe() != nullptr; }, 5);
+            }();
+            if (!open) {
+                std::fprintf(stderr, "bench_memory: %s did not open\n", dish.name);
+                return -1;
+            }
+            play::HarnessHands hands(h);
+            play::Player player(h, hands, 1);
+            if (!player.playUntil([&] { return dish.done(h.currentLayer()); }, 3600))
+                std::fprintf(stderr, "bench_memory: %s was not finished\n", dish.name);
+        }
+        peak = peakKiB();
+        Director::instance().reset();
+        Renderer::setCurrent(nullptr);
+    }
+    shutdownTtfLabelBackend();
+    return peak;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string pack;
+    int dishes = 99;
+    bool visit = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--dishes" && i + 1 < argc) dishes = std::atoi(argv[++i]);
+        else if (a == "--visit") visit = true;
+        else if (a[0] != '-' && pack.empty()) pack = a;
+    }
+    if (pack.empty() || ::access((pack + "/BG_1.png").c_str(), R_OK) != 0) {
+        std::fprintf(stderr, "usage: bench_memory PACK_DIR [--dishes N] [--visit] (an art pack: build/tools/make_art_pack DIR)\n");
+        return 2;
+    }
+    int fds[2][2];
+    pid_t pids[2];
+    for (int k = 0; k < 2; ++k) {
+        if (::pipe(fds[k]) != 0) return 1;
+        pids[k] = ::fork();
+        if (pids[k] == 0) {
+            ::close(fds[k][0]);
+            long kib = fullPlay(k == 0 ? pack : "", dishes, visit);
+            if (::write(fds[k][1], &kib, sizeof kib) != sizeof kib) _exit(1);
+            _exit(0);
+        }
+        ::close(fds[k][1]);
+    }
+    long kib[2] = {-1, -1};
+    for (int k = 0; k < 2; ++k) {
+        if (::read(fds[k][0], &kib[k], sizeof kib[k]) != sizeof kib[k]) kib[k] = -1;
+        ::waitpid(pids[k], nullptr, 0);
+    }
+    std::printf("memory %.1f %.1f\n", kib[0] / 1024.0, kib[1] / 1024.0);
+    return kib[0] < 0 || kib[1] < 0;
+}

@@ -1,0 +1,577 @@
+// Pictures decoded on worker threads: the size comes from the file's header
+// at once, whatever needs the pixels waits for that picture alone, broken
+// files still end as placeholders, the decoder's own fast path reads what
+// libpng reads, and a picture's CPU copy goes once the GPU has it.
+#include <dirent.h>
+#include <png.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/assets/png.h"
+#include "engine/engine.h"
+#include "engine/render/gl/egl_context.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "harness/harness.h"
+
+using namespace wok;
+
+namespace {
+
+// A folder of pictures for one test.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = "/tmp/wok-decode-XXXXXX";
+        if (char* d = ::mkdtemp(pattern.data())) dir_ = d;
+    }
+    ~TempDir() {
+        if (DIR* d = ::opendir(dir_.c_str())) {
+            while (dirent* e = ::readdir(d))
+                if (e->d_name[0] != '.') std::remove((dir_ + "/" + e->d_name).c_str());
+            ::closedir(d);
+        }
+        ::rmdir(dir_.c_str());
+    }
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    const std::string& dir() const { return dir_; }
+
+private:
+    std::string dir_;
+};
+
+// Straight-alpha pixels with every value different enough to tell rows,
+// columns and channels apart; alpha runs through 0, partial and 255.
+std::vector<uint8_t> pattern(int w, int h, int channels) {
+    std::vector<uint8_t> px(size_t(w) * h * channels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < channels; ++c) {
+                uint8_t v = uint8_t(x * 37 + y * 91 + c * 53 + (x * y) % 7);
+                if (c == 3) v = (x + y) % 5 == 0 ? 0 : (x + y) % 5 == 1 ? 255 : v;
+                px[(size_t(y) * w + x) * channels + c] = v;
+            }
+    return px;
+}
+
+// A PNG written by libpng with the given filter set, colour type and IDAT size.
+bool writeWith(const std::string& path, int w, int h, int colour, int filters, size_t idatSize, bool interlace = false) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_filter(png, 0, filters);
+    png_set_compression_buffer_size(png, idatSize);
+    int channels = colour == PNG_COLOR_TYPE_RGB_ALPHA ? 4 : colour == PNG_COLOR_TYPE_RGB ? 3 : colour == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
+    png_set_IHDR(png, info, w, h, 8, colour, interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<uint8_t> px = pattern(w, h, channels);
+    std::vector<png_bytep> rows(h);
+    for (int y = 0; y < h; ++y) rows[y] = px.data() + size_t(y) * w * channels;
+    png_write_image(png, rows.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+std::vector<uint8_t> readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A decoder whose pictures named "slow*" wait until the gate opens (or 5 s pass).
+struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    std::atomic<int> started{0};
+    void release() {
+        std::lock_guard<std::mutex> l(m);
+        open = true;
+        cv.notify_all();
+    }
+    void pass() {
+        ++started;
+        std::unique_lock<std::mutex> l(m);
+        cv.wait_for(l, std::chrono::seconds(5), [&] { return open; });
+    }
+};
+
+// Files "slow-W-H" / "fast-W-H": the probe reads the size from the name and
+// the decode gives a solid picture of it.
+void installGatedDecoder(Gate& gate) {
+    TextureCache::instance().setDecoder(
+        [&gate](const std::vector<uint8_t>& bytes, Image& out, const std::string&) {
+            std::string s(bytes.begin(), bytes.end());
+            int w = 0, h = 0;
+            char kind[8] = {};
+            if (std::sscanf(s.c_str(), "%4[a-z]-%d-%d", kind, &w, &h) != 3) return false;
+            if (std::string(kind) == "slow") gate.pass();
+            out.width = w;
+            out.height = h;
+            out.rgba.assign(size_t(w) * h * 4, 200);
+            return true;
+        },
+        [](const std::vector<uint8_t>& head, const std::vector<uint8_t>&, int& w, int& h) {
+            std::string s(head.begin(), head.end());
+            char kind[8] = {};
+            return std::sscanf(s.c_str(), "%4[a-z]-%d-%d", kind, &w, &h) == 3;
+        });
+}
+
+struct Fixture {
+    test::Harness h;
+    TempDir dir;
+    Fixture() { FileSystem::setAssetRoot(dir.dir()); }
+    ~Fixture() {
+        TextureCache::instance().setDecodeThreads(-1);  // the default again
+        TextureCache::instance().reset();
+    }
+};
+
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+// The decoder's own path (libdeflate and our unfiltering) against libpng,
+// pixel for pixel, over every filter, both colour types it takes, split image
+// data, one-pixel sides; files it leaves to libpng come out the same too.
+TEST(PngDecode, TheFastPathReadsExactlyWhatLibpngReads) {
+    TempDir dir;
+    struct Case { int w, h, colour, filters; size_t idat; bool interlace; };
+    const Case cases[] = {
+        {37, 23, PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_NONE, 8192, false},
+        {37, 23, PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_SUB, 8192, false},
+        {37, 23, PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_UP, 8192, false},
+        {37, 23, PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_AVG, 8192, false},
+        {37, 23, PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_PAETH, 8192, false},
+        {64, 48, PNG_COLOR_TYPE_RGB_ALPHA, PNG_ALL_FILTERS, 64, false},  // many IDAT chunks
+        {1, 9, PNG_COLOR_TYPE_RGB_ALPHA, PNG_ALL_FILTERS, 8192, false},
+        {9, 1, PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_PAETH, 8192, false},
+        {37, 23, PNG_COLOR_TYPE_RGB, PNG_FILTER_AVG, 8192, false},
+        {37, 23, PNG_COLOR_TYPE_RGB, PNG_FILTER_PAETH, 8192, false},
+        {33, 17, PNG_COLOR_TYPE_RGB, PNG_ALL_FILTERS, 100, false},
+        {20, 20, PNG_COLOR_TYPE_GRAY_ALPHA, PNG_ALL_FILTERS, 8192, false},  // left to libpng
+        {20, 20, PNG_COLOR_TYPE_RGB_ALPHA, PNG_ALL_FILTERS, 8192, true},   // interlaced: libpng
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string path = dir.path("case" + std::to_string(n++) + ".png");
+        ASSERT_TRUE(writeWith(path, c.w, c.h, c.colour, c.filters, c.idat, c.interlace));
+        std::vector<uint8_t> bytes = readAll(path);
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " colour " + std::to_string(c.colour) +
+                     " filters " + std::to_string(c.filters));
+        Image fast, slow;
+        ASSERT_TRUE(decodePngFast(bytes, fast));
+        ASSERT_TRUE(decodePngLibpng(bytes, slow));
+        EXPECT_EQ(fast.width, c.w);
+        EXPECT_EQ(fast.height, c.h);
+        EXPECT_TRUE(fast.rgba == slow.rgba);
+        EXPECT_EQ(fast.opaque, slow.opaque);
+        EXPECT_EQ(fast.opaque, c.colour == PNG_COLOR_TYPE_RGB);
+        // Premultiplied: no colour above its alpha.
+        for (size_t i = 0; i + 3 < fast.rgba.size(); i += 4)
+            for (int k = 0; k < 3; ++k) ASSERT_LE(fast.rgba[i + k], fast.rgba[i + 3]);
+    }
+}
+
+// Damage the fast path must refuse (and not read past): cut image data, a bad
+// filter byte, a chunk longer than the file, a missing end, a zlib stream
+// that is not deflate. None decodes, none crashes.
+TEST(PngDecode, BrokenFilesAreRefusedByTheFastPath) {
+    TempDir dir;
+    ASSERT_TRUE(writeWith(dir.path("ok.png"), 40, 30, PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_SUB, 8192));
+    const std::vector<uint8_t> good = readAll(dir.path("ok.png"));
+    size_t idat = 33;  // the first chunk after the header is the image data here
+    ASSERT_EQ(std::string(good.begin() + long(idat) + 4, good.begin() + long(idat) + 8), "IDAT");
+    auto with = [&](auto change) {
+        std::vector<uint8_t> b = good;
+        change(b);
+        return b;
+    };
+    const std::vector<std::vector<uint8_t>> broken = {
+        with([&](auto& b) { b.resize(b.size() - 40); }),                       // cut short
+        with([&](auto& b) { b[idat + 8] = 0x78; b[idat + 9] = 0x00; }),          // zlib header check fails
+        with([&](auto& b) { b[idat + 8] = 0x79; }),                              // not deflate
+        with([&](auto& b) { b[idat] = 0x7f; }),                                  // chunk longer than the file
+        with([&](auto& b) { b.resize(b.size() - 12); }),                         // no end chunk
+        with([&](auto& b) { for (size_t i = idat + 12; i < idat + 40; ++i) b[i] ^= 0x5a; }),  // garbled data
+    };
+    for (size_t i = 0; i < broken.size(); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        Image img;
+        EXPECT_FALSE(decodePngFast(broken[i], img));
+    }
+    // A filter type past 4 in an otherwise sound stream.
+    {
+        std::vector<uint8_t> raw(size_t(30) * (40 * 4 + 1), 0);
+        raw[0] = 5;
+        std::vector<uint8_t> z(compressBound(uLong(raw.size())));
+        uLongf zn = uLongf(z.size());
+        ASSERT_EQ(compress(z.data(), &zn, raw.data(), uLong(raw.size())), Z_OK);
+        std::vector<uint8_t> b(good.begin(), good.begin() + long(idat));
+        auto be = [&](uint32_t v) { for (int s = 24; s >= 0; s -= 8) b.push_back(uint8_t(v >> s)); };
+        be(uint32_t(zn));
+        for (char c : std::string("IDAT")) b.push_back(uint8_t(c));
+        b.insert(b.end(), z.begin(), z.begin() + long(zn));
+        be(0);  // checksums are not read
+        std::vector<uint8_t> end = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
+        b.insert(b.end(), end.begin(), end.end());
+        Image img;
+        EXPECT_FALSE(decodePngFast(b, img));
+    }
+}
+
+// The probe gives the header's size, and only for a file that is whole at both ends.
+TEST(PngDecode, TheProbeReadsTheHeaderAndWantsTheEnd) {
+    TempDir dir;
+    ASSERT_TRUE(writeWith(dir.path("p.png"), 321, 123, PNG_COLOR_TYPE_RGB_ALPHA, PNG_ALL_FILTERS, 8192));
+    std::vector<uint8_t> b = readAll(dir.path("p.png"));
+    auto probe = [](std::vector<uint8_t> head, std::vector<uint8_t> tail) {
+        int w = 0, h = 0;
+        bool ok = probePng(head, tail, w, h);
+        return ok ? std::to_string(w) + "x" + std::to_string(h) : std::string("no");
+    };
+    std::vector<uint8_t> head(b.begin(), b.begin() + 64), tail(b.end() - 16, b.end());
+    EXPECT_EQ(probe(head, tail), "321x123");
+    auto flip = [](std::vector<uint8_t> v, size_t i) { v[i] ^= 1; return v; };
+    EXPECT_EQ(probe(flip(head, 0), tail), "no");   // signature
+    EXPECT_EQ(probe(flip(head, 17), tail), "no");  // width without its checksum
+    EXPECT_EQ(probe(flip(head, 30), tail), "no");  // the header's checksum
+    EXPECT_EQ(probe(head, flip(tail, 10)), "no");  // no end chunk
+    EXPECT_EQ(probe({head.begin(), head.begin() + 32}, tail), "no");
+}
+
+// A picture's size is there as soon as the sprite is made; its pixels come from a
+// worker, and whatever asks for them waits for that one picture only.
+TEST(TextureDecode, SizeAtOnceAndPixelsWaitForTheirOwnDecodeOnly) {
+    Fixture f;
+    Gate gate;
+    installGatedDecoder(gate);
+    TextureCache::instance().setDecodeThreads(2);
+    writeAll(f.dir.path("slow.png"), {'s', 'l', 'o', 'w', '-', '3', '0', '-', '2', '0'});
+    writeAll(f.dir.path("fast.png"), {'f', 'a', 's', 't', '-', '7', '-', '5'});
+    Sprite* slow = Sprite::create("slow.png");
+    Sprite* fast = Sprite::create("fast.png");
+    EXPECT_EQ(slow->getContentSize(), Size(30, 20));
+    EXPECT_EQ(fast->getContentSize(), Size(7, 5));
+    EXPECT_TRUE(slow->getTexture()->isLoading());
+    auto t0 = Clock::now();
+    EXPECT_EQ(fast->getTexture()->image().rgba.size(), size_t(7 * 5 * 4));
+    EXPECT_LT(Clock::now() - t0, std::chrono::seconds(2));  // did not wait for the gated picture
+    EXPECT_TRUE(slow->getTexture()->isLoading());
+    gate.release();
+    EXPECT_EQ(slow->getTexture()->image().rgba.size(), size_t(30 * 20 * 4));
+    EXPECT_FALSE(slow->getTexture()->isPlaceholder());
+}
+
+// With every worker busy, a picture still queued is decoded by the thread that
+// needs it, at once, instead of waiting its turn.
+TEST(TextureDecode, AQueuedPictureIsDecodedByTheThreadThatNeedsIt) {
+    Fixture f;
+    Gate gate;
+    installGatedDecoder(gate);
+    TextureCache::instance().setDecodeThreads(1);
+    writeAll(f.dir.path("slow.png"), {'s', 'l', 'o', 'w', '-', '4', '-', '4'});
+    writeAll(f.dir.path("fast.png"), {'f', 'a', 's', 't', '-', '6', '-', '6'});
+    Texture* slow = TextureCache::instance().addImage("slow.png");
+    for (int i = 0; i < 500 && gate.started == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(gate.started, 1);  // the one worker is held up
+    Texture* fast = TextureCache::instance().addImage("fast.png");
+    auto t0 = Clock::now();
+    EXPECT_TRUE(fast->finishLoading());
+    EXPECT_LT(Clock::now() - t0, std::chrono::seconds(2));
+    EXPECT_TRUE(slow->isLoading());
+    gate.release();
+    EXPECT_TRUE(slow->finishLoading());
+}
+
+// Missing, foreign, cut-short and broken-bodied files: each still ends as a
+// placeholder. Those whose header cannot be trusted take the table's size at
+// once, as before; one whose header and end are sound keeps the header's size.
+TEST(TextureDecode, BrokenPicturesEndAsPlaceholders) {
+    Fixture f;
+    installPngDecoder();
+    auto& cache = TextureCache::instance();
+    ASSERT_TRUE(writeWith(f.dir.path("good.png"), 40, 30, PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_SUB, 8192));
+    std::vector<uint8_t> good = readAll(f.dir.path("good.png"));
+    std::vector<uint8_t> cut(good.begin(), good.end() - 30);
+    writeAll(f.dir.path("cut.png"), cut);
+    std::vector<uint8_t> garbled = good;
+    for (size_t i = 45; i < 80; ++i) garbled[i] ^= 0x5a;  // inside the image data
+    writeAll(f.dir.path("garbled.png"), garbled);
+    writeAll(f.dir.path("text.png"), {'h', 'e', 'l', 'l', 'o'});
+    struct Case { const char* name; Size size; bool placeholder; };
+    const Case cases[] = {
+        {"good.png", {40, 30}, false},
+        {"cut.png", {77, 66}, true},       // the table's size
+        {"text.png", {77, 66}, true},
+        {"missing.png", {77, 66}, true},
+        {"garbled.png", {40, 30}, true},   // the header's size
+    };
+    for (const Case& c : cases) cache.setPlaceholderSize(c.name, {77, 66});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sprite* s = Sprite::create(c.name);
+        EXPECT_EQ(s->getContentSize(), c.size);
+        EXPECT_EQ(s->getTexture()->isPlaceholder(), c.placeholder);
+        EXPECT_EQ(s->getContentSize(), c.size);  // and it never changes
+    }
+}
+
+// A texture that goes before its decode is done takes nothing with it:
+// the worker's result is dropped, the cache can be emptied at any time.
+TEST(TextureDecode, TexturesMayGoWhileTheirPicturesDecode) {
+    Fixture f;
+    installPngDecoder();
+    auto& cache = TextureCache::instance();
+    cache.setDecodeThreads(3);
+    for (int i = 0; i < 24; ++i)
+        ASSERT_TRUE(writeWith(f.dir.path("p" + std::to_string(i) + ".png"), 200, 150, PNG_COLOR_TYPE_RGB_ALPHA,
+                              PNG_ALL_FILTERS, 8192));
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 24; ++i) cache.addImage("p" + std::to_string(i) + ".png");
+        if (round % 2) cache.removeAllTextures();
+        else cache.reset();
+    }
+    Texture* t = cache.addImage("p3.png");
+    EXPECT_EQ(t->image().rgba.size(), size_t(200 * 150 * 4));
+    cache.waitForDecodes();
+}
+
+// Pictures asked for ahead of a screen wait beside the cache; the screen's
+// own addImage takes them in (the same texture), and what it does not take goes.
+TEST(TextureDecode, PrefetchedPicturesAreTakenInOrDropped) {
+    Fixture f;
+    installPngDecoder();
+    auto& cache = TextureCache::instance();
+    for (const char* n : {"a.png", "b.png"})
+        ASSERT_TRUE(writeWith(f.dir.path(n), 20, 10, PNG_COLOR_TYPE_RGB_ALPHA, PNG_ALL_FILTERS, 8192));
+    cache.prefetch({"a.png", "b.png", "none.png"});
+    EXPECT_EQ(cache.prefetchedCount(), 3u);
+    EXPECT_EQ(cache.count(), 0u);
+    EXPECT_EQ(cache.getTextureForKey("a.png"), nullptr);
+    cache.removeAllTextures();  // a switch empties the cache first: prefetched pictures stay
+    EXPECT_EQ(cache.prefetchedCount(), 3u);
+    Texture* a = cache.addImage("a.png");
+    EXPECT_EQ(cache.prefetchedCount(), 2u);
+    EXPECT_EQ(cache.getTextureForKey("a.png"), a);
+    EXPECT_EQ(a->getContentSize(), Size(20, 10));
+    cache.dropPrefetched();
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+    EXPECT_EQ(cache.count(), 1u);
+    EXPECT_FALSE(a->isPlaceholder());
+}
+
+// Quads that cannot change a pixel: the renderer skips them (and so never
+// waits for or uploads their pictures).
+TEST(QuadShows, OnlyQuadsThatCanChangeAPixel) {
+    auto quad = [](float x, float y, float w, float h, uint8_t a) {
+        Quad q;
+        q.pos[0] = {x, y}, q.pos[1] = {x + w, y}, q.pos[2] = {x, y + h}, q.pos[3] = {x + w, y + h};
+        q.a = a;
+        return q;
+    };
+    const Size target{100, 80};
+    struct Case { Quad q; BlendFunc b; bool shows; const char* what; };
+    const Case cases[] = {
+        {quad(10, 10, 20, 20, 255), BlendFunc::ALPHA_PREMULTIPLIED, true, "inside"},
+        {quad(-15, -15, 20, 20, 255), BlendFunc::ALPHA_PREMULTIPLIED, true, "over the corner"},
+        {quad(100, 10, 20, 20, 255), BlendFunc::ALPHA_PREMULTIPLIED, false, "right of it"},
+        {quad(10, -20, 20, 20, 255), BlendFunc::ALPHA_PREMULTIPLIED, false, "below it"},
+        {quad(-30, 90, 20, 20, 255), BlendFunc::ALPHA_PREMULTIPLIED, false, "above left"},
+        {quad(10, 10, 0, 20, 255), BlendFunc::ALPHA_PREMULTIPLIED, false, "no width (scale 0)"},
+        {quad(10, 10, 20, 20, 0), BlendFunc::ALPHA_PREMULTIPLIED, false, "clear"},
+        {quad(10, 10, 20, 20, 0), BlendFunc::ADDITIVE, false, "clear, additive"},
+        {quad(10, 10, 20, 20, 0), BlendFunc{blend::ZERO, blend::ZERO}, true, "clear, but clearing the target"},
+        {quad(10, 10, 20, 20, 0), BlendFunc{blend::DST_COLOR, blend::SRC_ALPHA}, true, "clear, dst weighted by it"},
+        {quad(10, 10, 20, 20, 1), BlendFunc::ALPHA_PREMULTIPLIED, true, "nearly clear"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(quadShows(c.q, c.b, target), c.shows) << c.what;
+}
+
+namespace {
+
+class GpuDecode : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        ctx_ = EglContext::createHeadless({}, &why);
+        if (!ctx_) GTEST_SKIP() << "no EGL display: " << why;
+        gl_ = std::make_unique<GlRenderer>(64, 64, true);
+        ASSERT_TRUE(gl_->ok());
+        FileSystem::setAssetRoot(dir_.dir());
+        installPngDecoder();
+    }
+    void TearDown() override {
+        Director::instance().reset();
+        AutoreleasePool::drain();
+        gl_.reset();
+        ctx_.reset();
+        TextureCache::instance().setDecodeThreads(-1);
+        TextureCache::instance().reset();
+    }
+    void frame(Node* root) {
+        gl_->beginFrame({64, 64});
+        root->visit(*gl_, Affine::identity(), true);
+        gl_->endFrame();
+    }
+    // The colour at a point of the last frame (y from the bottom).
+    std::vector<int> pixel(int x, int y) {
+        auto px = gl_->readFrame();
+        const uint8_t* p = &px[(size_t(y) * 64 + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    test::Harness h_;
+    TempDir dir_;
+    std::unique_ptr<EglContext> ctx_;
+    std::unique_ptr<GlRenderer> gl_;
+};
+
+// An opaque picture of one colour, straight alpha.
+bool writeSolid(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+    std::vector<uint8_t> px(size_t(w) * h * 4);
+    for (size_t i = 0; i < px.size(); i += 4) px[i] = r, px[i + 1] = g, px[i + 2] = b, px[i + 3] = 255;
+    return writePng(path, w, h, px);
+}
+
+}  // namespace
+
+// Once uploaded, a picture read from a file lets its CPU copy go unless asked to
+// keep it; a renderer made afterwards (the first one gone) reads the file again.
+TEST_F(GpuDecode, TheCpuCopyGoesAfterUploadUnlessKept) {
+    ASSERT_TRUE(writeSolid(dir_.path("red.png"), 64, 64, 250, 10, 10));
+    ASSERT_TRUE(writeSolid(dir_.path("blue.png"), 64, 64, 10, 10, 250));
+    Ptr<Node> root = Node::create();
+    Sprite* red = Sprite::create("red.png");
+    red->setAnchorPoint({0, 0});
+    root->addChild(red);
+    Ptr<Sprite> blue = Sprite::create("blue.png");
+    blue->getTexture()->setKeepsPixels(true);
+    blue->setAnchorPoint({0, 0});
+    root->addChild(blue.get());
+    blue->setVisible(false);
+
+    frame(root.get());
+    EXPECT_EQ(pixel(10, 10), (std::vector<int>{250, 10, 10, 255}));
+    EXPECT_TRUE(red->getTexture()->pixelsFreed());
+    EXPECT_TRUE(red->getTexture()->image().rgba.empty());
+    EXPECT_FALSE(red->getTexture()->isPlaceholder());
+
+    blue->setVisible(true);
+    frame(root.get());
+    EXPECT_EQ(pixel(10, 10), (std::vector<int>{10, 10, 250, 255}));
+    EXPECT_FALSE(blue->getTexture()->pixelsFreed());
+    EXPECT_EQ(blue->getTexture()->image().rgba.size(), size_t(64 * 64 * 4));
+
+    // A new renderer: the freed picture is read from its file again.
+    blue->setVisible(false);
+    gl_.reset();
+    gl_ = std::make_unique<GlRenderer>(64, 64, true);
+    frame(root.get());
+    EXPECT_EQ(pixel(10, 10), (std::vector<int>{250, 10, 10, 255}));
+}
+
+// A picture that no quad of the frame shows (off the target, clear, hidden)
+// is neither waited for nor uploaded: its decode goes on while frames are drawn.
+TEST_F(GpuDecode, PicturesNoQuadShowsAreNotWaitedFor) {
+    Gate gate;
+    installGatedDecoder(gate);
+    TextureCache::instance().setDecodeThreads(2);
+    writeAll(dir_.path("slow.png"), {'s', 'l', 'o', 'w', '-', '8', '-', '8'});
+    writeAll(dir_.path("fast.png"), {'f', 'a', 's', 't', '-', '8', '-', '8'});
+    Ptr<Node> root = Node::create();
+    Sprite* parked = Sprite::create("slow.png");
+    parked->setPosition({-100, 30});  // parked off the target
+    root->addChild(parked);
+    Sprite* shown = Sprite::create("fast.png");
+    shown->setPosition({30, 30});
+    root->addChild(shown);
+    auto t0 = Clock::now();
+    frame(root.get());
+    parked->setPosition({30, 30});
+    parked->setOpacity(0);
+    frame(root.get());
+    EXPECT_LT(Clock::now() - t0, std::chrono::seconds(2));
+    EXPECT_TRUE(parked->getTexture()->isLoading());
+    EXPECT_EQ(parked->getTexture()->backendHandle, 0u);
+    EXPECT_NE(shown->getTexture()->backendHandle, 0u);
+    gate.release();
+    parked->setOpacity(255);
+    frame(root.get());
+    EXPECT_NE(parked->getTexture()->backendHandle, 0u);
+}
+
+// Pictures prefetched for a first frame go up to the GPU at the end of the
+// frames before it (the others wait to be drawn); the screen then takes them in.
+TEST_F(GpuDecode, PrefetchedFirstFramePicturesAreUploadedAhead) {
+    ASSERT_TRUE(writeSolid(dir_.path("first.png"), 32, 32, 250, 10, 10));
+    ASSERT_TRUE(writeSolid(dir_.path("later.png"), 32, 32, 10, 250, 10));
+    auto& cache = TextureCache::instance();
+    cache.prefetch({"first.png", "later.png"}, 1);
+    cache.waitForDecodes();
+    Ptr<Node> empty = Node::create();
+    for (int i = 0; i < 3; ++i) frame(empty.get());
+    Texture* first = cache.addImage("first.png");
+    Texture* later = cache.addImage("later.png");
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+    EXPECT_NE(first->backendHandle, 0u);
+    EXPECT_TRUE(first->pixelsFreed());
+    EXPECT_EQ(later->backendHandle, 0u);
+    EXPECT_FALSE(later->image().rgba.empty());
+    Ptr<Sprite> s = Sprite::createWithTexture(first);
+    s->setAnchorPoint({0, 0});
+    frame(s.get());
+    EXPECT_EQ(pixel(5, 5), (std::vector<int>{250, 10, 10, 255}));
+}
+
+// Emptying the cache keeps a picture an old sprite still holds known by name,
+// so a new screen built meanwhile shares it; but the cache no longer keeps it:
+// it goes with its last sprite instead of staying until the next emptying.
+TEST(TextureCacheMemory, APictureHeldThroughEmptyingGoesWithItsLastSprite) {
+    Fixture f;
+    installPngDecoder();
+    auto& cache = TextureCache::instance();
+    for (const char* n : {"old.png", "shared.png"})
+        ASSERT_TRUE(writeWith(f.dir.path(n), 16, 16, PNG_COLOR_TYPE_RGB_ALPHA, PNG_ALL_FILTERS, 8192));
+    Ptr<Sprite> oldOnly = Sprite::create("old.png");
+    Ptr<Sprite> oldShared = Sprite::create("shared.png");
+    Texture* shared = oldShared->getTexture();
+    cache.removeAllTextures();  // a switch: the old screen still runs
+    EXPECT_EQ(cache.count(), 2u);
+    EXPECT_EQ(cache.getTextureForKey("old.png"), oldOnly->getTexture());
+    Ptr<Sprite> fresh = Sprite::create("shared.png");  // the new screen's factory
+    EXPECT_EQ(fresh->getTexture(), shared);
+    oldOnly.reset();  // the old screen goes
+    oldShared.reset();
+    AutoreleasePool::drain();
+    EXPECT_EQ(cache.getTextureForKey("old.png"), nullptr);
+    EXPECT_EQ(cache.count(), 1u);
+    EXPECT_EQ(cache.getTextureForKey("shared.png"), shared);  // the new screen's now, kept by the cache
+    fresh.reset();
+    EXPECT_EQ(cache.getTextureForKey("shared.png"), shared);
+}

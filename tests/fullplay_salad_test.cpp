@@ -1,0 +1,216 @@
+// The Chinese salad played by touch from the recipe picker to eating, eating
+// again and leaving by the settings menu's back button, on four windows: the
+// dressing (chilli oil, three ingredients by the spoonful, mandarin, soy
+// sauce, sugar, cilantro, stirring), then the salad (five bowls, a spice,
+// mandarin, cilantro, the dressing, mixing). Every touch lands where the
+// child sees the object, worked out from its design point and its placement
+// rule, and comes as soon as the step takes it: at once where the step
+// answers at once, else when its object has arrived or touch comes back.
+#include <gtest/gtest.h>
+
+#include "play/fullplay_b.h"
+#include "scenes/salad/fried_salad.h"
+
+namespace {
+
+using fullplay_b::expectAt;
+using fullplay_b::Frame;
+using wok::Vec2;
+using Salad = FriedSalad;
+using Play = fullplay_b::Play<Salad>;
+
+constexpr int kSaladPage = 5;
+
+// Takes the object waiting at design `waits` and carries it toward the window point `to`.
+bool pickAndCarry(Play& p, int step, double opens, wok::Sprite* Salad::*item, Vec2 waits, int armed, Vec2 to) {
+    return p.takeAndCarry(step, opens, p.s->*item, p.f.cutting(waits.x, waits.y), armed, to);
+}
+
+// The counter, the chilli oil, and the three ingredients taken by the spoonful.
+void startTheDressing(Play& p) {
+    Salad* s = p.s;
+    const Frame& f = p.f;
+    // Every container comes in 2.5 s; the next button shows at 4.8 s and
+    // touch comes back after its two pulses, at 6 s.
+    ASSERT_TRUE(p.touchBack(p.now(), 6.0, "the next button"));
+    const struct {
+        wok::Sprite* Salad::*item;
+        Vec2 shelf;
+    } shelves[] = {
+        {&Salad::cabbageCuttingBowl, {308, 520}}, {&Salad::carrotBowl, {568, 520}},
+        {&Salad::saladOnionBowl, {828, 520}},     {&Salad::oil, {1030, 485}},
+        {&Salad::redCabbegeBowl, {308, 360}},     {&Salad::mandarinOrangeBowl, {568, 360}},
+        {&Salad::choppedCilantroBowl, {828, 360}}, {&Salad::riceVinegarBowl, {308, 200}},
+        {&Salad::chuiliOilBowl, {568, 200}},       {&Salad::sesameOilBowl, {828, 200}},
+    };
+    for (const auto& item : shelves) expectAt(s->*item.item, f.cutting(item.shelf.x, item.shelf.y), "on the shelf");
+    const Vec2 next = f.cutting(1095, 135);
+    ASSERT_TRUE(s->btNextScreen->isVisible());
+    expectAt(s->btNextScreen, next, "the next button");
+    const double cleared = p.now();
+    p.tap(next);
+    EXPECT_FALSE(s->btNextScreen->isVisible());
+
+    // 2.8 s later the pan comes in (1 s) and the chilli oil after 1 s, for 1 s.
+    ASSERT_TRUE(p.open(1, 2.0, 4));
+    EXPECT_NEAR(p.steps.lastTimeOf(1) - cleared, 2.8, 0.1);
+    expectAt(s->pan, f.cutting(568, 320), "the pan");
+    const Vec2 pan = f.cutting(555, 470);  // the pan target, where each hint puts it
+    pickAndCarry(p, 1, 2.0, &Salad::chuiliOilBowl, {950, 320}, 2, pan - f.off(0, 140));
+    EXPECT_EQ(p.step(), 4);
+    expectAt(s->chuiliOilBowl, f.cutting(747, 400), "the chilli oil pouring");
+
+    // Each ingredient: its bowl comes in to (900, 320) and the spoon, 1.3 s
+    // after the last pour ended (2.1 s), slides back 1 s; two dips into the
+    // bowl, two pours over the pan. A dip gives touch back 0.55 s on, a first
+    // pour 2.1 s on.
+    const struct {
+        int tapStep;
+        wok::Sprite* Salad::*bowl;
+    } spoonfuls[] = {{4, &Salad::riceVinegarBowl}, {7, &Salad::sesameOilBowl}, {10, &Salad::toastedSesameSeedsBowl}};
+    const Vec2 bowlTarget = f.cutting(897, 327), spoonDipped = f.cutting(985, 370), spoonPoured = f.cutting(677, 453);
+    for (const auto& sp : spoonfuls) {
+        SCOPED_TRACE("spoonfuls from step " + std::to_string(sp.tapStep));
+        const int dip = sp.tapStep + 1, pour = sp.tapStep + 2;
+        ASSERT_TRUE(p.open(sp.tapStep, 2.1 + 1.3 + 1.0, 8));
+        expectAt(s->*sp.bowl, f.cutting(900, 320), "the bowl beside the pan");
+        Vec2 spoon = f.cutting(975, 202);
+        expectAt(s->spoon1, spoon, "the spoon");
+        p.down(spoon);
+        ASSERT_EQ(p.step(), dip) << "the tap takes the spoon";
+        for (int spoonful = 1; spoonful <= 2; ++spoonful) {
+            if (spoonful == 2) {
+                ASSERT_TRUE(p.open(dip, 2.1));
+                expectAt(s->spoon1, spoon, "the spoon left over the pan");
+                p.down(spoon);
+            }
+            EXPECT_TRUE(p.moveTo(bowlTarget + f.off(80, 30), p.at(pour))) << "spoonful " << spoonful << " taken";
+            p.up();
+            expectAt(s->spoon1, spoonDipped, "the spoon in the bowl");
+            ASSERT_TRUE(p.open(pour, 0.15 + 0.4));
+            p.down(spoonDipped);
+            EXPECT_TRUE(p.moveTo(pan + f.off(120, 30), p.leaves(pour))) << "spoonful " << spoonful << " poured";
+            p.up();
+            expectAt(s->spoon1, spoonPoured, "the spoon pouring");
+            spoon = spoonPoured;
+        }
+        EXPECT_EQ(p.step(), pour + 1) << "two spoonfuls";
+    }
+}
+
+// Mandarin, soy sauce, sugar and cilantro, then the stirring and the first cover.
+void finishTheDressing(Play& p) {
+    Salad* s = p.s;
+    const Frame& f = p.f;
+    const Vec2 pan = f.cutting(555, 470);
+    // The mandarin bowl, after the seeds' 2.1 s pour, waits 1 s and comes in 1 s.
+    pickAndCarry(p, 13, 2.1 + 1.0 + 1.0, &Salad::mandarinOrangeBowl, {900, 320}, 14, pan + f.off(80, -60));
+    EXPECT_EQ(p.step(), 15);
+    expectAt(s->mandarinOrangeBowl, f.cutting(667, 500), "the mandarin tipped");
+    // 3 s of fountain; the bottle waits 0.95 s and comes in 0.75 s.
+    pickAndCarry(p, 15, 3 + 0.95 + 0.75, &Salad::newNoodlesSoySouce, {950, 320}, 16, pan + f.off(30, -100));
+    EXPECT_EQ(p.step(), 17);
+    expectAt(s->newNoodlesSoySouce, f.cutting(715, 391), "the soy sauce pouring");
+    // The bottle pours 1.75 s; the sugar comes in 1 s; its own box over the pan shakes it.
+    pickAndCarry(p, 17, 1.75 + 1.0, &Salad::bottleSuger, {900, 320}, 18, pan);
+    EXPECT_EQ(p.step(), 19);
+    expectAt(s->bottleSuger, f.cutting(693, 523), "the sugar shaking");
+    // 2.85 s of sugar; the cilantro waits 1 s and comes in 1 s.
+    pickAndCarry(p, 19, 0.65 + 2.2 + 1.0 + 1.0, &Salad::choppedCilantroBowl, {900, 320}, 20, pan + f.off(100, 10));
+    EXPECT_EQ(p.step(), 21);
+    expectAt(s->choppedCilantroBowl, f.cutting(695, 505), "the cilantro tipped");
+    // 1.35 s of tipping; the stirrer waits 0.8 s and comes in 1 s; the dressing
+    // turns for 7.5 s from the first contact; 4 s of cover bring the cabbage.
+    const double stirred = p.takeAndWork(21, 1.35 + 0.8 + 1.0, s->burgerScreen3Stir, f.cutting(950, 340), 22,
+                                         f.cutting(520, 320) + f.off(150, 65), [&] { return s->pan->getTag() == 2; });
+    ASSERT_TRUE(p.steps.reach(23, 9));
+    EXPECT_NEAR(p.steps.lastTimeOf(23) - stirred, 7.5, 0.1);
+    EXPECT_FALSE(p.touchOn()) << "no touch under the cover";
+    ASSERT_TRUE(p.steps.reach(25, 5));
+    EXPECT_NEAR(p.between(23, 25), 4.0, 0.1);
+    EXPECT_FALSE(s->loddigBg->isVisible());
+}
+
+// The salad: bowls tipped into the pan, the spice, the mixing and the second cover.
+void makeTheSalad(Play& p) {
+    Salad* s = p.s;
+    const Frame& f = p.f;
+    const Vec2 pan = f.cutting(555, 470), tipped = f.cutting(695, 505);
+    const struct {
+        int step;
+        double opens;  // the bowl's wait and 0.75 s slide (and the pour before it)
+        wok::Sprite* Salad::*bowl;
+        Vec2 waits;
+        int armed, next;
+    } bowls[] = {
+        {25, 0.55 + 0.75, &Salad::cabbageCuttingBowl, {950, 320}, 26, 27},
+        {28, 0.55 + 0.75, &Salad::carrotBowl, {950, 320}, 29, 30},
+        {31, 0.95 + 0.75, &Salad::saladOnionBowl, {950, 320}, 32, 33},
+        {34, 0.95 + 0.75, &Salad::redCabbegeBowl, {950, 320}, 35, 36},
+    };
+    for (const auto& b : bowls) {
+        pickAndCarry(p, b.step, b.opens, b.bowl, b.waits, b.armed, pan + f.off(100, 10));
+        EXPECT_EQ(p.step(), b.next);
+        expectAt(s->*b.bowl, tipped, "the bowl tipped");
+    }
+    // The spice shaker waits 0.5 s and comes in 1 s; its own box over the pan shakes it.
+    pickAndCarry(p, 37, 0.5 + 1.0, &Salad::pastaBowlChatMasala1, {885, 320}, 38, pan);
+    EXPECT_EQ(p.step(), 39);
+    expectAt(s->pastaBowlChatMasala1, f.cutting(693, 523), "the spice shaking");
+    // 2.7 s of spice; the mandarin bowl again, in 0.75 s.
+    pickAndCarry(p, 40, 0.75, &Salad::mandarinOrangeBowl, {950, 320}, 41, pan + f.off(80, -60));
+    EXPECT_EQ(p.step(), 42);
+    // 3 s of fountain; the cilantro waits 0.7 s and comes in 0.75 s.
+    pickAndCarry(p, 42, 3 + 0.7 + 0.75, &Salad::choppedCilantroBowl, {950, 320}, 43, pan + f.off(100, 10));
+    EXPECT_EQ(p.step(), 44);
+    // 1.35 s of tipping; the dressing waits 1 s and comes in 1 s.
+    pickAndCarry(p, 45, 1.0 + 1.0, &Salad::riceVinegarBowl, {900, 320}, 46, pan + f.off(100, 10));
+    EXPECT_EQ(p.step(), 47);
+    expectAt(s->riceVinegarBowl, tipped, "the dressing tipped");
+    // The tool comes in 0.8 s and mixes 11 s from its first contact; the
+    // second cover asks for an interstitial as it rises.
+    const size_t interstitials = p.h.countHostCalls("IntertialCall");
+    const double mixed = p.takeAndWork(48, 0.8, s->useTool1, f.cutting(915, 395), 49,
+                                       f.cutting(530, 320) + f.off(90, 70), [&] { return s->useTool1->getTag() == 2; });
+    ASSERT_TRUE(p.steps.reach(50, 13));
+    EXPECT_NEAR(p.steps.lastTimeOf(50) - mixed, 11.0, 0.1);
+    EXPECT_EQ(p.h.countHostCalls("IntertialCall"), interstitials + 1) << "the second cover asks for an interstitial";
+}
+
+// The nine markers that finish the dish: eat1 to eat7, eat9 and eat10.
+const struct {
+    int marker;
+    Vec2 at;
+} kCounted[] = {{1, {422, 304}}, {2, {442, 369}}, {3, {633, 370}}, {4, {494, 395}}, {5, {671, 400}},
+                {6, {691, 333}}, {7, {671, 254}}, {9, {450, 265}}, {10, {502, 260}}};
+
+// One meal: a bite on each counted marker, then the eat-again button in 1.7 s.
+void eat(Play& p, double opens) {
+    Salad* s = p.s;
+    const Frame& f = p.f;
+    ASSERT_TRUE(p.open(50, opens, 10));
+    const Vec2 dish = f.cutting(568, 320);
+    expectAt(s->finalSaladDish_2, dish, "the salad on the dish");
+    expectAt(s->showmainDish, f.cutting(578, 325), "the dish");
+    std::vector<Vec2> spots;
+    for (const auto& c : kCounted) spots.push_back(f.cutting(c.at.x, c.at.y));
+    fullplay_b::biteEverySpot(p, s->finalSaladDish_2, dish, 0.9f * f.m, spots,
+                              [s](int i) { return s->eat[kCounted[i].marker]; });
+    ASSERT_EQ(p.step(), 51) << "the dish is eaten";
+    ASSERT_TRUE(p.open(51, 1.7));
+}
+
+class SaladPlayedByTouch : public ::testing::TestWithParam<wok::Size> {};
+
+TEST_P(SaladPlayedByTouch, FromThePickerToEatingAgainAndBack) {
+    test::Harness h(GetParam());
+    // The dish comes after 4 s of cover and 3.4 s of the "Tap to Eat..."
+    // pop-up; eaten again, it answers at once. Only the second cover asks for
+    // an interstitial; the menu is opened to go back.
+    fullplay_b::playCourse<Salad>(h, {kSaladPage, {startTheDressing, finishTheDressing, makeTheSalad}, eat, 4 + 3.4, 0,
+                                      {568, 350}, 50, 1, false});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SaladPlayedByTouch, fullplay_b::windows(), recipe_play::sizeName);
+
+}  // namespace
