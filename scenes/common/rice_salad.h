@@ -1,17 +1,20 @@
 // What the fried rice and the Chinese salad scenes share, written once: the
 // object tables their set-up walks, the scene base with the fields and the
-// kitchen both build, the three-call introduction, the stirrer and spatula
-// drags, the bowl tipped over the pan with one piece jumping in, the hints,
-// and the bite markers of the finished dish.
+// kitchen both build, the start, the three-call introduction, the two covers,
+// the stirrer and spatula drags, the soy sauce pour, the fountain of pieces,
+// the bowl tipped over the pan with one piece jumping in, the hints, the
+// eating pop-up and the bite markers of the finished dish.
 //
 //  - BuildRows, BowlRow / BuildBowls: one table row per sprite (or per bowl:
 //    back, content, front), built in order.
 //  - PresentItems / ClearItems / PulseInNextButton: the introduction.
 //  - TipBowlWithPiece: the bowl tip of the second phase of both dishes.
 //  - BuildBiteMarkers / BiteAndCount / ResetBiteMarkers / SlideInEatAgain: eating.
-//  - RiceSaladScene: the shared fields, setUp, buildKitchen, buildCovers,
-//    buildEatingSet, introduce, stirWith, spatulaFirstContact,
-//    tipBowlIntoPan, playHint, biteDish, eatDishAgain.
+//  - RiceSaladScene: the shared fields and operations (CallAllItem,
+//    CompleteedTask, Ads_LoadingCall, InstructionCall, StopDhar, the drag of
+//    the first finger), setUp, buildKitchen, buildCovers, buildEatingSet,
+//    introduce, coverCall, eatPopup, stirWith, spatulaFirstContact,
+//    pourSoySauce, fountain, tipBowlIntoPan, playHint, biteDish, eatDishAgain.
 #pragma once
 #include <array>
 #include <functional>

@@ -1,6 +1,8 @@
 // What the recipe tests share when they play as a child would: the names of
-// the window-size cases, a node's world centre, whether a scene takes touch,
-// the ways to a picker page, and the finger's straight-line drag.
+// the window-size cases, a node's world centre, whether a scene takes touch
+// and whether a node is on screen, the expected points of the shift-and-lift
+// and plain mappings, the ways to a picker page, and the finger's
+// straight-line drag.
 //
 //   LevelScreen* picker = recipe_play::launchToPickerPage(h, 2);  // title, play, next
 //   LevelScreen* picker = recipe_play::pickerAt(h, 3);            // the picker opened on page 3
