@@ -23,13 +23,9 @@ bool GameLayer::initLayer() {
         touchListener_->retain();  // kept until the destructor unregisters it
         touchListener_->onTouchesBegan = [this](const std::vector<Touch*>& t, Event* e) { onTouchesBegan(t, e); };
         touchListener_->onTouchesMoved = [this](const std::vector<Touch*>& t, Event* e) { onTouchesMoved(t, e); };
-        touchListener_->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) {
-            onTouchesEnded(t, e);
-            FingerLifted();
-        };
+        touchListener_->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) { onTouchesEnded(t, e); };
         touchListener_->onTouchesCancelled = [this](const std::vector<Touch*>& t, Event* e) {
             onTouchesCancelled(t, e);
-            FingerLifted();
         };
         TouchDispatcher::instance().addListener(touchListener_, this);
     }

@@ -59,8 +59,6 @@ public:
     virtual void onTouchesEnded(const std::vector<wok::Touch*>& touches, wok::Event* e);
     // Every finger was taken away (the window lost focus, the app went away).
     virtual void onTouchesCancelled(const std::vector<wok::Touch*>& touches, wok::Event* e);
-    // After the ended or cancelled handler: the finger is off the screen.
-    virtual void FingerLifted() {}
 
     ~GameLayer() override;
 

@@ -1006,6 +1006,27 @@ TEST(RecipeCommonHand, AFingerLiftedWhileTouchIsOffLetsTheToolGo) {
     EXPECT_TRUE(hand->isVisible());
 }
 
+// A second finger that taps and lifts while the first still carries the tool
+// does not let the tool go: the hand stays off until the last finger lifts.
+TEST(RecipeCommonHand, ASecondFingersTapLeavesTheToolHeld) {
+    test::Harness h({2048, 1536});
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    Sprite* hand = addTutorialHand(s);
+    const Vec2 a = s->DecorPoint(873, 347), b = s->DecorPoint(460, 550);
+    h.down(h.viewPointOf(s->dish), 0);
+    s->TakeTool(s->dish);
+    h.tap(h.viewPointOf(s->stove), 1);
+    EXPECT_EQ(s->HeldTool(), s->dish);
+    s->HandLoop(hand, a, b, 1.3f);
+    h.wait(0.5f);
+    EXPECT_FALSE(hand->isVisible());
+    h.up(h.viewPointOf(s->dish), 0);
+    EXPECT_EQ(s->HeldTool(), nullptr);
+    s->HandLoop(hand, a, b, 1.3f);
+    EXPECT_TRUE(hand->isVisible());
+}
+
 #include "scenes/common/pan_tools.h"
 
 // A bowl pair goes on from its front, coming in as going away: the call-back

@@ -153,15 +153,16 @@ public:
     // --- the tool in the finger and the tutorial hands
     // While the child holds a tool no tutorial hand starts or stays. A scene
     // names its hands (AddTutorialHand) and calls TakeTool when a tool starts
-    // to follow the finger; the tool counts as held until the finger lifts.
+    // to follow the finger; the tool counts as held until the last finger lifts.
     // Taking a tool takes the hands off, HandLoop and HandLateLoop start
     // nothing meanwhile, and after every frame's actions and call-backs a hand
     // that a step showed in the meantime is taken off again, so none is ever
     // drawn over a held tool.
     void AddTutorialHand(wok::Node* hand);
     // Stops the tool's actions (its slide, its wobble, a hand call bound to
-    // it); a turn or scaling under way is finished at once, so the tool is
-    // carried in the pose it was turning to. Then it is held.
+    // it); a timed turn or scaling under way is finished at once, so the tool
+    // is carried in the pose it was turning to (an endless spin just stops).
+    // Then it is held.
     void TakeTool(wok::Node* tool);
     // A tool (and a partner that moves with it) follows the finger: taken at
     // the first move (its slide stops where it is, a turn under way is
@@ -176,7 +177,6 @@ public:
     // --- touch
     // Stores touchPoint and the point in every touch space, then TouchOnSprite().
     void onTouchesBegan(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
-    void FingerLifted() override { HoldTool(nullptr); }
     // Extra node spaces the touch-began handler stores a point in: node() is
     // read at each touch (null skips). Register with AddTouchSpace(stove, touchInStove).
     struct TouchSpace { std::function<wok::Node*()> node; Vec2* out; };
@@ -200,9 +200,9 @@ public:
 
 protected:
     RecipeScene() = default;
-    // Base set-up: base layer, touch listener bound to the three handlers,
-    // scales, praise seed, stepIndex 0, offscreenShiftX 250. Scenes call this
-    // first from their init().
+    // Base set-up: GameLayer's (layer, touch listener, scales), then the style,
+    // praise seed, stepIndex 0, offscreenShiftX 250 and the held-tool check.
+    // Scenes call this first from their init().
     bool initRecipe(const RecipeStyle& style);
     // The settings drop-down: settingsButton at PlainPoint(menuX, menuY), z 1001, and the
     // back, music, like and share buttons under it at z 1000. The music
