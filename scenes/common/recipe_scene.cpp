@@ -26,6 +26,8 @@ constexpr float kStarGrow = 0.7f;
 constexpr float kStarWaveGap = 1.0f;
 constexpr float kPopupOpen = 0.7f, kPopupDimFor = 4.4f;
 constexpr float kTitleGrow = 1.0f, kTitlePulse = 0.7f;
+constexpr size_t kBiteZones = 14;  // the zones a bite is tested against: [1] .. [14]
+constexpr float kEatAgainWait = 0.5f, kEatAgainSlide = 1.2f;
 
 const char* const kPraise[13] = {
     "Excellent.mp3", "thatsGreat.mp3", "awesome1.mp3",   "excellent_01.mp3", "fantastic.mp3",
@@ -233,6 +235,48 @@ void RecipeScene::drawBrush() {
 void RecipeScene::Bite(Vec2 p) {
     if (eatBrush) eatBrush->setPosition(p);
     drawBrush();
+}
+
+Sprite* RecipeScene::AddBiteZone(Vec2 p, float scale, int z) {
+    Sprite* s = AddSprite("Eat.png", p, scale, z);
+    if (s) {
+        s->setOpacity(0);
+        s->setTag(1);
+    }
+    return s;
+}
+
+bool RecipeScene::TakeBite(std::span<Sprite* const> zones, std::span<const int> required, int eatenStep,
+                           Node* eatAgain, Vec2 eatAgainAt) {
+    CallSound("eat 2.mp3");
+    // The bite is cut where the finger is (not where the previous bite was).
+    Bite(touchPoint);
+    const Rect bite = eatBrush ? eatBrush->getBoundingBox() : Rect(touchPoint.x, touchPoint.y, 0, 0);
+    for (size_t n = 1; n <= kBiteZones && n < zones.size(); ++n)
+        if (zones[n] && zones[n]->getTag() == 1 && zones[n]->getBoundingBox().intersectsRect(bite)) zones[n]->setTag(2);
+    for (int n : required)
+        if (size_t(n) < zones.size() && zones[size_t(n)] && zones[size_t(n)]->getTag() != 2) return false;
+    stepIndex = eatenStep;
+    if (captureTexture) captureTexture->setVisible(false);
+    if (eatAgain) {
+        eatAgain->stopAllActions();
+        run(eatAgain, {DelayTime::create(kEatAgainWait), Show::create(), MoveTo::create(kEatAgainSlide, eatAgainAt)});
+    }
+    return true;
+}
+
+void RecipeScene::ServeAgain(int eatingStep, Node* eatAgain, Vec2 parkAt, std::span<Sprite* const> zones) {
+    stepIndex = eatingStep;
+    if (captureTexture) captureTexture->setVisible(false);
+    if (eatAgain) {
+        // Caught while it drops in, it stops there: back to its place, not carried on in hiding.
+        eatAgain->stopAllActions();
+        eatAgain->setVisible(false);
+        eatAgain->setPosition(parkAt);
+    }
+    for (size_t n = 1; n <= kBiteZones && n < zones.size(); ++n)
+        if (zones[n]) zones[n]->setTag(1);
+    CaptureState();
 }
 
 // --- the settings drop-down

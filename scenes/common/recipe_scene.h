@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,8 @@ public:
                            wok::Node* parent = nullptr);
     wok::Sprite* AddSprite(const std::string& file, Vec2 pos, float sx, float sy, int z,
                            wok::Node* parent = nullptr);
+    // A bite zone over the dish: a clear "Eat.png" with tag 1 at the point (layer space).
+    wok::Sprite* AddBiteZone(Vec2 p, float scale, int z);
 
     // --- the tool in the finger and the tutorial hands
     // While the child holds a tool no tutorial hand starts or stays. A scene
@@ -215,6 +218,17 @@ protected:
     void CreateEating(const char* brush = "Eat.png", float brushScale = 0.8f, int brushZ = -1);
     // Moves eatBrush to the point, then draws it into captureTexture alpha-only.
     void Bite(Vec2 p);
+    // Eating the captured dish: a bite is tested against zones[1] .. zones[14]
+    // (AddBiteZone; tag 1 whole, 2 bitten).
+    // One bite where the finger is: "eat 2.mp3", the bite drawn there, the
+    // zones under the brush bitten. When every zone of `required` is (a
+    // missing zone counts as bitten): step `eatenStep`, the capture hidden, and
+    // the button stops, waits 0.5 s, shows and moves to `eatAgainAt` in 1.2 s. True then.
+    bool TakeBite(std::span<wok::Sprite* const> zones, std::span<const int> required, int eatenStep,
+                  wok::Node* eatAgain, Vec2 eatAgainAt);
+    // Eat again: step `eatingStep`, the capture hidden, the button stopped where
+    // it was caught, hidden and put back at `parkAt`; the zones whole; a new capture.
+    void ServeAgain(int eatingStep, wok::Node* eatAgain, Vec2 parkAt, std::span<wok::Sprite* const> zones);
 
     // --- shared step shapes (the scenes' Ads_LoadingCall, InstructionCall, HandMoveCall)
     // Loading cover up: both shown, isLoadingShown 1, touch off; the title grows to m

@@ -19,7 +19,6 @@ constexpr float kTipRotation = -45;
 constexpr float kContentShrink = 0.15f;
 constexpr float kPieceFlight = 0.7f, kPieceGrow = 0.6f, kPieceJumpHeight = 30;
 constexpr float kStraighten = 0.15f, kToStand = 0.5f, kAway = 0.75f;
-constexpr float kEatAgainWait = 0.5f, kEatAgainSlide = 1.2f;
 constexpr float kParkNear = 1700;  // offscreenShiftX + 1450
 
 // One row of board pieces: pictures "<stem>N.png", added from the last to the first
@@ -358,24 +357,11 @@ bool RiceSaladScene::spatulaFirstContact(Vec2 p, Node* probe, const Node* target
 bool RiceSaladScene::biteDish(std::initializer_list<int> counted, int doneStep) {
     // No bite before the dish has been captured for eating.
     if (!captureTexture || !captureTexture->isVisible()) return false;
-    if (!BiteAndCount(*this, touchPoint, eat, counted)) return false;
-    stepIndex = doneStep;
-    captureTexture->setVisible(false);
-    SlideInEatAgain(btEatAgain, PlainPoint(568, 350));
-    return true;
+    return TakeBite(eat, std::span<const int>(counted.begin(), counted.size()), doneStep, btEatAgain,
+                    PlainPoint(568, 350));
 }
 
-void RiceSaladScene::eatDishAgain(int step, float parkY) {
-    stepIndex = step;
-    if (captureTexture) captureTexture->setVisible(false);
-    if (btEatAgain) {
-        btEatAgain->stopAllActions();
-        btEatAgain->setVisible(false);
-        btEatAgain->setPosition(PlainPoint(568, parkY));
-    }
-    ResetBiteMarkers(eat);
-    CaptureState();
-}
+void RiceSaladScene::eatDishAgain(int step, float parkY) { ServeAgain(step, btEatAgain, PlainPoint(568, parkY), eat); }
 
 void PresentItems(const std::vector<IntroItem>& items, float seconds) {
     for (const IntroItem& it : items)
@@ -446,40 +432,7 @@ void TipBowlWithPiece(RecipeScene& s, const BowlTip& t, std::function<void()> do
 void BuildBiteMarkers(RecipeScene& s, BiteMarkers& eat, const std::array<Vec2, 14>& points, float scale,
                       const std::function<int(int)>& zOf) {
     eat[0] = nullptr;
-    for (int n = 1; n <= 14; ++n) {
-        Sprite* sp = s.AddSprite("Eat.png", points[size_t(n - 1)], scale, zOf ? zOf(n) : 0);
-        if (sp) {
-            sp->setTag(1);
-            sp->setOpacity(0);
-        }
-        eat[size_t(n)] = sp;
-    }
-}
-
-bool BiteAndCount(RecipeScene& s, Vec2 touch, BiteMarkers& eat, std::initializer_list<int> counted) {
-    s.CallSound("eat 2.mp3");
-    if (s.eatBrush) s.eatBrush->setPosition(touch);  // the bite lands where the finger is
-    s.drawBrush();
-    if (s.eatBrush) {
-        const Rect bite = s.eatBrush->getBoundingBox();
-        for (int n = 1; n <= 14; ++n)
-            if (eat[size_t(n)] && eat[size_t(n)]->getTag() == 1 && eat[size_t(n)]->getBoundingBox().intersectsRect(bite))
-                eat[size_t(n)]->setTag(2);
-    }
-    for (int n : counted)
-        if (eat[size_t(n)] && eat[size_t(n)]->getTag() != 2) return false;
-    return true;
-}
-
-void ResetBiteMarkers(BiteMarkers& eat) {
-    for (int n = 1; n <= 14; ++n)
-        if (eat[size_t(n)]) eat[size_t(n)]->setTag(1);
-}
-
-void SlideInEatAgain(Node* button, Vec2 to) {
-    if (!button) return;
-    button->stopAllActions();
-    button->runAction(Sequence::create({DelayTime::create(kEatAgainWait), Show::create(), MoveTo::create(kEatAgainSlide, to)}));
+    for (int n = 1; n <= 14; ++n) eat[size_t(n)] = s.AddBiteZone(points[size_t(n - 1)], scale, zOf ? zOf(n) : 0);
 }
 
 }  // namespace recipe::rice_salad

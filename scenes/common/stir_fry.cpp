@@ -86,12 +86,7 @@ Label* StirFryScene::MakePopupLabel(Sprite* panel) {
 void StirFryScene::PlaceBites(std::span<Sprite*> spots, const Spot* table, int from, int to, float scale) {
     for (int n = from; n <= to && size_t(n) < spots.size(); ++n) {
         const Spot& r = table[n];
-        Sprite* s = AddSprite("Eat.png", layout::PlaceOf(*this, r.at, r.x, r.y), scale * scaleMin, r.z);
-        if (s) {
-            s->setOpacity(0);
-            s->setTag(1);
-        }
-        spots[size_t(n)] = s;
+        spots[size_t(n)] = AddBiteZone(layout::PlaceOf(*this, r.at, r.x, r.y), scale * scaleMin, r.z);
     }
 }
 
@@ -292,34 +287,11 @@ bool StirFryScene::TapChopsticks(Sprite* left, Sprite* right) {
 }
 
 bool StirFryScene::BiteDish(std::span<Sprite* const> spots, Node* eatAgain) {
-    CallSound("eat 2.mp3");
-    // The bite is cut where the finger is (not where the previous bite was).
-    Bite(touchPoint);
-    const Rect bite = eatBrush ? eatBrush->getBoundingBox() : Rect(touchPoint.x, touchPoint.y, 0, 0);
-    for (size_t n = 1; n <= 14 && n < spots.size(); ++n)
-        if (spots[n] && spots[n]->getTag() == 1 && spots[n]->getBoundingBox().intersectsRect(bite))
-            spots[n]->setTag(2);
-    for (int n : kRequiredBites)
-        if (size_t(n) >= spots.size() || !spots[size_t(n)] || spots[size_t(n)]->getTag() != 2) return false;
-    stepIndex = kEaten;
-    if (captureTexture) captureTexture->setVisible(false);
-    run(eatAgain, {DelayTime::create(0.5f), Show::create(),
-                   MoveTo::create(1.2f, BowlPoint(kEatAgainAt.x, kEatAgainAt.y))});
-    return true;
+    return TakeBite(spots, kRequiredBites, kEaten, eatAgain, BowlPoint(kEatAgainAt.x, kEatAgainAt.y));
 }
 
 void StirFryScene::EatAgain(Sprite* button, std::span<Sprite* const> spots) {
-    stepIndex = kEating;
-    if (captureTexture) captureTexture->setVisible(false);
-    if (button) {
-        // Caught while it drops in, it stops there: back above the window, not carried on in hiding.
-        button->stopAllActions();
-        button->setVisible(false);
-        button->setPosition(PlainPoint(kEatAgainPark.x, kEatAgainPark.y));
-    }
-    for (size_t n = 1; n <= 14 && n < spots.size(); ++n)
-        if (spots[n]) spots[n]->setTag(1);
-    CaptureState();
+    ServeAgain(kEating, button, PlainPoint(kEatAgainPark.x, kEatAgainPark.y), spots);
 }
 
 }  // namespace recipe
