@@ -221,4 +221,19 @@ void ToggleStoveCloseUp(const StoveCloseUp& c, wok::Sprite* litKnob, Vec2 at,
     }
 }
 
+void TurnKnobs(RecipeScene& scene, const KnobTurn& k, std::function<void()> then) {
+    constexpr float kTurn = 1.5f, kPraiseAfter = 0.5f;
+    scene.CallSound(kToolPickUp);
+    scene.stepIndex = k.busyStep;
+    RecipeScene::HandOff(k.hand);
+    scene.TouchEnable(false);
+    if (k.closeUpLitKnob) k.closeUpLitKnob->runAction(RotateBy::create(kTurn, 180));
+    RecipeScene* s = &scene;
+    // Without the lit knob the scene waits the turn out, so touch comes back either way.
+    Node* runner = k.litKnob ? k.litKnob : static_cast<Node*>(&scene);
+    Action* turn = k.litKnob ? static_cast<Action*>(RotateBy::create(kTurn, 180)) : DelayTime::create(kTurn);
+    runner->runAction(Sequence::create({turn, scene.TouchOn(), DelayTime::create(kPraiseAfter),
+                                        scene.Call([s] { s->RandomSound(); }), scene.Call(std::move(then))}));
+}
+
 }  // namespace recipe::pan

@@ -162,6 +162,8 @@ public:
     // that a step showed in the meantime is taken off again, so none is ever
     // drawn over a held tool.
     void AddTutorialHand(wok::Node* hand);
+    // Hand off: stop its actions and hide it.
+    static void HandOff(wok::Node* hand);
     // Stops the tool's actions (its slide, its wobble, a hand call bound to
     // it); a timed turn or scaling under way is finished at once, so the tool
     // is carried in the pose it was turning to (an endless spin just stops).
@@ -249,8 +251,6 @@ protected:
     void HandLoop(wok::Node* hand, Vec2 a, Vec2 b, float t, bool showNow = true);
     // Late loop: put it at a (visibility kept), then forever [move t to a; show; move t to b].
     void HandLateLoop(wok::Node* hand, Vec2 a, Vec2 b, float t);
-    // Hand off: stop its actions and hide it.
-    static void HandOff(wok::Node* hand);
     // Forever [scale to `first` in t; scale to `second` in t] (pulsing balls).
     static wok::Action* Pulse(float first, float second, float t);
 

@@ -132,7 +132,6 @@ void StirFryScene::CoverCall(const Covers& c, std::function<void()> again, const
 
 bool StirFryScene::TapStoveKnobs(const Knobs& k, Vec2 inStove, const std::function<void()>& closeUp,
                                  const std::function<void()>& hint) {
-    constexpr float kKnobTurn = 1.5f;
     if (stepIndex == kStoveKnob && k.knob && k.knob->getBoundingBox().containsPoint(inStove)) {
         CallSound("next.mp3");
         stepIndex = kCloseUpKnob;
@@ -141,13 +140,8 @@ bool StirFryScene::TapStoveKnobs(const Knobs& k, Vec2 inStove, const std::functi
         return true;
     }
     if (stepIndex == kCloseUpKnob && k.closeUpKnob && k.closeUpKnob->getBoundingBox().containsPoint(touchPoint)) {
-        CallSound(kToolPickUp);
-        stepIndex = kBusy;
-        HandOff(k.hand);
-        TouchEnable(false);
-        if (k.closeUpLitKnob) k.closeUpLitKnob->runAction(RotateBy::create(kKnobTurn, 180));
-        run(k.litKnob, {RotateBy::create(kKnobTurn, 180), TouchOn(), DelayTime::create(0.5f),
-                        Call([this] { RandomSound(); }), Call(closeUp)});
+        pan::TurnKnobs(*this, {.litKnob = k.litKnob, .closeUpLitKnob = k.closeUpLitKnob, .hand = k.hand,
+                               .busyStep = kBusy}, closeUp);
         return true;
     }
     return false;

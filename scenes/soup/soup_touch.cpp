@@ -3,6 +3,7 @@
 // drags, pours and stirrings.
 #include <algorithm>
 
+#include "scenes/common/pan_tools.h"
 #include "scenes/soup/soup_actions.h"
 #include "scenes/soup/soup_layout.h"
 #include "scenes/soup/soup_scene.h"
@@ -86,13 +87,8 @@ void SoupScene::TouchOnSprite() {
         return;
     }
     if (hit(Stove_Zoom_Knob, p) && stepIndex == kZoomKnob) {  // the stove is lit
-        CallSound(kToolPickUp);
-        stepIndex = kBusy;
-        HandOff(Hand);
-        TouchEnable(false);
-        run(Stove_Zoom_Knob_2, {rotateBy(1.5f, 180)});
-        run(Stove_Knob_2, {rotateBy(1.5f, 180), TouchOn(), delay(0.5f), Call([this] { RandomSound(); }),
-                           Call([this] { ButtonAnimation(); })});
+        recipe::pan::TurnKnobs(*this, {.litKnob = Stove_Knob_2, .closeUpLitKnob = Stove_Zoom_Knob_2, .hand = Hand,
+                                       .busyStep = kBusy}, [this] { ButtonAnimation(); });
         sipCheck();
         return;
     }

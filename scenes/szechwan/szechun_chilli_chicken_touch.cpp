@@ -41,13 +41,8 @@ void SzechunChilliChicken::TouchOnSprite() {
         return;
     }
     if (stepIndex == kCloseUpKnob && hit(springStoveBT1_B)) {
-        CallSound(kToolPickUp);
-        stepIndex = kBusy;
-        HandOff(hand);
-        TouchEnable(false);
-        if (springStoveBT2_B) springStoveBT2_B->runAction(RotateBy::create(1.5f, 180));
-        runSeq(springStoveBT2, {RotateBy::create(1.5f, 180), TouchOn(), DelayTime::create(0.5f),
-                                Call([this] { RandomSound(); }), Call([this] { ButtonAnimation(); })});
+        pan::TurnKnobs(*this, {.litKnob = springStoveBT2, .closeUpLitKnob = springStoveBT2_B, .hand = hand,
+                               .busyStep = kBusy}, [this] { ButtonAnimation(); });
         return;
     }
     switch (stepIndex) {
