@@ -1,5 +1,7 @@
 #include "scenes/common/pan_tools.h"
 
+#include "scenes/common/node_steps.h"
+
 namespace recipe::pan {
 
 using namespace wok;
@@ -12,7 +14,7 @@ void Follow(std::initializer_list<Node*> nodes, Vec2 finger) {
 bool ProbeHits(Node* probe, Vec2 finger, Vec2 offset, float scaleMin, const Node* target) {
     if (!probe || !target) return false;
     probe->setPosition(finger + offset * scaleMin);
-    return probe->getBoundingBox().intersectsRect(target->getBoundingBox());
+    return steps::overlaps(probe, target);
 }
 
 void RestoreCookingSet(const CookingSet& s) {

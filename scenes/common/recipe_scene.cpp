@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "scenes/common/node_steps.h"
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
 #include "shell/sound_toggle.h"
@@ -15,6 +16,9 @@
 namespace recipe {
 
 using namespace wok;
+using steps::forever;
+using steps::hit;
+using steps::run;
 
 namespace {
 
@@ -43,13 +47,6 @@ std::string str(const char* s) { return s ? s : ""; }
 
 bool contains(const std::vector<float>& v, float x) {
     return std::find(v.begin(), v.end(), x) != v.end();
-}
-
-void run(Node* n, std::vector<Action*> items, int tag = -1) {
-    if (!n) return;
-    Action* a = Sequence::create(items);
-    if (tag != -1) a->setTag(tag);
-    n->runAction(a);
 }
 
 }  // namespace
@@ -327,17 +324,16 @@ void RecipeScene::PressAnimation(Node* button) {
 }
 
 bool RecipeScene::HandleMenuTap(Vec2 p) {
-    auto hit = [&p](Node* n) { return n && n->getBoundingBox().containsPoint(p); };
     AudioEngine& audio = Audio::get();
 
-    if (hit(settingsButton)) {
+    if (hit(settingsButton, p)) {
         if (style_.settingsPress) PressAnimation(settingsButton);
         audio.stopAllEffects();
         CallSound(kButtonSound);
         MenuAnimation();
         return true;
     }
-    if (hit(likeButton)) {
+    if (hit(likeButton, p)) {
         audio.stopAllEffects();
         PressAnimation(likeButton);
         CallSound(kButtonSound);
@@ -345,7 +341,7 @@ bool RecipeScene::HandleMenuTap(Vec2 p) {
         InterfaceJNI::RateGame();
         return true;
     }
-    if (hit(shareButton)) {
+    if (hit(shareButton, p)) {
         audio.stopAllEffects();
         PressAnimation(shareButton);
         CallSound(kButtonSound);
@@ -353,14 +349,14 @@ bool RecipeScene::HandleMenuTap(Vec2 p) {
         MenuAnimation();
         return true;
     }
-    if (hit(backButton)) {
+    if (hit(backButton, p)) {
         PressAnimation(backButton);
         CallSound(kButtonSound);
         InterfaceJNI::IntertialCall();
         SceneManager::OnLevelScreen();
         return true;
     }
-    if (hit(musicButton)) {
+    if (hit(musicButton, p)) {
         audio.stopAllEffects();
         const bool on = !sound_toggle::StoredOn();
         sound_toggle::StoreAndPlay(on);
@@ -394,7 +390,7 @@ void starWave(RecipeScene* scene, const Star (&wave)[5]) {
         seq.push_back(Spawn::create({ScaleTo::create(kStarGrow, m), RotateBy::create(kStarGrow, 180)}));
         seq.push_back(ScaleTo::create(kStarGrow, 0));
         seq.push_back(RemoveSelf::create(true));  // gone once shrunk, so the waves don't pile up
-        star->runAction(Sequence::create(seq));
+        run(star, std::move(seq));
     }
 }
 }  // namespace
@@ -450,9 +446,8 @@ void RecipeScene::LoadingCoverUp(Node* background, Node* title, std::function<vo
     title->setScale(0);
     run(title, {Show::create(), ScaleTo::create(kTitleGrow, scaleMin), DelayTime::create(length - kTitleGrow),
                 Call(std::move(then))});
-    title->runAction(RepeatForever::create(
-        Sequence::create({ScaleTo::create(kTitlePulse, scaleMin, 0.95f * scaleMin),
-                          ScaleTo::create(kTitlePulse, 0.95f * scaleMin, scaleMin)})));
+    forever(title, {ScaleTo::create(kTitlePulse, scaleMin, 0.95f * scaleMin),
+                    ScaleTo::create(kTitlePulse, 0.95f * scaleMin, scaleMin)});
 }
 
 void RecipeScene::LoadingCoverDown(Node* background, Node* title) {
@@ -528,16 +523,14 @@ void RecipeScene::HandLoop(Node* hand, Vec2 a, Vec2 b, float t, bool showNow) {
     hand->stopAllActions();
     if (showNow) hand->setVisible(true);
     hand->setPosition(a);
-    hand->runAction(RepeatForever::create(
-        Sequence::create({Show::create(), MoveTo::create(t, b), MoveTo::create(t, a)})));
+    forever(hand, {Show::create(), MoveTo::create(t, b), MoveTo::create(t, a)});
 }
 
 void RecipeScene::HandLateLoop(Node* hand, Vec2 a, Vec2 b, float t) {
     if (!hand || HeldTool()) return;
     hand->stopAllActions();
     hand->setPosition(a);
-    hand->runAction(RepeatForever::create(
-        Sequence::create({MoveTo::create(t, a), Show::create(), MoveTo::create(t, b)})));
+    forever(hand, {MoveTo::create(t, a), Show::create(), MoveTo::create(t, b)});
 }
 
 void RecipeScene::HandOff(Node* hand) {

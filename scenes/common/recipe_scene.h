@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "scenes/common/node_steps.h"
 #include "scenes/common/recipe_sounds.h"
 #include "shell/game_layer.h"
 
@@ -180,6 +181,8 @@ public:
     wok::Node* HeldTool() const;
 
     // --- touch
+    // The last touch (touchPoint, layer space) is in the node's box (null: no).
+    bool Hit(const wok::Node* n) const { return steps::hit(n, touchPoint); }
     // Stores touchPoint and the point in every touch space, then TouchOnSprite().
     void onTouchesBegan(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
     // Extra node spaces the touch-began handler stores a point in: node() is

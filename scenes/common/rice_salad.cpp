@@ -101,7 +101,6 @@ void RiceSaladScene::fountain(const char* const (&pictures)[5], Vec2 start, Vec2
         {&RiceSaladScene::riceTukada3, 0.3f, true},   {&RiceSaladScene::riceTukada1_2, 0.45f, false},
         {&RiceSaladScene::riceTukada2_2, 0.55f, true},
     };
-    auto forever = [](Node* n, std::vector<Action*> seq) { n->runAction(RepeatForever::create(Sequence::create(seq))); };
     if (riceTukada1->getTag() == 1) {
         riceTukada1->setTag(2);
         for (size_t i = 0; i < 5; ++i) {
@@ -111,11 +110,11 @@ void RiceSaladScene::fountain(const char* const (&pictures)[5], Vec2 start, Vec2
             s->setTexture(pictures[i]);
             s->setPosition(start);
             s->setVisible(true);
-            forever(s, {DelayTime::create(pc.delay), RotateBy::create(0.8f, 360)});
+            steps::forever(s, {DelayTime::create(pc.delay), RotateBy::create(0.8f, 360)});
             std::vector<Action*> hop{DelayTime::create(pc.delay), Show::create(), JumpTo::create(0.8f, land, 30, 1)};
             if (pc.sound) hop.push_back(Sound("DropItem.mp3"));
             hop.insert(hop.end(), {Hide::create(), MoveTo::create(0, start)});
-            forever(s, hop);
+            steps::forever(s, std::move(hop));
         }
     } else if (riceTukada1->getTag() == 2) {
         for (const Piece& pc : kPieces) {
@@ -292,7 +291,7 @@ RiceSaladScene::Stir RiceSaladScene::stirWith(Vec2 p, Node* probe, const Node* t
     stir->setTexture("burger_screen3_stir1.png");
     handOff();
     if (stir->getTag() != 1) return Stir::Working;
-    stir->runAction(RepeatForever::create(Sequence::create({RotateBy::create(0.1f, 1), RotateBy::create(0.1f, -1)})));
+    steps::forever(stir, {RotateBy::create(0.1f, 1), RotateBy::create(0.1f, -1)});
     stir->setTag(2);
     return Stir::Entered;
 }
@@ -366,13 +365,13 @@ void RiceSaladScene::eatDishAgain(int step, float parkY) { ServeAgain(step, btEa
 void PresentItems(const std::vector<IntroItem>& items, float seconds) {
     for (const IntroItem& it : items)
         for (Node* n : it.nodes)
-            if (n) n->runAction(Sequence::create({DelayTime::create(it.delay), MoveTo::create(seconds, it.home)}));
+            steps::run(n, {DelayTime::create(it.delay), MoveTo::create(seconds, it.home)});
 }
 
 void ClearItems(const std::vector<IntroItem>& items, float seconds) {
     for (const IntroItem& it : items)
         for (Node* n : it.nodes)
-            if (n) n->runAction(Sequence::create({DelayTime::create(it.exitDelay), MoveTo::create(seconds, it.exit)}));
+            steps::run(n, {DelayTime::create(it.exitDelay), MoveTo::create(seconds, it.exit)});
 }
 
 void PulseInNextButton(RecipeScene& s, Node* button, float wait, std::function<void()> then) {

@@ -59,7 +59,7 @@ void DropPieces(std::span<Sprite* const> pieces, std::span<const PieceDrop> drop
         pan::PieceJump(at(drops[i].n), drops[i].wait, drops[i].to, i == 0,
                        i + 1 == drops.size() ? tail : std::vector<Action*>{});
     for (int n = firstStill; n <= lastStill; ++n)
-        if (Sprite* p = at(n)) p->runAction(Sequence::create({DelayTime::create(1.2f), Show::create()}));
+        steps::run(at(n), {DelayTime::create(1.2f), Show::create()});
 }
 
 }  // namespace recipe::stir_fry
@@ -132,14 +132,14 @@ void StirFryScene::CoverCall(const Covers& c, std::function<void()> again, const
 
 bool StirFryScene::TapStoveKnobs(const Knobs& k, Vec2 inStove, const std::function<void()>& closeUp,
                                  const std::function<void()>& hint) {
-    if (stepIndex == kStoveKnob && k.knob && k.knob->getBoundingBox().containsPoint(inStove)) {
+    if (stepIndex == kStoveKnob && steps::hit(k.knob, inStove)) {
         CallSound("next.mp3");
         stepIndex = kCloseUpKnob;
         if (closeUp) closeUp();
         if (hint) hint();
         return true;
     }
-    if (stepIndex == kCloseUpKnob && k.closeUpKnob && k.closeUpKnob->getBoundingBox().containsPoint(touchPoint)) {
+    if (stepIndex == kCloseUpKnob && Hit(k.closeUpKnob)) {
         pan::TurnKnobs(*this, {.litKnob = k.litKnob, .closeUpLitKnob = k.closeUpLitKnob, .hand = k.hand,
                                .busyStep = kBusy}, closeUp);
         return true;
@@ -172,7 +172,7 @@ void StirFryScene::TipOilBottle(Sprite* bottle, std::function<void()> pour) {
 }
 
 bool StirFryScene::TapSalt(Sprite* bowl, Node* hand) {
-    if (stepIndex != kSalt || !bowl || !bowl->getBoundingBox().containsPoint(touchPoint)) return false;
+    if (stepIndex != kSalt || !Hit(bowl)) return false;
     HandOff(hand);
     CallSound(kToolPickUp);
     TakeTool(bowl);  // caught while it slides in: it stays with the finger
@@ -268,7 +268,7 @@ void StirFryScene::Serve(const Serving& s, ParticleSystem*& smoke, const std::fu
 // --- eating
 
 bool StirFryScene::TapChopsticks(Sprite* left, Sprite* right) {
-    if (!right || !right->isVisible() || !right->getBoundingBox().containsPoint(touchPoint)) return false;
+    if (!right || !right->isVisible() || !Hit(right)) return false;
     if (left) left->setRotation(-10);
     right->setRotation(10);
     TouchEnable(false);

@@ -172,7 +172,7 @@ bool Manchurian::TapStep() {
         stepIndex = next;
         return true;
     };
-    auto knobHit = [&] { return stoveKnob->isVisible() && stoveKnob->getBoundingBox().containsPoint(touchInStove); };
+    auto knobHit = [&] { return stoveKnob->isVisible() && recipe::steps::hit(stoveKnob, touchInStove); };
 
     const int s = stepIndex;
     switch (s) {
