@@ -83,8 +83,8 @@ Label* StirFryScene::MakePopupLabel(Sprite* panel) {
     return label;
 }
 
-void StirFryScene::PlaceBites(std::span<Sprite*> spots, const Spot* table, int from, int to, float scale) {
-    for (int n = from; n <= to && size_t(n) < spots.size(); ++n) {
+void StirFryScene::PlaceBites(std::span<Sprite*> spots, std::span<const Spot> table, int from, int to, float scale) {
+    for (int n = from; n <= to && size_t(n) < spots.size() && size_t(n) < table.size(); ++n) {
         const Spot& r = table[n];
         spots[size_t(n)] = AddBiteZone(layout::PlaceOf(*this, r.at, r.x, r.y), scale * scaleMin, r.z);
     }

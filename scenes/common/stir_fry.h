@@ -187,7 +187,7 @@ protected:
     // button parked above the window.
     template <class S>
     void BuildPopupAndBites(S& scene, wok::Sprite* S::*dim, wok::Sprite* S::*panel, wok::Label*& label,
-                            std::span<wok::Sprite*> spots, const stir_fry::Spot* table, float scale,
+                            std::span<wok::Sprite*> spots, std::span<const stir_fry::Spot> table, float scale,
                             wok::Sprite*& eatAgain) {
         using namespace layout;
         const Row<S> rows[] = {
@@ -200,8 +200,10 @@ protected:
         eatAgain = AddSprite("BT_Eat Again.png", PlainPoint(stir_fry::kEatAgainPark.x, stir_fry::kEatAgainPark.y),
                              scaleMin, 50000000);
     }
-    // Bite zones [from] .. [to] of the table: clear "Eat.png", tag 1.
-    void PlaceBites(std::span<wok::Sprite*> spots, const stir_fry::Spot* table, int from, int to, float scale);
+    // Bite zones [from] .. [to] of the table: clear "Eat.png", tag 1 (those past
+    // the end of spots or table are skipped).
+    void PlaceBites(std::span<wok::Sprite*> spots, std::span<const stir_fry::Spot> table, int from, int to,
+                    float scale);
     // What the capture draws: the background, the dish and the served picture
     // (shown for it, the chopsticks over it), which hides again afterwards.
     void CaptureServed(wok::Sprite* background, wok::Sprite* dish, wok::Sprite* served, wok::Sprite* leftStick,
