@@ -84,7 +84,7 @@ bool Showmain::init() {
     if (!initRecipe(look)) return false;
 
     stepIndex = 0;
-    offscreenShiftX = 250;
+    offscreenShiftX = kOffscreenShift;
     buildObjects();
     AddTutorialHand(Hand);
     menuY = 580, menuStepX = 0, menuX = 55, menuStepY = -90;

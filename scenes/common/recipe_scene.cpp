@@ -58,7 +58,7 @@ bool RecipeScene::initRecipe(const RecipeStyle& style) {
     style_ = style;
     const uint32_t r = random32();
     stepIndex = 0;
-    offscreenShiftX = 250;
+    offscreenShiftX = kOffscreenShift;
     if (style_.praiseSeed == RecipeStyle::PraiseSeed::Mod13) {
         praiseIndex = int(r % 13u);
         if (praiseIndex == 0) praiseIndex = 13;

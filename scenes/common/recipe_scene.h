@@ -77,7 +77,11 @@ public:
     // scales, touchPoint and the touch listener come with GameLayer.
     int stepIndex = 0;
     int praiseIndex = 0;
-    int offscreenShiftX = 250;
+    // Right of the window: offscreenShiftX starts at kOffscreenShift, and what
+    // waits off stage waits at design x kOffstageX, 1500 past the shift.
+    static constexpr int kOffscreenShift = 250;
+    static constexpr float kOffstageX = 1500 + kOffscreenShift;
+    int offscreenShiftX = kOffscreenShift;
     int isMenuOpen = 0;
     int menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     int isLoadingShown = 0;
@@ -209,7 +213,7 @@ public:
 protected:
     RecipeScene() = default;
     // Base set-up: GameLayer's (layer, touch listener, scales), then the style,
-    // praise seed, stepIndex 0, offscreenShiftX 250 and the held-tool check.
+    // praise seed, stepIndex 0, offscreenShiftX kOffscreenShift and the held-tool check.
     // Scenes call this first from their init().
     bool initRecipe(const RecipeStyle& style);
     // The settings drop-down: settingsButton at PlainPoint(menuX, menuY), z 1001, and the

@@ -19,7 +19,7 @@ constexpr float kTipRotation = -45;
 constexpr float kContentShrink = 0.15f;
 constexpr float kPieceFlight = 0.7f, kPieceGrow = 0.6f, kPieceJumpHeight = 30;
 constexpr float kStraighten = 0.15f, kToStand = 0.5f, kAway = 0.75f;
-constexpr float kParkNear = 1700;  // offscreenShiftX + 1450
+constexpr float kParkNear = 1450 + RecipeScene::kOffscreenShift;  // 1700
 
 // One row of board pieces: pictures "<stem>N.png", added from the last to the first
 // (or the first to the last).
@@ -37,7 +37,7 @@ void buildPieces(RecipeScene& s, std::array<Sprite*, N>& row, const char* stem, 
 
 bool RiceSaladScene::setUp(const RecipeStyle& look) {
     if (!initRecipe(look)) return false;
-    offscreenShiftX = 250;
+    offscreenShiftX = kOffscreenShift;
     stepIndex = 0;
     buildObjects();
     buildCoversAndEating();

@@ -64,9 +64,6 @@ void PulseInNextButton(RecipeScene& s, wok::Node* button, float wait, std::funct
 // frying pan, fountain pieces, boiling pans, board), hand, covers and dish.
 class RiceSaladScene : public RecipeScene {
 public:
-    // Off stage to the right (design x), offscreenShiftX + 1500.
-    static constexpr float kOffstageX = 1750;
-
     // The touch point in the stove's own space.
     wok::Vec2 stoveTouchLocation;
 

@@ -26,11 +26,10 @@
 namespace recipe::stir_fry {
 
 // --- places (design units of the 1136 x 640 layout) and times (seconds)
-// Parking right of the window: 1400, 1450 and 1500 past the scenes' shift of 250.
-constexpr float kOffscreenShift = 250;
-constexpr float kParkX = 1400 + kOffscreenShift;     // 1650
-constexpr float kParkMidX = 1450 + kOffscreenShift;  // 1700
-constexpr float kParkFarX = 1500 + kOffscreenShift;  // 1750
+// Parking right of the window: 1400 and 1450 past the scenes' shift (and
+// RecipeScene::kOffstageX, 1500 past it).
+constexpr float kParkX = 1400 + RecipeScene::kOffscreenShift;     // 1650
+constexpr float kParkMidX = 1450 + RecipeScene::kOffscreenShift;  // 1700
 constexpr float kLeftX = -500;
 constexpr float kFarLeftX = -1000;                   // where the stove set waits under the cover
 

@@ -297,7 +297,7 @@ void NoodlesMasalo::dragSoySauce(Vec2 f) {
     if (soySauceBowl)
         soySauceBowl->runAction(Sequence::create({DelayTime::create(1.1f), RotateBy::create(0.15f, 60),
                                                   MoveTo::create(0.5f, BowlPoint(kStandX, 320)), TouchOn(),
-                                                  MoveTo::create(0.75f, BowlPoint(kParkFarX, 320))}));
+                                                  MoveTo::create(0.75f, BowlPoint(kOffstageX, 320))}));
 }
 
 void NoodlesMasalo::dragSpoon(Vec2 f) {

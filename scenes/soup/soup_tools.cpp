@@ -303,7 +303,7 @@ void SoupScene::Shoe_Water_2() {
         Water_Cup_Water->setPosition(70, 109);
     }
     for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
-        place(s, PlainPoint(kParkFarX, 255));
+        place(s, PlainPoint(kOffstageX, 255));
         show(s);
         run(s, {delay(0), moveTo(1.5f, PlainPoint(930, 255))});
     }
