@@ -3,8 +3,9 @@
 // functions only run the shape of the step. Used by the noodles second scene
 // (NoodlesMasalo), both chow mein scenes (Showmain, ShowmainMasalo), the
 // spring roll (SpringRoll), the chilli chicken (SzechunChilliChicken), the
-// fried rice (FriedRice), the Chinese salad (FriedSalad), and the shared bases
-// of those two (RiceSaladScene) and of the two second noodle scenes (StirFryScene).
+// fried rice (FriedRice), the Chinese salad (FriedSalad), the Manchurian and
+// the soup (the knob's turn), and the shared bases of fried rice and salad
+// (RiceSaladScene) and of the two second noodle scenes (StirFryScene).
 //
 //  - ProbeHits / Follow: the drag rule (tool follows the finger, an invisible
 //    probe at a fixed offset from it is tested against a drop target).

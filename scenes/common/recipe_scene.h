@@ -227,12 +227,12 @@ protected:
     void CreateEating(const char* brush = "Eat.png", float brushScale = 0.8f, int brushZ = -1);
     // Moves eatBrush to the point, then draws it into captureTexture alpha-only.
     void Bite(Vec2 p);
-    // Eating the captured dish: a bite is tested against zones[1] .. zones[14]
-    // (AddBiteZone; tag 1 whole, 2 bitten).
-    // One bite where the finger is: "eat 2.mp3", the bite drawn there, the
-    // zones under the brush bitten. When every zone of `required` is (a
-    // missing zone counts as bitten): step `eatenStep`, the capture hidden, and
-    // the button stops, waits 0.5 s, shows and moves to `eatAgainAt` in 1.2 s. True then.
+    // Eating the captured dish: bites are tested against zones[1] .. zones[14]
+    // (AddBiteZone; tag 1 whole, 2 bitten). TakeBite: one bite where the finger
+    // is ("eat 2.mp3"), the zones under the brush bitten. When every zone of
+    // `required` is (a missing zone counts as bitten): step `eatenStep`, the
+    // capture hidden, and the eat-again button stops, waits 0.5 s, shows and
+    // moves to `eatAgainAt` in 1.2 s. True then.
     bool TakeBite(std::span<wok::Sprite* const> zones, std::span<const int> required, int eatenStep,
                   wok::Node* eatAgain, Vec2 eatAgainAt);
     // Eat again: step `eatingStep`, the capture hidden, the button stopped where
