@@ -84,7 +84,7 @@ bool Showmain::init() {
     if (!initRecipe(look)) return false;
 
     stepIndex = 0;
-    offscreenShiftX = 250;
+    offscreenShiftX = kOffscreenShift;
     buildObjects();
     AddTutorialHand(Hand);
     menuY = 580, menuStepX = 0, menuX = 55, menuStepY = -90;
@@ -256,10 +256,9 @@ void Showmain::StopDhar() {
 
 void Showmain::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
-    auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
 
     if (stepIndex == kStoveKnob && Stove_Knob && Stove_Knob->isVisible() &&
-        Stove_Knob->getBoundingBox().containsPoint(Stove_Touch_Point)) {
+        recipe::steps::hit(Stove_Knob, Stove_Touch_Point)) {
         HandOff(Hand);
         if (Dummy_Target_2) Dummy_Target_2->setPosition(DecorPoint(358, 485));
         if (Stove_Flame) Stove_Flame->setVisible(true);
@@ -271,7 +270,7 @@ void Showmain::TouchOnSprite() {
                         Call([this] { CompleteedTask(); })});
         return;
     }
-    if (stepIndex == kCupTap && Cup_Back && Cup_Back->isVisible() && hit(Cup_Back)) {
+    if (stepIndex == kCupTap && Cup_Back && Cup_Back->isVisible() && Hit(Cup_Back)) {
         // A cup caught while it still slides in stays with the finger; its hint would come too late.
         if (Cup_Front) Cup_Front->stopAllActionsAtPose();
         TakeTool(Cup_Back);
@@ -280,13 +279,13 @@ void Showmain::TouchOnSprite() {
         stepIndex = kCupDrag;
         return;
     }
-    if (stepIndex == kDishTap && hit(Noodles_Dish)) {
+    if (stepIndex == kDishTap && Hit(Noodles_Dish)) {
         HoldTool(Noodles_Dish);
         CallSound(kToolPickUp);
         stepIndex = kDishDrag;
         return;
     }
-    if (stepIndex == kPanTap && hit(Pan_Back)) {
+    if (stepIndex == kPanTap && Hit(Pan_Back)) {
         HoldTool(Pan_Back);
         setZ({Pan_Back, Pan_Front}, 1);
         CallSound(kToolPickUp);

@@ -27,7 +27,7 @@ const Row<S> kObjects[] = {
     {&S::Soy_Sauce_Bottle, "New_Noodles_Soy_Souce.png", nullptr, 200, At::Plain, kParkX, 460, Sc::Min, 1},
     {&S::Soy_Sauce_Stream, "Noodles_Soy_Souce1.png", &S::Soy_Sauce_Bottle, 0, At::Local, -95, 253, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 60}},
     {&S::Soy_Sauce_Bottle_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 460, Sc::Min, 1},
-    {&S::Stir_Chamcho, "Use_tool1.png", nullptr, 20, At::Plain, kParkFarX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
+    {&S::Stir_Chamcho, "Use_tool1.png", nullptr, 20, At::Plain, S::kOffstageX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
 };
 
 // After the cooking set.
@@ -98,7 +98,7 @@ bool ShowmainMasalo::init() {
     if (!initRecipe(look)) return false;
 
     stepIndex = kFirstCover;
-    offscreenShiftX = 250;
+    offscreenShiftX = kOffscreenShift;
     Drag_Index = 0;
     Chamcho_Reset_Pending = 1;
 

@@ -135,7 +135,7 @@ void ShowmainMasalo::CompleteedTask() {
     auto onionBowlLeaves = [this](std::vector<Action*> tail) {
         auto leave = [this] {
             return std::vector<Action*>{RotateBy::create(0.1f, 30), MoveTo::create(0.5f, BowlPoint(kStandX, kStandY)),
-                                        MoveTo::create(0.5f, BowlPoint(kParkFarX, kStandY))};
+                                        MoveTo::create(0.5f, BowlPoint(kOffstageX, kStandY))};
         };
         run(Onion_Bowl, leave());
         auto seq = leave();

@@ -21,10 +21,9 @@ constexpr float kStreamFor = 2.5f;
 
 void ShowmainMasalo::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
-    auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
 
     // The onion bowl's taps; a bowl caught on its way back stays with the finger.
-    if ((stepIndex == kOnionTap || stepIndex == kCarrotTap) && hit(Onion_Bowl)) {
+    if ((stepIndex == kOnionTap || stepIndex == kCarrotTap) && Hit(Onion_Bowl)) {
         takePair(Onion_Bowl, Onion_Bowl_Front);
         CallSound(kToolPickUp);
         stepIndex = stepIndex == kOnionTap ? kOnionPour : kCarrotPour;
@@ -37,17 +36,17 @@ void ShowmainMasalo::TouchOnSprite() {
         return;
     if (tapPickUp()) return;
 
-    if (stepIndex == kNoodlesTap && Noodles_Dish && Noodles_Dish->isVisible() && hit(Noodles_Dish)) {
+    if (stepIndex == kNoodlesTap && Noodles_Dish && Noodles_Dish->isVisible() && Hit(Noodles_Dish)) {
         HoldTool(Noodles_Dish);
         CallSound(kToolPickUp);
         stepIndex = kNoodlesDrag;
         return;
     }
-    if (stepIndex == kEaten && hit(Eat_Again_Button)) {
+    if (stepIndex == kEaten && Hit(Eat_Again_Button)) {
         EatAgain(Eat_Again_Button, Eat_Spot);
         return;
     }
-    if (stepIndex == kEating && hit(Showmain_Dish_Finale_2)) {
+    if (stepIndex == kEating && Hit(Showmain_Dish_Finale_2)) {
         BiteDish(Eat_Spot, Eat_Again_Button);
         return;
     }
@@ -62,7 +61,6 @@ void ShowmainMasalo::takePair(Node* tool, Node* twin) {
 
 // The pick-ups: at each of these steps only its tool is tested, and a miss ends the tap.
 bool ShowmainMasalo::tapPickUp() {
-    auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
     // A tool caught while it still slides in stops there, or the slide would pull it from the finger.
     auto pickUp = [this](Node* tool, Node* twin, bool handOff) {
         takePair(tool, twin);
@@ -72,35 +70,35 @@ bool ShowmainMasalo::tapPickUp() {
     };
     switch (stepIndex) {
         case kOil:
-            if (hit(Oil_Bottle)) pickUp(Oil_Bottle, nullptr, false);
+            if (Hit(Oil_Bottle)) pickUp(Oil_Bottle, nullptr, false);
             return true;
         case kPaprika:
-            if (!hit(Paprika_Bowl)) return true;
+            if (!Hit(Paprika_Bowl)) return true;
             setZ({Paprika_Bowl, Paprika_Bowl_Front}, 7);
             pickUp(Paprika_Bowl, Paprika_Bowl_Front, false);
             return true;
         case kChilli:
-            if (!hit(Chilli_Bowl)) return true;
+            if (!Hit(Chilli_Bowl)) return true;
             setZ({Chilli_Bowl, Chilli_Bowl_Front}, 5);
             pickUp(Chilli_Bowl, Chilli_Bowl_Front, true);
             return true;
         case kOnion:
-            if (!hit(Onion_Bowl)) return true;
+            if (!Hit(Onion_Bowl)) return true;
             setZ({Onion_Bowl, Onion_Bowl_Front}, 5);
             pickUp(Onion_Bowl, Onion_Bowl_Front, true);
             return true;
         case kChilliSauce:
-            if (!hit(Chilli_Sauce_Bottle)) return true;
+            if (!Hit(Chilli_Sauce_Bottle)) return true;
             setZ({Chilli_Sauce_Bottle}, 10);
             pickUp(Chilli_Sauce_Bottle, nullptr, true);
             return true;
         case kSoySauce:
-            if (!hit(Soy_Sauce_Bottle)) return true;
+            if (!Hit(Soy_Sauce_Bottle)) return true;
             pickUp(Soy_Sauce_Bottle, nullptr, true);
             setZ({Soy_Sauce_Bottle}, 10);
             return true;
         case kSpice:
-            if (!hit(Spoon)) return true;
+            if (!Hit(Spoon)) return true;
             pickUp(Spoon, nullptr, true);
             if (Flour_Water_Bowl_Fill)
                 Flour_Water_Bowl_Fill->runAction(
@@ -108,7 +106,7 @@ bool ShowmainMasalo::tapPickUp() {
             if (Spoon_Fill) Spoon_Fill->setVisible(true);
             return true;
         case kStirSpoon:
-            if (!hit(Stir_Chamcho)) return true;
+            if (!Hit(Stir_Chamcho)) return true;
             if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
             if (Onion_Cooked_Target) Onion_Cooked_Target->setPosition(BowlPoint(kStirZone.x, kStirZone.y));
             pickUp(Stir_Chamcho, nullptr, true);

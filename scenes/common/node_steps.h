@@ -1,8 +1,8 @@
 // Node steps: the null-safe one-line shapes the scenes' step code repeats.
 // Each skips a null node.
-//  - run: a sequence on a node; forever: one repeated (tagged when tag != -1);
+//  - run: a sequence on a node, forever: one repeated (each tagged when tag != -1);
 //    spin: full turns forever, `seconds` a turn.
-//  - show, place, texture, setZ (one node or several), stop (several).
+//  - show, place, texture; setZ and stop (one node or several).
 //  - overlaps: two nodes' boxes meet; hit: a point (in the node's parent's space) in its box.
 #pragma once
 #include <initializer_list>
@@ -13,8 +13,11 @@
 
 namespace recipe::steps {
 
-inline void run(wok::Node* n, std::vector<wok::Action*> seq) {
-    if (n) n->runAction(wok::Sequence::create(std::move(seq)));
+inline void run(wok::Node* n, std::vector<wok::Action*> seq, int tag = -1) {
+    if (!n) return;
+    wok::Action* a = wok::Sequence::create(std::move(seq));
+    if (tag != -1) a->setTag(tag);
+    n->runAction(a);
 }
 inline void forever(wok::Node* n, std::vector<wok::Action*> seq, int tag = -1) {
     if (!n) return;
@@ -41,9 +44,11 @@ inline void setZ(wok::Node* n, int z) {
 inline void setZ(std::initializer_list<wok::Node*> nodes, int z) {
     for (wok::Node* n : nodes) setZ(n, z);
 }
+inline void stop(wok::Node* n) {
+    if (n) n->stopAllActions();
+}
 inline void stop(std::initializer_list<wok::Node*> nodes) {
-    for (wok::Node* n : nodes)
-        if (n) n->stopAllActions();
+    for (wok::Node* n : nodes) stop(n);
 }
 inline bool overlaps(const wok::Node* a, const wok::Node* b) {
     return a && b && a->getBoundingBox().intersectsRect(b->getBoundingBox());

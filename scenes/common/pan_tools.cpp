@@ -1,5 +1,7 @@
 #include "scenes/common/pan_tools.h"
 
+#include "scenes/common/node_steps.h"
+
 namespace recipe::pan {
 
 using namespace wok;
@@ -12,7 +14,7 @@ void Follow(std::initializer_list<Node*> nodes, Vec2 finger) {
 bool ProbeHits(Node* probe, Vec2 finger, Vec2 offset, float scaleMin, const Node* target) {
     if (!probe || !target) return false;
     probe->setPosition(finger + offset * scaleMin);
-    return probe->getBoundingBox().intersectsRect(target->getBoundingBox());
+    return steps::overlaps(probe, target);
 }
 
 void RestoreCookingSet(const CookingSet& s) {
@@ -219,6 +221,21 @@ void ToggleStoveCloseUp(const StoveCloseUp& c, wok::Sprite* litKnob, Vec2 at,
             if (s) s->setVisible(false);
         if (then) then();
     }
+}
+
+void TurnKnobs(RecipeScene& scene, const KnobTurn& k, std::function<void()> then) {
+    constexpr float kTurn = 1.5f, kPraiseAfter = 0.5f;
+    scene.CallSound(kToolPickUp);
+    scene.stepIndex = k.busyStep;
+    RecipeScene::HandOff(k.hand);
+    scene.TouchEnable(false);
+    if (k.closeUpLitKnob) k.closeUpLitKnob->runAction(RotateBy::create(kTurn, 180));
+    RecipeScene* s = &scene;
+    // Without the lit knob the scene waits the turn out, so touch comes back either way.
+    Node* runner = k.litKnob ? k.litKnob : static_cast<Node*>(&scene);
+    Action* turn = k.litKnob ? static_cast<Action*>(RotateBy::create(kTurn, 180)) : DelayTime::create(kTurn);
+    runner->runAction(Sequence::create({turn, scene.TouchOn(), DelayTime::create(kPraiseAfter),
+                                        scene.Call([s] { s->RandomSound(); }), scene.Call(std::move(then))}));
 }
 
 }  // namespace recipe::pan

@@ -3,8 +3,9 @@
 // functions only run the shape of the step. Used by the noodles second scene
 // (NoodlesMasalo), both chow mein scenes (Showmain, ShowmainMasalo), the
 // spring roll (SpringRoll), the chilli chicken (SzechunChilliChicken), the
-// fried rice (FriedRice), the Chinese salad (FriedSalad), and the shared bases
-// of those two (RiceSaladScene) and of the two second noodle scenes (StirFryScene).
+// fried rice (FriedRice), the Chinese salad (FriedSalad), the Manchurian and
+// the soup (the knob's turn), and the shared bases of fried rice and salad
+// (RiceSaladScene) and of the two second noodle scenes (StirFryScene).
 //
 //  - ProbeHits / Follow: the drag rule (tool follows the finger, an invisible
 //    probe at a fixed offset from it is tested against a drop target).
@@ -18,7 +19,8 @@
 //  - TumblePieces, StopAll: the vegetable pieces turning while they are stirred.
 //  - StirMove: one move event of a stirring rule (toggle tag 3 outside, 4 inside).
 //  - StartSmoke, SendAway, ReturnTool, ResetSpoon: the sauce-phase shapes.
-//  - ToggleStoveCloseUp: the stove knob's close-up, opened by one tap, closed by the next.
+//  - ToggleStoveCloseUp: the stove knob's close-up, opened by one tap, closed by the next;
+//    TurnKnobs: the big knob's turn that lights the stove.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -169,5 +171,17 @@ struct StoveCloseUp {
 // it, shows the stove and calls `then`.
 void ToggleStoveCloseUp(const StoveCloseUp& c, wok::Sprite* litKnob, Vec2 at,
                         const std::function<void()>& then);
+
+// The big knob turned: the pick-up sound, step `busyStep`, the hand off and
+// touch off while both lit knobs turn half a round (1.5 s); then touch on,
+// 0.5 s, praise and `then` (the close-up closes). The stove's lit knob
+// carries the sequence (the scene does, without one).
+struct KnobTurn {
+    wok::Node* litKnob = nullptr;         // the stove's own
+    wok::Node* closeUpLitKnob = nullptr;  // the enlarged one
+    wok::Node* hand = nullptr;
+    int busyStep = 0;
+};
+void TurnKnobs(RecipeScene& scene, const KnobTurn& k, std::function<void()> then);
 
 }  // namespace recipe::pan

@@ -32,7 +32,7 @@ bool PlaceholderScene::initPlaceholder(const std::string& dish) {
 }
 
 void PlaceholderScene::TouchOnSprite() {
-    if (leaving_ || !backControl || !backControl->getBoundingBox().containsPoint(touchPoint)) return;
+    if (leaving_ || !Hit(backControl)) return;
     // One switch per visit: a second tap before the picker shows would build it twice.
     leaving_ = true;
     Audio::get().stopAllEffects();

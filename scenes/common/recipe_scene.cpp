@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "scenes/common/node_steps.h"
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
 #include "shell/sound_toggle.h"
@@ -15,6 +16,9 @@
 namespace recipe {
 
 using namespace wok;
+using steps::forever;
+using steps::hit;
+using steps::run;
 
 namespace {
 
@@ -26,6 +30,8 @@ constexpr float kStarGrow = 0.7f;
 constexpr float kStarWaveGap = 1.0f;
 constexpr float kPopupOpen = 0.7f, kPopupDimFor = 4.4f;
 constexpr float kTitleGrow = 1.0f, kTitlePulse = 0.7f;
+constexpr size_t kBiteZones = 14;  // the zones a bite is tested against: [1] .. [14]
+constexpr float kEatAgainWait = 0.5f, kEatAgainSlide = 1.2f;
 
 const char* const kPraise[13] = {
     "Excellent.mp3", "thatsGreat.mp3", "awesome1.mp3",   "excellent_01.mp3", "fantastic.mp3",
@@ -43,13 +49,6 @@ bool contains(const std::vector<float>& v, float x) {
     return std::find(v.begin(), v.end(), x) != v.end();
 }
 
-void run(Node* n, std::vector<Action*> items, int tag = -1) {
-    if (!n) return;
-    Action* a = Sequence::create(items);
-    if (tag != -1) a->setTag(tag);
-    n->runAction(a);
-}
-
 }  // namespace
 
 // --- set-up
@@ -59,7 +58,7 @@ bool RecipeScene::initRecipe(const RecipeStyle& style) {
     style_ = style;
     const uint32_t r = random32();
     stepIndex = 0;
-    offscreenShiftX = 250;
+    offscreenShiftX = kOffscreenShift;
     if (style_.praiseSeed == RecipeStyle::PraiseSeed::Mod13) {
         praiseIndex = int(r % 13u);
         if (praiseIndex == 0) praiseIndex = 13;
@@ -235,6 +234,48 @@ void RecipeScene::Bite(Vec2 p) {
     drawBrush();
 }
 
+Sprite* RecipeScene::AddBiteZone(Vec2 p, float scale, int z) {
+    Sprite* s = AddSprite("Eat.png", p, scale, z);
+    if (s) {
+        s->setOpacity(0);
+        s->setTag(1);
+    }
+    return s;
+}
+
+bool RecipeScene::TakeBite(std::span<Sprite* const> zones, std::span<const int> required, int eatenStep,
+                           Node* eatAgain, Vec2 eatAgainAt) {
+    CallSound("eat 2.mp3");
+    // The bite is cut where the finger is (not where the previous bite was).
+    Bite(touchPoint);
+    const Rect bite = eatBrush ? eatBrush->getBoundingBox() : Rect(touchPoint.x, touchPoint.y, 0, 0);
+    for (size_t n = 1; n <= kBiteZones && n < zones.size(); ++n)
+        if (zones[n] && zones[n]->getTag() == 1 && zones[n]->getBoundingBox().intersectsRect(bite)) zones[n]->setTag(2);
+    for (int n : required)
+        if (size_t(n) < zones.size() && zones[size_t(n)] && zones[size_t(n)]->getTag() != 2) return false;
+    stepIndex = eatenStep;
+    if (captureTexture) captureTexture->setVisible(false);
+    if (eatAgain) {
+        eatAgain->stopAllActions();
+        run(eatAgain, {DelayTime::create(kEatAgainWait), Show::create(), MoveTo::create(kEatAgainSlide, eatAgainAt)});
+    }
+    return true;
+}
+
+void RecipeScene::ServeAgain(int eatingStep, Node* eatAgain, Vec2 parkAt, std::span<Sprite* const> zones) {
+    stepIndex = eatingStep;
+    if (captureTexture) captureTexture->setVisible(false);
+    if (eatAgain) {
+        // Caught while it drops in, it stops there: back to its place, not carried on in hiding.
+        eatAgain->stopAllActions();
+        eatAgain->setVisible(false);
+        eatAgain->setPosition(parkAt);
+    }
+    for (size_t n = 1; n <= kBiteZones && n < zones.size(); ++n)
+        if (zones[n]) zones[n]->setTag(1);
+    CaptureState();
+}
+
 // --- the settings drop-down
 
 void RecipeScene::MenuAnimation() {
@@ -283,17 +324,16 @@ void RecipeScene::PressAnimation(Node* button) {
 }
 
 bool RecipeScene::HandleMenuTap(Vec2 p) {
-    auto hit = [&p](Node* n) { return n && n->getBoundingBox().containsPoint(p); };
     AudioEngine& audio = Audio::get();
 
-    if (hit(settingsButton)) {
+    if (hit(settingsButton, p)) {
         if (style_.settingsPress) PressAnimation(settingsButton);
         audio.stopAllEffects();
         CallSound(kButtonSound);
         MenuAnimation();
         return true;
     }
-    if (hit(likeButton)) {
+    if (hit(likeButton, p)) {
         audio.stopAllEffects();
         PressAnimation(likeButton);
         CallSound(kButtonSound);
@@ -301,7 +341,7 @@ bool RecipeScene::HandleMenuTap(Vec2 p) {
         InterfaceJNI::RateGame();
         return true;
     }
-    if (hit(shareButton)) {
+    if (hit(shareButton, p)) {
         audio.stopAllEffects();
         PressAnimation(shareButton);
         CallSound(kButtonSound);
@@ -309,14 +349,14 @@ bool RecipeScene::HandleMenuTap(Vec2 p) {
         MenuAnimation();
         return true;
     }
-    if (hit(backButton)) {
+    if (hit(backButton, p)) {
         PressAnimation(backButton);
         CallSound(kButtonSound);
         InterfaceJNI::IntertialCall();
         SceneManager::OnLevelScreen();
         return true;
     }
-    if (hit(musicButton)) {
+    if (hit(musicButton, p)) {
         audio.stopAllEffects();
         const bool on = !sound_toggle::StoredOn();
         sound_toggle::StoreAndPlay(on);
@@ -350,7 +390,7 @@ void starWave(RecipeScene* scene, const Star (&wave)[5]) {
         seq.push_back(Spawn::create({ScaleTo::create(kStarGrow, m), RotateBy::create(kStarGrow, 180)}));
         seq.push_back(ScaleTo::create(kStarGrow, 0));
         seq.push_back(RemoveSelf::create(true));  // gone once shrunk, so the waves don't pile up
-        star->runAction(Sequence::create(seq));
+        run(star, std::move(seq));
     }
 }
 }  // namespace
@@ -406,9 +446,8 @@ void RecipeScene::LoadingCoverUp(Node* background, Node* title, std::function<vo
     title->setScale(0);
     run(title, {Show::create(), ScaleTo::create(kTitleGrow, scaleMin), DelayTime::create(length - kTitleGrow),
                 Call(std::move(then))});
-    title->runAction(RepeatForever::create(
-        Sequence::create({ScaleTo::create(kTitlePulse, scaleMin, 0.95f * scaleMin),
-                          ScaleTo::create(kTitlePulse, 0.95f * scaleMin, scaleMin)})));
+    forever(title, {ScaleTo::create(kTitlePulse, scaleMin, 0.95f * scaleMin),
+                    ScaleTo::create(kTitlePulse, 0.95f * scaleMin, scaleMin)});
 }
 
 void RecipeScene::LoadingCoverDown(Node* background, Node* title) {
@@ -484,16 +523,14 @@ void RecipeScene::HandLoop(Node* hand, Vec2 a, Vec2 b, float t, bool showNow) {
     hand->stopAllActions();
     if (showNow) hand->setVisible(true);
     hand->setPosition(a);
-    hand->runAction(RepeatForever::create(
-        Sequence::create({Show::create(), MoveTo::create(t, b), MoveTo::create(t, a)})));
+    forever(hand, {Show::create(), MoveTo::create(t, b), MoveTo::create(t, a)});
 }
 
 void RecipeScene::HandLateLoop(Node* hand, Vec2 a, Vec2 b, float t) {
     if (!hand || HeldTool()) return;
     hand->stopAllActions();
     hand->setPosition(a);
-    hand->runAction(RepeatForever::create(
-        Sequence::create({MoveTo::create(t, a), Show::create(), MoveTo::create(t, b)})));
+    forever(hand, {MoveTo::create(t, a), Show::create(), MoveTo::create(t, b)});
 }
 
 void RecipeScene::HandOff(Node* hand) {

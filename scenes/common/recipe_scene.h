@@ -9,10 +9,12 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "scenes/common/node_steps.h"
 #include "scenes/common/recipe_sounds.h"
 #include "shell/game_layer.h"
 
@@ -75,7 +77,11 @@ public:
     // scales, touchPoint and the touch listener come with GameLayer.
     int stepIndex = 0;
     int praiseIndex = 0;
-    int offscreenShiftX = 250;
+    // Right of the window: offscreenShiftX starts at kOffscreenShift, and what
+    // waits off stage waits at design x kOffstageX, 1500 past the shift.
+    static constexpr int kOffscreenShift = 250;
+    static constexpr float kOffstageX = 1500 + kOffscreenShift;
+    int offscreenShiftX = kOffscreenShift;
     int isMenuOpen = 0;
     int menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     int isLoadingShown = 0;
@@ -149,6 +155,8 @@ public:
                            wok::Node* parent = nullptr);
     wok::Sprite* AddSprite(const std::string& file, Vec2 pos, float sx, float sy, int z,
                            wok::Node* parent = nullptr);
+    // A bite zone over the dish: a clear "Eat.png" with tag 1 at the point (layer space).
+    wok::Sprite* AddBiteZone(Vec2 p, float scale, int z);
 
     // --- the tool in the finger and the tutorial hands
     // While the child holds a tool no tutorial hand starts or stays. A scene
@@ -159,6 +167,8 @@ public:
     // that a step showed in the meantime is taken off again, so none is ever
     // drawn over a held tool.
     void AddTutorialHand(wok::Node* hand);
+    // Hand off: stop its actions and hide it.
+    static void HandOff(wok::Node* hand);
     // Stops the tool's actions (its slide, its wobble, a hand call bound to
     // it); a timed turn or scaling under way is finished at once, so the tool
     // is carried in the pose it was turning to (an endless spin just stops).
@@ -175,6 +185,8 @@ public:
     wok::Node* HeldTool() const;
 
     // --- touch
+    // The last touch (touchPoint, layer space) is in the node's box (null: no).
+    bool Hit(const wok::Node* n) const { return steps::hit(n, touchPoint); }
     // Stores touchPoint and the point in every touch space, then TouchOnSprite().
     void onTouchesBegan(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
     // Extra node spaces the touch-began handler stores a point in: node() is
@@ -201,7 +213,7 @@ public:
 protected:
     RecipeScene() = default;
     // Base set-up: GameLayer's (layer, touch listener, scales), then the style,
-    // praise seed, stepIndex 0, offscreenShiftX 250 and the held-tool check.
+    // praise seed, stepIndex 0, offscreenShiftX kOffscreenShift and the held-tool check.
     // Scenes call this first from their init().
     bool initRecipe(const RecipeStyle& style);
     // The settings drop-down: settingsButton at PlainPoint(menuX, menuY), z 1001, and the
@@ -215,6 +227,17 @@ protected:
     void CreateEating(const char* brush = "Eat.png", float brushScale = 0.8f, int brushZ = -1);
     // Moves eatBrush to the point, then draws it into captureTexture alpha-only.
     void Bite(Vec2 p);
+    // Eating the captured dish: bites are tested against zones[1] .. zones[14]
+    // (AddBiteZone; tag 1 whole, 2 bitten). TakeBite: one bite where the finger
+    // is ("eat 2.mp3"), the zones under the brush bitten. When every zone of
+    // `required` is (a missing zone counts as bitten): step `eatenStep`, the
+    // capture hidden, and the eat-again button stops, waits 0.5 s, shows and
+    // moves to `eatAgainAt` in 1.2 s. True then.
+    bool TakeBite(std::span<wok::Sprite* const> zones, std::span<const int> required, int eatenStep,
+                  wok::Node* eatAgain, Vec2 eatAgainAt);
+    // Eat again: step `eatingStep`, the capture hidden, the button stopped where
+    // it was caught, hidden and put back at `parkAt`; the zones whole; a new capture.
+    void ServeAgain(int eatingStep, wok::Node* eatAgain, Vec2 parkAt, std::span<wok::Sprite* const> zones);
 
     // --- shared step shapes (the scenes' Ads_LoadingCall, InstructionCall, HandMoveCall)
     // Loading cover up: both shown, isLoadingShown 1, touch off; the title grows to m
@@ -235,8 +258,6 @@ protected:
     void HandLoop(wok::Node* hand, Vec2 a, Vec2 b, float t, bool showNow = true);
     // Late loop: put it at a (visibility kept), then forever [move t to a; show; move t to b].
     void HandLateLoop(wok::Node* hand, Vec2 a, Vec2 b, float t);
-    // Hand off: stop its actions and hide it.
-    static void HandOff(wok::Node* hand);
     // Forever [scale to `first` in t; scale to `second` in t] (pulsing balls).
     static wok::Action* Pulse(float first, float second, float t);
 

@@ -19,8 +19,7 @@ constexpr float kTipRotation = -45;
 constexpr float kContentShrink = 0.15f;
 constexpr float kPieceFlight = 0.7f, kPieceGrow = 0.6f, kPieceJumpHeight = 30;
 constexpr float kStraighten = 0.15f, kToStand = 0.5f, kAway = 0.75f;
-constexpr float kEatAgainWait = 0.5f, kEatAgainSlide = 1.2f;
-constexpr float kParkNear = 1700;  // offscreenShiftX + 1450
+constexpr float kParkNear = 1450 + RecipeScene::kOffscreenShift;  // 1700
 
 // One row of board pieces: pictures "<stem>N.png", added from the last to the first
 // (or the first to the last).
@@ -38,7 +37,7 @@ void buildPieces(RecipeScene& s, std::array<Sprite*, N>& row, const char* stem, 
 
 bool RiceSaladScene::setUp(const RecipeStyle& look) {
     if (!initRecipe(look)) return false;
-    offscreenShiftX = 250;
+    offscreenShiftX = kOffscreenShift;
     stepIndex = 0;
     buildObjects();
     buildCoversAndEating();
@@ -102,7 +101,6 @@ void RiceSaladScene::fountain(const char* const (&pictures)[5], Vec2 start, Vec2
         {&RiceSaladScene::riceTukada3, 0.3f, true},   {&RiceSaladScene::riceTukada1_2, 0.45f, false},
         {&RiceSaladScene::riceTukada2_2, 0.55f, true},
     };
-    auto forever = [](Node* n, std::vector<Action*> seq) { n->runAction(RepeatForever::create(Sequence::create(seq))); };
     if (riceTukada1->getTag() == 1) {
         riceTukada1->setTag(2);
         for (size_t i = 0; i < 5; ++i) {
@@ -112,11 +110,11 @@ void RiceSaladScene::fountain(const char* const (&pictures)[5], Vec2 start, Vec2
             s->setTexture(pictures[i]);
             s->setPosition(start);
             s->setVisible(true);
-            forever(s, {DelayTime::create(pc.delay), RotateBy::create(0.8f, 360)});
+            steps::forever(s, {DelayTime::create(pc.delay), RotateBy::create(0.8f, 360)});
             std::vector<Action*> hop{DelayTime::create(pc.delay), Show::create(), JumpTo::create(0.8f, land, 30, 1)};
             if (pc.sound) hop.push_back(Sound("DropItem.mp3"));
             hop.insert(hop.end(), {Hide::create(), MoveTo::create(0, start)});
-            forever(s, hop);
+            steps::forever(s, std::move(hop));
         }
     } else if (riceTukada1->getTag() == 2) {
         for (const Piece& pc : kPieces) {
@@ -293,7 +291,7 @@ RiceSaladScene::Stir RiceSaladScene::stirWith(Vec2 p, Node* probe, const Node* t
     stir->setTexture("burger_screen3_stir1.png");
     handOff();
     if (stir->getTag() != 1) return Stir::Working;
-    stir->runAction(RepeatForever::create(Sequence::create({RotateBy::create(0.1f, 1), RotateBy::create(0.1f, -1)})));
+    steps::forever(stir, {RotateBy::create(0.1f, 1), RotateBy::create(0.1f, -1)});
     stir->setTag(2);
     return Stir::Entered;
 }
@@ -358,35 +356,22 @@ bool RiceSaladScene::spatulaFirstContact(Vec2 p, Node* probe, const Node* target
 bool RiceSaladScene::biteDish(std::initializer_list<int> counted, int doneStep) {
     // No bite before the dish has been captured for eating.
     if (!captureTexture || !captureTexture->isVisible()) return false;
-    if (!BiteAndCount(*this, touchPoint, eat, counted)) return false;
-    stepIndex = doneStep;
-    captureTexture->setVisible(false);
-    SlideInEatAgain(btEatAgain, PlainPoint(568, 350));
-    return true;
+    return TakeBite(eat, std::span<const int>(counted.begin(), counted.size()), doneStep, btEatAgain,
+                    PlainPoint(568, 350));
 }
 
-void RiceSaladScene::eatDishAgain(int step, float parkY) {
-    stepIndex = step;
-    if (captureTexture) captureTexture->setVisible(false);
-    if (btEatAgain) {
-        btEatAgain->stopAllActions();
-        btEatAgain->setVisible(false);
-        btEatAgain->setPosition(PlainPoint(568, parkY));
-    }
-    ResetBiteMarkers(eat);
-    CaptureState();
-}
+void RiceSaladScene::eatDishAgain(int step, float parkY) { ServeAgain(step, btEatAgain, PlainPoint(568, parkY), eat); }
 
 void PresentItems(const std::vector<IntroItem>& items, float seconds) {
     for (const IntroItem& it : items)
         for (Node* n : it.nodes)
-            if (n) n->runAction(Sequence::create({DelayTime::create(it.delay), MoveTo::create(seconds, it.home)}));
+            steps::run(n, {DelayTime::create(it.delay), MoveTo::create(seconds, it.home)});
 }
 
 void ClearItems(const std::vector<IntroItem>& items, float seconds) {
     for (const IntroItem& it : items)
         for (Node* n : it.nodes)
-            if (n) n->runAction(Sequence::create({DelayTime::create(it.exitDelay), MoveTo::create(seconds, it.exit)}));
+            steps::run(n, {DelayTime::create(it.exitDelay), MoveTo::create(seconds, it.exit)});
 }
 
 void PulseInNextButton(RecipeScene& s, Node* button, float wait, std::function<void()> then) {
@@ -446,40 +431,7 @@ void TipBowlWithPiece(RecipeScene& s, const BowlTip& t, std::function<void()> do
 void BuildBiteMarkers(RecipeScene& s, BiteMarkers& eat, const std::array<Vec2, 14>& points, float scale,
                       const std::function<int(int)>& zOf) {
     eat[0] = nullptr;
-    for (int n = 1; n <= 14; ++n) {
-        Sprite* sp = s.AddSprite("Eat.png", points[size_t(n - 1)], scale, zOf ? zOf(n) : 0);
-        if (sp) {
-            sp->setTag(1);
-            sp->setOpacity(0);
-        }
-        eat[size_t(n)] = sp;
-    }
-}
-
-bool BiteAndCount(RecipeScene& s, Vec2 touch, BiteMarkers& eat, std::initializer_list<int> counted) {
-    s.CallSound("eat 2.mp3");
-    if (s.eatBrush) s.eatBrush->setPosition(touch);  // the bite lands where the finger is
-    s.drawBrush();
-    if (s.eatBrush) {
-        const Rect bite = s.eatBrush->getBoundingBox();
-        for (int n = 1; n <= 14; ++n)
-            if (eat[size_t(n)] && eat[size_t(n)]->getTag() == 1 && eat[size_t(n)]->getBoundingBox().intersectsRect(bite))
-                eat[size_t(n)]->setTag(2);
-    }
-    for (int n : counted)
-        if (eat[size_t(n)] && eat[size_t(n)]->getTag() != 2) return false;
-    return true;
-}
-
-void ResetBiteMarkers(BiteMarkers& eat) {
-    for (int n = 1; n <= 14; ++n)
-        if (eat[size_t(n)]) eat[size_t(n)]->setTag(1);
-}
-
-void SlideInEatAgain(Node* button, Vec2 to) {
-    if (!button) return;
-    button->stopAllActions();
-    button->runAction(Sequence::create({DelayTime::create(kEatAgainWait), Show::create(), MoveTo::create(kEatAgainSlide, to)}));
+    for (int n = 1; n <= 14; ++n) eat[size_t(n)] = s.AddBiteZone(points[size_t(n - 1)], scale, zOf ? zOf(n) : 0);
 }
 
 }  // namespace recipe::rice_salad

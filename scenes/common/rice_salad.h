@@ -9,7 +9,7 @@
 //    back, content, front), built in order.
 //  - PresentItems / ClearItems / PulseInNextButton: the introduction.
 //  - TipBowlWithPiece: the bowl tip of the second phase of both dishes.
-//  - BuildBiteMarkers / BiteAndCount / ResetBiteMarkers / SlideInEatAgain: eating.
+//  - BuildBiteMarkers: the bite markers (the bites themselves are RecipeScene's).
 //  - RiceSaladScene: the shared fields and operations (CallAllItem,
 //    CompleteedTask, Ads_LoadingCall, InstructionCall, StopDhar, the drag of
 //    the first finger), setUp, buildKitchen, buildCovers, buildEatingSet,
@@ -64,9 +64,6 @@ void PulseInNextButton(RecipeScene& s, wok::Node* button, float wait, std::funct
 // frying pan, fountain pieces, boiling pans, board), hand, covers and dish.
 class RiceSaladScene : public RecipeScene {
 public:
-    // Off stage to the right (design x), offscreenShiftX + 1500.
-    static constexpr float kOffstageX = 1750;
-
     // The touch point in the stove's own space.
     wok::Vec2 stoveTouchLocation;
 
@@ -306,11 +303,5 @@ using BiteMarkers = std::array<wok::Sprite*, 15>;  // [1] .. [14], as RiceSaladS
 // Fourteen clear markers of "Eat.png" with tag 1 at the given points (layer space).
 void BuildBiteMarkers(RecipeScene& s, BiteMarkers& eat, const std::array<Vec2, 14>& points,
                       float scale, const std::function<int(int)>& zOf);
-// One bite at the touch: "eat 2.mp3", the bite drawn there, the markers under
-// it marked (tag 1 -> 2). True when every counted marker is bitten.
-bool BiteAndCount(RecipeScene& s, Vec2 touch, BiteMarkers& eat, std::initializer_list<int> counted);
-void ResetBiteMarkers(BiteMarkers& eat);
-// The eat-again button: stops, waits 0.5 s, shows and moves to `to` in 1.2 s.
-void SlideInEatAgain(wok::Node* button, Vec2 to);
 
 }  // namespace recipe::rice_salad

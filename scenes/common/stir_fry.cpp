@@ -59,7 +59,7 @@ void DropPieces(std::span<Sprite* const> pieces, std::span<const PieceDrop> drop
         pan::PieceJump(at(drops[i].n), drops[i].wait, drops[i].to, i == 0,
                        i + 1 == drops.size() ? tail : std::vector<Action*>{});
     for (int n = firstStill; n <= lastStill; ++n)
-        if (Sprite* p = at(n)) p->runAction(Sequence::create({DelayTime::create(1.2f), Show::create()}));
+        steps::run(at(n), {DelayTime::create(1.2f), Show::create()});
 }
 
 }  // namespace recipe::stir_fry
@@ -83,15 +83,10 @@ Label* StirFryScene::MakePopupLabel(Sprite* panel) {
     return label;
 }
 
-void StirFryScene::PlaceBites(std::span<Sprite*> spots, const Spot* table, int from, int to, float scale) {
-    for (int n = from; n <= to && size_t(n) < spots.size(); ++n) {
+void StirFryScene::PlaceBites(std::span<Sprite*> spots, std::span<const Spot> table, int from, int to, float scale) {
+    for (int n = from; n <= to && size_t(n) < spots.size() && size_t(n) < table.size(); ++n) {
         const Spot& r = table[n];
-        Sprite* s = AddSprite("Eat.png", layout::PlaceOf(*this, r.at, r.x, r.y), scale * scaleMin, r.z);
-        if (s) {
-            s->setOpacity(0);
-            s->setTag(1);
-        }
-        spots[size_t(n)] = s;
+        spots[size_t(n)] = AddBiteZone(layout::PlaceOf(*this, r.at, r.x, r.y), scale * scaleMin, r.z);
     }
 }
 
@@ -137,22 +132,16 @@ void StirFryScene::CoverCall(const Covers& c, std::function<void()> again, const
 
 bool StirFryScene::TapStoveKnobs(const Knobs& k, Vec2 inStove, const std::function<void()>& closeUp,
                                  const std::function<void()>& hint) {
-    constexpr float kKnobTurn = 1.5f;
-    if (stepIndex == kStoveKnob && k.knob && k.knob->getBoundingBox().containsPoint(inStove)) {
+    if (stepIndex == kStoveKnob && steps::hit(k.knob, inStove)) {
         CallSound("next.mp3");
         stepIndex = kCloseUpKnob;
         if (closeUp) closeUp();
         if (hint) hint();
         return true;
     }
-    if (stepIndex == kCloseUpKnob && k.closeUpKnob && k.closeUpKnob->getBoundingBox().containsPoint(touchPoint)) {
-        CallSound(kToolPickUp);
-        stepIndex = kBusy;
-        HandOff(k.hand);
-        TouchEnable(false);
-        if (k.closeUpLitKnob) k.closeUpLitKnob->runAction(RotateBy::create(kKnobTurn, 180));
-        run(k.litKnob, {RotateBy::create(kKnobTurn, 180), TouchOn(), DelayTime::create(0.5f),
-                        Call([this] { RandomSound(); }), Call(closeUp)});
+    if (stepIndex == kCloseUpKnob && Hit(k.closeUpKnob)) {
+        pan::TurnKnobs(*this, {.litKnob = k.litKnob, .closeUpLitKnob = k.closeUpLitKnob, .hand = k.hand,
+                               .busyStep = kBusy}, closeUp);
         return true;
     }
     return false;
@@ -183,7 +172,7 @@ void StirFryScene::TipOilBottle(Sprite* bottle, std::function<void()> pour) {
 }
 
 bool StirFryScene::TapSalt(Sprite* bowl, Node* hand) {
-    if (stepIndex != kSalt || !bowl || !bowl->getBoundingBox().containsPoint(touchPoint)) return false;
+    if (stepIndex != kSalt || !Hit(bowl)) return false;
     HandOff(hand);
     CallSound(kToolPickUp);
     TakeTool(bowl);  // caught while it slides in: it stays with the finger
@@ -279,7 +268,7 @@ void StirFryScene::Serve(const Serving& s, ParticleSystem*& smoke, const std::fu
 // --- eating
 
 bool StirFryScene::TapChopsticks(Sprite* left, Sprite* right) {
-    if (!right || !right->isVisible() || !right->getBoundingBox().containsPoint(touchPoint)) return false;
+    if (!right || !right->isVisible() || !Hit(right)) return false;
     if (left) left->setRotation(-10);
     right->setRotation(10);
     TouchEnable(false);
@@ -292,34 +281,11 @@ bool StirFryScene::TapChopsticks(Sprite* left, Sprite* right) {
 }
 
 bool StirFryScene::BiteDish(std::span<Sprite* const> spots, Node* eatAgain) {
-    CallSound("eat 2.mp3");
-    // The bite is cut where the finger is (not where the previous bite was).
-    Bite(touchPoint);
-    const Rect bite = eatBrush ? eatBrush->getBoundingBox() : Rect(touchPoint.x, touchPoint.y, 0, 0);
-    for (size_t n = 1; n <= 14 && n < spots.size(); ++n)
-        if (spots[n] && spots[n]->getTag() == 1 && spots[n]->getBoundingBox().intersectsRect(bite))
-            spots[n]->setTag(2);
-    for (int n : kRequiredBites)
-        if (size_t(n) >= spots.size() || !spots[size_t(n)] || spots[size_t(n)]->getTag() != 2) return false;
-    stepIndex = kEaten;
-    if (captureTexture) captureTexture->setVisible(false);
-    run(eatAgain, {DelayTime::create(0.5f), Show::create(),
-                   MoveTo::create(1.2f, BowlPoint(kEatAgainAt.x, kEatAgainAt.y))});
-    return true;
+    return TakeBite(spots, kRequiredBites, kEaten, eatAgain, BowlPoint(kEatAgainAt.x, kEatAgainAt.y));
 }
 
 void StirFryScene::EatAgain(Sprite* button, std::span<Sprite* const> spots) {
-    stepIndex = kEating;
-    if (captureTexture) captureTexture->setVisible(false);
-    if (button) {
-        // Caught while it drops in, it stops there: back above the window, not carried on in hiding.
-        button->stopAllActions();
-        button->setVisible(false);
-        button->setPosition(PlainPoint(kEatAgainPark.x, kEatAgainPark.y));
-    }
-    for (size_t n = 1; n <= 14 && n < spots.size(); ++n)
-        if (spots[n]) spots[n]->setTag(1);
-    CaptureState();
+    ServeAgain(kEating, button, PlainPoint(kEatAgainPark.x, kEatAgainPark.y), spots);
 }
 
 }  // namespace recipe

@@ -26,11 +26,10 @@
 namespace recipe::stir_fry {
 
 // --- places (design units of the 1136 x 640 layout) and times (seconds)
-// Parking right of the window: 1400, 1450 and 1500 past the scenes' shift of 250.
-constexpr float kOffscreenShift = 250;
-constexpr float kParkX = 1400 + kOffscreenShift;     // 1650
-constexpr float kParkMidX = 1450 + kOffscreenShift;  // 1700
-constexpr float kParkFarX = 1500 + kOffscreenShift;  // 1750
+// Parking right of the window: 1400 and 1450 past the scenes' shift (and
+// RecipeScene::kOffstageX, 1500 past it).
+constexpr float kParkX = 1400 + RecipeScene::kOffscreenShift;     // 1650
+constexpr float kParkMidX = 1450 + RecipeScene::kOffscreenShift;  // 1700
 constexpr float kLeftX = -500;
 constexpr float kFarLeftX = -1000;                   // where the stove set waits under the cover
 
@@ -187,7 +186,7 @@ protected:
     // button parked above the window.
     template <class S>
     void BuildPopupAndBites(S& scene, wok::Sprite* S::*dim, wok::Sprite* S::*panel, wok::Label*& label,
-                            std::span<wok::Sprite*> spots, const stir_fry::Spot* table, float scale,
+                            std::span<wok::Sprite*> spots, std::span<const stir_fry::Spot> table, float scale,
                             wok::Sprite*& eatAgain) {
         using namespace layout;
         const Row<S> rows[] = {
@@ -200,8 +199,10 @@ protected:
         eatAgain = AddSprite("BT_Eat Again.png", PlainPoint(stir_fry::kEatAgainPark.x, stir_fry::kEatAgainPark.y),
                              scaleMin, 50000000);
     }
-    // Bite zones [from] .. [to] of the table: clear "Eat.png", tag 1.
-    void PlaceBites(std::span<wok::Sprite*> spots, const stir_fry::Spot* table, int from, int to, float scale);
+    // Bite zones [from] .. [to] of the table: clear "Eat.png", tag 1 (those past
+    // the end of spots or table are skipped).
+    void PlaceBites(std::span<wok::Sprite*> spots, std::span<const stir_fry::Spot> table, int from, int to,
+                    float scale);
     // What the capture draws: the background, the dish and the served picture
     // (shown for it, the chopsticks over it), which hides again afterwards.
     void CaptureServed(wok::Sprite* background, wok::Sprite* dish, wok::Sprite* served, wok::Sprite* leftStick,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/common/node_steps.h"
+#include "scenes/common/pan_tools.h"
 #include "scenes/friedrice/fried_rice.h"
 
 using namespace wok;
@@ -179,14 +180,8 @@ void FriedRice::crackEgg() {
 // The enlarged knob tapped: step `next`, touch off while both knobs turn half
 // a round (1.5 s), then touch on, a praise voice and the close-up closes on the flame.
 void FriedRice::turnKnob(int next) {
-    CallSound(kToolPickUp);
-    stepIndex = next;
-    handOff();
-    TouchEnable(false);
-    if (springStoveBT2_2) springStoveBT2_2->runAction(RotateBy::create(1.5f, 180));
-    Node* knob = springStoveBT2 ? static_cast<Node*>(springStoveBT2) : this;
-    knob->runAction(Sequence::create({RotateBy::create(1.5f, 180), TouchOn(), DelayTime::create(0.5f),
-                                      Call([this] { RandomSound(); }), Call([this] { ButtonAnimation2(); })}));
+    recipe::pan::TurnKnobs(*this, {.litKnob = springStoveBT2, .closeUpLitKnob = springStoveBT2_2, .hand = hand,
+                                   .busyStep = next}, [this] { ButtonAnimation2(); });
 }
 
 // --- the spatula on the omelette

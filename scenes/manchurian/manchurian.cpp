@@ -319,10 +319,6 @@ void Manchurian::PulseBall(Sprite* ball) {
     ball->runAction(Pulse(0.55f * scaleMin, 0.65f * scaleMin, 0.35f));
 }
 
-bool Manchurian::Hit(const wok::Node* n) const {
-    return n && n->getBoundingBox().containsPoint(touchPoint);
-}
-
 bool Manchurian::HitVisible(const wok::Node* n) const { return n && n->isVisible() && Hit(n); }
 
 Action* Manchurian::PourOut(float hold, bool withCallbacks) {

@@ -1,5 +1,6 @@
 // Manchurian touch: the tap handler (buttons, pick-ups, dough balls, stove,
 // serving, eating) and the drag handler of every carrying and stirring step.
+#include "scenes/common/pan_tools.h"
 #include "scenes/manchurian/manchurian.h"
 #include "scenes/manchurian/manchurian_actions.h"
 
@@ -171,7 +172,7 @@ bool Manchurian::TapStep() {
         stepIndex = next;
         return true;
     };
-    auto knobHit = [&] { return stoveKnob->isVisible() && stoveKnob->getBoundingBox().containsPoint(touchInStove); };
+    auto knobHit = [&] { return stoveKnob->isVisible() && recipe::steps::hit(stoveKnob, touchInStove); };
 
     const int s = stepIndex;
     switch (s) {
@@ -311,15 +312,13 @@ void Manchurian::RollDoughBall(int k) {
 }
 
 void Manchurian::TurnCloseUpKnob() {
-    CallSound(kToolPickUp);
-    stepIndex = 91;
-    HideHand();
-    TouchEnable(false);
-    closeUpKnobOn->runAction(TurnBy(1.5f, 180));
     const Vec2 burst = DecorPoint(567, 196);
-    stoveKnobOn->runAction(Seq({TurnBy(1.5f, 180), TouchOn(), Wait(0.5f), Call([this] { RandomSound(); }),
-                                Call([this] { ButtonAnimation(); }),
-                                Call([this, burst] { CallPartical(burst, "explosion_0.plist"); })}));
+    recipe::pan::TurnKnobs(*this, {.litKnob = stoveKnobOn, .closeUpLitKnob = closeUpKnobOn, .hand = tutorialHand,
+                                   .busyStep = 91},
+                           [this, burst] {
+                               ButtonAnimation();
+                               CallPartical(burst, "explosion_0.plist");
+                           });
 }
 
 void Manchurian::Serve() {

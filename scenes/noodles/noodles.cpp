@@ -259,8 +259,8 @@ void Noodles::CompleteedTask() {
             break;
         case 32:  // noodles in the pot: steam and the clock
             stepIndex = 33;
-            runForever(panNoodlesA,
-                       {Appear(), Call([this] { CallPartical(DecorPoint(380, 335), "smoke1.plist"); }), Delay(2.2f)});
+            forever(panNoodlesA,
+                    {Appear(), Call([this] { CallPartical(DecorPoint(380, 335), "smoke1.plist"); }), Delay(2.2f)});
             schedule([this](float dt) { TimerCall(dt); }, kClockTick, kClockKey);
             break;
         case 36:  // the water has run out of the pot

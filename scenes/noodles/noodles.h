@@ -111,6 +111,5 @@ private:
     void LightStove();
     void PressDough(float sx, float sy);
     void ParkProbe();
-    bool Hit(const wok::Node* n, Vec2 p) const;
     bool HitVisible(const wok::Node* n, Vec2 p) const;
 };

@@ -1,11 +1,13 @@
 // Short names for the action shapes the noodles steps are written in, so a
-// step reads like its timeline: run(node, {Delay(0.3f), Appear(), Move(0.8f, DecorPoint(...))}).
+// step reads like its timeline: run(node, {Delay(0.3f), Appear(), Move(0.8f, DecorPoint(...))})
+// (run, forever and hit are the node steps').
 #pragma once
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "scenes/common/node_steps.h"
 #include "scenes/common/recipe_sounds.h"
 
 namespace noodles {
@@ -13,12 +15,9 @@ namespace noodles {
 using wok::Action;
 using wok::Vec2;
 
-inline void run(wok::Node* n, std::initializer_list<Action*> items) {
-    if (n) n->runAction(wok::Sequence::create(items));
-}
-inline void runForever(wok::Node* n, std::initializer_list<Action*> items) {
-    if (n) n->runAction(wok::RepeatForever::create(wok::Sequence::create(items)));
-}
+using recipe::steps::forever;
+using recipe::steps::hit;
+using recipe::steps::run;
 inline Action* Both(std::initializer_list<Action*> items) { return wok::Spawn::create(items); }
 inline Action* Delay(float t) { return wok::DelayTime::create(t); }
 inline Action* Move(float t, Vec2 p) { return wok::MoveTo::create(t, p); }

@@ -239,7 +239,7 @@ void Noodles::Stir(Vec2 p) {
     stirrer->setTexture("burger_screen3_stir1.png");
     HandOff(hand);
     if (mixingBowl->getTag() == 1) {
-        runForever(stirrer, {TurnBy(0.1f, 1), TurnBy(0.1f, -1)});
+        forever(stirrer, {TurnBy(0.1f, 1), TurnBy(0.1f, -1)});
         mixingBowl->runAction(RepeatForever::create(TurnBy(2.6f, 360)));
         mixingBowl->setTag(2);
     }

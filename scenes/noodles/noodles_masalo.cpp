@@ -38,7 +38,7 @@ const ObjectRow kObjects[] = {
     {&NoodlesMasalo::nextButton, "BT_Next_Screen.png", nullptr, 0, At::Plain, 1095, 200, Sc::Min, 1, kSame, kHidden},
     {&NoodlesMasalo::nextButton2, "BT_Next_Screen.png", nullptr, 0, At::Plain, 1095, 200, Sc::Min, 1, kSame, kHidden},
     {&NoodlesMasalo::spatula2, "Use_tool1.png", nullptr, 6, At::Bowl, kParkX, 360, Sc::Min, 0.8f, kSame, {.rotation = -25}},
-    {&NoodlesMasalo::spatula, "Use_tool1.png", nullptr, 20, At::Plain, kParkFarX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
+    {&NoodlesMasalo::spatula, "Use_tool1.png", nullptr, 20, At::Plain, NoodlesMasalo::kOffstageX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
 };
 
 // Rows after the cabbage pieces.
@@ -101,7 +101,7 @@ bool NoodlesMasalo::init() {
 
     Replay_Index = 143;
     stepIndex = kFirstCover;
-    offscreenShiftX = 250;
+    offscreenShiftX = kOffscreenShift;
     stirResetPending = 1;
     activeTool = 0;
 

@@ -22,9 +22,8 @@ void NoodlesMasalo::hideHand() { HandOff(tutorialHand); }
 
 void NoodlesMasalo::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
-    auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
 
-    if (nextButton && nextButton->isVisible() && hit(nextButton)) {
+    if (nextButton && nextButton->isVisible() && Hit(nextButton)) {
         CallSound("next.mp3");
         return;
     }
@@ -44,18 +43,18 @@ void NoodlesMasalo::TouchOnSprite() {
             break;
     }
 
-    if (stepIndex == kNoodlesTap && noodlesDish && noodlesDish->isVisible() && hit(noodlesDish)) {
+    if (stepIndex == kNoodlesTap && noodlesDish && noodlesDish->isVisible() && Hit(noodlesDish)) {
         CallSound(kToolPickUp);
         TakeTool(noodlesDish);
         stepIndex = kNoodlesDrag;
         return;
     }
     // Only the button that has been shown takes the tap, and its slide stops with it.
-    if (stepIndex == kEaten && eatAgainButton && eatAgainButton->isVisible() && hit(eatAgainButton)) {
+    if (stepIndex == kEaten && eatAgainButton && eatAgainButton->isVisible() && Hit(eatAgainButton)) {
         EatAgain(eatAgainButton, eatSpot);
         return;
     }
-    if (stepIndex == kEating && hit(servedDish)) {
+    if (stepIndex == kEating && Hit(servedDish)) {
         tapEating();
         return;
     }
@@ -63,7 +62,6 @@ void NoodlesMasalo::TouchOnSprite() {
 }
 
 bool NoodlesMasalo::tapPickUp() {
-    auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
     // A tool caught while it still slides in stops there, or the slide would pull it from the finger.
     auto pickUp = [this](Node* tool, Node* partner = nullptr) {
         hideHand();
@@ -99,18 +97,18 @@ bool NoodlesMasalo::tapPickUp() {
 
     switch (stepIndex) {
         case kOil:
-            if (!hit(oilBottle)) return false;
+            if (!Hit(oilBottle)) return false;
             pickUp(oilBottle);
             activeTool = kOil;
             return true;
-        case kCapsicum: return hit(paprikaBowl) && armBowl(paprikaBowl, paprikaBowlFront, 7);
-        case kGreenChili: return hit(greenChiliBowl) && armBowl(greenChiliBowl, greenChiliBowlFront, 5);
-        case kOnion: return hit(onionBowl) && armBowl(onionBowl, onionBowlFront, 5);
-        case kSpatula: return hit(spatula) && armSpatula(kStirring);
-        case kKetchup: return hit(sauceBowl) && armPour(sauceBowl, sauceInBowl, true);
-        case kSoySauce: return hit(soySauceBowl) && armPour(soySauceBowl, soySauceInBowl, true);
-        case kVinegar: return hit(spoon) && armPour(spoon, flourWaterInBowl, false);
-        case kSpatula2: return hit(spatula) && armSpatula(kFinalStirring);
+        case kCapsicum: return Hit(paprikaBowl) && armBowl(paprikaBowl, paprikaBowlFront, 7);
+        case kGreenChili: return Hit(greenChiliBowl) && armBowl(greenChiliBowl, greenChiliBowlFront, 5);
+        case kOnion: return Hit(onionBowl) && armBowl(onionBowl, onionBowlFront, 5);
+        case kSpatula: return Hit(spatula) && armSpatula(kStirring);
+        case kKetchup: return Hit(sauceBowl) && armPour(sauceBowl, sauceInBowl, true);
+        case kSoySauce: return Hit(soySauceBowl) && armPour(soySauceBowl, soySauceInBowl, true);
+        case kVinegar: return Hit(spoon) && armPour(spoon, flourWaterInBowl, false);
+        case kSpatula2: return Hit(spatula) && armSpatula(kFinalStirring);
         default:
             return false;
     }
@@ -299,7 +297,7 @@ void NoodlesMasalo::dragSoySauce(Vec2 f) {
     if (soySauceBowl)
         soySauceBowl->runAction(Sequence::create({DelayTime::create(1.1f), RotateBy::create(0.15f, 60),
                                                   MoveTo::create(0.5f, BowlPoint(kStandX, 320)), TouchOn(),
-                                                  MoveTo::create(0.75f, BowlPoint(kParkFarX, 320))}));
+                                                  MoveTo::create(0.75f, BowlPoint(kOffstageX, 320))}));
 }
 
 void NoodlesMasalo::dragSpoon(Vec2 f) {

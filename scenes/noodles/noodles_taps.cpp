@@ -7,9 +7,7 @@
 using namespace wok;
 using namespace noodles;
 
-bool Noodles::Hit(const Node* n, Vec2 p) const { return n && n->getBoundingBox().containsPoint(p); }
-
-bool Noodles::HitVisible(const Node* n, Vec2 p) const { return Hit(n, p) && n->isVisible(); }
+bool Noodles::HitVisible(const Node* n, Vec2 p) const { return hit(n, p) && n->isVisible(); }
 
 void Noodles::TouchOnSprite() {
     const Vec2 p = touchPoint;
@@ -17,7 +15,7 @@ void Noodles::TouchOnSprite() {
 
     switch (stepIndex) {
         case 1:  // pick up the spoon
-            if (!Hit(spoon, p)) return;
+            if (!hit(spoon, p)) return;
             spoon->setLocalZOrder(3);
             hitAreaRight->setPosition(DecorPoint(935, 345));
             hitAreaTop->setPosition(DecorPoint(456, 517));
@@ -25,14 +23,14 @@ void Noodles::TouchOnSprite() {
             stepIndex = 2;
             break;
         case 6:  // pick up the salt
-            if (!Hit(saltBowl, p)) return;
+            if (!hit(saltBowl, p)) return;
             saltBowl->setLocalZOrder(3);
             HandOff(hand);
             stepIndex = 7;
             CallSound(kToolPickUp);
             break;
         case 9:
-            if (Hit(eggBox, p)) CrackEgg();
+            if (hit(eggBox, p)) CrackEgg();
             break;
         case 10:  // pick up the water cup
             if (!HitVisible(waterCupBack, p)) return;
@@ -74,7 +72,7 @@ void Noodles::TouchOnSprite() {
         }
         case 17:  // start the machine: it hums every 5 s until it leaves
             if (!HitVisible(machineButton, touchInMachine)) return;
-            runForever(machineButton, {Call([this] { CallSound("OvenSound.mp3"); }), Delay(5)});
+            forever(machineButton, {Call([this] { CallSound("OvenSound.mp3"); }), Delay(5)});
             hitAreaBowl->setPosition(DecorPoint(468, 330));
             CallSound(kToolPickUp);
             stepIndex = 18;
@@ -102,12 +100,12 @@ void Noodles::TouchOnSprite() {
             stepIndex = 27;
             break;
         case 30:  // pick up the dish of noodles
-            if (!Hit(noodleDish, p)) return;
+            if (!hit(noodleDish, p)) return;
             CallSound(kToolPickUp);
             stepIndex = 31;
             break;
         case 34:  // pick up the pot
-            if (!Hit(panBack, p)) return;
+            if (!hit(panBack, p)) return;
             panBack->setLocalZOrder(1);
             panFront->setLocalZOrder(1);
             CallSound(kToolPickUp);

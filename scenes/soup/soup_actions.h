@@ -8,16 +8,12 @@
 namespace soup {
 
 using recipe::steps::hit;
+using recipe::steps::place;
 using recipe::steps::run;
 using recipe::steps::setZ;
 using recipe::steps::show;
+using recipe::steps::stop;
 
-inline void stop(wok::Node* n) {
-    if (n) n->stopAllActions();
-}
-inline void placeAt(wok::Node* n, wok::Vec2 p) {
-    if (n) n->setPosition(p);
-}
 inline wok::MoveTo* moveTo(float t, wok::Vec2 p) { return wok::MoveTo::create(t, p); }
 inline wok::DelayTime* delay(float t) { return wok::DelayTime::create(t); }
 inline wok::ScaleTo* scaleTo(float t, float s) { return wok::ScaleTo::create(t, s); }

@@ -2,15 +2,15 @@
 // 1136 x 640 layout; seconds), shared by its set-up, steps and touch files.
 #pragma once
 #include "engine/core/types.h"
+#include "scenes/common/recipe_scene.h"
 #include "scenes/common/recipe_sounds.h"
 
 namespace soup {
 
-// Parking right of the window: 1400, 1450 and 1500 past the scene's shift of 250.
-constexpr float kOffscreenShift = 250;
-constexpr float kParkX = 1400 + kOffscreenShift;     // 1650
-constexpr float kParkMidX = 1450 + kOffscreenShift;  // 1700
-constexpr float kParkFarX = 1500 + kOffscreenShift;  // 1750
+// Parking right of the window: 1400 and 1450 past the scene's shift (and
+// RecipeScene::kOffstageX, 1500 past it).
+constexpr float kParkX = 1400 + recipe::RecipeScene::kOffscreenShift;     // 1650
+constexpr float kParkMidX = 1450 + recipe::RecipeScene::kOffscreenShift;  // 1700
 constexpr float kServeParkX = 2000;                  // the cup and spoons before serving
 constexpr float kLeftX = -500;
 constexpr float kFarLeftX = -1000;                   // where the stove set leaves to

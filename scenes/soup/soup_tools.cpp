@@ -30,15 +30,15 @@ const float kCapsicumTurn[11] = {0, 330, 360, 280, 250, 220, 330, 360, 280, 250,
 
 void SoupScene::Show_Stove() {
     stepIndex = kStoveKnob;
-    placeAt(Stove, BowlPoint(kLeftX, kStoveY));
+    place(Stove, BowlPoint(kLeftX, kStoveY));
     run(Stove, {moveTo(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::Show_Pan() {
     stepIndex = kOil;
     run(Pan, {moveTo(1.0f, BowlPoint(kPanX, kPanY))});
-    placeAt(Drop_Target, BowlPoint(567, 550));
-    placeAt(Oil_Bottle, BowlPoint(kParkX, 278));
+    place(Drop_Target, BowlPoint(567, 550));
+    place(Oil_Bottle, BowlPoint(kParkX, 278));
     run(Oil_Bottle, {delay(1.0f), moveTo(1.0f, BowlPoint(987, 278)), Call([this] { HandMoveCall(); })});
 }
 
@@ -78,20 +78,20 @@ void SoupScene::Hide_Maslal_Stove() {
 void SoupScene::stoveSetUp() {
     show(Stove_Flame);
     if (Pan_Oil) Pan_Oil->setScale(scaleMin);
-    placeAt(Pan, BowlPoint(kPanX, kPanY));
-    placeAt(Stove, BowlPoint(kStoveX, kStoveY));
+    place(Pan, BowlPoint(kPanX, kPanY));
+    place(Stove, BowlPoint(kStoveX, kStoveY));
 }
 
 void SoupScene::showCabbagePieces() {
     for (int n = 1; n <= 20; ++n) show(Cabbage_Piece[n]);
-    for (int n = 1; n <= 10; ++n) placeAt(Cabbage_Piece[n], kCabbageInPan[n]);
+    for (int n = 1; n <= 10; ++n) place(Cabbage_Piece[n], kCabbageInPan[n]);
 }
 
 // The bowl waits just right of the window and slides to its stand; the hint follows.
 void SoupScene::bowlComesIn(int step, Sprite* back, Sprite* front, float t) {
     stepIndex = step;
-    placeAt(back, BowlPoint(kParkX, kStandY));
-    placeAt(front, BowlPoint(kParkX, kStandY));
+    place(back, BowlPoint(kParkX, kStandY));
+    place(front, BowlPoint(kParkX, kStandY));
     run(back, {moveTo(t, BowlPoint(kStandX, kStandY))});
     run(front, {moveTo(t, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
 }
@@ -119,15 +119,15 @@ void SoupScene::Show_Chamcho() {
     stoveSetUp();
     showCabbagePieces();
     for (int n = 1; n <= 20; ++n) show(Carrot_Piece[n]);
-    for (int n = 1; n <= 10; ++n) placeAt(Carrot_Piece[n], kCarrotInPan[n]);
+    for (int n = 1; n <= 10; ++n) place(Carrot_Piece[n], kCarrotInPan[n]);
     for (int n = 1; n <= 10; ++n) show(Capsicum_Piece[n]);
-    for (int n = 1; n <= 5; ++n) placeAt(Capsicum_Piece[n], kCapsicumInPan[n]);
+    for (int n = 1; n <= 5; ++n) place(Capsicum_Piece[n], kCapsicumInPan[n]);
     run(Stir_Chamcho, {moveTo(kBowlSlide, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::Singl_Part_Reset(float) {
     for (int n = 1; n <= 5; ++n) {
-        placeAt(Onion_Slice[n], BowlPoint(615, 510));
+        place(Onion_Slice[n], BowlPoint(615, 510));
         show(Onion_Slice[n], false);
         stop(Onion_Slice[n]);
     }
@@ -164,7 +164,7 @@ void SoupScene::Sauce_Tool_True() {
         Chilli_Sauce_Bowl_Fill->setVisible(false);
         Chilli_Sauce_Bowl_Fill->setOpacity(0);
     }
-    placeAt(Chilli_Sauce_Bowl, BowlPoint(kParkX, 325));
+    place(Chilli_Sauce_Bowl, BowlPoint(kParkX, 325));
     run(Chilli_Sauce_Bowl, {moveTo(1, BowlPoint(kStandX, 300)), Call([this] { HandMoveCall(); })});
 }
 
@@ -191,8 +191,8 @@ void SoupScene::SoyaSauce_Tool_True() {
         Soy_Sauce_Bowl_Fill->setOpacity(0);
         Soy_Sauce_Bowl_Fill->setVisible(false);
     }
-    placeAt(Soy_Sauce_Bowl, BowlPoint(kParkX, 325));
-    placeAt(Soy_Sauce_Bowl_Front, BowlPoint(kParkX, 325));
+    place(Soy_Sauce_Bowl, BowlPoint(kParkX, 325));
+    place(Soy_Sauce_Bowl_Front, BowlPoint(kParkX, 325));
     if (Soy_Sauce_Bowl) Soy_Sauce_Bowl->setTexture("Noodles_Soy_Souce.png");
     run(Soy_Sauce_Bowl, {delay(0), moveTo(1, BowlPoint(kStandX, 325)), Call([this] { HandMoveCall(); })});
 }
@@ -216,8 +216,8 @@ void SoupScene::GaramMasal_tool_True() {
         Spoon_Sauce->setScale(1);
     }
     run(Spoon, {delay(0.6f), moveTo(1, BowlPoint(1103, 318))});
-    placeAt(Garam_Masala_Bowl, BowlPoint(kParkX, 225));
-    placeAt(Garam_Masala_Bowl_Front, BowlPoint(kParkX, 225));
+    place(Garam_Masala_Bowl, BowlPoint(kParkX, 225));
+    place(Garam_Masala_Bowl_Front, BowlPoint(kParkX, 225));
     run(Garam_Masala_Bowl, {delay(0.6f), moveTo(1, BowlPoint(kStandX, 225))});
     run(Garam_Masala_Bowl_Front, {delay(0.6f), moveTo(1, BowlPoint(kStandX, 225)), Call([this] { HandMoveCall(); })});
 }
@@ -235,7 +235,7 @@ void SoupScene::Reset_GaramSpoon() {
 
 void SoupScene::Salt_Tool_True() {
     stepIndex = kSalt;
-    placeAt(Salt_Box, BowlPoint(kParkX, 260));
+    place(Salt_Box, BowlPoint(kParkX, 260));
     run(Salt_Box, {moveTo(1, BowlPoint(kStandX, 260)), Call([this] { HandMoveCall(); })});
 }
 
@@ -257,16 +257,16 @@ void SoupScene::Show_Water() {
         Drop_Target->setPosition(BowlPoint(185, 360));
     }
     for (Sprite* s : {Cornflour_Bowl, Cornflour_Bowl_Front}) {
-        placeAt(s, BowlPoint(kLeftX, 300));
+        place(s, BowlPoint(kLeftX, 300));
         run(s, {delay(0.8f), showA(), moveTo(0.8f, BowlPoint(180, 300))});
     }
-    placeAt(Water_Cup, BowlPoint(kParkMidX, 355));
+    place(Water_Cup, BowlPoint(kParkMidX, 355));
     if (Water_Cup_Water) {
         Water_Cup_Water->setScale(1);
         Water_Cup_Water->setVisible(true);
         Water_Cup_Water->setPosition(70, 109);
     }
-    if (Water_Cup) placeAt(Water_Cup_Front, Water_Cup->getPosition());
+    if (Water_Cup) place(Water_Cup_Front, Water_Cup->getPosition());
     for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
         if (s) s->setRotation(0);
         run(s, {delay(0.8f), showA(), moveTo(0.8f, BowlPoint(930, 355))});
@@ -303,7 +303,7 @@ void SoupScene::Shoe_Water_2() {
         Water_Cup_Water->setPosition(70, 109);
     }
     for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
-        placeAt(s, PlainPoint(kParkFarX, 255));
+        place(s, PlainPoint(kOffstageX, 255));
         show(s);
         run(s, {delay(0), moveTo(1.5f, PlainPoint(930, 255))});
     }
@@ -360,9 +360,9 @@ void SoupScene::Show_Final_Soup() {
         {Soup_Spoon, 290, 673},    {Soup_Cup, 296, 580},      {Soup_Cup_Soup, 278, 575},
     };
     for (const Serve& r : rows) {
-        placeAt(r.s, BowlPoint(kServeParkX, r.y));
+        place(r.s, BowlPoint(kServeParkX, r.y));
         run(r.s, {moveTo(1.5f, BowlPoint(r.x, r.y))});
     }
-    placeAt(Soup_Cup_Front, BowlPoint(kServeParkX, 300));
+    place(Soup_Cup_Front, BowlPoint(kServeParkX, 300));
     run(Soup_Cup_Front, {moveTo(1.5f, BowlPoint(579, 300)), delay(0.5f), Call([this] { InstructionCall(); })});
 }

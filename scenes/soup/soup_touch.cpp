@@ -3,6 +3,7 @@
 // drags, pours and stirrings.
 #include <algorithm>
 
+#include "scenes/common/pan_tools.h"
 #include "scenes/soup/soup_actions.h"
 #include "scenes/soup/soup_layout.h"
 #include "scenes/soup/soup_scene.h"
@@ -86,13 +87,8 @@ void SoupScene::TouchOnSprite() {
         return;
     }
     if (hit(Stove_Zoom_Knob, p) && stepIndex == kZoomKnob) {  // the stove is lit
-        CallSound(kToolPickUp);
-        stepIndex = kBusy;
-        HandOff(Hand);
-        TouchEnable(false);
-        run(Stove_Zoom_Knob_2, {rotateBy(1.5f, 180)});
-        run(Stove_Knob_2, {rotateBy(1.5f, 180), TouchOn(), delay(0.5f), Call([this] { RandomSound(); }),
-                           Call([this] { ButtonAnimation(); })});
+        recipe::pan::TurnKnobs(*this, {.litKnob = Stove_Knob_2, .closeUpLitKnob = Stove_Zoom_Knob_2, .hand = Hand,
+                                       .busyStep = kBusy}, [this] { ButtonAnimation(); });
         sipCheck();
         return;
     }
@@ -128,12 +124,12 @@ bool SoupScene::tapPickUp() {
         // A tool caught while it slides in stops there: the finger alone carries it.
         takeToolPair(object, front);
         if (r.z >= 0) setZ(object, r.z), setZ(front, r.z);
-        if (front) placeAt(Dummy_Target_2, BowlPoint(568, 335));
+        if (front) place(Dummy_Target_2, BowlPoint(568, 335));
         switch (stepIndex) {
             case kSpoonPick:
             case kSpoonPick2:
-                placeAt(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
-                placeAt(Onion_Cooked_Target, BowlPoint(kStirZone.x, kStirZone.y));
+                place(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
+                place(Onion_Cooked_Target, BowlPoint(kStirZone.x, kStirZone.y));
                 if (Pan_Oil) Pan_Oil->setTag(2);
                 if (Dummy_Target_2) Dummy_Target_2->setTag(3);
                 stepIndex = stepIndex == kSpoonPick ? kFrying : kFinalStir;
@@ -167,7 +163,7 @@ bool SoupScene::tapStepOn() {
             if (!hitVisible(Water_Cup, p)) return false;
             takeToolPair(Water_Cup, Water_Cup_Front);
             for (Node* n : {Water_Cup, Water_Cup_Water, Water_Cup_Front}) setZ(n, 200);
-            placeAt(Drop_Target, BowlPoint(185, 360));
+            place(Drop_Target, BowlPoint(185, 360));
             CallSound(kToolPickUp);
             stepIndex = kWaterPour;
             return true;
@@ -300,7 +296,7 @@ bool SoupScene::probeHits(Vec2 p, Vec2 offset, const Node* target) {
 }
 
 void SoupScene::dragOil(Vec2 p) {
-    placeAt(Oil_Bottle, p);
+    place(Oil_Bottle, p);
     if (!probeHits(p, kOilProbe, Drop_Target)) return;
     stepIndex = kBusy;
     Drag_Index = 0;
@@ -317,11 +313,11 @@ void SoupScene::dragBowl(Vec2 p) {
     const BowlRow* r = bowlRow(Drag_Index);
     Sprite* back = this->*r->back;
     Sprite* front = this->*r->front;
-    placeAt(back, p);
-    placeAt(front, p);
+    place(back, p);
+    place(front, p);
     if (!probeHits(p, kBowlProbe, Drop_Target)) return;
     if (r->drag == kChilli) HandOff(Hand);
-    placeAt(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
+    place(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
     stepIndex = r->drag + 1;
     Drag_Index = 0;
     TouchEnable(false);
@@ -377,7 +373,7 @@ void SoupScene::dragBowl(Vec2 p) {
 }
 
 void SoupScene::dragChilliSauce(Vec2 p) {
-    placeAt(Chilli_Sauce_Bowl, p);
+    place(Chilli_Sauce_Bowl, p);
     if (!probeHits(p, kChilliSauceProbe, Drop_Target)) return;
     HandOff(Hand);
     stepIndex = kBusy;
@@ -396,7 +392,7 @@ void SoupScene::dragChilliSauce(Vec2 p) {
 }
 
 void SoupScene::dragSoySauce(Vec2 p) {
-    placeAt(Soy_Sauce_Bowl, p);
+    place(Soy_Sauce_Bowl, p);
     if (!probeHits(p, kSoySauceProbe, Drop_Target)) return;
     TouchEnable(false);
     stepIndex = kBusy;
@@ -413,12 +409,12 @@ void SoupScene::dragSoySauce(Vec2 p) {
 }
 
 void SoupScene::dragSpoon(Vec2 p) {
-    placeAt(Spoon, p);
+    place(Spoon, p);
     if (!probeHits(p, kSpoonProbe, Drop_Target)) return;
     stepIndex = kBusy;
     Drag_Index = 0;
     TouchEnable(false);
-    placeAt(Spoon, BowlPoint(817, 571));
+    place(Spoon, BowlPoint(817, 571));
     if (Spoon_Sauce) Spoon_Sauce->runAction(scaleTo(3, 0));
     run(Pan_Pepper, {Call([this] { CallPartical(BowlPoint(590, 500), "texture.plist"); })});
     run(this, {Sound(kPowderSound), delay(1), Sound(kPowderSound)});
@@ -426,7 +422,7 @@ void SoupScene::dragSpoon(Vec2 p) {
 }
 
 void SoupScene::dragSalt(Vec2 p) {
-    placeAt(Salt_Box, p);
+    place(Salt_Box, p);
     if (!probeHits(p, kSaltProbe, Drop_Target)) return;
     stepIndex = kBusy;
     Drag_Index = 0;
@@ -442,9 +438,9 @@ void SoupScene::dragSalt(Vec2 p) {
 // --- stirring
 
 void SoupScene::stirVegetables(Vec2 p) {
-    placeAt(Stir_Chamcho, p);
+    place(Stir_Chamcho, p);
     if (probeHits(p, kStirProbe, Onion_Cooked_Target)) {
-        placeAt(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
+        place(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
         if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool2.png");
         if (Pan_Oil && Pan_Oil->getTag() == 2) {
             Pan_Oil->setTag(3);
@@ -468,10 +464,10 @@ void SoupScene::stirVegetables(Vec2 p) {
 }
 
 void SoupScene::stirSoup(Vec2 p) {
-    placeAt(Stir_Chamcho, p);
+    place(Stir_Chamcho, p);
     Sprite* const layers[] = {Pan_Tomato_Sauce, Pan_Soy_Sauce, Pan_Pepper, Pan_Salt, Pan_Water_2, Pan_Flour_Mix, Pan_Vinegar};
     if (probeHits(p, kStirProbe, Onion_Cooked_Target)) {
-        placeAt(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
+        place(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
         if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool2.png");
         for (Sprite* s : layers)
             if (s) s->runAction(FadeOut::create(4));
@@ -494,18 +490,18 @@ void SoupScene::stirSoup(Vec2 p) {
 // --- water and cornflour
 
 void SoupScene::dragWaterCup(Vec2 p) {
-    placeAt(Water_Cup, p);
-    placeAt(Water_Cup_Front, p);
+    place(Water_Cup, p);
+    place(Water_Cup_Front, p);
     if (!probeHits(p, kWaterCupProbe, Drop_Target)) return;
     HandOff(Hand);
-    placeAt(Dummy_Target_3, BowlPoint(kProbeFar.x, kProbeFar.y));
+    place(Dummy_Target_3, BowlPoint(kProbeFar.x, kProbeFar.y));
     setZ(Water_Cup, 3);
     setZ(Water_Cup_Front, 3);
     setZ(Dummy_Mix_Bowl, 2);
     setZ(Water_Glass, 3);
-    placeAt(Water_Cup, BowlPoint(300, 520));
-    placeAt(Water_Cup_Front, BowlPoint(300, 520));
-    placeAt(Water_Glass, BowlPoint(200, 390));
+    place(Water_Cup, BowlPoint(300, 520));
+    place(Water_Cup_Front, BowlPoint(300, 520));
+    place(Water_Glass, BowlPoint(200, 390));
     if (Water_Glass)
         Water_Glass->runAction(forever({delay(0.1f), showA(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)}));
     TouchEnable(false);
@@ -521,7 +517,7 @@ void SoupScene::dragWaterCup(Vec2 p) {
 }
 
 void SoupScene::stirFlour(Vec2 p) {
-    placeAt(Stir_Chamcho, p);
+    place(Stir_Chamcho, p);
     if (probeHits(p, kFlourStirProbe, Dummy_Target_1)) {
         HandOff(Hand);
         if (Stir_Chamcho) Stir_Chamcho->setTexture("burger_screen3_stir1.png");
@@ -542,11 +538,11 @@ void SoupScene::stirFlour(Vec2 p) {
 }
 
 void SoupScene::dragCornflour(Vec2 p) {
-    placeAt(Cornflour_Bowl, p);
-    placeAt(Cornflour_Bowl_Front, p);
+    place(Cornflour_Bowl, p);
+    place(Cornflour_Bowl_Front, p);
     if (!probeHits(p, kCornflourProbe, Drop_Target)) return;
     HandOff(Hand);
-    placeAt(Dummy_Target_3, BowlPoint(kProbeFar.x, kProbeFar.y));
+    place(Dummy_Target_3, BowlPoint(kProbeFar.x, kProbeFar.y));
     setZ(Cornflour_Bowl, 200);
     setZ(Cornflour_Bowl_Front, 200);
     setZ(Dummy_Mix_Bowl, 2);
@@ -554,9 +550,9 @@ void SoupScene::dragCornflour(Vec2 p) {
     TouchEnable(false);
     stepIndex = kFlourPoured;
     run(Water_Glass, {delay(3.1f), Call([this] { StopDhar(); })});
-    placeAt(Water_Glass, BowlPoint(542, 407));
-    placeAt(Cornflour_Bowl, BowlPoint(447, 553));
-    placeAt(Cornflour_Bowl_Front, BowlPoint(447, 553));
+    place(Water_Glass, BowlPoint(542, 407));
+    place(Cornflour_Bowl, BowlPoint(447, 553));
+    place(Cornflour_Bowl_Front, BowlPoint(447, 553));
     if (Water_Glass) {
         Water_Glass->setFlippedX(true);
         run(Water_Glass, {Sound(kPourSound), delay(1.5f), Sound(kPourSound)});

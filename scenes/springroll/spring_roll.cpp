@@ -298,4 +298,3 @@ void SpringRoll::PutDown() {
     HoldTool(nullptr);
 }
 
-bool SpringRoll::hit(const Node* n, Vec2 p) const { return n && n->getBoundingBox().containsPoint(p); }

@@ -200,5 +200,4 @@ private:
     void StirRule(int step, Vec2 p);
     void ShelfAway();
     void ShelfIn();
-    bool hit(const wok::Node* n, Vec2 p) const;
 };

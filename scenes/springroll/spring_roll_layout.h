@@ -1,10 +1,11 @@
 // The spring roll scene's recurring numbers and names.
 #pragma once
+#include "scenes/common/recipe_scene.h"
 #include "scenes/common/recipe_sounds.h"
 
 namespace springroll {
 
-constexpr int kShift = 250;             // offscreenShift: added to 1400..2000 for x right of the screen
+constexpr int kShift = recipe::RecipeScene::kOffscreenShift;  // added to 1400..2000 for x right of the screen
 constexpr float kCoverSeconds = 5.0f;   // the loading cover between filling and rolling up
 constexpr const char* kFont = "ARLRDBD_0.TTF";
 constexpr float kFontSize = 35;

@@ -147,14 +147,8 @@ void SpringRoll::TouchOnSprite() {
 
     // The stove knob: the small one in the stove's space, the enlarged one in the layer's.
     auto knobTurn = [this](bool second) {
-        CallSound(kToolPickUp);
-        stepIndex = 0;
-        HandOff(hand);
-        TouchEnable(false);
-        if (springStoveBT2_B) springStoveBT2_B->runAction(RotateBy::create(1.5f, 180));
-        run(springStoveBT2 ? static_cast<Node*>(springStoveBT2) : this,
-            {RotateBy::create(1.5f, 180), TouchOn(), DelayTime::create(0.5f), Call([this] { RandomSound(); }),
-             Call([this, second] { second ? ButtonAnimation2() : ButtonAnimation(); })});
+        pan::TurnKnobs(*this, {.litKnob = springStoveBT2, .closeUpLitKnob = springStoveBT2_B, .hand = hand, .busyStep = 0},
+                       [this, second] { second ? ButtonAnimation2() : ButtonAnimation(); });
     };
     if (hit(springStoveBT1, touchPointInStove) && (stepIndex == 45 || stepIndex == 118)) {
         CallSound(kNextSound);

@@ -10,6 +10,7 @@
 #include "shell/scene_manager.h"
 
 using namespace wok;
+using recipe::steps::run;
 using recipe::RecipeStyle;
 using recipe::szechwan::RunSlide;
 using recipe::szechwan::Sliding;
@@ -42,10 +43,6 @@ RecipeStyle szechunStyle() {
     s.shortParticleLifetime = 1.0f;
     s.starMapping = RecipeStyle::StarMapping::None;
     return s;
-}
-
-void runSeq(Node* n, std::vector<Action*> items) {
-    if (n) n->runAction(Sequence::create(items));
 }
 
 }  // namespace
@@ -136,12 +133,12 @@ void Szechun::CallAllItem() {
     switch (stepIndex) {
         case kBowlIn:
             if (szchunBigBolw) szchunBigBolw->runAction(MoveTo::create(kSlideIn, CompassPoint(kBowlAt.x, kBowlAt.y)));
-            runSeq(szchunBigBolw_B, {MoveTo::create(kSlideIn, CompassPoint(kBowlAt.x, kBowlAt.y)), Call([this] { Garlic_True(); })});
+            run(szchunBigBolw_B, {MoveTo::create(kSlideIn, CompassPoint(kBowlAt.x, kBowlAt.y)), Call([this] { Garlic_True(); })});
             return;
         case kStirring: {
             if (!szchunBigBolw_B) return;
             const int stage = szchunBigBolw_B->getTag();
-            auto next = [this] { runSeq(this, {DelayTime::create(kStageGap), Call([this] { CallAllItem(); })}); };
+            auto next = [this] { run(this, {DelayTime::create(kStageGap), Call([this] { CallAllItem(); })}); };
             auto show = [](Sprite* s, const char* pic) { if (s) s->setTexture(pic); };
             if (stage == 3) {
                 szchunBigBolw_B->setTag(4);
@@ -172,10 +169,10 @@ void Szechun::CallAllItem() {
                 szchunBigBolw_B->setTag(7);
                 show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met1.png");
                 show(garlic1, "Garlic_4.png");
-                runSeq(useTool1, {Show::create(), MoveTo::create(1, CompassPoint(1450, 314))});
+                run(useTool1, {Show::create(), MoveTo::create(1, CompassPoint(1450, 314))});
                 stepIndex = kLeaving;
-                runSeq(this, {DelayTime::create(1), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
-                              Call([this] { CallAllItem(); })});
+                run(this, {DelayTime::create(1), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
+                           Call([this] { CallAllItem(); })});
             }
             return;
         }
@@ -183,7 +180,7 @@ void Szechun::CallAllItem() {
             TouchEnable(false);
             if (szchunBigBolw) szchunBigBolw->runAction(MoveTo::create(kSlideIn, CompassPoint(kBowlAway.x, kBowlAway.y)));
             if (szchunBigBolw_B) szchunBigBolw_B->runAction(MoveTo::create(kSlideIn, CompassPoint(kBowlAway.x, kBowlAway.y)));
-            runSeq(this, {DelayTime::create(1), Call([this] { Salad_Fry(); })});
+            run(this, {DelayTime::create(1), Call([this] { Salad_Fry(); })});
             return;
         default:
             return;
@@ -202,8 +199,8 @@ void Szechun::bringIn(const Ingredient& in) {
     const Vec2 stand = CompassPoint(kStandAt.x, kStandAt.y);
     if (front) RunSlide(back, {MoveTo::create(kSlideIn, stand)});
     RunSlide(last, {MoveTo::create(kSlideIn, stand)});
-    runSeq(last, {DelayTime::create(kSlideIn), DelayTime::create(kArrivalWait), Call([this] { HandMoveCall(); }),
-                  TouchOn()});
+    run(last, {DelayTime::create(kSlideIn), DelayTime::create(kArrivalWait), Call([this] { HandMoveCall(); }),
+               TouchOn()});
 }
 
 void Szechun::sendAway(const Ingredient& in, std::function<void()> next) {
@@ -214,11 +211,11 @@ void Szechun::sendAway(const Ingredient& in, std::function<void()> next) {
         return {RotateTo::create(0.2f, 0), MoveTo::create(0.4f, CompassPoint(kStandAt.x, kStandAt.y)), DelayTime::create(0.2f),
                 MoveTo::create(0.4f, CompassPoint(kWaitingAt.x, kWaitingAt.y))};
     };
-    if (front && back) runSeq(back, leg());
+    if (front && back) run(back, leg());
     std::vector<Action*> seq = leg();
     seq.push_back(DelayTime::create(1));
     seq.push_back(Call(std::move(next)));
-    runSeq(last, seq);
+    run(last, seq);
 }
 
 void Szechun::Garlic_True() { bringIn(kIngredients[0]); }
@@ -258,11 +255,10 @@ void Szechun::HandMoveCall() {
 
 void Szechun::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
-    auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
     if (const Ingredient* in = ingredientFor(stepIndex)) {
         Sprite* back = this->*in->back;
         Sprite* front = in->front ? this->*in->front : nullptr;
-        if (!hit(back) || Sliding(back) || Sliding(front)) return;
+        if (!Hit(back) || Sliding(back) || Sliding(front)) return;
         back->setLocalZOrder(in->pickZ);
         if (front) front->setLocalZOrder(in->pickZ);
         TakeTool(front ? front : back);
@@ -271,7 +267,7 @@ void Szechun::TouchOnSprite() {
         dragItem = in->step;
         return;
     }
-    if (stepIndex == kSpoon && hit(useTool1) && !Sliding(useTool1)) {
+    if (stepIndex == kSpoon && Hit(useTool1) && !Sliding(useTool1)) {
         if (dummy11) dummy11->setPosition(CompassPoint(kSpoonProbePark.x, kSpoonProbePark.y));
         if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(CompassPoint(kBowlAt.x, kBowlAt.y));
         TakeTool(useTool1);
@@ -319,9 +315,9 @@ void Szechun::dropIngredient(const Ingredient& in) {
         s->runAction(RepeatForever::create(RecipeScene::Frames({a, b, c}, kStreamFrame)));
     };
     auto powder = [this, back](Vec2 burst) {
-        runSeq(back, {DelayTime::create(0.5f), Call([this, burst] { CallPartical(CompassPoint(burst.x, burst.y), "flour.plist"); }),
-                      Sound(kPowderSound)});
-        runSeq(back, {DelayTime::create(1.5f), Sound(kPowderSound)});
+        run(back, {DelayTime::create(0.5f), Call([this, burst] { CallPartical(CompassPoint(burst.x, burst.y), "flour.plist"); }),
+                   Sound(kPowderSound)});
+        run(back, {DelayTime::create(1.5f), Sound(kPowderSound)});
     };
     Sprite* layer = nullptr;
     std::vector<Action*> fill;
@@ -367,8 +363,8 @@ void Szechun::dropIngredient(const Ingredient& in) {
     fill.push_back(Call([this] { CallPartical(CompassPoint(567, 350), "explosion_0.plist"); }));
     fill.push_back(DelayTime::create(1));
     fill.push_back(Call([this] { RandomSound(); }));
-    if (layer) runSeq(layer, fill);
-    else runSeq(this, fill);  // without its picture the recipe still goes on
+    if (layer) run(layer, fill);
+    else run(this, fill);  // without its picture the recipe still goes on
 }
 
 void Szechun::stir(Vec2 p) {
@@ -388,10 +384,10 @@ void Szechun::stir(Vec2 p) {
         }
         if (szchunBigBolw_B && szchunBigBolw_B->getTag() == 2) {
             szchunBigBolw_B->setTag(3);
-            runSeq(dummy11, {DelayTime::create(kStageGap), Call([this] { CallAllItem(); })});
+            run(dummy11, {DelayTime::create(kStageGap), Call([this] { CallAllItem(); })});
         }
         if (dummy11_B && dummy11_B->getTag() == kSpinRest) {
-            runSeq(dummy11, {DelayTime::create(0.6f), Call([this] { OnionMove(); })});
+            run(dummy11, {DelayTime::create(0.6f), Call([this] { OnionMove(); })});
             dummy11_B->setTag(kSpinOn);
             if (szchunBigBolw_B) szchunBigBolw_B->runAction(RepeatForever::create(RotateBy::create(kSpinTurn, 360)));
         }

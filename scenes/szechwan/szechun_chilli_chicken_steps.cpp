@@ -7,6 +7,7 @@
 #include "shell/scene_manager.h"
 
 using namespace wok;
+using recipe::steps::run;
 using recipe::szechwan::RunSlide;
 
 namespace {
@@ -15,9 +16,6 @@ constexpr float kArrivalWait = 0.5f;
 const Vec2 kStandAt{970, 300};
 const Vec2 kWaitingAt{1970, 300};
 
-void runSeq(Node* n, std::vector<Action*> items) {
-    if (n) n->runAction(Sequence::create(items));
-}
 }  // namespace
 
 // --- covers and serving
@@ -34,9 +32,9 @@ void SzechunChilliChicken::Ads_LoadingCall_First() {
 void SzechunChilliChicken::Ads_LoadingCall() {
     if (isLoadingShown == 0) {
         LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
-        runSeq(springStove, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(-1000, 355))});
+        run(springStove, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(-1000, 355))});
         if (springPan2) springPan2->setTexture("Spring_Pan.png");
-        runSeq(springPan2, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(-1000, 359))});
+        run(springPan2, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(-1000, 359))});
         return;
     }
     stepIndex = kServing;
@@ -58,21 +56,21 @@ void SzechunChilliChicken::Show_Stove() {
     if (!springStove) return;
     springStove->setPosition(BowlPoint(-300, 355));
     if (springStoveBT2) springStoveBT2->setRotation(0);
-    runSeq(springStove, {DelayTime::create(0), MoveTo::create(1, BowlPoint(568, 355)), TouchOn(),
-                         Call([this] { HandMoveCall(); })});
+    run(springStove, {DelayTime::create(0), MoveTo::create(1, BowlPoint(568, 355)), TouchOn(),
+                      Call([this] { HandMoveCall(); })});
 }
 
 void SzechunChilliChicken::ShowSoupPage(int page, Sprite* arrow) {
     Audio::get().stopAllEffects();
     CallSound(kButtonSound);
-    if (arrow) runSeq(arrow, {ScaleTo::create(0.2f, 0.8f * scaleMin), ScaleTo::create(0.2f, 0.9f * scaleMin)});
+    if (arrow) run(arrow, {ScaleTo::create(0.2f, 0.8f * scaleMin), ScaleTo::create(0.2f, 0.9f * scaleMin)});
     TouchEnable(false);
     const int shownFrom = page == 1 ? 0 : 5, hiddenFrom = page == 1 ? 5 : 0;
     for (int i = 0; i < 5; ++i) {
         std::vector<Action*> in{Show::create(), ScaleTo::create(0.5f, 0.7f * scaleMin)};
         if (i == 4) in.insert(in.end(), {DelayTime::create(0.2f), TouchOn()});
-        runSeq(iconSoup[shownFrom + i], in);
-        runSeq(iconSoup[hiddenFrom + i], {ScaleTo::create(0.5f, 0), Hide::create()});
+        run(iconSoup[shownFrom + i], in);
+        run(iconSoup[hiddenFrom + i], {ScaleTo::create(0.5f, 0), Hide::create()});
     }
     if (btNextMain) btNextMain->setOpacity(page == 1 ? 255 : 150);
     if (btNextMain_B) btNextMain_B->setOpacity(page == 1 ? 150 : 255);
@@ -85,10 +83,10 @@ void SzechunChilliChicken::ShowSoupIcon() {
     TouchEnable(false);
     const int shownFrom = SoupNext == 1 ? 0 : 5, hiddenFrom = SoupNext == 1 ? 5 : 0;
     for (int i = 0; i < 5; ++i) {
-        runSeq(iconSoup[shownFrom + i], {Show::create(), ScaleTo::create(0.5f, 0.7f * scaleMin)});
+        run(iconSoup[shownFrom + i], {Show::create(), ScaleTo::create(0.5f, 0.7f * scaleMin)});
         std::vector<Action*> out{ScaleTo::create(0.5f, 0), Hide::create()};
         if (i == 4) out.insert(out.end(), {DelayTime::create(0.2f), TouchOn()});
-        runSeq(iconSoup[hiddenFrom + i], out);
+        run(iconSoup[hiddenFrom + i], out);
     }
     if (btNextMain) btNextMain->setOpacity(SoupNext == 1 ? 255 : 150);
     if (btNextMain_B) btNextMain_B->setOpacity(SoupNext == 1 ? 150 : 255);
@@ -116,13 +114,13 @@ void SzechunChilliChicken::CallAllItem() {
         case kMeatTipped:
             TouchEnable(false);
             stepIndex = kMeatSpoon;
-            runSeq(szechunDeish, {MoveTo::create(0.5f, BowlPoint(950, 250)), MoveTo::create(1, BowlPoint(kPlateAwayX, 250)),
-                                  Call([this] { MeatChamcho_True(); })});
+            run(szechunDeish, {MoveTo::create(0.5f, BowlPoint(950, 250)), MoveTo::create(1, BowlPoint(kPlateAwayX, 250)),
+                               Call([this] { MeatChamcho_True(); })});
             return;
         case kMeatStirring: {
             if (!szechunBigBolwOil || !szechunPanMix1) return;
             const int stage = szechunBigBolwOil->getTag();
-            auto next = [this](float gap) { runSeq(this, {DelayTime::create(gap), Call([this] { CallAllItem(); })}); };
+            auto next = [this](float gap) { run(this, {DelayTime::create(gap), Call([this] { CallAllItem(); })}); };
             if (stage == 3) {
                 szechunBigBolwOil->setTag(4);
                 szechunPanMix1->setTexture("Szechun_Pan_mix1.png");
@@ -145,9 +143,9 @@ void SzechunChilliChicken::CallAllItem() {
                 szechunBigBolwOil->setTag(7);
                 szechunPanMix1->setTexture("Szechun_Pan_mix4.png");
                 stepIndex = kMeatStirred;
-                runSeq(useTool1_C, {Show::create(), MoveTo::create(1.5f, BowlPoint(1450, 314))});
-                runSeq(this, {DelayTime::create(1.5f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
-                              Call([this] { Garlic_True(); })});
+                run(useTool1_C, {Show::create(), MoveTo::create(1.5f, BowlPoint(1450, 314))});
+                run(this, {DelayTime::create(1.5f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
+                           Call([this] { Garlic_True(); })});
             }
             return;
         }
@@ -163,8 +161,8 @@ void SzechunChilliChicken::CallAllItem() {
                 stepIndex = kPaprikaDone;
                 if (noodlesFryPanChili) noodlesFryPanChili->setTag(3);
                 for (Sprite* s : {hotDogOilSpoon1, szechunBowlSoup1_C}) if (s) s->runAction(MoveTo::create(1, BowlPoint(1970, 300)));
-                runSeq(szechunBowlSoup2_C, {MoveTo::create(1, BowlPoint(1970, 300)), DelayTime::create(1),
-                                            Call([this] { SpringOnion_True(); })});
+                run(szechunBowlSoup2_C, {MoveTo::create(1, BowlPoint(1970, 300)), DelayTime::create(1),
+                                         Call([this] { SpringOnion_True(); })});
             }
             return;
         }
@@ -175,7 +173,7 @@ void SzechunChilliChicken::CallAllItem() {
                                          MoveTo::create(0.5f, BowlPoint(970, 300)), DelayTime::create(0.3f),
                                          MoveTo::create(0.5f, BowlPoint(1970, 300)), Hide::create()};
                 if (s == szechunBowlSoup1_F) seq.insert(seq.end(), {DelayTime::create(0.5f), Call([this] { Water_True(); })});
-                runSeq(s, seq);
+                run(s, seq);
             }
             return;
         default:
@@ -186,10 +184,10 @@ void SzechunChilliChicken::CallAllItem() {
 void SzechunChilliChicken::InstructionCall() {
     if (stepIndex != kEating) return;
     if (taskLabel) taskLabel->setString("Tap to Eat...");
-    runSeq(bgCompleteQuestion, {Show::create(), DelayTime::create(5), Hide::create()});
-    runSeq(alertTask, {TouchOff(), Sound("pop_up_open.mp3"), Show::create(), ScaleTo::create(0.7f, scaleMin),
-                       DelayTime::create(3), Sound("pop_up_close.mp3"), ScaleTo::create(0.7f, 0), TouchOn(),
-                       Call([this] { CaptureState(); })});
+    run(bgCompleteQuestion, {Show::create(), DelayTime::create(5), Hide::create()});
+    run(alertTask, {TouchOff(), Sound("pop_up_open.mp3"), Show::create(), ScaleTo::create(0.7f, scaleMin),
+                    DelayTime::create(3), Sound("pop_up_close.mp3"), ScaleTo::create(0.7f, 0), TouchOn(),
+                    Call([this] { CaptureState(); })});
 }
 
 void SzechunChilliChicken::HandMoveCall() {
@@ -222,7 +220,7 @@ void SzechunChilliChicken::bringIn(std::initializer_list<Sprite*> sprites, int s
     for (Sprite* s : sprites) RunSlide(s, {MoveTo::create(kIngredientIn, stand)});
     if (sprites.size() == 0) return;
     Sprite* last = *(sprites.end() - 1);
-    runSeq(last, {DelayTime::create(kIngredientIn), DelayTime::create(wait), Call([this] { HandMoveCall(); }), TouchOn()});
+    run(last, {DelayTime::create(kIngredientIn), DelayTime::create(wait), Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 void SzechunChilliChicken::sendAway(std::initializer_list<Sprite*> sprites, std::function<void()> next) {
@@ -231,7 +229,7 @@ void SzechunChilliChicken::sendAway(std::initializer_list<Sprite*> sprites, std:
         std::vector<Action*> seq{RotateTo::create(0.2f, 0), MoveTo::create(0.4f, BowlPoint(kStandAt.x, kStandAt.y)),
                                  DelayTime::create(0.2f), MoveTo::create(0.4f, BowlPoint(kWaitingAt.x, kWaitingAt.y))};
         if (i + 1 == list.size()) seq.insert(seq.end(), {DelayTime::create(1), Call(next)});
-        runSeq(list[i], seq);
+        run(list[i], seq);
     }
 }
 
@@ -298,7 +296,7 @@ void SzechunChilliChicken::Show_Pan() {
 }
 
 void SzechunChilliChicken::ShowPanOil(float) {
-    runSeq(oil_B, {Sound("add_water.mp3")});
+    run(oil_B, {Sound("add_water.mp3")});
     if (szechunBigBolwOil) szechunBigBolwOil->runAction(ScaleTo::create(4, scaleMin));
     if (burgerOilAni01) {
         burgerOilAni01->stopAllActions();
@@ -306,20 +304,20 @@ void SzechunChilliChicken::ShowPanOil(float) {
         burgerOilAni01->runAction(RepeatForever::create(Sequence::create(
             {Show::create(), Frames({"burger_oil_ani_01.png", "burger_oil_ani_02.png", "burger_oil_ani_03.png"}, 0.2f)})));
     }
-    runSeq(oil_B, {Sound("add_water.mp3"), DelayTime::create(1), Sound("add_water.mp3"), DelayTime::create(1),
-                   Sound("add_water.mp3")});
+    run(oil_B, {Sound("add_water.mp3"), DelayTime::create(1), Sound("add_water.mp3"), DelayTime::create(1),
+                Sound("add_water.mp3")});
     scheduleOnce([this](float dt) { HideOilBotto(dt); }, 4.1f, "HideOilBotto");
 }
 
 void SzechunChilliChicken::HideOilBotto(float) {
     HandOff(burgerOilAni01);
-    runSeq(szechunBigBolwOil, {DelayTime::create(0), Call([this] {
-                                   CallPartical(szechunBigBolwOil->getPosition(), "explosion_0.plist");
-                               }),
-                               Call([this] { RandomSound(); })});
-    runSeq(oil_B, {DelayTime::create(0.3f), RotateTo::create(0.3f, 0), MoveTo::create(0.3f, BowlPoint(987, 278)),
-                   DelayTime::create(0.3f), MoveTo::create(0.3f, BowlPoint(1400, 278)), DelayTime::create(0.3f),
-                   Call([this] { MeatFry_True(); })});
+    run(szechunBigBolwOil, {DelayTime::create(0), Call([this] {
+                                CallPartical(szechunBigBolwOil->getPosition(), "explosion_0.plist");
+                            }),
+                            Call([this] { RandomSound(); })});
+    run(oil_B, {DelayTime::create(0.3f), RotateTo::create(0.3f, 0), MoveTo::create(0.3f, BowlPoint(987, 278)),
+                DelayTime::create(0.3f), MoveTo::create(0.3f, BowlPoint(1400, 278)), DelayTime::create(0.3f),
+                Call([this] { MeatFry_True(); })});
 }
 
 void SzechunChilliChicken::Onion_Tool_True() {
@@ -357,7 +355,7 @@ void SzechunChilliChicken::ChamchoReset_2() {
     }
     if (useTool1_C) {
         useTool1_C->stopAllActions();
-        runSeq(useTool1_C, {MoveTo::create(1, BowlPoint(1400, 314)), Call([this] { Masal_Cmplt(); })});
+        run(useTool1_C, {MoveTo::create(1, BowlPoint(1400, 314)), Call([this] { Masal_Cmplt(); })});
     } else {
         Masal_Cmplt();
     }
@@ -368,7 +366,7 @@ void SzechunChilliChicken::Masal_Cmplt() {
     if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(550, 390));
     RunSlide(useTool1_B, {MoveTo::create(1, BowlPoint(1000, 360))});
     if (szechunPanMix6) szechunPanMix6->runAction(MoveTo::create(1, BowlPoint(990, 260)));
-    runSeq(cmpltMasalBowl, {MoveTo::create(1, BowlPoint(990, 260)), Call([this] { HandMoveCall(); })});
+    run(cmpltMasalBowl, {MoveTo::create(1, BowlPoint(990, 260)), Call([this] { HandMoveCall(); })});
 }
 
 void SzechunChilliChicken::Masalo_Put_on_Dish(float) {
@@ -389,19 +387,19 @@ void SzechunChilliChicken::Masalo_Put_on_Dish_3(float) {
 
 void SzechunChilliChicken::Reset_M_Chmcho(float) {
     stepIndex = 127;
-    runSeq(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), Call([this] { HandMoveCall(); })});
+    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), Call([this] { HandMoveCall(); })});
 }
 void SzechunChilliChicken::Reset_M_Chmcho_2(float) {
     stepIndex = 129;
-    runSeq(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), Call([this] { HandMoveCall(); })});
+    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), Call([this] { HandMoveCall(); })});
 }
 void SzechunChilliChicken::Reset_M_Chmcho_3(float) {
     stepIndex = kCleared;
     HandOff(hand);
-    runSeq(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), MoveTo::create(1, BowlPoint(1500, 360))});
+    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), MoveTo::create(1, BowlPoint(1500, 360))});
     for (Sprite* s : {szechunPanMix6, cmpltMasalBowl})
-        runSeq(s, {DelayTime::create(2), MoveTo::create(1.5f, BowlPoint(2000, 260))});
-    runSeq(panSmoke, {DelayTime::create(2.5f), MoveTo::create(1.5f, BowlPoint(-1000, 320))});
-    runSeq(springStove, {DelayTime::create(2.5f), MoveTo::create(1.5f, BowlPoint(-1000, 355))});
-    runSeq(springPan2, {DelayTime::create(2.5f), MoveTo::create(1.5f, BowlPoint(-1000, 379)), Call([this] { Ads_LoadingCall(); })});
+        run(s, {DelayTime::create(2), MoveTo::create(1.5f, BowlPoint(2000, 260))});
+    run(panSmoke, {DelayTime::create(2.5f), MoveTo::create(1.5f, BowlPoint(-1000, 320))});
+    run(springStove, {DelayTime::create(2.5f), MoveTo::create(1.5f, BowlPoint(-1000, 355))});
+    run(springPan2, {DelayTime::create(2.5f), MoveTo::create(1.5f, BowlPoint(-1000, 379)), Call([this] { Ads_LoadingCall(); })});
 }

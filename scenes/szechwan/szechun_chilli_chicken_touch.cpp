@@ -7,6 +7,7 @@
 #include "shell/scene_manager.h"
 
 using namespace wok;
+using recipe::steps::run;
 using recipe::RecipeScene;
 namespace pan = recipe::pan;
 using recipe::szechwan::Sliding;
@@ -20,34 +21,25 @@ const Vec2 kPaprikaHold{-70, -45};
 const Vec2 kPaprikaProbe{-120, -70};
 constexpr int kStirFadeTag = 0x737a6d66;  // the masala stir's fades, restarted on each move
 
-void runSeq(Node* n, std::vector<Action*> items) {
-    if (n) n->runAction(Sequence::create(items));
-}
 }  // namespace
 
 void SzechunChilliChicken::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
-    auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
-    if (btNextScreen && btNextScreen->isVisible() && hit(btNextScreen)) {
+    if (btNextScreen && btNextScreen->isVisible() && Hit(btNextScreen)) {
         CallSound("next.mp3");
         if (stepIndex == 1) CallAllItem();
         return;
     }
-    if (stepIndex == kStoveKnob && springStoveBT1 && springStoveBT1->getBoundingBox().containsPoint(touchPointInStove)) {
+    if (stepIndex == kStoveKnob && recipe::steps::hit(springStoveBT1, touchPointInStove)) {
         CallSound("next.mp3");
         stepIndex = kCloseUpKnob;
         ButtonAnimation();
         HandMoveCall();
         return;
     }
-    if (stepIndex == kCloseUpKnob && hit(springStoveBT1_B)) {
-        CallSound(kToolPickUp);
-        stepIndex = kBusy;
-        HandOff(hand);
-        TouchEnable(false);
-        if (springStoveBT2_B) springStoveBT2_B->runAction(RotateBy::create(1.5f, 180));
-        runSeq(springStoveBT2, {RotateBy::create(1.5f, 180), TouchOn(), DelayTime::create(0.5f),
-                                Call([this] { RandomSound(); }), Call([this] { ButtonAnimation(); })});
+    if (stepIndex == kCloseUpKnob && Hit(springStoveBT1_B)) {
+        pan::TurnKnobs(*this, {.litKnob = springStoveBT2, .closeUpLitKnob = springStoveBT2_B, .hand = hand,
+                               .busyStep = kBusy}, [this] { ButtonAnimation(); });
         return;
     }
     switch (stepIndex) {
@@ -55,7 +47,7 @@ void SzechunChilliChicken::TouchOnSprite() {
             PickRule();
             return;
         case kMeatSpoon: case kSpatula:
-            if (hit(useTool1_C) && !Sliding(useTool1_C)) {
+            if (Hit(useTool1_C) && !Sliding(useTool1_C)) {
                 if (dummy11_C) dummy11_C->setPosition(BowlPoint(1532, 452));
                 if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(BowlPoint(450, 300));
                 TakeTool(useTool1_C);
@@ -69,7 +61,7 @@ void SzechunChilliChicken::TouchOnSprite() {
         default:
             break;
     }
-    if (stepIndex == kPaprikaSpoon && hotDogOilSpoon1 && hotDogOilSpoon1->isVisible() && hit(hotDogOilSpoon1) &&
+    if (stepIndex == kPaprikaSpoon && hotDogOilSpoon1 && hotDogOilSpoon1->isVisible() && Hit(hotDogOilSpoon1) &&
         !Sliding(hotDogOilSpoon1)) {
         hotDogOilSpoon1->setLocalZOrder(10);
         if (dummy11_C) dummy11_C->setPosition(PlainPoint(1532, 452));
@@ -85,7 +77,7 @@ void SzechunChilliChicken::TouchOnSprite() {
         PickRule();
         return;
     }
-    if (stepIndex == kWater && hit(cup20) && !Sliding(cup20) && !Sliding(cup21)) {
+    if (stepIndex == kWater && Hit(cup20) && !Sliding(cup20) && !Sliding(cup21)) {
         if (cup20) cup20->setLocalZOrder(10);
         if (cup21) cup21->setLocalZOrder(11);
         HandOff(hand);
@@ -96,21 +88,21 @@ void SzechunChilliChicken::TouchOnSprite() {
         stepIndex = kBusy;
         TouchEnable(false);
         for (Sprite* s : {cup20, cup21})
-            runSeq(s, {MoveTo::create(1.5f, BowlPoint(657, 535)), RotateTo::create(0.1f, -80)});
-        runSeq(cup2Water, {DelayTime::create(1.5f), DelayTime::create(0.15f),
-                           Spawn::create({ScaleTo::create(4, 0.8f, 0), MoveTo::create(3, Vec2(70, 39))}), Hide::create()});
-        runSeq(water1, {DelayTime::create(1.1f), Sound("add_water.mp3"), DelayTime::create(1.5f), Sound("add_water.mp3"),
-                        DelayTime::create(1.5f), Sound("add_water.mp3")});
-        runSeq(noodlesBolwWater1, {DelayTime::create(1.5f), Show::create(), ScaleTo::create(4, 1)});
-        runSeq(water1, {DelayTime::create(1.55f), Show::create(), DelayTime::create(4.2f), Hide::create(),
-                        Call([this] { DharStop(); })});
-        runSeq(cup20, {DelayTime::create(5.7f), RotateTo::create(0.1f, 0), MoveTo::create(1.5f, PlainPoint(900, 320)),
-                       RotateTo::create(0.1f, 0), DelayTime::create(0.5f), MoveTo::create(1.5f, PlainPoint(1400, 320))});
-        runSeq(cup21, {DelayTime::create(5.7f), Sound("particle.mp3"),
-                       Call([this] { CallPartical(PlainPoint(550, 320), "explosion_0.plist"); }), RotateTo::create(0.1f, 0),
-                       MoveTo::create(1.5f, PlainPoint(900, 320)), RotateTo::create(0.1f, 0), DelayTime::create(0.5f),
-                       MoveTo::create(1.5f, PlainPoint(1400, 320)), Call([this] { RandomSound(); }),
-                       Call([this] { Show_Chamcho_2(); }), TouchOn()});
+            run(s, {MoveTo::create(1.5f, BowlPoint(657, 535)), RotateTo::create(0.1f, -80)});
+        run(cup2Water, {DelayTime::create(1.5f), DelayTime::create(0.15f),
+                        Spawn::create({ScaleTo::create(4, 0.8f, 0), MoveTo::create(3, Vec2(70, 39))}), Hide::create()});
+        run(water1, {DelayTime::create(1.1f), Sound("add_water.mp3"), DelayTime::create(1.5f), Sound("add_water.mp3"),
+                     DelayTime::create(1.5f), Sound("add_water.mp3")});
+        run(noodlesBolwWater1, {DelayTime::create(1.5f), Show::create(), ScaleTo::create(4, 1)});
+        run(water1, {DelayTime::create(1.55f), Show::create(), DelayTime::create(4.2f), Hide::create(),
+                     Call([this] { DharStop(); })});
+        run(cup20, {DelayTime::create(5.7f), RotateTo::create(0.1f, 0), MoveTo::create(1.5f, PlainPoint(900, 320)),
+                    RotateTo::create(0.1f, 0), DelayTime::create(0.5f), MoveTo::create(1.5f, PlainPoint(1400, 320))});
+        run(cup21, {DelayTime::create(5.7f), Sound("particle.mp3"),
+                    Call([this] { CallPartical(PlainPoint(550, 320), "explosion_0.plist"); }), RotateTo::create(0.1f, 0),
+                    MoveTo::create(1.5f, PlainPoint(900, 320)), RotateTo::create(0.1f, 0), DelayTime::create(0.5f),
+                    MoveTo::create(1.5f, PlainPoint(1400, 320)), Call([this] { RandomSound(); }),
+                    Call([this] { Show_Chamcho_2(); }), TouchOn()});
         return;
     }
     switch (stepIndex) {
@@ -123,7 +115,6 @@ void SzechunChilliChicken::TouchOnSprite() {
 }
 
 bool SzechunChilliChicken::PickRule() {
-    auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
     struct Pick { int step; Sprite* a; Sprite* b; int z; bool placeZone; };
     const Pick picks[] = {
         {kMeat, szechunDeish, szechunPanMix1, 7, true},
@@ -136,7 +127,7 @@ bool SzechunChilliChicken::PickRule() {
         {kOil, oil_B, nullptr, -1, false},
     };
     if (stepIndex >= 125 && stepIndex <= 130) {
-        if (!hit(useTool1_B) || Sliding(useTool1_B)) return false;
+        if (!Hit(useTool1_B) || Sliding(useTool1_B)) return false;
         TakeTool(useTool1_B);
         HandOff(hand);
         CallSound(kToolPickUp);
@@ -147,7 +138,7 @@ bool SzechunChilliChicken::PickRule() {
     for (const Pick& p : picks) {
         if (p.step != stepIndex) continue;
         // A tool still sliding in stays where it goes: caught mid-slide, the slide would pull it off the finger.
-        if (!hit(p.a) || Sliding(p.a) || Sliding(p.b)) return false;
+        if (!Hit(p.a) || Sliding(p.a) || Sliding(p.b)) return false;
         if (p.z >= 0) {
             p.a->setLocalZOrder(p.z);
             if (p.b) p.b->setLocalZOrder(p.z);
@@ -174,13 +165,12 @@ void SzechunChilliChicken::DharStop() { HandOff(water1); }
 // --- serving and eating
 
 void SzechunChilliChicken::ServingTap() {
-    auto hit = [this](const Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
-    auto hitShown = [&](const Node* n) { return n && n->isVisible() && hit(n); };
+    auto hitShown = [&](const Node* n) { return n && n->isVisible() && Hit(n); };
     auto press = [this](Node* n, float a, float b) {
-        runSeq(n, {ScaleTo::create(0.2f, a * scaleMin), ScaleTo::create(0.2f, b * scaleMin)});
+        run(n, {ScaleTo::create(0.2f, a * scaleMin), ScaleTo::create(0.2f, b * scaleMin)});
     };
     AudioEngine& audio = Audio::get();
-    if (hit(soupICon)) {
+    if (Hit(soupICon)) {
         soupICon->stopAllActions();
         soupICon->setScale(scaleMin);
         audio.stopAllEffects();
@@ -192,7 +182,7 @@ void SzechunChilliChicken::ServingTap() {
         HandMoveCall();
         return;
     }
-    if (hit(spoonICon)) {
+    if (Hit(spoonICon)) {
         spoonICon->stopAllActions();
         spoonICon->setScale(scaleMin);
         audio.stopAllEffects();
@@ -254,12 +244,12 @@ void SzechunChilliChicken::ServingTap() {
         // The hand may still point at the panel that has just gone.
         HandOff(hand);
         stepIndex = kEating;
-        runSeq(this, {DelayTime::create(0), Call([this] { InstructionCall(); })});
+        run(this, {DelayTime::create(0), Call([this] { InstructionCall(); })});
     }
 }
 
 void SzechunChilliChicken::EatTap() {
-    if (!szechunDish11 || !szechunDish11->getBoundingBox().containsPoint(touchPoint)) return;
+    if (!Hit(szechunDish11)) return;
     // Bites only once the dish has been captured; before that they would vanish with the next capture.
     if (!captureTexture || !captureTexture->isVisible()) return;
     CallSound(kEatSound);
@@ -284,22 +274,22 @@ void SzechunChilliChicken::EatTap() {
 }
 
 void SzechunChilliChicken::SipTap() {
-    if (!szechunBowlSoup1_G || !szechunBowlSoup1_G->getBoundingBox().containsPoint(touchPoint)) return;
+    if (!Hit(szechunBowlSoup1_G)) return;
     if (sipCount < 1 || sipCount > 4) return;
     CallSound(kEatSound);
     TouchEnable(false);
     switch (sipCount) {
         case 1:
-            runSeq(szechunSoup1, {ScaleTo::create(0.2f, 0.8f), TouchOn()});
+            run(szechunSoup1, {ScaleTo::create(0.2f, 0.8f), TouchOn()});
             sipCount = 2;
             break;
         case 2:
-            runSeq(szechunSoup1, {ScaleTo::create(0.2f, 0.6f), TouchOn()});
+            run(szechunSoup1, {ScaleTo::create(0.2f, 0.6f), TouchOn()});
             if (szechunSoup1) szechunSoup1->runAction(MoveTo::create(0.2f, Vec2(125, 90)));
             sipCount = 3;
             break;
         case 3:
-            runSeq(szechunSoup1, {ScaleTo::create(0.2f, 0.4f), TouchOn()});
+            run(szechunSoup1, {ScaleTo::create(0.2f, 0.4f), TouchOn()});
             if (szechunSoup1) szechunSoup1->runAction(MoveTo::create(0.2f, Vec2(125, 80)));
             sipCount = 4;
             break;
@@ -309,8 +299,8 @@ void SzechunChilliChicken::SipTap() {
                 szechunSoup1->runAction(ScaleTo::create(0.2f, 0));
                 szechunSoup1->runAction(MoveTo::create(0.2f, Vec2(125, 70)));
             }
-            runSeq(btEatAgain, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, PlainPoint(700, 370)),
-                                DelayTime::create(1), TouchOn()});
+            run(btEatAgain, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, PlainPoint(700, 370)),
+                             DelayTime::create(1), TouchOn()});
             sipCount = 111;
             stepIndex = kEaten;
             break;
@@ -320,10 +310,10 @@ void SzechunChilliChicken::SipTap() {
 void SzechunChilliChicken::EatAgainTap() {
     // Only the button starts the meal again: a stray tap that set step 29 alone would leave
     // the dish eaten and the soup empty, with no way back to eating.
-    if (!btEatAgain || !btEatAgain->getBoundingBox().containsPoint(touchPoint)) return;
+    if (!Hit(btEatAgain)) return;
     stepIndex = kEating;
     CallSound(kToolPickUp);
-    runSeq(btEatAgain, {MoveTo::create(0, PlainPoint(700, 750)), Hide::create()});
+    run(btEatAgain, {MoveTo::create(0, PlainPoint(700, 750)), Hide::create()});
     if (captureTexture) captureTexture->setVisible(false);
     for (Sprite* s : eatSpot) if (s) s->setTag(1);
     if (szechunSoup1) {
@@ -389,10 +379,10 @@ void SzechunChilliChicken::PourBowl(Vec2 p) {
             sauce1->runAction(RepeatForever::create(Frames({"sauce1.png", "sauce2.png", "sauce3.png"}, 0.2f)));
         }
         auto next = r.next;
-        runSeq(r.pan ? static_cast<Node*>(r.pan) : static_cast<Node*>(this),
-               {DelayTime::create(0), ScaleTo::create(1, r.pan ? r.panTo : 1), Call([this, next] { (this->*next)(); }),
-                Call([this] { CallPartical(BowlPoint(567, 350), "explosion_0.plist"); }), DelayTime::create(1),
-                Call([this] { RandomSound(); })});
+        run(r.pan ? static_cast<Node*>(r.pan) : static_cast<Node*>(this),
+            {DelayTime::create(0), ScaleTo::create(1, r.pan ? r.panTo : 1), Call([this, next] { (this->*next)(); }),
+             Call([this] { CallPartical(BowlPoint(567, 350), "explosion_0.plist"); }), DelayTime::create(1),
+             Call([this] { RandomSound(); })});
         return;
     }
 }
@@ -419,11 +409,11 @@ void SzechunChilliChicken::DragDish(Vec2 p) {
         addChild(panSmoke, 100);
     }
     if (!szechunPanMix1) { CallAllItem(); return; }
-    runSeq(szechunPanMix1, {DelayTime::create(0), Show::create(),
-                            Spawn::create({JumpTo::create(0.8f, BowlPoint(568, 365), 100, 1), ScaleTo::create(0.8f, 0.7f * scaleMin)}),
-                            DelayTime::create(1), Call([this] { CallAllItem(); }),
-                            Call([this] { CallPartical(BowlPoint(567, 353), "explosion_0.plist"); }), DelayTime::create(1),
-                            Call([this] { RandomSound(); })});
+    run(szechunPanMix1, {DelayTime::create(0), Show::create(),
+                         Spawn::create({JumpTo::create(0.8f, BowlPoint(568, 365), 100, 1), ScaleTo::create(0.8f, 0.7f * scaleMin)}),
+                         DelayTime::create(1), Call([this] { CallAllItem(); }),
+                         Call([this] { CallPartical(BowlPoint(567, 353), "explosion_0.plist"); }), DelayTime::create(1),
+                         Call([this] { RandomSound(); })});
 }
 
 void SzechunChilliChicken::DragOil(Vec2 p) {
@@ -437,7 +427,7 @@ void SzechunChilliChicken::DragOil(Vec2 p) {
     const bool lower = windowWidth == 1536 || windowWidth == 1024 || windowWidth == 768;
     oil_B->setPosition(BowlPoint(690, lower ? 460 : 480));
     TouchEnable(false);
-    runSeq(oil_B, {Show::create(), ScaleTo::create(0.35f, scaleMin), TouchOn()});
+    run(oil_B, {Show::create(), ScaleTo::create(0.35f, scaleMin), TouchOn()});
     scheduleOnce([this](float dt) { ShowPanOil(dt); }, 0.5f, "ShowPanOil");
 }
 
@@ -452,13 +442,13 @@ void SzechunChilliChicken::DragSalt(Vec2 p) {
     TouchEnable(false);
     salt_B->runAction(RotateTo::create(0.5f, -120));
     salt_B->setPosition(BowlPoint(685, 560));
-    runSeq(salt_B, {DelayTime::create(0.5f), Call([this] { CallPartical(BowlPoint(640, 510), "flour.plist"); }),
-                    Sound("add_powder.mp3")});
-    runSeq(salt_B, {DelayTime::create(1.5f), Sound("add_powder.mp3")});
-    runSeq(soupSalt_B ? static_cast<Node*>(soupSalt_B) : static_cast<Node*>(this),
-           {DelayTime::create(0.5f), Show::create(), ScaleTo::create(3, 1),
-            Call([this] { MeatSalt_Reset(); }), Call([this] { CallPartical(BowlPoint(567, 350), "explosion_0.plist"); }),
-            DelayTime::create(1), Call([this] { RandomSound(); })});
+    run(salt_B, {DelayTime::create(0.5f), Call([this] { CallPartical(BowlPoint(640, 510), "flour.plist"); }),
+                 Sound("add_powder.mp3")});
+    run(salt_B, {DelayTime::create(1.5f), Sound("add_powder.mp3")});
+    run(soupSalt_B ? static_cast<Node*>(soupSalt_B) : static_cast<Node*>(this),
+        {DelayTime::create(0.5f), Show::create(), ScaleTo::create(3, 1),
+         Call([this] { MeatSalt_Reset(); }), Call([this] { CallPartical(BowlPoint(567, 350), "explosion_0.plist"); }),
+         DelayTime::create(1), Call([this] { RandomSound(); })});
 }
 
 void SzechunChilliChicken::stirOutside() {
@@ -484,10 +474,10 @@ void SzechunChilliChicken::StirMeat(Vec2 p) {
     useTool1_C->setTexture("Use_tool2.png");
     if (szechunBigBolwOil && szechunBigBolwOil->getTag() == 2) {
         szechunBigBolwOil->setTag(3);
-        runSeq(dummy11_C, {DelayTime::create(3), Call([this] { CallAllItem(); })});
+        run(dummy11_C, {DelayTime::create(3), Call([this] { CallAllItem(); })});
     }
     if (dummy11_B && dummy11_B->getTag() == kSpinRest) {
-        runSeq(dummy11_C, {DelayTime::create(0.6f), Call([this] { OnionMove_2(); })});
+        run(dummy11_C, {DelayTime::create(0.6f), Call([this] { OnionMove_2(); })});
         dummy11_B->setTag(kSpinOn);
         for (Sprite* s : {szechunPanMix1, szechunBigBolwOil})
             if (s) s->runAction(RepeatForever::create(RotateBy::create(3, 360)));
@@ -519,9 +509,9 @@ void SzechunChilliChicken::StirMasala(Vec2 p) {
     fade(szechunPanMix6_B, FadeIn::create(2));
     // The salt's fade ends the stir: 6 s after the spoon went in, unless it leaves first.
     if (dummy11_B && dummy11_B->getTag() == kSpinRest) {
-        runSeq(soupSalt_B ? static_cast<Node*>(soupSalt_B) : static_cast<Node*>(this),
-               {FadeOut::create(6), Hide::create(), Call([this] { ChamchoReset_2(); })});
-        runSeq(szechunBigBolwOil, {DelayTime::create(0.6f), Call([this] { OnionMove(); })});
+        run(soupSalt_B ? static_cast<Node*>(soupSalt_B) : static_cast<Node*>(this),
+            {FadeOut::create(6), Hide::create(), Call([this] { ChamchoReset_2(); })});
+        run(szechunBigBolwOil, {DelayTime::create(0.6f), Call([this] { OnionMove(); })});
         dummy11_B->setTag(kSpinOn);
         for (Sprite* s : stirred) if (s) s->runAction(RepeatForever::create(RotateBy::create(3, 360)));
         if (szechunBigBolwOil) szechunBigBolwOil->runAction(RepeatForever::create(RotateBy::create(3, 360)));
@@ -543,13 +533,13 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
         hotDogOilSpoon1->setPosition(BowlPoint(675, 550));
         if (spoonPaprika) {
             spoonPaprika->setPosition({40, 47});
-            runSeq(spoonPaprika, {Call([this] { CallPartical(BowlPoint(595, 530), "marchu.plist"); }), Sound("add_powder.mp3")});
-            runSeq(spoonPaprika, {Show::create(), Spawn::create({ScaleTo::create(1.8f, 0), MoveTo::create(1.8f, Vec2(20, 27))})});
+            run(spoonPaprika, {Call([this] { CallPartical(BowlPoint(595, 530), "marchu.plist"); }), Sound("add_powder.mp3")});
+            run(spoonPaprika, {Show::create(), Spawn::create({ScaleTo::create(1.8f, 0), MoveTo::create(1.8f, Vec2(20, 27))})});
         }
         if (noodlesFryPanChili) noodlesFryPanChili->setTag(2);
-        runSeq(noodlesFryPanChili ? static_cast<Node*>(noodlesFryPanChili) : static_cast<Node*>(this),
-               {Show::create(), ScaleTo::create(1.8f, noodlesFryPanChili ? 0.75f : 1.0f), DelayTime::create(0.5f),
-                Call([this] { CallAllItem(); })});
+        run(noodlesFryPanChili ? static_cast<Node*>(noodlesFryPanChili) : static_cast<Node*>(this),
+            {Show::create(), ScaleTo::create(1.8f, noodlesFryPanChili ? 0.75f : 1.0f), DelayTime::create(0.5f),
+             Call([this] { CallAllItem(); })});
         return;
     }
     if (!dummy11_B || !dummy11_C->getBoundingBox().intersectsRect(dummy11_B->getBoundingBox())) return;
@@ -562,15 +552,15 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
         bowlPaprika->runAction(ScaleTo::create(0.3f, 1.15f));
         if (szechunBigBolwOil && szechunBigBolwOil->getTag() == 1) {
             bowlPaprika->setPosition({103, 62});
-            runSeq(bowlPaprika, {Show::create(), Spawn::create({MoveTo::create(0.35f, Vec2(103, 52)), ScaleTo::create(0.35f, 0.85f)}),
-                                 Call([this] { HandMoveCall(); })});
+            run(bowlPaprika, {Show::create(), Spawn::create({MoveTo::create(0.35f, Vec2(103, 52)), ScaleTo::create(0.35f, 0.85f)}),
+                              Call([this] { HandMoveCall(); })});
         } else {
             // Any stage the stirring left (it ends at 7): the paprika is taken as at stage 2.
-            runSeq(bowlPaprika, {Show::create(), Spawn::create({MoveTo::create(0.35f, Vec2(103, 42)), ScaleTo::create(0.35f, 0.65f)})});
+            run(bowlPaprika, {Show::create(), Spawn::create({MoveTo::create(0.35f, Vec2(103, 42)), ScaleTo::create(0.35f, 0.65f)})});
         }
     }
     TouchEnable(false);
-    if (spoonPaprika) runSeq(spoonPaprika, {Show::create(), ScaleTo::create(0.35f, 1), TouchOn()});
+    if (spoonPaprika) run(spoonPaprika, {Show::create(), ScaleTo::create(0.35f, 1), TouchOn()});
     else TouchEnable(true);
 }
 
@@ -587,8 +577,8 @@ void SzechunChilliChicken::DragLadle(Vec2 p) {
         if (szMasaloOnChmcho) szMasaloOnChmcho->runAction(ScaleTo::create(0.5f, 1));
         // What is left in the pan, relative to the oil layer's own size (scaleMin).
         const float left = (item == 125 ? 0.8f : item == 127 ? 0.6f : 0.0f) * scaleMin;
-        runSeq(szechunBigBolwOil ? static_cast<Node*>(szechunBigBolwOil) : static_cast<Node*>(this),
-               {ScaleTo::create(0.5f, left), DelayTime::create(1), Call([this] { HandMoveCall(); })});
+        run(szechunBigBolwOil ? static_cast<Node*>(szechunBigBolwOil) : static_cast<Node*>(this),
+            {ScaleTo::create(0.5f, left), DelayTime::create(1), Call([this] { HandMoveCall(); })});
         return;
     }
     stepIndex = kBusy;
