@@ -5,13 +5,19 @@
 // Between the factory and the replacement, the decodes of the pictures the
 // new screen's first frame draws move to the front of the decoding queue.
 //
-// The switcher remembers which pictures each screen loaded (those its first
-// frame drew first). When it knows the next screen (the one a screen leads
-// to: a recipe's second scene, the picker after the title and after a
-// recipe, the recipe of the picker's page; or one named to Expect()), it
-// starts decoding those pictures at once, beside the texture cache; the next
-// switch takes in what it uses.
+// The switcher knows which pictures each screen loads (those its first frame
+// draws first): from the asset folder's picture list (kPictureList, written by
+// tools/list_screen_pictures.cpp) until it has built the screen itself, then
+// from what the screen loaded when it was last built. When it knows the next
+// screen (the one a screen leads to: a recipe's second scene, the picker
+// after the title and after a recipe, the recipe of the picker's page; or one
+// named to Expect()), it starts decoding those pictures at once, beside the
+// texture cache; the next switch takes in what it uses. A missing list, or a
+// screen or line missing from it, only means nothing is decoded ahead.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/engine.h"
 
 class SceneManager : public wok::Layer {
@@ -42,6 +48,20 @@ public:
     // those of an earlier guess.
     static void Expect(void (*next)());
     static void menuCloseCallback(wok::Ref* sender);
+
+    // The pictures a screen loads, by name, those its first frame draws first.
+    struct ScreenPictures {
+        std::vector<std::string> names;
+        size_t drawn = 0;  // the first `drawn` names are drawn by the first frame
+    };
+    static constexpr const char* kPictureList = "screen_pictures.tsv";
+    // The screens the switcher builds (their switch operations), and their names in the list.
+    static std::vector<void (*)()> Screens();
+    static const char* ScreenName(void (*op)());  // null for an operation not in Screens()
+    // What the switcher learnt when it last built the screen in this asset folder (empty: not built).
+    static ScreenPictures PicturesLearnt(void (*op)());
+    // What it would decode ahead for the screen: the learnt pictures, else the list's.
+    static ScreenPictures PicturesOf(void (*op)());
     std::string describe() const override { return "SceneManager"; }
 };
 

@@ -386,6 +386,51 @@ TEST(TextureDecode, PrefetchedPicturesAreTakenInOrDropped) {
     EXPECT_FALSE(a->isPlaceholder());
 }
 
+// Pictures asked for ahead with frames to hold (a switch's guess at the next
+// screen) are read only from the start of that frame on, a few a frame, so
+// the new screen's first frame reads none; a cached one drawn first is kept
+// at once, and letting the guess go stops the reads still to come.
+TEST(TextureDecode, HeldPrefetchesAreReadFromTheirFrameOnAFewAFrame) {
+    Fixture f;
+    installPngDecoder();
+    auto& cache = TextureCache::instance();
+    const size_t perFrame = TextureCache::kDeferredReadsPerFrame, n = perFrame + 5;
+    std::vector<std::string> names;
+    for (size_t i = 0; i < n; ++i) {
+        names.push_back("p" + std::to_string(i) + ".png");
+        ASSERT_TRUE(writeWith(f.dir.path(names.back()), 6, 4, PNG_COLOR_TYPE_RGB_ALPHA, PNG_ALL_FILTERS, 8192));
+    }
+    Ptr<Texture> shown(cache.addImage(names[0]));  // the screen being left draws it too
+    cache.removeAllTextures();
+    f.h.run(Scene::create());
+    cache.prefetch(names, 2, 2);
+    EXPECT_EQ(cache.prefetchedCount(), 1u);  // kept at once, read nothing
+    f.h.step();  // the new screen's first frame
+    EXPECT_EQ(cache.prefetchedCount(), 1u);
+    f.h.step();
+    EXPECT_EQ(cache.prefetchedCount(), 1 + perFrame);
+    f.h.step();
+    EXPECT_EQ(cache.prefetchedCount(), n);
+    f.h.step();
+    EXPECT_EQ(cache.prefetchedCount(), n);
+    for (const auto& name : names) {
+        Texture* t = cache.addImage(name);
+        EXPECT_EQ(t->getContentSize(), Size(6, 4)) << name;
+        EXPECT_FALSE(t->isPlaceholder()) << name;
+    }
+    EXPECT_EQ(cache.addImage(names[0]), shown.get());
+
+    cache.removeAllTextures();
+    cache.dropPrefetched();
+    shown.reset();
+    AutoreleasePool::drain();
+    cache.prefetch(names, 0, 2);
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+    cache.dropPrefetched();
+    f.h.step(4);
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+}
+
 // Quads that cannot change a pixel: the renderer skips them (and so never
 // waits for or uploads their pictures).
 TEST(QuadShows, OnlyQuadsThatCanChangeAPixel) {

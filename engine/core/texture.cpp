@@ -452,23 +452,46 @@ Texture* TextureCache::addImage(const std::string& name) {
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& names, size_t drawnFirst) {
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string& name = names[i];
-        if (prefetched_.count(name)) continue;
-        if (Texture* held = getTextureForKey(name)) {
-            // Still alive (this screen or the one being left holds it). What the
-            // next screen's first frame draws is kept for it, not read again;
-            // the rest may go with the screen being left and is read again then.
-            if (i < drawnFirst) {
-                prefetched_.emplace(name, Ptr<Texture>(held));
-                early_.push_back(name);
-            }
-            continue;
+    prefetch(names, drawnFirst, 0);
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& names, size_t drawnFirst, int holdFrames) {
+    if (holdFrames > 0) holdFrames_ = holdFrames;
+    for (size_t i = 0; i < names.size(); ++i) prefetchOne(names[i], i < drawnFirst, holdFrames > 0);
+}
+
+void TextureCache::prefetchOne(const std::string& name, bool drawnFirst, bool deferRead) {
+    if (prefetched_.count(name)) return;
+    if (Texture* held = getTextureForKey(name)) {
+        // Still alive (this screen or the one being left holds it). What the
+        // next screen's first frame draws is kept for it, not read again;
+        // the rest may go with the screen being left and is read again then.
+        if (drawnFirst) {
+            prefetched_.emplace(name, Ptr<Texture>(held));
+            early_.push_back(name);
         }
-        Texture* t = load(name);
-        prefetched_.emplace(name, Ptr<Texture>(t));
-        t->release();
-        if (i < drawnFirst && t->isFromFile()) early_.push_back(name);
+        return;
+    }
+    if (deferRead) {
+        deferred_.push_back({name, drawnFirst});
+        return;
+    }
+    Texture* t = load(name);
+    prefetched_.emplace(name, Ptr<Texture>(t));
+    t->release();
+    if (drawnFirst && t->isFromFile()) early_.push_back(name);
+}
+
+void TextureCache::frameStarted() {
+    if (deferred_.empty()) return;
+    if (holdFrames_ > 0) --holdFrames_;
+    if (holdFrames_ > 0) return;
+    for (size_t read = 0; read < kDeferredReadsPerFrame && !deferred_.empty();) {
+        Deferred d = std::move(deferred_.front());
+        deferred_.pop_front();
+        bool reads = !prefetched_.count(d.name) && !getTextureForKey(d.name);
+        prefetchOne(d.name, d.drawnFirst, false);
+        read += reads;
     }
 }
 
@@ -483,6 +506,8 @@ void TextureCache::dropPrefetched() {
     taken_.clear();
     early_.clear();
     earlyNext_ = 0;
+    deferred_.clear();
+    holdFrames_ = 0;
 }
 
 Texture* TextureCache::nextEarlyUpload() {

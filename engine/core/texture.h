@@ -26,6 +26,7 @@
 // they go with the last sprite that holds them.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -157,6 +158,15 @@ public:
     // The first `drawnFirst` names are pictures the screen's first frame draws:
     // a backend may upload them ahead (nextEarlyUpload()).
     void prefetch(const std::vector<std::string>& names, size_t drawnFirst = 0);
+    // The same, but the pictures to read from their files are read only from
+    // the start of the `holdFrames`-th frame on (frameStarted()), at most
+    // kDeferredReadsPerFrame a frame, so that the first frame of a screen just
+    // switched to is not slowed by the reads and the decodes they start.
+    // Those still cached are kept at once.
+    void prefetch(const std::vector<std::string>& names, size_t drawnFirst, int holdFrames);
+    static constexpr size_t kDeferredReadsPerFrame = 24;
+    // The director's call at the start of every frame: deferred reads go on.
+    void frameStarted();
     void dropPrefetched();
     // A prefetched picture of a first frame, decoded and not uploaded yet, in
     // the order asked for (null when none is ready). Never waits.
@@ -190,6 +200,13 @@ private:
     std::set<std::string> taken_;     // prefetched names asked for while still cached
     std::vector<std::string> early_;  // prefetched pictures a first frame draws
     size_t earlyNext_ = 0;
+    struct Deferred {
+        std::string name;
+        bool drawnFirst;
+    };
+    std::deque<Deferred> deferred_;  // prefetched names still to read, in order
+    int holdFrames_ = 0;
+    void prefetchOne(const std::string& name, bool drawnFirst, bool deferRead);
     bool recording_ = false;
     std::vector<std::string> recorded_;
     std::set<std::string> recordedSet_;

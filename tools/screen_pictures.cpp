@@ -1,0 +1,71 @@
+#include "tools/screen_pictures.h"
+
+#include <map>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "shell/app_delegate.h"
+#include "shell/level_screen.h"
+#include "shell/scene_manager.h"
+
+using namespace wok;
+
+namespace tools {
+
+namespace {
+
+using Op = void (*)();
+
+void frame() { Director::instance().mainLoop(1.0f / 60); }
+
+// The second scene a recipe's first scene leads to (null: none).
+Op secondSceneOf(Op first) {
+    if (first == &SceneManager::OnNoodles) return &SceneManager::OnNoodlesMasalo;
+    if (first == &SceneManager::OnShowmain) return &SceneManager::OnShowmainMasalo;
+    if (first == &SceneManager::OnSzechun) return &SceneManager::OnSzechunChilliChicken;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string screenPictureList() {
+    std::map<Op, SceneManager::ScreenPictures> seen;
+    auto enter = [&](Op op) {
+        op();
+        if (!seen.count(op)) seen[op] = SceneManager::PicturesLearnt(op);
+        frame();
+    };
+
+    static AppDelegate app;
+    app.initGLContextAttrs();
+    app.applicationDidFinishLaunching();  // the loading screen
+    frame();
+    enter(&SceneManager::OnMainMenu);
+    NEXT = 1;  // as the title's play button sets it
+    enter(&SceneManager::OnLevelScreen);
+    for (int page = 1; page <= LevelScreen::kPages; ++page) {
+        NEXT = page;
+        enter(&SceneManager::OnLevelScreen);
+        Op open = LevelScreen::kPageTable[page - 1].open;
+        enter(open);
+        if (Op second = secondSceneOf(open)) enter(second);
+    }
+
+    std::ostringstream out;
+    out << "# The pictures each screen loads when the switcher builds it, as a play from\n"
+           "# the launch first reaches it: those its first frame draws (drawn) first,\n"
+           "# then the rest (loaded). The switcher decodes them ahead when it knows\n"
+           "# the screen comes next. Do not edit: "
+        << kRegenerate << ".\n";
+    for (Op op : SceneManager::Screens()) {
+        auto it = seen.find(op);
+        if (it == seen.end()) continue;
+        const SceneManager::ScreenPictures& p = it->second;
+        for (size_t i = 0; i < p.names.size(); ++i)
+            out << SceneManager::ScreenName(op) << '\t' << (i < p.drawn ? "drawn" : "loaded") << '\t' << p.names[i]
+                << '\n';
+    }
+    return out.str();
+}
+
+}  // namespace tools
