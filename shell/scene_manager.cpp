@@ -211,7 +211,7 @@ SceneManager::ScreenPictures SceneManager::PicturesOf(void (*op)()) {
 
 void SceneManager::switchWith(Layer* (*factory)()) { switchTo(nullptr, factory); }
 
-void SceneManager::Expect(void (*next)()) { expect(next, 0); }
+void SceneManager::Expect(void (*next)(), int holdFrames) { expect(next, holdFrames); }
 
 void SceneManager::OnMainMenu() { switchTo(&OnMainMenu, [] () -> Layer* { return MainMenu::create(); }); }
 void SceneManager::OnLevelScreen() { switchTo(&OnLevelScreen, []() -> Layer* { return LevelScreen::create(); }); }

@@ -44,9 +44,9 @@ public:
     // a factory that gives no layer keeps the running screen.
     static void switchWith(wok::Layer* (*factory)());
     // The switch operation most likely called next (null: none known): the
-    // pictures its screen loaded last time start decoding now, in place of
-    // those of an earlier guess.
-    static void Expect(void (*next)());
+    // pictures its screen loads start decoding now (holdFrames: from the start
+    // of that frame on), in place of those of an earlier guess.
+    static void Expect(void (*next)(), int holdFrames = 0);
     static void menuCloseCallback(wok::Ref* sender);
 
     // The pictures a screen loads, by name, those its first frame draws first.

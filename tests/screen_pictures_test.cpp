@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "harness/harness.h"
 #include "shell/level_screen.h"
+#include "shell/loading_screen.h"
 #include "shell/scene_manager.h"
 #include "tools/screen_pictures.h"
 
@@ -86,42 +88,60 @@ struct Entered {
     std::string screen;
 };
 
-// The picker on the soup's page, its decodes finished, the soup's pictures
-// taken from the folder, then the soup entered by its icon.
-Entered enterSoupWithItsFilesGone(const std::string& list) {
+// Every picture a screen loads, as the committed list has them.
+std::vector<std::string> listedFor(const std::string& screen) {
+    std::vector<std::string> names;
+    for (const auto& l : lines(readAll(kList)))
+        if (l.rfind(screen + "\t", 0) == 0) names.push_back(l.substr(l.rfind('\t') + 1));
+    return names;
+}
+
+// The screen before (built by `before`), its decodes finished, the next
+// screen's pictures taken from the folder, then the next screen entered by
+// `enter` (which waits until it shows).
+Entered enterWithItsFilesGone(const std::string& list, const std::string& screen,
+                              const std::function<void(test::Harness&)>& before,
+                              const std::function<void(test::Harness&)>& enter) {
     Entered r;
     Folder folder(list == "none" ? nullptr : list.c_str());
     test::Harness h;
     wok::FileSystem::setAssetRoot(folder.path());
     auto& cache = wok::TextureCache::instance();
-    NEXT = 4;
-    SceneManager::OnLevelScreen();
-    h.wait(0.5f);  // read from the picker's second frame on, a few a frame
+    before(h);
+    h.wait(0.5f);  // read from the screen's second frame on, a few a frame
     r.ahead = cache.prefetchedCount();
     cache.waitForDecodes();
-    std::vector<std::string> all;  // every picture the soup loads, as the committed list has them
-    for (const auto& l : lines(readAll(kList)))
-        if (l.rfind("SoupScene\t", 0) == 0) all.push_back(l.substr(l.rfind('\t') + 1));
+    std::vector<std::string> all = listedFor(screen);
     for (const auto& n : all) r.shared += cache.getTextureForKey(n) != nullptr;
     folder.remove(all);
-    auto* picker = h.layerAs<LevelScreen>();
-    if (!picker) return r;
-    h.tapNode(picker->iconOf(4));
-    h.step(2);
+    enter(h);
     r.screen = h.currentLayerName();
     for (const auto& n : all) {
         wok::Texture* t = cache.getTextureForKey(n);
-        if (!t) continue;  // loaded by the soup's set-up and let go at once
+        if (!t) continue;  // loaded by the screen's set-up and let go at once
         ++r.pictures;
         r.placeholders += t->isPlaceholder();
     }
     return r;
 }
 
+// The soup from the picker on its page, by its icon.
+Entered enterSoupWithItsFilesGone(const std::string& list) {
+    return enterWithItsFilesGone(
+        list, "SoupScene",
+        [](test::Harness&) {
+            NEXT = 4;
+            SceneManager::OnLevelScreen();
+        },
+        [](test::Harness& h) {
+            if (auto* picker = h.layerAs<LevelScreen>()) h.tapNode(picker->iconOf(4));
+            h.step(2);
+        });
+}
+
 TEST(ScreenPictureList, AFirstVisitIsDecodedAheadFromTheList) {
     ASSERT_EQ(::access((kPack + "/BG_1.png").c_str(), R_OK), 0) << "no art pack in " << kPack;
-    size_t soup = 0;
-    for (const auto& l : lines(readAll(kList))) soup += l.rfind("SoupScene\t", 0) == 0;
+    size_t soup = listedFor("SoupScene").size();
     ASSERT_GT(soup, 20u);
 
     Entered listed = enterSoupWithItsFilesGone(readAll(kList));
@@ -137,6 +157,32 @@ TEST(ScreenPictureList, AFirstVisitIsDecodedAheadFromTheList) {
     EXPECT_GT(unlisted.shared, 0u);
     // Nothing known: read at the switch, and gone, but for what the picker still held.
     EXPECT_EQ(unlisted.placeholders, unlisted.pictures - unlisted.shared);
+}
+
+// The loading screen knows the title comes next: the title's pictures are
+// read while it shows, and the title takes them in when the loading screen
+// hands over.
+TEST(ScreenPictureList, TheTitleIsReadWhileTheLoadingScreenShows) {
+    ASSERT_EQ(::access((kPack + "/BG_1.png").c_str(), R_OK), 0) << "no art pack in " << kPack;
+    auto launch = [](test::Harness& h) { h.launch(); };
+    auto handOver = [](test::Harness& h) {
+        h.waitUntil([&] { return h.currentLayerName() == "MainMenu"; }, LoadingScreen::kHandOverSeconds + 1);
+        h.step(1);
+    };
+    size_t title = listedFor("MainMenu").size();
+    ASSERT_GT(title, 5u);
+
+    Entered listed = enterWithItsFilesGone(readAll(kList), "MainMenu", launch, handOver);
+    EXPECT_EQ(listed.screen, "MainMenu");
+    EXPECT_EQ(listed.ahead, title);  // what the loading screen shows too is kept for the title
+    EXPECT_EQ(listed.pictures, title);
+    EXPECT_EQ(listed.placeholders, 0u);
+
+    Entered unlisted = enterWithItsFilesGone("none", "MainMenu", launch, handOver);
+    EXPECT_EQ(unlisted.screen, "MainMenu");
+    EXPECT_EQ(unlisted.ahead, 0u);
+    EXPECT_EQ(unlisted.placeholders, unlisted.pictures - unlisted.shared);
+    EXPECT_GT(unlisted.placeholders, title / 2);
 }
 
 // A list that is missing, empty or broken decodes nothing ahead (or only its
