@@ -14,6 +14,7 @@
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -146,10 +147,42 @@ Op successorOf(Op op) {
     return &SceneManager::OnLevelScreen;  // a recipe scene ends in the picker
 }
 
+// The screen whose first frames are being watched, and the asset folder it was built from.
+struct Watching {
+    Op op = nullptr;
+    std::string root;
+};
+Watching& watching() {
+    static Watching w;
+    return w;
+}
+
+// What the last screen built drew in its first frames joins the pictures
+// its first frame drew, in front of the rest (a watch still going on is
+// left to go on, unless the screen is being left).
+void finishWatching(bool leaving) {
+    Watching& w = watching();
+    TextureCache& cache = TextureCache::instance();
+    if (!leaving && cache.isWatching()) return;
+    std::vector<std::string> drawn = cache.takeWatchedDrawn();
+    if (!w.op) return;
+    Pictures& p = learntIn(w.root)[w.op];
+    w.op = nullptr;
+    for (const std::string& n : drawn) {
+        auto it = std::find(p.names.begin() + long(p.drawn), p.names.end(), n);
+        if (it == p.names.end()) continue;
+        p.names.erase(it);
+        p.names.insert(p.names.begin() + long(p.drawn), n);
+        ++p.drawn;
+    }
+}
+
 void switchTo(Op op, Layer* (*factory)()) {
     TextureCache& cache = TextureCache::instance();
+    finishWatching(true);
     cache.removeAllTextures();
     cache.startRecording();
+    cache.holdDecodes();  // the new screen's decodes wait until its first frame is drawn
     Layer* layer = factory ? factory() : nullptr;
     std::vector<std::string> loaded = cache.stopRecording();
     cache.dropPrefetched();  // what the screen did not take
@@ -175,9 +208,14 @@ void switchTo(Op op, Layer* (*factory)()) {
         }
     }
     SceneManager::go(layer);
-    // The next screen's pictures are read from the frame after the new
-    // screen's first: that frame only draws, without reads or decodes beside it.
-    if (layer && op) expect(successorOf(op), 2);
+    // From the frame after the new screen's first on, its other pictures are
+    // decoded and the next screen's are read: that frame only draws.
+    cache.releaseHeldDecodes(2);
+    if (layer && op) {
+        cache.watchDrawn(SceneManager::kWatchedFrames);
+        watching() = {op, FileSystem::getAssetRoot()};
+        expect(successorOf(op), 2);
+    }
 }
 
 }  // namespace
@@ -195,12 +233,14 @@ std::vector<void (*)()> SceneManager::Screens() {
 }
 
 SceneManager::ScreenPictures SceneManager::PicturesLearnt(void (*op)()) {
+    finishWatching(false);
     const auto& learnt = learntIn(FileSystem::getAssetRoot());
     auto it = learnt.find(op);
     return it == learnt.end() ? ScreenPictures{} : it->second;
 }
 
 SceneManager::ScreenPictures SceneManager::PicturesOf(void (*op)()) {
+    finishWatching(false);
     const std::string& root = FileSystem::getAssetRoot();
     const auto& learnt = learntIn(root);
     if (auto it = learnt.find(op); it != learnt.end()) return it->second;

@@ -431,6 +431,46 @@ TEST(TextureDecode, HeldPrefetchesAreReadFromTheirFrameOnAFewAFrame) {
     EXPECT_EQ(cache.prefetchedCount(), 0u);
 }
 
+// While a screen is built its pictures' decodes wait, but for those hurried
+// (its first frame draws them) and those something needs at once; the rest
+// go from the frame given on. A prefetched picture that is not among the
+// first drawn only has its size read, and waits the same way for the switch
+// that takes it in.
+TEST(TextureDecode, AScreensDecodesWaitUntilItsFirstFrameIsPast) {
+    Fixture f;
+    installPngDecoder();
+    auto& cache = TextureCache::instance();
+    for (const char* n : {"drawn.png", "later.png", "needed.png", "ahead.png", "ahead2.png"})
+        ASSERT_TRUE(writeWith(f.dir.path(n), 8, 6, PNG_COLOR_TYPE_RGB_ALPHA, PNG_ALL_FILTERS, 8192));
+    f.h.run(Scene::create());
+
+    cache.prefetch({"ahead.png", "ahead2.png"}, 1);
+    EXPECT_EQ(cache.heldDecodes(), 1u);  // ahead2.png: its size only
+    cache.holdDecodes();
+    Texture* drawn = cache.addImage("drawn.png");
+    Texture* later = cache.addImage("later.png");
+    Texture* needed = cache.addImage("needed.png");
+    Texture* ahead2 = cache.addImage("ahead2.png");
+    EXPECT_EQ(later->getContentSize(), Size(8, 6));  // sizes at once, as ever
+    EXPECT_EQ(ahead2->getContentSize(), Size(8, 6));
+    EXPECT_EQ(cache.heldDecodes(), 4u);
+    cache.hurry({drawn});
+    EXPECT_EQ(cache.heldDecodes(), 3u);
+    EXPECT_EQ(needed->image().width, 8);  // decoded at once by whoever needs it
+    EXPECT_EQ(cache.heldDecodes(), 2u);
+    cache.releaseHeldDecodes(2);
+    Texture* after = cache.addImage("ahead.png");  // loads after the switch are not held
+    EXPECT_EQ(cache.heldDecodes(), 2u);
+    f.h.step();  // the new screen's first frame
+    EXPECT_EQ(cache.heldDecodes(), 2u);
+    f.h.step();
+    EXPECT_EQ(cache.heldDecodes(), 0u);
+    for (Texture* t : {drawn, later, needed, ahead2, after}) {
+        EXPECT_FALSE(t->isPlaceholder()) << t->getName();
+        EXPECT_EQ(t->image().rgba.size(), size_t(8 * 6 * 4)) << t->getName();
+    }
+}
+
 // Quads that cannot change a pixel: the renderer skips them (and so never
 // waits for or uploads their pictures).
 TEST(QuadShows, OnlyQuadsThatCanChangeAPixel) {

@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -183,6 +184,32 @@ TEST(ScreenPictureList, TheTitleIsReadWhileTheLoadingScreenShows) {
     EXPECT_EQ(unlisted.ahead, 0u);
     EXPECT_EQ(unlisted.placeholders, unlisted.pictures - unlisted.shared);
     EXPECT_GT(unlisted.placeholders, title / 2);
+}
+
+// The switcher watches a new screen's first frames: a picture that shows
+// only once the screen runs (the loading cover's title, scaled up from
+// nothing) is learnt among those decoded ahead.
+TEST(ScreenPictureList, WhatTheFirstFramesDrawIsLearntAsDrawnFirst) {
+    Folder folder(nullptr);
+    test::Harness h;
+    wok::FileSystem::setAssetRoot(folder.path());
+    NEXT = 8;
+    SceneManager::OnLevelScreen();
+    h.step(2);
+    SceneManager::OnSzechun();
+    std::vector<std::string> atBuild = SceneManager::PicturesLearnt(&SceneManager::OnSzechun).names;
+    size_t drawnAtBuild = SceneManager::PicturesLearnt(&SceneManager::OnSzechun).drawn;
+    ASSERT_GT(atBuild.size(), 20u);
+    auto title = std::find(atBuild.begin(), atBuild.end(), "Splsh_Title.png");
+    ASSERT_NE(title, atBuild.end());
+    EXPECT_GE(size_t(title - atBuild.begin()), drawnAtBuild);  // not drawn yet when built
+    h.wait(1);
+    SceneManager::ScreenPictures learnt = SceneManager::PicturesLearnt(&SceneManager::OnSzechun);
+    EXPECT_EQ(learnt.names.size(), atBuild.size());
+    std::vector<std::string> drawn(learnt.names.begin(), learnt.names.begin() + long(learnt.drawn));
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Splsh_Title.png"), drawn.end());
+    // Those drawn at once keep their places in front.
+    EXPECT_TRUE(std::equal(atBuild.begin(), atBuild.begin() + long(drawnAtBuild), learnt.names.begin()));
 }
 
 // A list that is missing, empty or broken decodes nothing ahead (or only its

@@ -32,8 +32,9 @@ std::string screenPictureList() {
     std::map<Op, SceneManager::ScreenPictures> seen;
     auto enter = [&](Op op) {
         op();
+        // Its first frames, watched by the switcher; then what it learnt.
+        for (int i = 0; i <= SceneManager::kWatchedFrames; ++i) frame();
         if (!seen.count(op)) seen[op] = SceneManager::PicturesLearnt(op);
-        frame();
     };
 
     static AppDelegate app;
@@ -53,9 +54,10 @@ std::string screenPictureList() {
 
     std::ostringstream out;
     out << "# The pictures each screen loads when the switcher builds it, as a play from\n"
-           "# the launch first reaches it: those its first frame draws (drawn) first,\n"
-           "# then the rest (loaded). The switcher decodes them ahead when it knows\n"
-           "# the screen comes next. Do not edit: "
+           "# the launch first reaches it: those its first half second draws (drawn)\n"
+           "# first, then the rest (loaded). When the switcher knows the screen comes\n"
+           "# next it decodes the drawn ones ahead and reads the sizes of the rest.\n"
+           "# Do not edit: "
         << kRegenerate << ".\n";
     for (Op op : SceneManager::Screens()) {
         auto it = seen.find(op);
