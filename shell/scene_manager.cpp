@@ -91,17 +91,22 @@ Op opNamed(const std::string& name) {
 // What the switcher has learnt of each screen in this run: the pictures it
 // loaded when it was last built, those its first frame drew first. By asset
 // folder too: what a screen draws may depend on the files there.
-std::map<Op, Pictures>& learntIn(const std::string& root) {
+std::map<std::string, std::map<Op, Pictures>>& learnt() {
     static std::map<std::string, std::map<Op, Pictures>> m;
-    return m[root];
+    return m;
 }
+std::map<Op, Pictures>& learntIn(const std::string& root) { return learnt()[root]; }
 
 // The asset folder's picture list (read once per folder; empty when missing).
 // A line is "SCREEN<TAB>drawn<TAB>NAME" or "SCREEN<TAB>loaded<TAB>NAME", in
 // the screen's order; anything else is skipped, as is a "drawn" line after a
 // "loaded" one of the same screen.
+std::map<std::string, std::map<Op, Pictures>>& lists() {
+    static std::map<std::string, std::map<Op, Pictures>> m;
+    return m;
+}
 const std::map<Op, Pictures>& listIn(const std::string& root) {
-    static std::map<std::string, std::map<Op, Pictures>> lists;
+    auto& lists = ::lists();
     auto found = lists.find(root);
     if (found != lists.end()) return found->second;
     std::map<Op, Pictures>& list = lists[root];
@@ -201,10 +206,16 @@ void switchTo(Op op, Layer* (*factory)()) {
                 if (asked.count(n) && cache.getTextureForKey(n) == t && seen.insert(n).second)
                     learnt.names.push_back(n);
             }
+            // What an earlier visit saw drawn in its first frames stays in
+            // front (this visit's watch may be cut short).
+            Pictures& before = learntIn(FileSystem::getAssetRoot())[op];
+            for (size_t i = 0; i < before.drawn && i < before.names.size(); ++i)
+                if (asked.count(before.names[i]) && seen.insert(before.names[i]).second)
+                    learnt.names.push_back(before.names[i]);
             learnt.drawn = learnt.names.size();
             for (const std::string& n : loaded)
                 if (seen.insert(n).second) learnt.names.push_back(n);
-            learntIn(FileSystem::getAssetRoot())[op] = std::move(learnt);
+            before = std::move(learnt);
         }
     }
     SceneManager::go(layer);
@@ -230,6 +241,13 @@ std::vector<void (*)()> SceneManager::Screens() {
     std::vector<Op> ops;
     for (const Named& s : kScreens) ops.push_back(s.op);
     return ops;
+}
+
+void SceneManager::ForgetPictures() {
+    TextureCache::instance().takeWatchedDrawn();
+    watching() = {};
+    learnt().clear();
+    lists().clear();
 }
 
 SceneManager::ScreenPictures SceneManager::PicturesLearnt(void (*op)()) {

@@ -66,6 +66,8 @@ public:
     static ScreenPictures PicturesLearnt(void (*op)());
     // What it would decode ahead for the screen: the learnt pictures, else the list's.
     static ScreenPictures PicturesOf(void (*op)());
+    // Forgets what was learnt and the lists read (a run that starts afresh).
+    static void ForgetPictures();
     std::string describe() const override { return "SceneManager"; }
 };
 

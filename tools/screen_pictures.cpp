@@ -29,6 +29,7 @@ Op secondSceneOf(Op first) {
 }  // namespace
 
 std::string screenPictureList() {
+    SceneManager::ForgetPictures();  // as a fresh run would
     std::map<Op, SceneManager::ScreenPictures> seen;
     auto enter = [&](Op op) {
         op();

@@ -648,7 +648,7 @@ void TextureCache::reset() {
     dropPrefetched();
     holding_ = false;
     releaseFrames_ = 0;
-    takeWatchedDrawn();
+    watchFrames_ = 0;  // what was seen stays for takeWatchedDrawn()
     if (pool_) pool_->release();
     placeholderSizes_.clear();
 }
