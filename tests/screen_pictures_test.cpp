@@ -210,6 +210,19 @@ TEST(ScreenPictureList, WhatTheFirstFramesDrawIsLearntAsDrawnFirst) {
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Splsh_Title.png"), drawn.end());
     // Those drawn at once keep their places in front.
     EXPECT_TRUE(std::equal(atBuild.begin(), atBuild.begin() + long(drawnAtBuild), learnt.names.begin()));
+
+    // A visit left after its first frame forgets nothing an earlier one saw.
+    NEXT = 8;
+    SceneManager::OnLevelScreen();
+    h.step(2);
+    SceneManager::OnSzechun();
+    h.step(1);
+    SceneManager::OnLevelScreen();
+    h.step(2);
+    SceneManager::ScreenPictures again = SceneManager::PicturesLearnt(&SceneManager::OnSzechun);
+    std::vector<std::string> drawnAgain(again.names.begin(), again.names.begin() + long(again.drawn));
+    EXPECT_NE(std::find(drawnAgain.begin(), drawnAgain.end(), "Splsh_Title.png"), drawnAgain.end());
+    EXPECT_EQ(again.names.size(), atBuild.size());
 }
 
 // A list that is missing, empty or broken decodes nothing ahead (or only its

@@ -525,7 +525,9 @@ void TextureCache::releaseHeldDecodes(int frames) {
 size_t TextureCache::heldDecodes() { return pool_ ? pool_->heldCount() : 0; }
 
 void TextureCache::watchDrawn(int frames) {
-    watchFrames_ = frames;
+    // The next frame's start still sees the screen before: it is skipped.
+    watchFrames_ = frames > 0 ? frames + 1 : 0;
+    watchStarted_ = false;
     watched_.clear();
     watchedSet_.clear();
 }
@@ -537,13 +539,17 @@ std::vector<std::string> TextureCache::takeWatchedDrawn() {
 }
 
 void TextureCache::frameStarted() {
-    if (watchFrames_ > 0) {
+    if (watchFrames_ > 0 && watchStarted_) {
         // What the frame before drew: the running scene as it was drawn.
         --watchFrames_;
         Director& d = Director::instance();
         for (Texture* t : picturesDrawnBy(d.getRunningScene(), d.getWinSize()))
             if (getTextureForKey(t->getName()) == t && watchedSet_.insert(t->getName()).second)
                 watched_.push_back(t->getName());
+    }
+    if (watchFrames_ > 0 && !watchStarted_) {
+        watchStarted_ = true;
+        --watchFrames_;
     }
     if (releaseFrames_ > 0 && --releaseFrames_ == 0 && pool_) pool_->release();
     if (deferred_.empty()) return;

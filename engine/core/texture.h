@@ -228,6 +228,7 @@ private:
     bool holding_ = false;
     int releaseFrames_ = 0;
     int watchFrames_ = 0;
+    bool watchStarted_ = false;
     std::vector<std::string> watched_;
     std::set<std::string> watchedSet_;
     void prefetchOne(const std::string& name, bool drawnFirst, bool deferRead);
