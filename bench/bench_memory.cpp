@@ -8,10 +8,12 @@
 //
 //   memory art_MiB placeholder_MiB
 //
-//   build/bench/bench_memory PACK_DIR [--dishes N] [--visit] [--every N] [--screens]
+//   build/bench/bench_memory PACK_DIR [--dishes N] [--dish NAME] [--visit] [--every N] [--screens]
 //
 // --visit: instead of playing, enter every screen through the switcher in
 // turn (each recipe from the picker on its page) and draw 5 s of each, every frame.
+// --dish NAME: that dish alone (SpringRoll, Noodles, Manchurian, SoupScene,
+// FriedRice, FriedSalad, Showmain, Szechun), from the launch.
 // --every N: draw one frame in N (default 8; 1 with --visit).
 // --screens: also print the peak resident memory while each screen ran
 // (`screen NAME art_MiB placeholder_MiB`), in the order they were first shown.
@@ -128,7 +130,7 @@ struct Result {
     ScreenPeaks screens;
 };
 
-Result fullPlay(const std::string& assets, int dishes, bool visit, int every) {
+Result fullPlay(const std::string& assets, int dishes, bool visit, int every, const std::string& only) {
     ::setenv("LP_NUM_THREADS", "2", 0);  // memory, not speed, is measured here
     std::string why;
     auto ctx = EglContext::createHeadless({}, &why);
@@ -154,6 +156,7 @@ Result fullPlay(const std::string& assets, int dishes, bool visit, int every) {
             dishes = 0;
         }
         for (const play::Dish& dish : play::kDishes) {
+            if (!only.empty() && only != dish.name) continue;
             if (played++ >= dishes) break;
             bool open = played == 1 ? play::openFromLaunch(h, dish) : [&] {
                 NEXT = dish.page;
@@ -185,16 +188,18 @@ int main(int argc, char** argv) {
     std::string pack;
     int dishes = 99, every = 0;
     bool visit = false, screens = false;
+    std::string dish;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--dishes" && i + 1 < argc) dishes = std::atoi(argv[++i]);
         else if (a == "--every" && i + 1 < argc) every = std::max(1, std::atoi(argv[++i]));
         else if (a == "--visit") visit = true;
         else if (a == "--screens") screens = true;
+        else if (a == "--dish" && i + 1 < argc) dish = argv[++i];
         else if (a[0] != '-' && pack.empty()) pack = a;
     }
     if (pack.empty() || ::access((pack + "/BG_1.png").c_str(), R_OK) != 0) {
-        std::fprintf(stderr, "usage: bench_memory PACK_DIR [--dishes N] [--visit] [--every N] [--screens] (an art pack: build/tools/make_art_pack DIR)\n");
+        std::fprintf(stderr, "usage: bench_memory PACK_DIR [--dishes N] [--dish NAME] [--visit] [--every N] [--screens] (an art pack: build/tools/make_art_pack DIR)\n");
         return 2;
     }
     // Each child writes its peak, then its screens' peaks (name length, name, KiB).
@@ -205,7 +210,7 @@ int main(int argc, char** argv) {
         pids[k] = ::fork();
         if (pids[k] == 0) {
             ::close(fds[k][0]);
-            Result r = fullPlay(k == 0 ? pack : "", dishes, visit, every);
+            Result r = fullPlay(k == 0 ? pack : "", dishes, visit, every, dish);
             std::string out(reinterpret_cast<const char*>(&r.peak), sizeof r.peak);
             for (auto& [name, kib] : r.screens.peaks) {
                 uint32_t n = uint32_t(name.size());
