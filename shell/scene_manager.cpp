@@ -89,7 +89,7 @@ Op opNamed(const std::string& name) {
 }
 
 // What the switcher has learnt of each screen in this run: the pictures it
-// loaded when it was last built, those its first frame drew first. By asset
+// loaded when it was last built, those its first frames drew first. By asset
 // folder too: what a screen draws may depend on the files there.
 std::map<std::string, std::map<Op, Pictures>>& learnt() {
     static std::map<std::string, std::map<Op, Pictures>> m;
@@ -99,8 +99,8 @@ std::map<Op, Pictures>& learntIn(const std::string& root) { return learnt()[root
 
 // The asset folder's picture list (read once per folder; empty when missing).
 // A line is "SCREEN<TAB>drawn<TAB>NAME" or "SCREEN<TAB>loaded<TAB>NAME", in
-// the screen's order; anything else is skipped, as is a "drawn" line after a
-// "loaded" one of the same screen.
+// the screen's order; anything else is skipped, and a "drawn" line after a
+// "loaded" one of the same screen counts as "loaded".
 std::map<std::string, std::map<Op, Pictures>>& lists() {
     static std::map<std::string, std::map<Op, Pictures>> m;
     return m;
