@@ -8,19 +8,30 @@
 //
 //   memory art_MiB placeholder_MiB
 //
-//   build/bench/bench_memory PACK_DIR [--dishes N] [--visit]
+//   build/bench/bench_memory PACK_DIR [--dishes N] [--dish NAME] [--visit] [--every N] [--screens]
 //
 // --visit: instead of playing, enter every screen through the switcher in
 // turn (each recipe from the picker on its page) and draw 5 s of each, every frame.
+// --dish NAME: that dish alone (SpringRoll, Noodles, Manchurian, SoupScene,
+// FriedRice, FriedSalad, Showmain, Szechun), from the launch.
+// --every N: draw one frame in N (default 8; 1 with --visit).
+// --screens: also print the peak resident memory while each screen ran
+// (`screen NAME art_MiB placeholder_MiB`), in the order they were first shown.
 #include <GLES2/gl2.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/sdl/ttf_fonts.h"
 #include "engine/render/gl/egl_context.h"
@@ -42,10 +53,13 @@ public:
         if (on_) gl_.beginFrame(s);
     }
     void endFrame() override {
-        if (!on_) return;
-        gl_.endFrame();
-        glFinish();  // as a buffer swap would: what the frame used is let go
+        if (on_) {
+            gl_.endFrame();
+            glFinish();  // as a buffer swap would: what the frame used is let go
+        }
+        if (onFrame) onFrame();
     }
+    std::function<void()> onFrame;
     void drawQuad(Texture* t, const Quad& q, BlendFunc b) override {
         if (on_) gl_.drawQuad(t, q, b);
     }
@@ -62,12 +76,28 @@ private:
     bool on_ = false;
 };
 
-long peakKiB() {
+long statusKiB(const char* key) {
     std::ifstream in("/proc/self/status");
+    size_t n = std::strlen(key);
     for (std::string line; std::getline(in, line);)
-        if (line.compare(0, 6, "VmHWM:") == 0) return std::atol(line.c_str() + 6);
+        if (line.compare(0, n, key) == 0) return std::atol(line.c_str() + n);
     return -1;
 }
+long peakKiB() { return statusKiB("VmHWM:"); }
+
+// The largest resident memory seen while each screen ran, in the order shown.
+struct ScreenPeaks {
+    std::vector<std::pair<std::string, long>> peaks;
+    void note(const std::string& screen) {
+        long kib = statusKiB("VmRSS:");
+        for (auto& [name, peak] : peaks)
+            if (name == screen) {
+                peak = std::max(peak, kib);
+                return;
+            }
+        peaks.emplace_back(screen, kib);
+    }
+};
 
 // One full play; the peak in KiB, or -1.
 // Every screen entered in turn, 5 s each, drawn every frame: each recipe from
@@ -95,20 +125,26 @@ void visitAll(test::Harness& h) {
     h.wait(5);
 }
 
-long fullPlay(const std::string& assets, int dishes, bool visit) {
+struct Result {
+    long peak = -1;
+    ScreenPeaks screens;
+};
+
+Result fullPlay(const std::string& assets, int dishes, bool visit, int every, const std::string& only) {
     ::setenv("LP_NUM_THREADS", "2", 0);  // memory, not speed, is measured here
     std::string why;
     auto ctx = EglContext::createHeadless({}, &why);
     if (!ctx) {
         std::fprintf(stderr, "bench_memory: no EGL (%s)\n", why.c_str());
-        return -1;
+        return {};
     }
     installTtfLabelBackend();
-    long peak = -1;
+    Result r;
     {
         GlRenderer gl(1136, 640, true);
-        Sampled sampled(gl, visit ? 1 : 8);
+        Sampled sampled(gl, every > 0 ? every : visit ? 1 : 8);
         test::Harness h;
+        sampled.onFrame = [&] { r.screens.note(h.currentLayerName()); };
         if (!assets.empty()) FileSystem::setAssetRoot(assets);
         Director::instance().setRenderer(&sampled);
         Renderer::setCurrent(&gl);
@@ -120,6 +156,7 @@ long fullPlay(const std::string& assets, int dishes, bool visit) {
             dishes = 0;
         }
         for (const play::Dish& dish : play::kDishes) {
+            if (!only.empty() && only != dish.name) continue;
             if (played++ >= dishes) break;
             bool open = played == 1 ? play::openFromLaunch(h, dish) : [&] {
                 NEXT = dish.page;
@@ -130,37 +167,42 @@ long fullPlay(const std::string& assets, int dishes, bool visit) {
             }();
             if (!open) {
                 std::fprintf(stderr, "bench_memory: %s did not open\n", dish.name);
-                return -1;
+                return {};
             }
             play::HarnessHands hands(h);
             play::Player player(h, hands, 1);
             if (!player.playUntil([&] { return dish.done(h.currentLayer()); }, 3600))
                 std::fprintf(stderr, "bench_memory: %s was not finished\n", dish.name);
         }
-        peak = peakKiB();
+        r.peak = peakKiB();
         Director::instance().reset();
         Renderer::setCurrent(nullptr);
     }
     shutdownTtfLabelBackend();
-    return peak;
+    return r;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string pack;
-    int dishes = 99;
-    bool visit = false;
+    int dishes = 99, every = 0;
+    bool visit = false, screens = false;
+    std::string dish;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--dishes" && i + 1 < argc) dishes = std::atoi(argv[++i]);
+        else if (a == "--every" && i + 1 < argc) every = std::max(1, std::atoi(argv[++i]));
         else if (a == "--visit") visit = true;
+        else if (a == "--screens") screens = true;
+        else if (a == "--dish" && i + 1 < argc) dish = argv[++i];
         else if (a[0] != '-' && pack.empty()) pack = a;
     }
     if (pack.empty() || ::access((pack + "/BG_1.png").c_str(), R_OK) != 0) {
-        std::fprintf(stderr, "usage: bench_memory PACK_DIR [--dishes N] [--visit] (an art pack: build/tools/make_art_pack DIR)\n");
+        std::fprintf(stderr, "usage: bench_memory PACK_DIR [--dishes N] [--dish NAME] [--visit] [--every N] [--screens] (an art pack: build/tools/make_art_pack DIR)\n");
         return 2;
     }
+    // Each child writes its peak, then its screens' peaks (name length, name, KiB).
     int fds[2][2];
     pid_t pids[2];
     for (int k = 0; k < 2; ++k) {
@@ -168,17 +210,52 @@ int main(int argc, char** argv) {
         pids[k] = ::fork();
         if (pids[k] == 0) {
             ::close(fds[k][0]);
-            long kib = fullPlay(k == 0 ? pack : "", dishes, visit);
-            if (::write(fds[k][1], &kib, sizeof kib) != sizeof kib) _exit(1);
+            Result r = fullPlay(k == 0 ? pack : "", dishes, visit, every, dish);
+            std::string out(reinterpret_cast<const char*>(&r.peak), sizeof r.peak);
+            for (auto& [name, kib] : r.screens.peaks) {
+                uint32_t n = uint32_t(name.size());
+                out.append(reinterpret_cast<const char*>(&n), sizeof n).append(name);
+                out.append(reinterpret_cast<const char*>(&kib), sizeof kib);
+            }
+            for (size_t done = 0; done < out.size();) {
+                ssize_t w = ::write(fds[k][1], out.data() + done, out.size() - done);
+                if (w <= 0) _exit(1);
+                done += size_t(w);
+            }
             _exit(0);
         }
         ::close(fds[k][1]);
     }
-    long kib[2] = {-1, -1};
+    std::string got[2];
     for (int k = 0; k < 2; ++k) {
-        if (::read(fds[k][0], &kib[k], sizeof kib[k]) != sizeof kib[k]) kib[k] = -1;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(fds[k][0], buf, sizeof buf)) > 0;) got[k].append(buf, size_t(n));
         ::waitpid(pids[k], nullptr, 0);
     }
+    long kib[2] = {-1, -1};
+    std::vector<std::pair<std::string, long>> peaks[2];
+    for (int k = 0; k < 2; ++k) {
+        const std::string& g = got[k];
+        if (g.size() < sizeof(long)) continue;
+        std::memcpy(&kib[k], g.data(), sizeof(long));
+        for (size_t p = sizeof(long); p + sizeof(uint32_t) <= g.size();) {
+            uint32_t n;
+            std::memcpy(&n, g.data() + p, sizeof n);
+            p += sizeof n;
+            if (p + n + sizeof(long) > g.size()) break;
+            long v;
+            std::memcpy(&v, g.data() + p + n, sizeof v);
+            peaks[k].emplace_back(g.substr(p, n), v);
+            p += n + sizeof v;
+        }
+    }
+    if (screens)
+        for (auto& [name, art] : peaks[0]) {
+            long plain = -1;
+            for (auto& [n, v] : peaks[1])
+                if (n == name) plain = v;
+            std::printf("screen %s %.1f %.1f\n", name.c_str(), art / 1024.0, plain / 1024.0);
+        }
     std::printf("memory %.1f %.1f\n", kib[0] / 1024.0, kib[1] / 1024.0);
     return kib[0] < 0 || kib[1] < 0;
 }

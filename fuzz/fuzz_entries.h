@@ -15,7 +15,10 @@
 //   settings           the settings file text, parsed and through the file
 //   placeholderTable   the placeholder-size table file
 #pragma once
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdint>
@@ -50,17 +53,68 @@ inline const char* checkImage(const wok::Image& img) {
     if (img.width <= 0 || img.height <= 0) return "decoded picture has no size";
     if (img.width > wok::kMaxPngSide || img.height > wok::kMaxPngSide) return "decoded picture over the side limit";
     if (img.rgba.size() != size_t(img.width) * size_t(img.height) * 4) return "pixel buffer does not match the size";
-    for (size_t i = 0; i + 3 < img.rgba.size(); i += 4)
+    for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
         for (int c = 0; c < 3; ++c)
             if (img.rgba[i + c] > img.rgba[i + 3]) return "pixels not premultiplied";
+        if (img.opaque && img.rgba[i + 3] != 255) return "called opaque with a pixel that is not";
+    }
     return nullptr;
 }
 
+// The PNG decoder as the game uses it: the header probe on the file's ends
+// (what the texture cache reads first), the decoder (its own libdeflate path
+// for 8-bit RGB and RGBA, libpng for the rest), and libpng alone, which must
+// read the same pixels wherever both read the file. Then the same bytes as a
+// picture file through the texture cache, with a decoding thread: the size
+// comes from the probe, and the pixels match it or the picture is a placeholder.
 inline const char* png(const uint8_t* d, size_t n) {
-    wok::Image img;
     std::vector<uint8_t> bytes(d, d + n);
-    if (!wok::decodePng(bytes, img, "fuzz")) return nullptr;
-    return checkImage(img);
+    using Cache = wok::TextureCache;
+    std::vector<uint8_t> head(bytes.begin(), bytes.begin() + std::min(n, Cache::kProbeHead));
+    std::vector<uint8_t> tail(bytes.end() - std::min(n, Cache::kProbeTail), bytes.end());
+    int pw = 0, ph = 0;
+    bool probed = wok::probePng(head, tail, pw, ph);
+    if (probed && (pw <= 0 || ph <= 0 || pw > wok::kMaxPngSide || ph > wok::kMaxPngSide))
+        return "the probe gave a size out of range";
+
+    wok::Image img;
+    bool decoded = wok::decodePng(bytes, img, "fuzz");
+    if (decoded) {
+        if (const char* why = checkImage(img)) return why;
+        if (probed && (img.width != pw || img.height != ph)) return "the decoded size is not the probe's";
+        wok::Image ref;
+        if (wok::decodePngLibpng(bytes, ref, "fuzz") &&
+            (ref.width != img.width || ref.height != img.height || ref.rgba != img.rgba))
+            return "the fast path and libpng read different pixels";
+    }
+
+    static const std::string dir = [] {
+        std::string p = scratchPath("pictures");
+        ::mkdir(p.c_str(), 0700);
+        return p;
+    }();
+    if (!writeFile(dir + "/fuzz.png", d, n)) return nullptr;
+    auto& cache = Cache::instance();
+    cache.reset();
+    cache.setDecodeThreads(1);
+    wok::installPngDecoder();
+    wok::FileSystem::setAssetRoot(dir);
+    const char* why = nullptr;
+    {
+        wok::Ptr<wok::Texture> t(cache.addImage("fuzz.png"));
+        wok::Size size = t->getContentSize();
+        if (probed && (size.width != pw || size.height != ph)) why = "the cache's size is not the probe's";
+        bool placeholder = t->isPlaceholder();
+        if (!why && !decoded && !placeholder) why = "a picture the decoder cannot read is no placeholder";
+        if (!why && !placeholder && (t->image().width != int(size.width) || t->image().height != int(size.height)))
+            why = "the cache's pixels are not of its size";
+        if (!why && !placeholder && t->image().rgba != img.rgba) why = "the cache read other pixels";
+        if (!why && placeholder && decoded && (!probed || (img.width == pw && img.height == ph)))
+            why = "a picture the decoder reads became a placeholder";
+    }
+    cache.reset();
+    wok::AutoreleasePool::drain();
+    return why;
 }
 
 inline const char* tiff(const uint8_t* d, size_t n) {

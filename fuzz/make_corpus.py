@@ -106,6 +106,58 @@ def pngs():
     return out
 
 
+def filtered(rows, bpp, types):
+    """rows: unfiltered byte rows; each row i gets filter types[i % len(types)]."""
+    out, prev = bytearray(), bytes(len(rows[0]))
+    for i, row in enumerate(rows):
+        t = types[i % len(types)]
+        line = bytearray()
+        for x in range(len(row)):
+            a = row[x - bpp] if x >= bpp else 0
+            b = prev[x]
+            c = prev[x - bpp] if x >= bpp else 0
+            if t == 0:
+                pred = 0
+            elif t == 1:
+                pred = a
+            elif t == 2:
+                pred = b
+            elif t == 3:
+                pred = (a + b) // 2
+            else:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                pred = a if pa <= pb and pa <= pc else b if pb <= pc else c
+            line.append((row[x] - pred) & 255)
+        out.append(t)
+        out.extend(line)
+        prev = row
+    return bytes(out)
+
+
+def fast_pngs():
+    """8-bit RGB and RGBA, the decoder's own path: every row filter, image
+    data split over chunks, chunks it skips, and one it leaves to libpng."""
+    out = {}
+    for colour, n in ((2, 3), (6, 4)):
+        w, h = 7, 10
+        rows = [bytes((x * 37 + y * 91 + c * 53 + (x * y) % 7) % 256 if c < 3 else
+                      (0 if (x + y) % 5 == 0 else 255 if (x + y) % 5 == 1 else (x * 29 + y * 13) % 256)
+                      for x in range(w) for c in range(n)) for y in range(h)]
+        ihdr = chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, colour, 0, 0, 0))
+        data = zlib.compress(filtered(rows, n, [0, 1, 2, 3, 4]), 9)
+        sig, end = b"\x89PNG\r\n\x1a\n", chunk(b"IEND", b"")
+        name = "rgb" if colour == 2 else "rgba"
+        out[f"{name}_every_filter.png"] = sig + ihdr + chunk(b"IDAT", data) + end
+        thirds = [data[:len(data) // 3], data[len(data) // 3:2 * len(data) // 3], data[2 * len(data) // 3:]]
+        out[f"{name}_split_data.png"] = (sig + ihdr + chunk(b"tEXt", b"Title\0soup") +
+                                         chunk(b"PLTE", bytes(range(12))) +
+                                         b"".join(chunk(b"IDAT", t) for t in thirds) + chunk(b"zzZz", b"x") + end)
+        if colour == 2:
+            out["rgb_trns.png"] = sig + ihdr + chunk(b"tRNS", struct.pack(">HHH", 1, 2, 3)) + chunk(b"IDAT", data) + end
+    return out
+
+
 # --- TIFF: baseline, strips, the compressions the reader takes.
 
 def lzw(data):
@@ -256,7 +308,7 @@ def main():
     files = {t: {} for t in ("png", "tiff", "particle_texture", "particle_plist", "settings", "placeholder_table")}
     files["tiff"] = tiffs()
     images = pngs()
-    files["png"] = images
+    files["png"] = {**images, **fast_pngs()}
     dot = images["c6_d8.png"]
     files["particle_texture"] = {
         "rgba.png": dot, "grey_adam7.png": images["c0_d8_9x9_adam7.png"],

@@ -28,6 +28,9 @@ bool LoadingScreen::init() {
 
     InterfaceJNI::BannerHide();
     schedule([this](float) { CallMainMenu(); }, kHandOverSeconds, kHandOverKey);
+    // The title comes next: its pictures are read while this screen shows,
+    // from its second frame on.
+    SceneManager::Expect(&SceneManager::OnMainMenu, 2);
     return true;
 }
 

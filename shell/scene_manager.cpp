@@ -14,6 +14,7 @@
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -57,20 +58,87 @@ void SceneManager::go(Layer* layer) {
 
 namespace {
 
-// What the switcher has learnt of each screen: the pictures it loaded when it
-// was last built, those its first frame drew first. Knowing the next screen
-// early (the screen a screen leads to, or what a screen says it expects), the
-// switcher starts decoding those before the switch, so that building the
-// screen reads no file and its first frame only uploads what it draws.
 using Op = void (*)();
-struct Learnt {
-    std::vector<std::string> names;  // those the first frame draws first
-    size_t drawn = 0;
+using Pictures = SceneManager::ScreenPictures;
+
+// The screens the switcher builds, by the names the picture list uses.
+struct Named {
+    const char* name;
+    Op op;
 };
-Learnt& picturesOf(Op op) {
-    // By asset folder too: what a screen draws depends on the files there.
-    static std::map<std::pair<std::string, Op>, Learnt> m;
-    return m[{FileSystem::getAssetRoot(), op}];
+constexpr Named kScreens[] = {
+    {"MainMenu", &SceneManager::OnMainMenu},
+    {"LevelScreen", &SceneManager::OnLevelScreen},
+    {"SpringRoll", &SceneManager::OnSpringRoll},
+    {"Noodles", &SceneManager::OnNoodles},
+    {"NoodlesMasalo", &SceneManager::OnNoodlesMasalo},
+    {"Manchurian", &SceneManager::OnManchurian},
+    {"SoupScene", &SceneManager::OnSoupScene},
+    {"FriedSalad", &SceneManager::OnFriedSalad},
+    {"Showmain", &SceneManager::OnShowmain},
+    {"ShowmainMasalo", &SceneManager::OnShowmainMasalo},
+    {"FriedRice", &SceneManager::OnFriedRice},
+    {"Szechun", &SceneManager::OnSzechun},
+    {"SzechunChilliChicken", &SceneManager::OnSzechunChilliChicken},
+};
+
+Op opNamed(const std::string& name) {
+    for (const Named& s : kScreens)
+        if (name == s.name) return s.op;
+    return nullptr;
+}
+
+// What the switcher has learnt of each screen in this run: the pictures it
+// loaded when it was last built, those its first frames drew first. By asset
+// folder too: what a screen draws may depend on the files there.
+std::map<std::string, std::map<Op, Pictures>>& learnt() {
+    static std::map<std::string, std::map<Op, Pictures>> m;
+    return m;
+}
+std::map<Op, Pictures>& learntIn(const std::string& root) { return learnt()[root]; }
+
+// The asset folder's picture list (read once per folder; empty when missing).
+// A line is "SCREEN<TAB>drawn<TAB>NAME" or "SCREEN<TAB>loaded<TAB>NAME", in
+// the screen's order; anything else is skipped, and a "drawn" line after a
+// "loaded" one of the same screen counts as "loaded".
+std::map<std::string, std::map<Op, Pictures>>& lists() {
+    static std::map<std::string, std::map<Op, Pictures>> m;
+    return m;
+}
+const std::map<Op, Pictures>& listIn(const std::string& root) {
+    auto& lists = ::lists();
+    auto found = lists.find(root);
+    if (found != lists.end()) return found->second;
+    std::map<Op, Pictures>& list = lists[root];
+    auto bytes = FileSystem::readFile(SceneManager::kPictureList, 4u << 20);
+    if (!bytes) return list;
+    std::map<Op, std::set<std::string>> seen;
+    std::string text(bytes->begin(), bytes->end());
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        size_t t1 = line.find('\t'), t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
+        if (t2 == std::string::npos || t2 + 1 >= line.size() || line.find('\t', t2 + 1) != std::string::npos) continue;
+        Op op = opNamed(line.substr(0, t1));
+        std::string kind = line.substr(t1 + 1, t2 - t1 - 1), name = line.substr(t2 + 1);
+        if (!op || (kind != "drawn" && kind != "loaded") || !seen[op].insert(name).second) continue;
+        Pictures& p = list[op];
+        p.names.push_back(name);
+        if (kind == "drawn" && p.drawn + 1 == p.names.size()) ++p.drawn;
+    }
+    return list;
+}
+
+void expect(Op next, int holdFrames) {
+    TextureCache& cache = TextureCache::instance();
+    cache.dropPrefetched();
+    if (!next) return;
+    Pictures p = SceneManager::PicturesOf(next);
+    cache.prefetch(p.names, p.drawn, holdFrames);
 }
 
 // The screen each screen most likely leads to.
@@ -84,10 +152,42 @@ Op successorOf(Op op) {
     return &SceneManager::OnLevelScreen;  // a recipe scene ends in the picker
 }
 
+// The screen whose first frames are being watched, and the asset folder it was built from.
+struct Watching {
+    Op op = nullptr;
+    std::string root;
+};
+Watching& watching() {
+    static Watching w;
+    return w;
+}
+
+// What the last screen built drew in its first frames joins the pictures
+// its first frame drew, in front of the rest (a watch still going on is
+// left to go on, unless the screen is being left).
+void finishWatching(bool leaving) {
+    Watching& w = watching();
+    TextureCache& cache = TextureCache::instance();
+    if (!leaving && cache.isWatching()) return;
+    std::vector<std::string> drawn = cache.takeWatchedDrawn();
+    if (!w.op) return;
+    Pictures& p = learntIn(w.root)[w.op];
+    w.op = nullptr;
+    for (const std::string& n : drawn) {
+        auto it = std::find(p.names.begin() + long(p.drawn), p.names.end(), n);
+        if (it == p.names.end()) continue;
+        p.names.erase(it);
+        p.names.insert(p.names.begin() + long(p.drawn), n);
+        ++p.drawn;
+    }
+}
+
 void switchTo(Op op, Layer* (*factory)()) {
     TextureCache& cache = TextureCache::instance();
+    finishWatching(true);
     cache.removeAllTextures();
     cache.startRecording();
+    cache.holdDecodes();  // the new screen's decodes wait until its first frame is drawn
     Layer* layer = factory ? factory() : nullptr;
     std::vector<std::string> loaded = cache.stopRecording();
     cache.dropPrefetched();  // what the screen did not take
@@ -97,34 +197,79 @@ void switchTo(Op op, Layer* (*factory)()) {
         std::vector<Texture*> drawn = picturesDrawnBy(layer, Director::instance().getWinSize());
         cache.hurry(drawn);
         if (op) {
-            Learnt& learnt = picturesOf(op);
-            std::vector<std::string>& names = learnt.names;
-            names.clear();
-            std::set<std::string> seen;
-            for (Texture* t : drawn)
-                if (t->isFromFile() && seen.insert(t->getName()).second) names.push_back(t->getName());
-            learnt.drawn = names.size();
-            for (const std::string& n : loaded) {
-                Texture* t = cache.getTextureForKey(n);
-                if (t && t->isFromFile() && seen.insert(n).second) names.push_back(n);
+            // Every picture asked for by name, found or not (another asset
+            // folder may have it): those the first frame draws first.
+            Pictures learnt;
+            std::set<std::string> asked(loaded.begin(), loaded.end()), seen;
+            for (Texture* t : drawn) {
+                const std::string& n = t->getName();
+                if (asked.count(n) && cache.getTextureForKey(n) == t && seen.insert(n).second)
+                    learnt.names.push_back(n);
             }
+            // What an earlier visit saw drawn in its first frames stays in
+            // front (this visit's watch may be cut short).
+            Pictures& before = learntIn(FileSystem::getAssetRoot())[op];
+            for (size_t i = 0; i < before.drawn && i < before.names.size(); ++i)
+                if (asked.count(before.names[i]) && seen.insert(before.names[i]).second)
+                    learnt.names.push_back(before.names[i]);
+            learnt.drawn = learnt.names.size();
+            for (const std::string& n : loaded)
+                if (seen.insert(n).second) learnt.names.push_back(n);
+            before = std::move(learnt);
         }
     }
     SceneManager::go(layer);
-    if (layer && op) SceneManager::Expect(successorOf(op));
+    // From the frame after the new screen's first on, its other pictures are
+    // decoded and the next screen's are read: that frame only draws.
+    cache.releaseHeldDecodes(2);
+    if (layer && op) {
+        cache.watchDrawn(SceneManager::kWatchedFrames);
+        watching() = {op, FileSystem::getAssetRoot()};
+        expect(successorOf(op), 2);
+    }
 }
 
 }  // namespace
 
+const char* SceneManager::ScreenName(void (*op)()) {
+    for (const Named& s : kScreens)
+        if (s.op == op) return s.name;
+    return nullptr;
+}
+
+std::vector<void (*)()> SceneManager::Screens() {
+    std::vector<Op> ops;
+    for (const Named& s : kScreens) ops.push_back(s.op);
+    return ops;
+}
+
+void SceneManager::ForgetPictures() {
+    TextureCache::instance().takeWatchedDrawn();
+    watching() = {};
+    learnt().clear();
+    lists().clear();
+}
+
+SceneManager::ScreenPictures SceneManager::PicturesLearnt(void (*op)()) {
+    finishWatching(false);
+    const auto& learnt = learntIn(FileSystem::getAssetRoot());
+    auto it = learnt.find(op);
+    return it == learnt.end() ? ScreenPictures{} : it->second;
+}
+
+SceneManager::ScreenPictures SceneManager::PicturesOf(void (*op)()) {
+    finishWatching(false);
+    const std::string& root = FileSystem::getAssetRoot();
+    const auto& learnt = learntIn(root);
+    if (auto it = learnt.find(op); it != learnt.end()) return it->second;
+    const auto& list = listIn(root);
+    auto it = list.find(op);
+    return it == list.end() ? ScreenPictures{} : it->second;
+}
+
 void SceneManager::switchWith(Layer* (*factory)()) { switchTo(nullptr, factory); }
 
-void SceneManager::Expect(void (*next)()) {
-    TextureCache& cache = TextureCache::instance();
-    cache.dropPrefetched();
-    if (!next) return;
-    const Learnt& learnt = picturesOf(next);
-    cache.prefetch(learnt.names, learnt.drawn);
-}
+void SceneManager::Expect(void (*next)(), int holdFrames) { expect(next, holdFrames); }
 
 void SceneManager::OnMainMenu() { switchTo(&OnMainMenu, [] () -> Layer* { return MainMenu::create(); }); }
 void SceneManager::OnLevelScreen() { switchTo(&OnLevelScreen, []() -> Layer* { return LevelScreen::create(); }); }

@@ -2,16 +2,25 @@
 // empties the texture cache, builds the target layer through its factory,
 // wraps it in a fresh scene and replaces the running scene (or runs it when
 // none runs). A factory that returns no layer keeps the running screen.
-// Between the factory and the replacement, the decodes of the pictures the
-// new screen's first frame draws move to the front of the decoding queue.
+// While the factory runs, the new screen's decodes wait; those of the
+// pictures its first frame draws then go first, the rest from the frame
+// after its first on, so that frame only draws.
 //
-// The switcher remembers which pictures each screen loaded (those its first
-// frame drew first). When it knows the next screen (the one a screen leads
-// to: a recipe's second scene, the picker after the title and after a
-// recipe, the recipe of the picker's page; or one named to Expect()), it
-// starts decoding those pictures at once, beside the texture cache; the next
-// switch takes in what it uses.
+// The switcher knows which pictures each screen loads, those its first half
+// second draws (kWatchedFrames) first: from the asset folder's picture list
+// (kPictureList, written by tools/list_screen_pictures.cpp) until it has
+// built the screen itself, then from what the screen loaded and drew when it
+// was last built. When it knows the next screen (the one a screen leads to:
+// a recipe's second scene, the picker after the title and after a recipe,
+// the recipe of the picker's page, the title after the loading screen; or
+// one named to Expect()), it starts decoding those drawn first, beside the
+// texture cache, and reads the sizes of the rest; the next switch takes in
+// what it uses. A missing list, or a screen or line missing from it, only
+// means nothing is decoded ahead.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/engine.h"
 
 class SceneManager : public wok::Layer {
@@ -38,10 +47,27 @@ public:
     // a factory that gives no layer keeps the running screen.
     static void switchWith(wok::Layer* (*factory)());
     // The switch operation most likely called next (null: none known): the
-    // pictures its screen loaded last time start decoding now, in place of
-    // those of an earlier guess.
-    static void Expect(void (*next)());
+    // pictures its screen loads start decoding now (holdFrames: from the start
+    // of that frame on), in place of those of an earlier guess.
+    static void Expect(void (*next)(), int holdFrames = 0);
     static void menuCloseCallback(wok::Ref* sender);
+
+    // The pictures a screen loads, by name, those its first frame draws first.
+    struct ScreenPictures {
+        std::vector<std::string> names;
+        size_t drawn = 0;  // the first `drawn` names are drawn in its first kWatchedFrames frames
+    };
+    static constexpr int kWatchedFrames = 30;
+    static constexpr const char* kPictureList = "screen_pictures.tsv";
+    // The screens the switcher builds (their switch operations), and their names in the list.
+    static std::vector<void (*)()> Screens();
+    static const char* ScreenName(void (*op)());  // null for an operation not in Screens()
+    // What the switcher learnt when it last built the screen in this asset folder (empty: not built).
+    static ScreenPictures PicturesLearnt(void (*op)());
+    // What it would decode ahead for the screen: the learnt pictures, else the list's.
+    static ScreenPictures PicturesOf(void (*op)());
+    // Forgets what was learnt and the lists read (a run that starts afresh).
+    static void ForgetPictures();
     std::string describe() const override { return "SceneManager"; }
 };
 

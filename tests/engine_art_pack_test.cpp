@@ -67,8 +67,9 @@ TEST_P(ArtPack, TheDishPlaysTheSameWithPicturesAsWithPlaceholders) {
     }
 }
 
-// Once a screen was entered, the switcher knows its pictures: the picker
-// decodes those of the recipe on its page ahead (another page's when the
+// The switcher knows each screen's pictures (from the pack's list, then from
+// what the screen loaded when entered): the picker decodes those of the
+// recipe on its page ahead (another page's when the
 // player slides), and entering the recipe takes them in.
 TEST(ArtPackSwitcher, ThePickerDecodesItsPagesRecipeAhead) {
     ASSERT_EQ(::access((kPack + "/BG_1.png").c_str(), R_OK), 0) << "no art pack in " << kPack;
@@ -88,8 +89,9 @@ TEST(ArtPackSwitcher, ThePickerDecodesItsPagesRecipeAhead) {
     h.step(2);  // the recipe is gone, and with it the rest of its pictures
     auto* picker = h.layerAs<LevelScreen>();
     ASSERT_NE(picker, nullptr);
-    h.tapNode(picker->nextButton);  // page 4: a recipe not entered yet, nothing known
-    EXPECT_EQ(cache.prefetchedCount(), 0u);
+    h.tapNode(picker->nextButton);  // page 4: a recipe not entered yet, known from the pack's list
+    EXPECT_EQ(cache.prefetchedCount(), SceneManager::PicturesOf(&SceneManager::OnSoupScene).names.size());
+    EXPECT_GT(cache.prefetchedCount(), 20u);
     h.wait(LevelScreen::kSlideSeconds + 0.1f);
     h.tapNode(picker->prevButton);  // page 3 again: all of the recipe's pictures are read ahead
     EXPECT_GT(cache.prefetchedCount(), manchurian / 2);

@@ -386,6 +386,91 @@ TEST(TextureDecode, PrefetchedPicturesAreTakenInOrDropped) {
     EXPECT_FALSE(a->isPlaceholder());
 }
 
+// Pictures asked for ahead with frames to hold (a switch's guess at the next
+// screen) are read only from the start of that frame on, a few a frame, so
+// the new screen's first frame reads none; a cached one drawn first is kept
+// at once, and letting the guess go stops the reads still to come.
+TEST(TextureDecode, HeldPrefetchesAreReadFromTheirFrameOnAFewAFrame) {
+    Fixture f;
+    installPngDecoder();
+    auto& cache = TextureCache::instance();
+    const size_t perFrame = TextureCache::kDeferredReadsPerFrame, n = perFrame + 5;
+    std::vector<std::string> names;
+    for (size_t i = 0; i < n; ++i) {
+        names.push_back("p" + std::to_string(i) + ".png");
+        ASSERT_TRUE(writeWith(f.dir.path(names.back()), 6, 4, PNG_COLOR_TYPE_RGB_ALPHA, PNG_ALL_FILTERS, 8192));
+    }
+    Ptr<Texture> shown(cache.addImage(names[0]));  // the screen being left draws it too
+    cache.removeAllTextures();
+    f.h.run(Scene::create());
+    cache.prefetch(names, 2, 2);
+    EXPECT_EQ(cache.prefetchedCount(), 1u);  // kept at once, read nothing
+    f.h.step();  // the new screen's first frame
+    EXPECT_EQ(cache.prefetchedCount(), 1u);
+    f.h.step();
+    EXPECT_EQ(cache.prefetchedCount(), 1 + perFrame);
+    f.h.step();
+    EXPECT_EQ(cache.prefetchedCount(), n);
+    f.h.step();
+    EXPECT_EQ(cache.prefetchedCount(), n);
+    for (const auto& name : names) {
+        Texture* t = cache.addImage(name);
+        EXPECT_EQ(t->getContentSize(), Size(6, 4)) << name;
+        EXPECT_FALSE(t->isPlaceholder()) << name;
+    }
+    EXPECT_EQ(cache.addImage(names[0]), shown.get());
+
+    cache.removeAllTextures();
+    cache.dropPrefetched();
+    shown.reset();
+    AutoreleasePool::drain();
+    cache.prefetch(names, 0, 2);
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+    cache.dropPrefetched();
+    f.h.step(4);
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+}
+
+// While a screen is built its pictures' decodes wait, but for those hurried
+// (its first frame draws them) and those something needs at once; the rest
+// go from the frame given on. A prefetched picture that is not among the
+// first drawn only has its size read, and waits the same way for the switch
+// that takes it in.
+TEST(TextureDecode, AScreensDecodesWaitUntilItsFirstFrameIsPast) {
+    Fixture f;
+    installPngDecoder();
+    auto& cache = TextureCache::instance();
+    for (const char* n : {"drawn.png", "later.png", "needed.png", "ahead.png", "ahead2.png"})
+        ASSERT_TRUE(writeWith(f.dir.path(n), 8, 6, PNG_COLOR_TYPE_RGB_ALPHA, PNG_ALL_FILTERS, 8192));
+    f.h.run(Scene::create());
+
+    cache.prefetch({"ahead.png", "ahead2.png"}, 1);
+    EXPECT_EQ(cache.heldDecodes(), 1u);  // ahead2.png: its size only
+    cache.holdDecodes();
+    Texture* drawn = cache.addImage("drawn.png");
+    Texture* later = cache.addImage("later.png");
+    Texture* needed = cache.addImage("needed.png");
+    Texture* ahead2 = cache.addImage("ahead2.png");
+    EXPECT_EQ(later->getContentSize(), Size(8, 6));  // sizes at once, as ever
+    EXPECT_EQ(ahead2->getContentSize(), Size(8, 6));
+    EXPECT_EQ(cache.heldDecodes(), 4u);
+    cache.hurry({drawn});
+    EXPECT_EQ(cache.heldDecodes(), 3u);
+    EXPECT_EQ(needed->image().width, 8);  // decoded at once by whoever needs it
+    EXPECT_EQ(cache.heldDecodes(), 2u);
+    cache.releaseHeldDecodes(2);
+    Texture* after = cache.addImage("ahead.png");  // loads after the switch are not held
+    EXPECT_EQ(cache.heldDecodes(), 2u);
+    f.h.step();  // the new screen's first frame
+    EXPECT_EQ(cache.heldDecodes(), 2u);
+    f.h.step();
+    EXPECT_EQ(cache.heldDecodes(), 0u);
+    for (Texture* t : {drawn, later, needed, ahead2, after}) {
+        EXPECT_FALSE(t->isPlaceholder()) << t->getName();
+        EXPECT_EQ(t->image().rgba.size(), size_t(8 * 6 * 4)) << t->getName();
+    }
+}
+
 // Quads that cannot change a pixel: the renderer skips them (and so never
 // waits for or uploads their pictures).
 TEST(QuadShows, OnlyQuadsThatCanChangeAPixel) {

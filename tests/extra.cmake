@@ -34,9 +34,18 @@ if(TARGET engine_art_pack_test AND TARGET make_art_pack)
   add_custom_command(OUTPUT ${WOK_TEST_PACK}/.written
     COMMAND make_art_pack ${WOK_TEST_PACK} --fast --no-sounds --jobs 4
     COMMAND ${CMAKE_COMMAND} -E touch ${WOK_TEST_PACK}/.written
-    DEPENDS make_art_pack ${PROJECT_SOURCE_DIR}/assets/placeholders.tsv
+    DEPENDS make_art_pack ${PROJECT_SOURCE_DIR}/assets/placeholders.tsv ${PROJECT_SOURCE_DIR}/assets/screen_pictures.tsv
     COMMENT "Writing the test art pack")
   add_custom_target(test_art_pack DEPENDS ${WOK_TEST_PACK}/.written)
   add_dependencies(engine_art_pack_test test_art_pack)
   target_link_libraries(engine_art_pack_test PRIVATE play)
+endif()
+
+# The picture list's test builds every screen through the list's own writer,
+# and plays first visits on the test art pack.
+if(TARGET screen_pictures_test)
+  target_link_libraries(screen_pictures_test PRIVATE screen_pictures)
+  if(TARGET test_art_pack)
+    add_dependencies(screen_pictures_test test_art_pack)
+  endif()
 endif()

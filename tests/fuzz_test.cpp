@@ -3,6 +3,9 @@
 // inputs that once broke a reader, kept in tests/data/fuzz/<target>/. Under
 // the sanitizer build a fault that came back shows as a sanitizer report.
 #include <dirent.h>
+#include <zlib.h>
+
+#include <cstdlib>
 
 #include <algorithm>
 #include <fstream>
@@ -121,6 +124,60 @@ TEST(FuzzRegression, OutOfRangeNumbersInAParticleFile) {
         ASSERT_TRUE(cfg.valid) << c.key << "=" << c.value;
         EXPECT_EQ(cfg.emitterType, c.emitter) << c.key << "=" << c.value;
         EXPECT_EQ(cfg.positionType, c.position) << c.key << "=" << c.value;
+    }
+}
+
+// The peak of the process's address space, in KiB.
+long vmPeakKiB() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, 7, "VmPeak:") == 0) return std::atol(line.c_str() + 7);
+    return -1;
+}
+
+// A chunk that says it is longer than the rest of the file cannot be read:
+// nothing is set aside for it (libpng would ask for its whole length at
+// once, up to 2 GiB for a file of a hundred bytes, before finding it cut short).
+TEST(FuzzRegression, AChunkLongerThanTheFileGetsNoMemory) {
+    auto chunk = [](const char* type, const std::vector<uint8_t>& data, uint32_t len) {
+        std::vector<uint8_t> c = {uint8_t(len >> 24), uint8_t(len >> 16), uint8_t(len >> 8), uint8_t(len)};
+        c.insert(c.end(), type, type + 4);
+        c.insert(c.end(), data.begin(), data.end());
+        uint32_t crc = uint32_t(::crc32(::crc32(0, nullptr, 0), c.data() + 4, uInt(c.size() - 4)));
+        for (int i = 3; i >= 0; --i) c.push_back(uint8_t(crc >> (8 * i)));
+        return c;
+    };
+    auto file = [&](uint8_t depth, uint8_t colour, const char* type, uint32_t len) {
+        std::vector<uint8_t> f = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        auto add = [&](const std::vector<uint8_t>& c) { f.insert(f.end(), c.begin(), c.end()); };
+        add(chunk("IHDR", {0, 0, 0, 5, 0, 0, 0, 3, depth, colour, 0, 0, 0}, 13));
+        if (colour == 3) add(chunk("PLTE", {255, 0, 0, 0, 255, 0}, 6));
+        add(chunk(type, {'a', 0, 'b'}, len));
+        add(chunk("IEND", {}, 0));
+        return f;
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        // Each claims more than the one before, so each would raise the peak.
+        {"grey and alpha, profile", file(8, 4, "iCCP", 0x40000000u)},
+        {"RGBA, text", file(8, 6, "tEXt", 0x50000000u)},
+        {"RGB, image data", file(8, 2, "IDAT", 0x58000000u)},
+        {"the saved input (palette, text)", readAll(kSource + "/tests/data/fuzz/png/text_chunk_longer_than_the_file.png")},
+        {"palette, text", file(1, 3, "tEXt", 0x70000000u)},
+        {"grey, compressed text", file(16, 0, "zTXt", 0x7ffffff0u)},
+    };
+    const long limitKiB = 64 * 1024;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.bytes.size(), 40u);
+        long before = vmPeakKiB();
+        wok::Image img;
+        EXPECT_FALSE(wok::decodePng(c.bytes, img, "fuzz"));
+        EXPECT_LT(vmPeakKiB() - before, limitKiB);
+        EXPECT_FALSE(wok::decodePngLibpng(c.bytes, img, "fuzz"));
+        EXPECT_LT(vmPeakKiB() - before, limitKiB);
     }
 }
 

@@ -7,7 +7,7 @@
 //   make_art_pack OUT_DIR [--assets SRC] [--list ASSETS_TSV] [--only NAMES]
 //                         [--fast] [--no-sounds] [--noise N] [--jobs N] [--seed N]
 //
-//   --assets SRC   the source asset folder (placeholders.tsv, particle files);
+//   --assets SRC   the source asset folder (placeholders.tsv, screen_pictures.tsv, particle files);
 //                  default: assets/ of the source tree
 //   --list FILE    the asset list (name TAB kind ...): its "sound" rows name the MP3s
 //   --only FILE    pictures named in FILE only (one a line); the table is copied whole
@@ -315,13 +315,14 @@ int main(int argc, char** argv) {
         });
     for (auto& t : pool) t.join();
 
-    // The asset folder's own files: the size table and the particle effects.
+    // The asset folder's own files: the size table, the switcher's picture list and the particle effects.
     int copied = 0;
     if (DIR* d = ::opendir(o.assets.c_str())) {
         while (dirent* e = ::readdir(d)) {
             std::string n = e->d_name;
             bool plist = n.size() > 6 && n.compare(n.size() - 6, 6, ".plist") == 0;
-            if (plist || n == "placeholders.tsv") copied += copyFile(o.assets + "/" + n, o.out + "/" + n);
+            if (plist || n == "placeholders.tsv" || n == "screen_pictures.tsv")
+                copied += copyFile(o.assets + "/" + n, o.out + "/" + n);
         }
         ::closedir(d);
     }

@@ -95,9 +95,27 @@ bool probePng(const std::vector<uint8_t>& head, const std::vector<uint8_t>& tail
     return true;
 }
 
+namespace {
+
+// Every chunk up to the end chunk fits in the file. libpng sets aside a
+// chunk's whole stated length before reading it, so a file of a hundred
+// bytes could otherwise make it ask for up to 2 GiB.
+bool chunksFit(const std::vector<uint8_t>& bytes) {
+    for (size_t pos = 8; pos + 8 <= bytes.size();) {
+        uint32_t len = be32(bytes.data() + pos);
+        if (len > bytes.size() - pos - 8 || bytes.size() - pos - 8 - len < 4) return false;
+        if (std::memcmp(bytes.data() + pos + 4, "IEND", 4) == 0) break;
+        pos += 12 + size_t(len);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool decodePngLibpng(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
     auto fail = [&](const std::string& why) { return failed(name, why); };
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return fail("not a PNG file");
+    if (!chunksFit(bytes)) return fail("a chunk runs past the end of the file");
 
     std::string why;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, onError, onWarning);

@@ -6,6 +6,7 @@
 
 #include "engine/actions/action_manager.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/texture.h"
 #include "engine/render/renderer.h"
 
 namespace wok {
@@ -97,6 +98,7 @@ void Director::mainLoop(float dt) {
         zeroNextDelta_ = false;
         d = 0;
     }
+    TextureCache::instance().frameStarted();  // pictures read ahead for a screen to come
     switchScene();
     advance(d);
     if (renderer_ && running_) {

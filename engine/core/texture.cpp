@@ -16,6 +16,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/render/renderer.h"
 
@@ -67,19 +68,33 @@ public:
     }
     size_t threads() const { return workers_.size(); }
 
-    void push(std::shared_ptr<DecodeJob> job) {
+    // A held job waits beside the queue until release() (or whoever needs it runs it).
+    void push(std::shared_ptr<DecodeJob> job, bool held = false) {
         {
             std::lock_guard<std::mutex> l(m_);
-            queue_.push_back(std::move(job));
+            (held ? held_ : queue_).push_back(std::move(job));
         }
-        wake_.notify_one();
+        if (!held) wake_.notify_one();
+    }
+    // Queues every held job, in the order they came.
+    void release() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            if (held_.empty()) return;
+            for (auto& j : held_) queue_.push_back(std::move(j));
+            held_.clear();
+        }
+        wake_.notify_all();
+    }
+    size_t heldCount() {
+        std::lock_guard<std::mutex> l(m_);
+        return held_.size();
     }
     // Waits for the job; its result moves to the caller.
     void wait(const std::shared_ptr<DecodeJob>& job, Image& out, bool& ok) {
         std::unique_lock<std::mutex> l(m_);
         if (job->state == DecodeJob::Queued) {
-            auto it = std::find(queue_.begin(), queue_.end(), job);
-            if (it != queue_.end()) queue_.erase(it);
+            unqueue(job);
             job->state = DecodeJob::Running;
             l.unlock();
             runJob(*job, out, ok);
@@ -99,20 +114,20 @@ public:
         std::lock_guard<std::mutex> l(m_);
         job->dropped = true;
         job->image = Image{};
-        if (job->state == DecodeJob::Queued) {
-            auto it = std::find(queue_.begin(), queue_.end(), job);
-            if (it != queue_.end()) queue_.erase(it);
-        }
+        if (job->state == DecodeJob::Queued) unqueue(job);
     }
+    // To the front of the queue, in this order (held ones too).
     void hurry(const std::vector<std::shared_ptr<DecodeJob>>& jobs) {
-        std::lock_guard<std::mutex> l(m_);
-        for (auto j = jobs.rbegin(); j != jobs.rend(); ++j) {
-            auto it = std::find(queue_.begin(), queue_.end(), *j);
-            if (it == queue_.end()) continue;
-            auto job = *it;
-            queue_.erase(it);
-            queue_.push_front(std::move(job));
+        bool moved = false;
+        {
+            std::lock_guard<std::mutex> l(m_);
+            for (auto j = jobs.rbegin(); j != jobs.rend(); ++j) {
+                if ((*j)->state != DecodeJob::Queued || !unqueue(*j)) continue;
+                queue_.push_front(*j);
+                moved = true;
+            }
         }
+        if (moved) wake_.notify_all();
     }
     void idle() {
         std::unique_lock<std::mutex> l(m_);
@@ -144,9 +159,21 @@ private:
         }
     }
 
+    // Takes a queued or held job off its list (the caller holds the lock).
+    bool unqueue(const std::shared_ptr<DecodeJob>& job) {
+        for (auto* list : {&queue_, &held_}) {
+            auto it = std::find(list->begin(), list->end(), job);
+            if (it != list->end()) {
+                list->erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::mutex m_;
     std::condition_variable wake_, done_;
-    std::deque<std::shared_ptr<DecodeJob>> queue_;
+    std::deque<std::shared_ptr<DecodeJob>> queue_, held_;
     std::vector<std::thread> workers_;
     int running_ = 0;
     bool stop_ = false;
@@ -411,7 +438,9 @@ void TextureCache::hurry(const std::vector<Texture*>& textures) {
 }
 
 void TextureCache::waitForDecodes() {
-    if (pool_) pool_->idle();
+    if (!pool_) return;
+    pool_->release();
+    pool_->idle();
 }
 
 void TextureCache::startRecording() {
@@ -452,23 +481,86 @@ Texture* TextureCache::addImage(const std::string& name) {
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& names, size_t drawnFirst) {
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string& name = names[i];
-        if (prefetched_.count(name)) continue;
-        if (Texture* held = getTextureForKey(name)) {
-            // Still alive (this screen or the one being left holds it). What the
-            // next screen's first frame draws is kept for it, not read again;
-            // the rest may go with the screen being left and is read again then.
-            if (i < drawnFirst) {
-                prefetched_.emplace(name, Ptr<Texture>(held));
-                early_.push_back(name);
-            }
-            continue;
+    prefetch(names, drawnFirst, 0);
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& names, size_t drawnFirst, int holdFrames) {
+    if (holdFrames > 0) holdFrames_ = holdFrames;
+    for (size_t i = 0; i < names.size(); ++i) prefetchOne(names[i], i < drawnFirst, holdFrames > 0);
+}
+
+void TextureCache::prefetchOne(const std::string& name, bool drawnFirst, bool deferRead) {
+    if (prefetched_.count(name)) return;
+    if (Texture* held = getTextureForKey(name)) {
+        // Still alive (this screen or the one being left holds it). What the
+        // next screen's first frame draws is kept for it, not read again;
+        // the rest may go with the screen being left and is read again then.
+        if (drawnFirst) {
+            prefetched_.emplace(name, Ptr<Texture>(held));
+            early_.push_back(name);
         }
-        Texture* t = load(name);
-        prefetched_.emplace(name, Ptr<Texture>(t));
-        t->release();
-        if (i < drawnFirst && t->isFromFile()) early_.push_back(name);
+        return;
+    }
+    if (deferRead) {
+        deferred_.push_back({name, drawnFirst});
+        return;
+    }
+    // What the first frames do not draw is decoded only once the screen has come.
+    Texture* t = load(name, !drawnFirst);
+    prefetched_.emplace(name, Ptr<Texture>(t));
+    t->release();
+    if (drawnFirst && t->isFromFile()) early_.push_back(name);
+}
+
+void TextureCache::holdDecodes() {
+    holding_ = true;
+    releaseFrames_ = 0;
+}
+
+void TextureCache::releaseHeldDecodes(int frames) {
+    holding_ = false;
+    releaseFrames_ = std::max(1, frames);
+}
+
+size_t TextureCache::heldDecodes() { return pool_ ? pool_->heldCount() : 0; }
+
+void TextureCache::watchDrawn(int frames) {
+    // The next frame's start still sees the screen before: it is skipped.
+    watchFrames_ = frames > 0 ? frames + 1 : 0;
+    watchStarted_ = false;
+    watched_.clear();
+    watchedSet_.clear();
+}
+
+std::vector<std::string> TextureCache::takeWatchedDrawn() {
+    watchFrames_ = 0;
+    watchedSet_.clear();
+    return std::move(watched_);
+}
+
+void TextureCache::frameStarted() {
+    if (watchFrames_ > 0 && watchStarted_) {
+        // What the frame before drew: the running scene as it was drawn.
+        --watchFrames_;
+        Director& d = Director::instance();
+        for (Texture* t : picturesDrawnBy(d.getRunningScene(), d.getWinSize()))
+            if (getTextureForKey(t->getName()) == t && watchedSet_.insert(t->getName()).second)
+                watched_.push_back(t->getName());
+    }
+    if (watchFrames_ > 0 && !watchStarted_) {
+        watchStarted_ = true;
+        --watchFrames_;
+    }
+    if (releaseFrames_ > 0 && --releaseFrames_ == 0 && pool_) pool_->release();
+    if (deferred_.empty()) return;
+    if (holdFrames_ > 0) --holdFrames_;
+    if (holdFrames_ > 0) return;
+    for (size_t read = 0; read < kDeferredReadsPerFrame && !deferred_.empty();) {
+        Deferred d = std::move(deferred_.front());
+        deferred_.pop_front();
+        bool reads = !prefetched_.count(d.name) && !getTextureForKey(d.name);
+        prefetchOne(d.name, d.drawnFirst, false);
+        read += reads;
     }
 }
 
@@ -483,6 +575,8 @@ void TextureCache::dropPrefetched() {
     taken_.clear();
     early_.clear();
     earlyNext_ = 0;
+    deferred_.clear();
+    holdFrames_ = 0;
 }
 
 Texture* TextureCache::nextEarlyUpload() {
@@ -496,7 +590,7 @@ Texture* TextureCache::nextEarlyUpload() {
     return nullptr;
 }
 
-Texture* TextureCache::load(const std::string& name) {
+Texture* TextureCache::load(const std::string& name, bool held) {
     auto* t = new Texture();
     t->name_ = name;
     bool decoded = false;
@@ -514,7 +608,7 @@ Texture* TextureCache::load(const std::string& name) {
                 job->decode = decoder_;
                 t->size_ = Size((float)w, (float)h);
                 t->job_ = job;
-                pool().push(std::move(job));
+                pool().push(std::move(job), held || holding_);
                 decoded = true;
             } else {
                 Image img;
@@ -558,6 +652,10 @@ void TextureCache::reset() {
     weak_.clear();
     textures_.clear();
     dropPrefetched();
+    holding_ = false;
+    releaseFrames_ = 0;
+    watchFrames_ = 0;  // what was seen stays for takeWatchedDrawn()
+    if (pool_) pool_->release();
     placeholderSizes_.clear();
 }
 

@@ -26,6 +26,7 @@
 // they go with the last sprite that holds them.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -154,9 +155,36 @@ public:
     // removeAllTextures() keeps them) until addImage() takes them in;
     // dropPrefetched() lets go of those not taken. A name still cached is kept
     // as it is (through removeAllTextures()) instead of being read again.
-    // The first `drawnFirst` names are pictures the screen's first frame draws:
-    // a backend may upload them ahead (nextEarlyUpload()).
+    // The first `drawnFirst` names are pictures the screen's first frames draw:
+    // they are decoded at once, and a backend may upload them ahead
+    // (nextEarlyUpload()); the others only have their size read (decoded
+    // from the switch that takes them in on, see holdDecodes()).
     void prefetch(const std::vector<std::string>& names, size_t drawnFirst = 0);
+    // The same, but the pictures to read from their files are read only from
+    // the start of the `holdFrames`-th frame on (frameStarted()), at most
+    // kDeferredReadsPerFrame a frame, so that the first frame of a screen just
+    // switched to is not slowed by the reads and the decodes they start.
+    // Those still cached are kept at once.
+    void prefetch(const std::vector<std::string>& names, size_t drawnFirst, int holdFrames);
+    static constexpr size_t kDeferredReadsPerFrame = 24;
+    // The director's call at the start of every frame: deferred reads go on,
+    // held decodes are let go, the pictures drawn are noted (watchDrawn).
+    void frameStarted();
+    // A screen is being built: the decodes of the pictures it loads wait
+    // (whatever needs one runs it at once; hurry() lets it go first) until
+    // the start of the `frames`-th frame after releaseHeldDecodes(), so that
+    // its first frame draws without decoding beside it. A prefetched picture
+    // that is not drawn first is held the same way until the switch that
+    // takes it in. waitForDecodes() lets every held decode go.
+    void holdDecodes();
+    void releaseHeldDecodes(int frames);
+    size_t heldDecodes();
+    // Notes the pictures the running scene draws over the next `frames`
+    // frames (from the cache, by name, once each, in order); takeWatchedDrawn()
+    // ends the watch and hands them over.
+    void watchDrawn(int frames);
+    bool isWatching() const { return watchFrames_ > 0; }
+    std::vector<std::string> takeWatchedDrawn();
     void dropPrefetched();
     // A prefetched picture of a first frame, decoded and not uploaded yet, in
     // the order asked for (null when none is ready). Never waits.
@@ -178,7 +206,8 @@ private:
     friend class Texture;
     class Pool;
     Pool& pool();
-    Texture* load(const std::string& name);  // a new texture with the cache's reference
+    // A new texture with the cache's reference; held: its decode waits for releaseHeldDecodes().
+    Texture* load(const std::string& name, bool held = false);
     void forget(Texture* t);  // a texture known by name only is going
     std::map<std::string, Ptr<Texture>> textures_, prefetched_;
     std::map<std::string, Texture*> weak_;  // held by sprites only, since the last removeAllTextures()
@@ -190,6 +219,19 @@ private:
     std::set<std::string> taken_;     // prefetched names asked for while still cached
     std::vector<std::string> early_;  // prefetched pictures a first frame draws
     size_t earlyNext_ = 0;
+    struct Deferred {
+        std::string name;
+        bool drawnFirst;
+    };
+    std::deque<Deferred> deferred_;  // prefetched names still to read, in order
+    int holdFrames_ = 0;
+    bool holding_ = false;
+    int releaseFrames_ = 0;
+    int watchFrames_ = 0;
+    bool watchStarted_ = false;
+    std::vector<std::string> watched_;
+    std::set<std::string> watchedSet_;
+    void prefetchOne(const std::string& name, bool drawnFirst, bool deferRead);
     bool recording_ = false;
     std::vector<std::string> recorded_;
     std::set<std::string> recordedSet_;
