@@ -764,7 +764,9 @@ TEST(SpringRollHand, NoneWhileAToolTakenEarlyIsHeld) {
                                            last, false));
         a.h.up(last);
         p.note();
-        if (c.next != 0) EXPECT_TRUE(p.waitFor(c.next, Play::shows(s->hand), 10, 4)) << "no hand at " << c.next;
+        if (c.next != 0) {
+            EXPECT_TRUE(p.waitFor(c.next, Play::shows(s->hand), 10, 4)) << "no hand at " << c.next;
+        }
         EXPECT_TRUE(p.stuck().empty());
     }
 }

@@ -148,7 +148,9 @@ void expectHint(const std::vector<Hint>& hints, int step, const wok::Node* hand,
             EXPECT_NEAR(marker->getPositionY(), map(h.markerAt).y, 0.5f) << "marker at step " << step;
         }
     }
-    if (hinted) EXPECT_TRUE(onWay) << "the hand off its way at step " << step;
+    if (hinted) {
+        EXPECT_TRUE(onWay) << "the hand off its way at step " << step;
+    }
 }
 
 template <class S>
