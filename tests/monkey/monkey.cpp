@@ -607,7 +607,8 @@ private:
         wok::Scene* const scene = scene_;
         liftAll();
         const long began = events_;
-        if (player_.advance(o_.seekEvents)) {
+        // A search may take many events, but never the rest of the tour's: half what is left at most.
+        if (player_.advance(std::min(o_.seekEvents, std::max(1L, (tourCap() - events_) / 2)))) {
             st.searchesFound++;
             st.solved.insert(start);
             if (auto it = stuckAt_.find({name_, start}); o_.seekFaults && it != stuckAt_.end())
@@ -709,8 +710,11 @@ private:
         return -1;
     }
 
+    // The most events a tour may take before it counts as never ending.
+    long tourCap() const { return o_.eventsPerScreen * long(entries_.size() + 3) * 3 + 100000; }
+
     void tour() {
-        const long cap = o_.eventsPerScreen * long(entries_.size() + 3) * 3 + 100000;
+        const long cap = tourCap();
         while (events_ < cap) {
             if (name_ == "LoadingScreen") {
                 if (rng_.chance(0.2)) wait(0.2f);

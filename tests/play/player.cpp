@@ -248,12 +248,15 @@ bool Player::advance(long maxTouches, const std::function<bool()>& alsoStop) {
         }
         if (settle()) return changed();
     }
-    // Drags from each object onto each other one; then the objects that
-    // followed the finger are held on each object and stirred there.
+    // Drags from each object onto each other one; an object seen to follow
+    // the finger is then held on each object and stirred there, before the
+    // next object is tried (a scene has many objects, and a stirring step
+    // wants its tool kept in the pan: that should not wait for every drag
+    // of every other object first).
     tools_.clear();
-    for (int pass = 0; pass < 2; ++pass)
-        for (auto& a : all) {
-            if (pass == 1 && !tools_.count(a.get())) continue;
+    for (auto& a : all)
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1 && !tools_.count(a.get())) break;
             for (auto& b : all) {
                 if (a == b || !onStage(a) || !onStage(b)) continue;
                 Vec2 last = h_.viewPointOf(b.get());
