@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     };
     const Lib libs[] = {
         {"libpng", decodePngLibpng},
-        {"engine (libdeflate, else libpng)", decodePngFast},
+        {"engine (libdeflate, else libpng)", decodePng},
 #ifdef WOK_HAVE_SPNG
         {"libspng", decodePngSpng},
 #endif
