@@ -224,19 +224,12 @@ Image& Texture::image() {
     return image_;
 }
 
-bool Texture::isOpaque() {
-    takeDecoded();
-    return !placeholder_ && image_.opaque;
-}
-
 void Texture::pixelsUploaded() {
     if (!fromFile_ || keepPixels_ || image_.rgba.empty()) return;
     freed_ = true;
-    bool opaque = image_.opaque;
     image_ = Image{};
     image_.width = getPixelsWide();
     image_.height = getPixelsHigh();
-    image_.opaque = opaque;
 }
 
 bool Texture::reloadPixels() {

@@ -76,12 +76,9 @@ public:
     // CPU pixels (empty for placeholders, render targets and pictures whose
     // copy was freed after upload). Waits for a pending decode.
     Image& image();
-    // Every pixel is opaque (known once decoded; false when not known).
-    bool isOpaque();
 
     // Keep the CPU copy after upload (for code that reads the pixels back).
     void setKeepsPixels(bool keep) { keepPixels_ = keep; }
-    bool keepsPixels() const { return keepPixels_; }
     // Called by the backend after uploading image(): frees the CPU copy of a
     // picture read from a file, unless it is kept.
     void pixelsUploaded();
