@@ -687,6 +687,31 @@ TEST_F(GpuDecode, PicturesNoQuadShowsAreNotWaitedFor) {
     EXPECT_NE(parked->getTexture()->backendHandle, 0u);
 }
 
+// A decode still to do when the worker count changes (held back for a
+// screen's first frame, its texture held by a sprite alone) is not left on
+// the pool that goes: it is done, and the first draw shows the picture.
+TEST_F(GpuDecode, ADecodeQueuedWhenTheWorkersChangeIsNotLeftBehind) {
+    auto& cache = TextureCache::instance();
+    cache.setDecodeThreads(1);
+    for (int threads : {3, 0}) {
+        SCOPED_TRACE("then " + std::to_string(threads) + " workers");
+        std::string name = "red" + std::to_string(threads) + ".png";
+        ASSERT_TRUE(writeSolid(dir_.path(name), 64, 64, 250, 10, 10));
+        cache.holdDecodes();
+        Ptr<Sprite> s = Sprite::create(name);
+        cache.releaseHeldDecodes(1);  // no frame starts here: it stays held
+        ASSERT_EQ(cache.heldDecodes(), 1u);
+        cache.removeAllTextures();  // a switch: the sprite alone holds it
+        cache.setDecodeThreads(threads);
+        cache.waitForDecodes();
+        EXPECT_TRUE(s->getTexture()->pollLoading());  // nothing left to wait for
+        s->setAnchorPoint({0, 0});
+        frame(s.get());
+        EXPECT_EQ(pixel(10, 10), (std::vector<int>{250, 10, 10, 255}));
+        EXPECT_FALSE(s->getTexture()->isPlaceholder());
+    }
+}
+
 // Pictures prefetched for a first frame go up to the GPU at the end of the
 // frames before it (the others wait to be drawn); the screen then takes them in.
 TEST_F(GpuDecode, PrefetchedFirstFramePicturesAreUploadedAhead) {
