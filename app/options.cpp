@@ -56,6 +56,7 @@ std::string helpText() {
            "\n"
            "A window needs a display; SDL's drivers that show nothing (offscreen, dummy) are used\n"
            "only when SDL_VIDEODRIVER names them.\n"
+           "SDL_VIDEODRIVER=evdev also shows nothing, but reads touch screens from /dev/input.\n"
            "\n"
            "Exit status: 0 done, 1 a screenshot failed, 2 bad arguments or setup, 3 a bad script line.\n";
 }

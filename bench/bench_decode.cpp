@@ -1,6 +1,7 @@
 // PNG decoding speed on an art pack, one thread: every picture of the folder
-// decoded from memory by libpng (the engine's decoder) and by libspng when
-// its Debian package libspng-dev is installed, in turn, a few rounds.
+// decoded from memory by libpng alone, by the engine's decoder (its
+// libdeflate path, else libpng) and by libspng when its Debian package
+// libspng-dev is installed, in turn, a few rounds.
 // Prints milliseconds per megapixel (median round) for each.
 //
 //   build/bench/bench_decode PACK_DIR [--rounds N]
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     };
     const Lib libs[] = {
         {"libpng", decodePngLibpng},
-        {"engine (libdeflate, else libpng)", decodePngFast},
+        {"engine (libdeflate, else libpng)", decodePng},
 #ifdef WOK_HAVE_SPNG
         {"libspng", decodePngSpng},
 #endif

@@ -38,7 +38,7 @@ Sprite* LevelScreen::upperOf(int page) const {
 }
 
 bool LevelScreen::init() {
-    if (!initScreen()) return false;
+    if (!initLayer()) return false;
 
     background = AddBackground("SPlash_BG.png");
 

@@ -17,7 +17,7 @@ constexpr Star kStars[] = {
 }  // namespace
 
 bool LoadingScreen::init() {
-    if (!initScreen()) return false;
+    if (!initLayer()) return false;
 
     background = AddBackground("Loddig_bg.png");
 

@@ -22,7 +22,7 @@ Action* Swing(float firstAngle, float firstSeconds, float secondAngle, float sec
 }  // namespace
 
 bool MainMenu::init() {
-    if (!initScreen()) return false;
+    if (!initLayer()) return false;
 
     background = AddBackground("SPlash_BG.png");
 

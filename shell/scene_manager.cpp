@@ -61,7 +61,8 @@ namespace {
 using Op = void (*)();
 using Pictures = SceneManager::ScreenPictures;
 
-// The screens the switcher builds, by the names the picture list uses.
+// The switch operations that build a screen and learn its pictures, each
+// with the name its screen has in the picture list.
 struct Named {
     const char* name;
     Op op;

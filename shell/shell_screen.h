@@ -16,8 +16,6 @@ public:
 
 protected:
     ShellScreen() = default;
-    // Layer set-up, touch listener, scales. Screens call it first from init().
-    bool initScreen() { return initLayer(); }
     // A sprite scaled by scaleMin at PlainPoint(x, y), added at z.
     wok::Sprite* AddSprite(const std::string& file, float x, float y, int z);
     // The full-window background, stretched to the window.

@@ -102,6 +102,37 @@ void writeAll(const std::string& path, const std::vector<uint8_t>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+// A PNG file: the header, these chunks (checksums written) and the end chunk.
+std::vector<uint8_t> pngFile(int w, int h, int colour,
+                             const std::vector<std::pair<std::string, std::vector<uint8_t>>>& chunks) {
+    std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto be = [&](uint32_t v) { for (int s = 24; s >= 0; s -= 8) b.push_back(uint8_t(v >> s)); };
+    auto chunk = [&](const std::string& type, const std::vector<uint8_t>& data) {
+        be(uint32_t(data.size()));
+        size_t start = b.size();
+        b.insert(b.end(), type.begin(), type.end());
+        b.insert(b.end(), data.begin(), data.end());
+        be(uint32_t(crc32(0, b.data() + start, uInt(b.size() - start))));
+    };
+    std::vector<uint8_t> header;
+    for (uint32_t v : {uint32_t(w), uint32_t(h)})
+        for (int s = 24; s >= 0; s -= 8) header.push_back(uint8_t(v >> s));
+    header.insert(header.end(), {8, uint8_t(colour), 0, 0, 0});
+    chunk("IHDR", header);
+    for (const auto& [type, data] : chunks) chunk(type, data);
+    chunk("IEND", {});
+    return b;
+}
+
+// A zlib stream of these bytes.
+std::vector<uint8_t> deflated(const std::vector<uint8_t>& raw) {
+    std::vector<uint8_t> z(compressBound(uLong(raw.size())));
+    uLongf n = uLongf(z.size());
+    if (compress(z.data(), &n, raw.data(), uLong(raw.size())) != Z_OK) return {};
+    z.resize(n);
+    return z;
+}
+
 // A decoder whose pictures named "slow*" wait until the gate opens (or 5 s pass).
 struct Gate {
     std::mutex m;
@@ -184,8 +215,12 @@ TEST(PngDecode, TheFastPathReadsExactlyWhatLibpngReads) {
         std::vector<uint8_t> bytes = readAll(path);
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " colour " + std::to_string(c.colour) +
                      " filters " + std::to_string(c.filters));
+        const bool own = c.colour != PNG_COLOR_TYPE_GRAY_ALPHA && !c.interlace;  // the libdeflate path's kind
         Image fast, slow;
-        ASSERT_TRUE(decodePngFast(bytes, fast));
+        ASSERT_EQ(decodePngLibdeflate(bytes, fast), own);
+        if (!own) {
+            ASSERT_TRUE(decodePng(bytes, fast));
+        }
         ASSERT_TRUE(decodePngLibpng(bytes, slow));
         EXPECT_EQ(fast.width, c.w);
         EXPECT_EQ(fast.height, c.h);
@@ -223,7 +258,8 @@ TEST(PngDecode, BrokenFilesAreRefusedByTheFastPath) {
     for (size_t i = 0; i < broken.size(); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
         Image img;
-        EXPECT_FALSE(decodePngFast(broken[i], img));
+        EXPECT_FALSE(decodePngLibdeflate(broken[i], img));
+        EXPECT_FALSE(decodePng(broken[i], img));
     }
     // A filter type past 4 in an otherwise sound stream.
     {
@@ -241,7 +277,47 @@ TEST(PngDecode, BrokenFilesAreRefusedByTheFastPath) {
         std::vector<uint8_t> end = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
         b.insert(b.end(), end.begin(), end.end());
         Image img;
-        EXPECT_FALSE(decodePngFast(b, img));
+        EXPECT_FALSE(decodePngLibdeflate(b, img));
+        EXPECT_FALSE(decodePng(b, img));
+    }
+}
+
+// Odd files the libdeflate path refuses but libpng reads: the picture is
+// libpng's, through the decoder and through the cache, never a placeholder.
+TEST(PngDecode, WhatTheOwnPathRefusesLibpngStillReads) {
+    Fixture f;
+    installPngDecoder();
+    const int w = 5, h = 3;
+    const std::vector<uint8_t> px = pattern(w, h, 4);
+    std::vector<uint8_t> rows;  // filter 0 on every row
+    for (int y = 0; y < h; ++y) {
+        rows.push_back(0);
+        rows.insert(rows.end(), px.begin() + y * w * 4, px.begin() + (y + 1) * w * 4);
+    }
+    std::vector<uint8_t> oneRowMore = rows;
+    oneRowMore.insert(oneRowMore.end(), size_t(w) * 4 + 1, 0);
+    std::vector<uint8_t> want = px;
+    premultiply(want);
+    struct Case { const char* what; std::vector<uint8_t> bytes; };
+    const Case cases[] = {
+        {"an empty image data chunk after a text chunk",
+         pngFile(w, h, PNG_COLOR_TYPE_RGB_ALPHA, {{"IDAT", deflated(rows)}, {"tEXt", {'k', 0, 'v'}}, {"IDAT", {}}})},
+        {"more image data than the rows need", pngFile(w, h, PNG_COLOR_TYPE_RGB_ALPHA, {{"IDAT", deflated(oneRowMore)}})},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image own, img;
+        ASSERT_FALSE(decodePngLibdeflate(c.bytes, own));
+        ASSERT_TRUE(decodePng(c.bytes, img));
+        EXPECT_EQ(img.width, w);
+        EXPECT_EQ(img.height, h);
+        EXPECT_TRUE(img.rgba == want);
+        std::string name = "odd" + std::to_string(n++) + ".png";
+        writeAll(f.dir.path(name), c.bytes);
+        Texture* t = TextureCache::instance().addImage(name);
+        EXPECT_FALSE(t->isPlaceholder());
+        EXPECT_TRUE(t->image().rgba == want);
     }
 }
 
@@ -609,6 +685,31 @@ TEST_F(GpuDecode, PicturesNoQuadShowsAreNotWaitedFor) {
     parked->setOpacity(255);
     frame(root.get());
     EXPECT_NE(parked->getTexture()->backendHandle, 0u);
+}
+
+// A decode still to do when the worker count changes (held back for a
+// screen's first frame, its texture held by a sprite alone) is not left on
+// the pool that goes: it is done, and the first draw shows the picture.
+TEST_F(GpuDecode, ADecodeQueuedWhenTheWorkersChangeIsNotLeftBehind) {
+    auto& cache = TextureCache::instance();
+    cache.setDecodeThreads(1);
+    for (int threads : {3, 0}) {
+        SCOPED_TRACE("then " + std::to_string(threads) + " workers");
+        std::string name = "red" + std::to_string(threads) + ".png";
+        ASSERT_TRUE(writeSolid(dir_.path(name), 64, 64, 250, 10, 10));
+        cache.holdDecodes();
+        Ptr<Sprite> s = Sprite::create(name);
+        cache.releaseHeldDecodes(1);  // no frame starts here: it stays held
+        ASSERT_EQ(cache.heldDecodes(), 1u);
+        cache.removeAllTextures();  // a switch: the sprite alone holds it
+        cache.setDecodeThreads(threads);
+        cache.waitForDecodes();
+        EXPECT_TRUE(s->getTexture()->pollLoading());  // nothing left to wait for
+        s->setAnchorPoint({0, 0});
+        frame(s.get());
+        EXPECT_EQ(pixel(10, 10), (std::vector<int>{250, 10, 10, 255}));
+        EXPECT_FALSE(s->getTexture()->isPlaceholder());
+    }
 }
 
 // Pictures prefetched for a first frame go up to the GPU at the end of the

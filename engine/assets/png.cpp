@@ -67,7 +67,9 @@ bool failed(const std::string& name, const std::string& why) {
 
 uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
-bool depthFits(int colour, int depth) {
+}  // namespace
+
+bool depthFitsColour(int colour, int depth) {
     switch (colour) {
         case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
         case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
@@ -75,8 +77,6 @@ bool depthFits(int colour, int depth) {
         default: return false;
     }
 }
-
-}  // namespace
 
 bool probePng(const std::vector<uint8_t>& head, const std::vector<uint8_t>& tail, int& width, int& height) {
     static const uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -88,7 +88,7 @@ bool probePng(const std::vector<uint8_t>& head, const std::vector<uint8_t>& tail
     uint32_t w = be32(h + 16), hh = be32(h + 20);
     int depth = h[24], colour = h[25];
     if (w == 0 || hh == 0 || w > uint32_t(kMaxPngSide) || hh > uint32_t(kMaxPngSide)) return false;
-    if (!depthFits(colour, depth) || h[26] != 0 || h[27] != 0 || h[28] > 1) return false;
+    if (!depthFitsColour(colour, depth) || h[26] != 0 || h[27] != 0 || h[28] > 1) return false;
     if (std::memcmp(tail.data() + tail.size() - 12, kEnd, 12) != 0) return false;  // cut short, or trailing bytes
     width = int(w);
     height = int(hh);
@@ -199,10 +199,10 @@ namespace {
 // The common case of the game's art, read without libpng: 8-bit RGB or RGBA,
 // not interlaced, no transparency chunk. The image data is inflated in one
 // go by libdeflate (no stream checksum), then each row is unfiltered and
-// premultiplied into the picture. Returns Other for a file it does not
-// handle (libpng reads those) and Bad for one that is broken.
-enum class Fast { Done, Other, Bad };
-
+// premultiplied into the picture. False, with `out` untouched, for a file it
+// does not handle and for one it cannot read: libpng reads those, and takes
+// some this path refuses (an empty image data chunk after another chunk,
+// more image data than the rows need).
 struct Inflater {
     libdeflate_decompressor* d = libdeflate_alloc_decompressor();
     ~Inflater() { if (d) libdeflate_free_decompressor(d); }
@@ -236,14 +236,14 @@ bool unfilter(uint8_t type, uint8_t* row, const uint8_t* prev, size_t n) {
     }
 }
 
-Fast decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
+bool decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
     const uint8_t* p = bytes.data();
     size_t size = bytes.size(), pos = 33;  // past the header chunk
-    if (size < 33 || be32(p + 8) != 13 || std::memcmp(p + 12, "IHDR", 4) != 0) return Fast::Other;
+    if (size < 33 || be32(p + 8) != 13 || std::memcmp(p + 12, "IHDR", 4) != 0) return false;
     uint32_t w = be32(p + 16), h = be32(p + 20);
     int depth = p[24], colour = p[25];
-    if (depth != 8 || (colour != 2 && colour != 6) || p[26] != 0 || p[27] != 0 || p[28] != 0) return Fast::Other;
-    if (w == 0 || h == 0 || w > uint32_t(kMaxPngSide) || h > uint32_t(kMaxPngSide)) return Fast::Other;
+    if (depth != 8 || (colour != 2 && colour != 6) || p[26] != 0 || p[27] != 0 || p[28] != 0) return false;
+    if (w == 0 || h == 0 || w > uint32_t(kMaxPngSide) || h > uint32_t(kMaxPngSide)) return false;
     const int bpp = colour == 6 ? 4 : 3;
 
     // The image data: one run of IDAT chunks, copied together only when split.
@@ -254,10 +254,10 @@ Fast decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
     while (pos + 12 <= size) {
         uint32_t len = be32(p + pos);
         const uint8_t* type = p + pos + 4;
-        if (len > size - pos - 12) return Fast::Bad;
+        if (len > size - pos - 12) return false;
         const uint8_t* data = p + pos + 8;
         if (std::memcmp(type, "IDAT", 4) == 0) {
-            if (!inIdat && idat) return Fast::Bad;  // a second run
+            if (!inIdat && idat) return false;  // a second run
             inIdat = true;
             if (!idat) {
                 idat = data;
@@ -267,17 +267,17 @@ Fast decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
                 joined.insert(joined.end(), data, data + len);
             }
         } else {
-            inIdat = idat ? false : inIdat;
+            inIdat = false;
             if (std::memcmp(type, "IEND", 4) == 0) {
                 ended = true;
                 break;
             }
-            if (std::memcmp(type, "tRNS", 4) == 0 || std::memcmp(type, "IHDR", 4) == 0) return Fast::Other;
-            if (!(type[0] & 0x20) && std::memcmp(type, "PLTE", 4) != 0) return Fast::Other;  // unknown critical chunk
+            if (std::memcmp(type, "tRNS", 4) == 0 || std::memcmp(type, "IHDR", 4) == 0) return false;
+            if (!(type[0] & 0x20) && std::memcmp(type, "PLTE", 4) != 0) return false;  // unknown critical chunk
         }
         pos += 12 + size_t(len);
     }
-    if (!ended || !idat) return Fast::Bad;
+    if (!ended || !idat) return false;
     if (!joined.empty()) {
         idat = joined.data();
         idatSize = joined.size();
@@ -285,12 +285,12 @@ Fast decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
     // The zlib wrapper: deflate, no preset dictionary; its trailing checksum is not read.
     if (idatSize < 6 || (idat[0] & 0x0f) != 8 || (idat[0] >> 4) > 7 || (idat[1] & 0x20) ||
         ((unsigned(idat[0]) << 8) | idat[1]) % 31 != 0)
-        return Fast::Bad;
+        return false;
 
     const size_t stride = size_t(w) * size_t(bpp);
     const size_t rawSize = (stride + 1) * size_t(h);
     thread_local Inflater inflater;
-    if (!inflater.d) return Fast::Other;
+    if (!inflater.d) return false;
     // RGBA is inflated straight into the picture's own buffer (one filter
     // byte a row longer) and unfiltered there; RGB grows to RGBA, so it is
     // inflated beside it.
@@ -301,7 +301,7 @@ Fast decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
     if (libdeflate_deflate_decompress(inflater.d, idat + 2, idatSize - 2, raw.data(), rawSize, &got) !=
             LIBDEFLATE_SUCCESS ||
         got != rawSize)
-        return Fast::Bad;
+        return false;
     if (bpp == 3) pixels.resize(size_t(w) * size_t(h) * 4);
 
     // The row above, unfiltered and not yet premultiplied (zeros above the first).
@@ -312,7 +312,7 @@ Fast decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
         uint8_t* row = line + 1;
         bool ok = bpp == 4 ? unfilter<4>(line[0], row, prev.data(), stride)
                            : unfilter<3>(line[0], row, prev.data(), stride);
-        if (!ok) return Fast::Bad;
+        if (!ok) return false;
         std::memcpy(prev.data(), row, stride);
         uint8_t* dst = pixels.data() + size_t(y) * size_t(w) * 4;  // never past the rows still to read
         if (bpp == 4) {
@@ -330,26 +330,18 @@ Fast decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
     out.height = int(h);
     out.rgba = std::move(pixels);
     out.opaque = opaque;
-    return Fast::Done;
+    return true;
 }
 
 }  // namespace
 
-bool decodePngFast(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return failed(name, "not a PNG file");
-    switch (decodeFast(bytes, out)) {
-        case Fast::Done: return true;
-        case Fast::Bad: return failed(name, "corrupt");
-        case Fast::Other: break;
-    }
-    return decodePngLibpng(bytes, out, name);
+bool decodePngLibdeflate(const std::vector<uint8_t>& bytes, Image& out) {
+    return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0 && decodeFast(bytes, out);
 }
 
 bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
-    return decodePngFast(bytes, out, name);
+    return decodePngLibdeflate(bytes, out) || decodePngLibpng(bytes, out, name);
 }
-
-bool depthFitsColour(int colour, int depth) { return depthFits(colour, depth); }
 
 void installPngDecoder() {
     TextureCache::instance().setDecoder(

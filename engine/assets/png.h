@@ -19,15 +19,18 @@ namespace wok {
 constexpr int kMaxPngSide = 4096;
 
 // bytes -> out (premultiplied RGBA8, rows top to bottom). False on any fault.
-// Chunk and stream checksums are not checked.
+// Chunk and stream checksums are not checked. 8-bit RGB and RGBA files
+// without interlacing or a transparency chunk are inflated by libdeflate and
+// unfiltered here (decodePngLibdeflate); every file that path does not take
+// or cannot read goes to libpng (decodePngLibpng).
 bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string& nameForLog = "");
 // Through libpng alone.
 bool decodePngLibpng(const std::vector<uint8_t>& bytes, Image& out, const std::string& nameForLog = "");
-// What decodePng does: 8-bit RGB and RGBA files without interlacing or a
-// transparency chunk are inflated by libdeflate and unfiltered here, every
-// other file goes to libpng.
-bool decodePngFast(const std::vector<uint8_t>& bytes, Image& out, const std::string& nameForLog = "");
-// A bit depth that the colour type allows.
+// Through the libdeflate path alone: false (no log line, `out` untouched)
+// for a file it leaves to libpng.
+bool decodePngLibdeflate(const std::vector<uint8_t>& bytes, Image& out);
+// A bit depth that the colour type allows (public for the decoding bench's
+// libspng reader, which checks the header as the probe does).
 bool depthFitsColour(int colour, int depth);
 // The texture cache's probe: the size from a PNG file's first 33 bytes (the
 // signature and a header whose checksum holds, with a size and depth we

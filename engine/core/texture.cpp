@@ -58,7 +58,7 @@ public:
     }
     ~Pool() {
         {
-            // Jobs still queued stay queued: whoever waits for one runs it itself.
+            // At exit: jobs still queued or held go unrun (finish() runs them first).
             std::lock_guard<std::mutex> l(m_);
             stop_ = true;
             queue_.clear();
@@ -133,6 +133,16 @@ public:
         std::unique_lock<std::mutex> l(m_);
         done_.wait(l, [&] { return queue_.empty() && running_ == 0; });
     }
+    // Runs every job still queued or held, on the caller's thread beside the
+    // workers, and waits for those running: afterwards every job is done,
+    // its result waiting for its texture (wait() and done() of any pool see it).
+    void finish() {
+        std::unique_lock<std::mutex> l(m_);
+        for (auto& j : held_) queue_.push_back(std::move(j));
+        held_.clear();
+        while (!queue_.empty()) runFront(l);
+        done_.wait(l, [&] { return running_ == 0; });
+    }
 
 private:
     void work() {
@@ -140,23 +150,28 @@ private:
         for (;;) {
             wake_.wait(l, [&] { return stop_ || !queue_.empty(); });
             if (stop_) return;
-            std::shared_ptr<DecodeJob> job = std::move(queue_.front());
-            queue_.pop_front();
-            job->state = DecodeJob::Running;
-            ++running_;
-            l.unlock();
-            Image img;
-            bool ok = false;
-            runJob(*job, img, ok);
-            l.lock();
-            --running_;
-            job->state = DecodeJob::Done;
-            if (!job->dropped) {
-                job->image = std::move(img);
-                job->ok = ok;
-            }
-            done_.notify_all();
+            runFront(l);
         }
+    }
+
+    // Takes the first queued job and runs it, the lock let go meanwhile.
+    void runFront(std::unique_lock<std::mutex>& l) {
+        std::shared_ptr<DecodeJob> job = std::move(queue_.front());
+        queue_.pop_front();
+        job->state = DecodeJob::Running;
+        ++running_;
+        l.unlock();
+        Image img;
+        bool ok = false;
+        runJob(*job, img, ok);
+        l.lock();
+        --running_;
+        job->state = DecodeJob::Done;
+        if (!job->dropped) {
+            job->image = std::move(img);
+            job->ok = ok;
+        }
+        done_.notify_all();
     }
 
     // Takes a queued or held job off its list (the caller holds the lock).
@@ -187,7 +202,7 @@ bool g_cacheGone = false;  // after the cache's static destructor (textures held
 
 Texture::~Texture() {
     if (!g_cacheGone) TextureCache::instance().forget(this);
-    if (job_ && !g_cacheGone) TextureCache::instance().pool().drop(job_);
+    if (job_ && !g_cacheGone) TextureCache::instance().dropJob(job_);
     if (onDestroy && backendHandle) onDestroy(backendHandle);
 }
 
@@ -224,19 +239,12 @@ Image& Texture::image() {
     return image_;
 }
 
-bool Texture::isOpaque() {
-    takeDecoded();
-    return !placeholder_ && image_.opaque;
-}
-
 void Texture::pixelsUploaded() {
     if (!fromFile_ || keepPixels_ || image_.rgba.empty()) return;
     freed_ = true;
-    bool opaque = image_.opaque;
     image_ = Image{};
     image_.width = getPixelsWide();
     image_.height = getPixelsHigh();
-    image_.opaque = opaque;
 }
 
 bool Texture::reloadPixels() {
@@ -411,23 +419,29 @@ int TextureCache::decodeThreads() const {
 void TextureCache::setDecodeThreads(int n) {
     n = n < 0 ? -1 : std::min(n, 64);
     if (n == threads_) return;
-    // Decodes already queued finish first; their textures keep them.
-    for (auto& [name, t] : textures_) t->takeDecoded();
-    for (auto& [name, t] : prefetched_) t->takeDecoded();
+    // Every decode still to do (a texture held by sprites alone, one held
+    // back for a screen's first frame) is done before its pool goes; its
+    // texture takes the result when it needs it.
+    if (pool_) pool_->finish();
     pool_.reset();
     threads_ = n;
 }
 
+void TextureCache::servePicturesByMmap() {
+    static const bool once = (mallopt(M_MMAP_THRESHOLD, 128 * 1024), true);
+    (void)once;
+}
+
 TextureCache::Pool& TextureCache::pool() {
     if (!pool_) {
-        // Pixel buffers are large and move between threads, each of which has
-        // its own malloc arena: served by mmap, a freed one goes back to the
-        // system at once instead of staying in an arena for later.
-        static const bool once = (mallopt(M_MMAP_THRESHOLD, 128 * 1024), true);
-        (void)once;
+        servePicturesByMmap();
         pool_ = std::make_unique<Pool>(decodeThreads());
     }
     return *pool_;
+}
+
+void TextureCache::dropJob(const std::shared_ptr<DecodeJob>& job) {
+    if (pool_) pool_->drop(job);  // without a pool, no worker has the job
 }
 
 void TextureCache::hurry(const std::vector<Texture*>& textures) {

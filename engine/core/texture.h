@@ -76,12 +76,9 @@ public:
     // CPU pixels (empty for placeholders, render targets and pictures whose
     // copy was freed after upload). Waits for a pending decode.
     Image& image();
-    // Every pixel is opaque (known once decoded; false when not known).
-    bool isOpaque();
 
     // Keep the CPU copy after upload (for code that reads the pixels back).
     void setKeepsPixels(bool keep) { keepPixels_ = keep; }
-    bool keepsPixels() const { return keepPixels_; }
     // Called by the backend after uploading image(): frees the CPU copy of a
     // picture read from a file, unless it is kept.
     void pixelsUploaded();
@@ -146,6 +143,8 @@ public:
     void setDecoder(Decoder d, Probe probe = {});
     // Worker threads for decoding (0: decode at once on the calling thread;
     // below 0: the default, one fewer than the hardware threads, at most 8).
+    // A change first finishes every decode still queued or held, on the
+    // calling thread beside the old workers.
     void setDecodeThreads(int n);
     int decodeThreads() const;
     // Moves the pending decodes of these textures to the front of the queue, in this order.
@@ -205,7 +204,14 @@ public:
 private:
     friend class Texture;
     class Pool;
-    Pool& pool();
+    // Process-wide, once, when the first worker pool starts: glibc serves
+    // every allocation of 128 KiB or more by mmap (mallopt's
+    // M_MMAP_THRESHOLD). Pixel buffers are large and are freed on other
+    // threads than those that allocated them; so served, a freed picture
+    // goes back to the system at once instead of staying in a thread's arena.
+    static void servePicturesByMmap();
+    Pool& pool();  // made on first use
+    void dropJob(const std::shared_ptr<DecodeJob>& job);  // a texture going lets its decode go
     // A new texture with the cache's reference; held: its decode waits for releaseHeldDecodes().
     Texture* load(const std::string& name, bool held = false);
     void forget(Texture* t);  // a texture known by name only is going

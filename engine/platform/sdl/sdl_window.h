@@ -71,7 +71,8 @@ private:
     };
     Finger* finger(long long sdlId);
     void cancelAll(const Handlers& h);
-    bool onContent(Vec2 windowPoint) const;
+    // A point of the game's picture (as toContent gives it) is on it, not on a bar.
+    bool onContent(Vec2 contentPoint) const;
     Vec2 clampToContent(Vec2 contentPoint) const;
     Size content_;
     bool mouseDown_ = false, away_ = false, open_ = true;
