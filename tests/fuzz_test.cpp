@@ -141,7 +141,7 @@ long vmPeakKiB() {
 TEST(FuzzRegression, AChunkLongerThanTheFileGetsNoMemory) {
     auto chunk = [](const char* type, const std::vector<uint8_t>& data, uint32_t len) {
         std::vector<uint8_t> c = {uint8_t(len >> 24), uint8_t(len >> 16), uint8_t(len >> 8), uint8_t(len)};
-        c.insert(c.end(), type, type + 4);
+        for (int i = 0; i < 4; ++i) c.push_back(uint8_t(type[i]));
         c.insert(c.end(), data.begin(), data.end());
         uint32_t crc = uint32_t(::crc32(::crc32(0, nullptr, 0), c.data() + 4, uInt(c.size() - 4)));
         for (int i = 3; i >= 0; --i) c.push_back(uint8_t(crc >> (8 * i)));
