@@ -712,6 +712,54 @@ TEST_F(GpuDecode, ADecodeQueuedWhenTheWorkersChangeIsNotLeftBehind) {
     }
 }
 
+// A picture nothing but the cache has held for about 5 s (a step's sprite
+// set to another picture) lets its GPU copy go; asked for again by name it is
+// decoded again and draws as before. A picture still held, or held again
+// before the time is up, keeps its copy.
+TEST_F(GpuDecode, APictureLongHeldByTheCacheAloneLetsItsGpuCopyGo) {
+    ASSERT_TRUE(writeSolid(dir_.path("red.png"), 64, 64, 250, 10, 10));
+    ASSERT_TRUE(writeSolid(dir_.path("green.png"), 64, 64, 10, 250, 10));
+    ASSERT_TRUE(writeSolid(dir_.path("blue.png"), 64, 64, 10, 10, 250));
+    auto& cache = TextureCache::instance();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) cache.frameStarted();
+    };
+    Ptr<Sprite> s = Sprite::create("red.png");
+    s->setAnchorPoint({0, 0});
+    Texture* red = s->getTexture();
+    frame(s.get());
+    s->setTexture("green.png");
+    frame(s.get());
+    Texture* green = s->getTexture();
+    s->setTexture("blue.png");
+    frame(s.get());
+    Texture* blue = s->getTexture();
+    // Red and green are held by the cache alone now, blue by the sprite.
+    const int before = TextureCache::kUnheldFramesBeforeLettingGo - TextureCache::kUnheldScanFrames;
+    frames(before);
+    EXPECT_NE(red->backendHandle, 0u) << "let go before its time";
+    s->setTexture("green.png");  // held again in time: green starts over
+    frames(TextureCache::kUnheldScanFrames);
+    s->setTexture("blue.png");
+    frames(2 * TextureCache::kUnheldScanFrames);
+    EXPECT_EQ(red->backendHandle, 0u);
+    EXPECT_NE(green->backendHandle, 0u);
+    EXPECT_NE(blue->backendHandle, 0u);
+    EXPECT_EQ(cache.getTextureForKey("red.png"), red);  // still known, with its size
+    EXPECT_EQ(red->getContentSize().width, 64);
+
+    s->setTexture("red.png");  // asked for again: decoded again, drawn as before
+    EXPECT_EQ(s->getTexture(), red);
+    frame(s.get());
+    EXPECT_EQ(pixel(10, 10), (std::vector<int>{250, 10, 10, 255}));
+    EXPECT_NE(red->backendHandle, 0u);
+    EXPECT_FALSE(red->isPlaceholder());
+    frames(2 * TextureCache::kUnheldFramesBeforeLettingGo);
+    EXPECT_NE(red->backendHandle, 0u);  // held all along
+    EXPECT_EQ(green->backendHandle, 0u);
+    EXPECT_EQ(blue->backendHandle, 0u);
+}
+
 // Pictures prefetched for a first frame go up to the GPU at the end of the
 // frames before it (the others wait to be drawn); the screen then takes them in.
 TEST_F(GpuDecode, PrefetchedFirstFramePicturesAreUploadedAhead) {

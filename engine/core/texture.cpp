@@ -251,6 +251,7 @@ bool Texture::reloadPixels() {
     takeDecoded();
     if (!freed_) return !placeholder_ && !image_.rgba.empty();
     freed_ = false;
+    letGo_ = false;
     auto path = FileSystem::fullPath(name_);
     Image img;
     const TextureCache::Decoder& d = TextureCache::instance().decoder_;
@@ -480,6 +481,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     auto pre = prefetched_.find(name);
     if (it != textures_.end()) {
         if (pre != prefetched_.end()) taken_.insert(name);
+        decodeAgain(it->second.get());
         return it->second.get();
     }
     if (pre != prefetched_.end()) {
@@ -552,7 +554,50 @@ std::vector<std::string> TextureCache::takeWatchedDrawn() {
     return std::move(watched_);
 }
 
+void TextureCache::letGoOfUnheld() {
+    const int scans = kUnheldFramesBeforeLettingGo / kUnheldScanFrames;
+    for (auto& [name, p] : textures_) {
+        Texture* t = p.get();
+        // Only a picture whose CPU copy already went (uploaded, read from its
+        // file): the file brings it back. Prefetched ones are held twice.
+        bool unheld = t->getReferenceCount() == 1 && t->fromFile_ && t->freed_ && !t->keepPixels_ && !t->job_ &&
+                      t->backendHandle && t->onDestroy;
+        if (!unheld) {
+            t->unheldScans_ = 0;
+            continue;
+        }
+        if (++t->unheldScans_ < scans) continue;
+        t->unheldScans_ = 0;
+        auto destroy = std::move(t->onDestroy);
+        uint32_t handle = t->backendHandle;
+        t->onDestroy = nullptr;
+        t->backendHandle = 0;
+        t->letGo_ = true;
+        destroy(handle);
+    }
+}
+
+void TextureCache::decodeAgain(Texture* t) {
+    if (!t->letGo_ || t->job_ || !t->freed_) return;
+    t->letGo_ = false;
+    auto path = FileSystem::fullPath(t->name_);
+    if (!path || !decoder_ || decodeThreads() <= 0) return;  // read again at its first draw
+    auto job = std::make_shared<DecodeJob>();
+    job->name = t->name_;
+    job->path = *path;
+    job->width = t->getPixelsWide();
+    job->height = t->getPixelsHigh();
+    job->decode = decoder_;
+    t->freed_ = false;
+    t->job_ = job;
+    pool().push(std::move(job), false);
+}
+
 void TextureCache::frameStarted() {
+    if (++framesToScan_ >= kUnheldScanFrames) {
+        framesToScan_ = 0;
+        letGoOfUnheld();
+    }
     if (watchFrames_ > 0 && watchStarted_) {
         // What the frame before drew: the running scene as it was drawn.
         --watchFrames_;

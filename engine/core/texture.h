@@ -20,6 +20,12 @@
 // copy (pixelsUploaded()), unless setKeepsPixels(true) asked to keep it; a
 // backend that lost its copy reads the file again (reloadPixels()).
 //
+// A picture nothing but the cache has held for kUnheldFramesBeforeLettingGo
+// frames (a step's sprite set to another picture, say) lets its backend
+// copy go too: it stays known by name and size, and is decoded again on the
+// worker pool when it is asked for by name again, or at once if something
+// draws it first.
+//
 // The cache keeps one texture per file name. removeAllTextures() drops every
 // texture that no live sprite holds any more; those still held stay known by
 // name (a new screen shares them) but are no longer kept by the cache, so
@@ -101,6 +107,8 @@ private:
     std::string name_;
     Size size_;
     bool placeholder_ = false, target_ = false, fromFile_ = false, keepPixels_ = false, freed_ = false;
+    bool letGo_ = false;   // its backend copy went too (the cache alone held it)
+    int unheldScans_ = 0;  // the cache's scans in a row that found it held by nothing else
     Image image_;
     std::shared_ptr<DecodeJob> job_;
 };
@@ -166,8 +174,14 @@ public:
     // Those still cached are kept at once.
     void prefetch(const std::vector<std::string>& names, size_t drawnFirst, int holdFrames);
     static constexpr size_t kDeferredReadsPerFrame = 24;
+    // Pictures held by nothing but the cache are looked for every
+    // kUnheldScanFrames frames; one found so for kUnheldFramesBeforeLettingGo
+    // frames (about 5 s) lets its backend copy go.
+    static constexpr int kUnheldScanFrames = 30;
+    static constexpr int kUnheldFramesBeforeLettingGo = 300;
     // The director's call at the start of every frame: deferred reads go on,
-    // held decodes are let go, the pictures drawn are noted (watchDrawn).
+    // held decodes are let go, the pictures drawn are noted (watchDrawn),
+    // pictures long held by nothing else let their backend copies go.
     void frameStarted();
     // A screen is being built: the decodes of the pictures it loads wait
     // (whatever needs one runs it at once; hurry() lets it go first) until
@@ -215,6 +229,8 @@ private:
     // A new texture with the cache's reference; held: its decode waits for releaseHeldDecodes().
     Texture* load(const std::string& name, bool held = false);
     void forget(Texture* t);  // a texture known by name only is going
+    void letGoOfUnheld();  // the backend copies of pictures long held by the cache alone go
+    void decodeAgain(Texture* t);  // a picture whose copies went is asked for again
     std::map<std::string, Ptr<Texture>> textures_, prefetched_;
     std::map<std::string, Texture*> weak_;  // held by sprites only, since the last removeAllTextures()
     std::map<std::string, Size> placeholderSizes_;
@@ -231,6 +247,7 @@ private:
     };
     std::deque<Deferred> deferred_;  // prefetched names still to read, in order
     int holdFrames_ = 0;
+    int framesToScan_ = 0;
     bool holding_ = false;
     int releaseFrames_ = 0;
     int watchFrames_ = 0;
