@@ -610,6 +610,9 @@ private:
         // A search may take many events, but never the rest of the tour's: half what is left at most.
         if (player_.advance(std::min(o_.seekEvents, std::max(1L, (tourCap() - events_) / 2)))) {
             st.searchesFound++;
+            // A search that left the screen (a touch that met the open drop-down's back button)
+            // did not complete the step: a last step never completes.
+            if (scene_ != scene) return;
             st.solved.insert(start);
             if (auto it = stuckAt_.find({name_, start}); o_.seekFaults && it != stuckAt_.end())
                 fault("step " + std::to_string(start) + " completes on this visit, but no move completed it on an "
