@@ -760,6 +760,26 @@ TEST_F(GpuDecode, APictureLongHeldByTheCacheAloneLetsItsGpuCopyGo) {
     EXPECT_EQ(blue->backendHandle, 0u);
 }
 
+// A frame animation holds one picture at a time and asks for each by name in
+// turn: its pictures keep their GPU copies all the while, whatever the phase
+// of the animation against the cache's looks.
+TEST_F(GpuDecode, AFrameAnimationsPicturesKeepTheirGpuCopies) {
+    const char* names[] = {"water1.png", "water2.png", "water3.png"};
+    for (const char* n : names) ASSERT_TRUE(writeSolid(dir_.path(n), 16, 16, 10, 10, 250));
+    auto& cache = TextureCache::instance();
+    Ptr<Sprite> s = Sprite::create(names[0]);
+    const int step = TextureCache::kUnheldScanFrames / 3;  // one turn of the three pictures a look
+    for (int i = 0; i < 4 * TextureCache::kUnheldFramesBeforeLettingGo; ++i) {
+        cache.frameStarted();
+        if (i % step == 0) s->setTexture(names[(i / step) % 3]);
+        frame(s.get());
+        if (i <= 3 * step) continue;
+        for (const char* n : names) {
+            ASSERT_NE(cache.getTextureForKey(n)->backendHandle, 0u) << n << " at frame " << i;
+        }
+    }
+}
+
 // Pictures prefetched for a first frame go up to the GPU at the end of the
 // frames before it (the others wait to be drawn); the screen then takes them in.
 TEST_F(GpuDecode, PrefetchedFirstFramePicturesAreUploadedAhead) {

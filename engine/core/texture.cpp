@@ -481,8 +481,10 @@ Texture* TextureCache::addImage(const std::string& name) {
     auto pre = prefetched_.find(name);
     if (it != textures_.end()) {
         if (pre != prefetched_.end()) taken_.insert(name);
-        decodeAgain(it->second.get());
-        return it->second.get();
+        Texture* t = it->second.get();
+        t->unheldScans_ = 0;  // in use: a frame animation asks for its pictures by name, one at a time
+        decodeAgain(t);
+        return t;
     }
     if (pre != prefetched_.end()) {
         Texture* t = pre->second.get();

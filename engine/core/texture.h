@@ -20,11 +20,12 @@
 // copy (pixelsUploaded()), unless setKeepsPixels(true) asked to keep it; a
 // backend that lost its copy reads the file again (reloadPixels()).
 //
-// A picture nothing but the cache has held for kUnheldFramesBeforeLettingGo
-// frames (a step's sprite set to another picture, say) lets its backend
-// copy go too: it stays known by name and size, and is decoded again on the
-// worker pool when it is asked for by name again, or at once if something
-// draws it first.
+// A picture nothing but the cache has held, and nobody has asked for by
+// name, for kUnheldFramesBeforeLettingGo frames (a step's sprite set to
+// another picture, say; a frame animation asks for each of its pictures in
+// turn, so they stay) lets its backend copy go too: it stays known by name
+// and size, and is decoded again on the worker pool when it is asked for by
+// name again, or at once if something draws it first.
 //
 // The cache keeps one texture per file name. removeAllTextures() drops every
 // texture that no live sprite holds any more; those still held stay known by
