@@ -584,15 +584,19 @@ void TextureCache::decodeAgain(Texture* t) {
     t->letGo_ = false;
     auto path = FileSystem::fullPath(t->name_);
     if (!path || !decoder_ || decodeThreads() <= 0) return;  // read again at its first draw
+    t->freed_ = false;
+    queueDecode(t, *path, t->getPixelsWide(), t->getPixelsHigh(), false);
+}
+
+void TextureCache::queueDecode(Texture* t, const std::string& path, int w, int h, bool held) {
     auto job = std::make_shared<DecodeJob>();
     job->name = t->name_;
-    job->path = *path;
-    job->width = t->getPixelsWide();
-    job->height = t->getPixelsHigh();
+    job->path = path;
+    job->width = w;
+    job->height = h;
     job->decode = decoder_;
-    t->freed_ = false;
     t->job_ = job;
-    pool().push(std::move(job), false);
+    pool().push(std::move(job), held);
 }
 
 void TextureCache::frameStarted() {
@@ -661,15 +665,8 @@ Texture* TextureCache::load(const std::string& name, bool held) {
             int w = 0, h = 0;
             if (probe_ && decodeThreads() > 0 && readEnds(*path, head, tail) && probe_(head, tail, w, h) &&
                 w > 0 && h > 0) {
-                auto job = std::make_shared<DecodeJob>();
-                job->name = name;
-                job->path = *path;
-                job->width = w;
-                job->height = h;
-                job->decode = decoder_;
                 t->size_ = Size((float)w, (float)h);
-                t->job_ = job;
-                pool().push(std::move(job), held || holding_);
+                queueDecode(t, *path, w, h, held || holding_);
                 decoded = true;
             } else {
                 Image img;

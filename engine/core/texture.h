@@ -232,6 +232,8 @@ private:
     void forget(Texture* t);  // a texture known by name only is going
     void letGoOfUnheld();  // the backend copies of pictures long held by the cache alone go
     void decodeAgain(Texture* t);  // a picture whose copies went is asked for again
+    // Queues the decode of a picture file of a known size; held: it waits for releaseHeldDecodes().
+    void queueDecode(Texture* t, const std::string& path, int w, int h, bool held);
     std::map<std::string, Ptr<Texture>> textures_, prefetched_;
     std::map<std::string, Texture*> weak_;  // held by sprites only, since the last removeAllTextures()
     std::map<std::string, Size> placeholderSizes_;
