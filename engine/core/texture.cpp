@@ -66,7 +66,6 @@ public:
         wake_.notify_all();
         for (auto& t : workers_) t.join();
     }
-    size_t threads() const { return workers_.size(); }
 
     // A held job waits beside the queue until release() (or whoever needs it runs it).
     void push(std::shared_ptr<DecodeJob> job, bool held = false) {
@@ -203,7 +202,15 @@ bool g_cacheGone = false;  // after the cache's static destructor (textures held
 Texture::~Texture() {
     if (!g_cacheGone) TextureCache::instance().forget(this);
     if (job_ && !g_cacheGone) TextureCache::instance().dropJob(job_);
-    if (onDestroy && backendHandle) onDestroy(backendHandle);
+    dropBackendCopy();
+}
+
+void Texture::dropBackendCopy() {
+    auto destroy = std::move(onDestroy);
+    uint32_t handle = backendHandle;
+    onDestroy = nullptr;
+    backendHandle = 0;
+    if (destroy && handle) destroy(handle);
 }
 
 void Texture::takeDecoded() {
@@ -570,12 +577,8 @@ void TextureCache::letGoOfUnheld() {
         }
         if (++t->unheldScans_ < scans) continue;
         t->unheldScans_ = 0;
-        auto destroy = std::move(t->onDestroy);
-        uint32_t handle = t->backendHandle;
-        t->onDestroy = nullptr;
-        t->backendHandle = 0;
         t->letGo_ = true;
-        destroy(handle);
+        t->dropBackendCopy();
     }
 }
 

@@ -105,6 +105,7 @@ private:
     friend class TextureCache;
     Texture() = default;
     void takeDecoded();
+    void dropBackendCopy();  // the backend's copy goes (its handle let go, no more call-back)
     std::string name_;
     Size size_;
     bool placeholder_ = false, target_ = false, fromFile_ = false, keepPixels_ = false, freed_ = false;
