@@ -99,7 +99,6 @@ struct ScreenPeaks {
     }
 };
 
-// One full play; the peak in KiB, or -1.
 // Every screen entered in turn, 5 s each, drawn every frame: each recipe from
 // the picker on its page, its second scene after its first, the title last.
 void visitAll(test::Harness& h) {
@@ -110,11 +109,7 @@ void visitAll(test::Harness& h) {
         auto open = LevelScreen::kPageTable[page - 1].open;
         open();
         h.wait(5);
-        void (*second)() = open == &SceneManager::OnNoodles ? &SceneManager::OnNoodlesMasalo
-                           : open == &SceneManager::OnShowmain ? &SceneManager::OnShowmainMasalo
-                           : open == &SceneManager::OnSzechun ? &SceneManager::OnSzechunChilliChicken
-                                                               : nullptr;
-        if (second) {
+        if (auto second = SceneManager::SecondSceneOf(open)) {
             second();
             h.wait(5);
         }
@@ -130,6 +125,8 @@ struct Result {
     ScreenPeaks screens;
 };
 
+// One run (a full play, or every screen visited): its peak in KiB (-1 when it
+// could not run) and the peak while each screen ran.
 Result fullPlay(const std::string& assets, int dishes, bool visit, int every, const std::string& only) {
     ::setenv("LP_NUM_THREADS", "2", 0);  // memory, not speed, is measured here
     std::string why;

@@ -147,9 +147,7 @@ Op successorOf(Op op) {
     if (op == &SceneManager::OnMainMenu) return &SceneManager::OnLevelScreen;
     if (op == &SceneManager::OnLevelScreen)
         return NEXT >= 1 && NEXT <= LevelScreen::kPages ? LevelScreen::kPageTable[NEXT - 1].open : nullptr;
-    if (op == &SceneManager::OnNoodles) return &SceneManager::OnNoodlesMasalo;
-    if (op == &SceneManager::OnShowmain) return &SceneManager::OnShowmainMasalo;
-    if (op == &SceneManager::OnSzechun) return &SceneManager::OnSzechunChilliChicken;
+    if (Op second = SceneManager::SecondSceneOf(op)) return second;
     return &SceneManager::OnLevelScreen;  // a recipe scene ends in the picker
 }
 
@@ -231,6 +229,13 @@ void switchTo(Op op, Layer* (*factory)()) {
 }
 
 }  // namespace
+
+void (*SceneManager::SecondSceneOf(void (*first)()))() {
+    if (first == &SceneManager::OnNoodles) return &SceneManager::OnNoodlesMasalo;
+    if (first == &SceneManager::OnShowmain) return &SceneManager::OnShowmainMasalo;
+    if (first == &SceneManager::OnSzechun) return &SceneManager::OnSzechunChilliChicken;
+    return nullptr;
+}
 
 const char* SceneManager::ScreenName(void (*op)()) {
     for (const Named& s : kScreens)

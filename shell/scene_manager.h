@@ -43,9 +43,12 @@ public:
     static void OnShowmainMasalo();
     static void OnSzechunChilliChicken();
     static void go(wok::Layer* layer);
-    // The common switch: empty the texture cache, build the layer, then go();
-    // a factory that gives no layer keeps the running screen.
+    // A switch to a screen the switcher does not name: empty the texture
+    // cache, build the layer, then go(); nothing is learnt of its pictures. A
+    // factory that gives no layer keeps the running screen.
     static void switchWith(wok::Layer* (*factory)());
+    // The second scene a recipe's first scene leads to (null: none).
+    static void (*SecondSceneOf(void (*first)()))();
     // The switch operation most likely called next (null: none known): the
     // pictures its screen loads start decoding now (holdFrames: from the start
     // of that frame on), in place of those of an earlier guess.

@@ -274,7 +274,7 @@ int main(int argc, char** argv) {
             if (!l.empty() && l[0] != '#') only.insert(l);
     }
 
-    // Pictures: the placeholder table's rows (later files of placeholders.d/ win).
+    // Pictures: the placeholder table's rows.
     std::vector<Picture> pictures;
     {
         std::ifstream in(o.assets + "/placeholders.tsv");

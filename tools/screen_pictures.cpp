@@ -18,14 +18,6 @@ using Op = void (*)();
 
 void frame() { Director::instance().mainLoop(1.0f / 60); }
 
-// The second scene a recipe's first scene leads to (null: none).
-Op secondSceneOf(Op first) {
-    if (first == &SceneManager::OnNoodles) return &SceneManager::OnNoodlesMasalo;
-    if (first == &SceneManager::OnShowmain) return &SceneManager::OnShowmainMasalo;
-    if (first == &SceneManager::OnSzechun) return &SceneManager::OnSzechunChilliChicken;
-    return nullptr;
-}
-
 }  // namespace
 
 std::string screenPictureList() {
@@ -50,7 +42,7 @@ std::string screenPictureList() {
         enter(&SceneManager::OnLevelScreen);
         Op open = LevelScreen::kPageTable[page - 1].open;
         enter(open);
-        if (Op second = secondSceneOf(open)) enter(second);
+        if (Op second = SceneManager::SecondSceneOf(open)) enter(second);
     }
 
     std::ostringstream out;
