@@ -33,7 +33,7 @@ namespace {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = "/tmp/wok-decode-XXXXXX";
+        std::string pattern = test::tempDir() + "decode-XXXXXX";
         if (char* d = ::mkdtemp(pattern.data())) dir_ = d;
     }
     ~TempDir() {
