@@ -10,10 +10,10 @@
 // time), follow the tutorial hand ("Hand.png": its path is the gesture,
 // tried as a stir kept at its end for 10 s and as a drag that spirals out
 // there; a hand that stays put asks for taps), tap each object on show, tap each
-// over a 5 x 5 grid of its area (pressing, eating), then drag each object onto
-// each other one and spiral out round it (tools held at an offset from the
-// finger), then hold each object that followed the finger on each other one
-// and stir there for 10 s. A dragged tool is aimed so that it, not the
+// over a 5 x 5 grid of its area (pressing, eating), then, object by object,
+// drag it onto each other one and spiral out round it (tools held at an
+// offset from the finger), and if it followed the finger, hold it on each
+// other one and stir there for 10 s before the next object. A dragged tool is aimed so that it, not the
 // finger, comes onto the target. It stops at the first move after which the
 // scene's stepIndex or the screen has changed. The drop-down's buttons are
 // never touched. Choices come from the seed, so a play replays exactly.
