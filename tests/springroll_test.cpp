@@ -710,6 +710,9 @@ TEST(SpringRollDough, RollingBoardComesInWithThePinAndLeavesWithIt) {
         const Vec2 board = BowlAt(window, 575, 280);
         EXPECT_NEAR(s->rollingBord->getPositionX(), board.x, 0.5f);
         EXPECT_NEAR(s->rollingBord->getPositionY(), board.y, 0.5f);
+        // The pin is in with it.
+        EXPECT_TRUE(s->rorring01->isVisible());
+        EXPECT_TRUE(s->rorring01->getBoundingBox().intersectsRect(Rect(0, 0, window.width, window.height)));
     }
     AtStep a(117, window);
     SpringRoll* s = a.s;
@@ -717,6 +720,9 @@ TEST(SpringRollDough, RollingBoardComesInWithThePinAndLeavesWithIt) {
     const Rect stage(0, 0, window.width, window.height);
     EXPECT_TRUE(!s->rollingBord->isVisible() || !s->rollingBord->getBoundingBox().intersectsRect(stage));
     EXPECT_EQ(s->rollingBord->getNumberOfRunningActions(), 0u);
+    // The pin has gone the same way.
+    EXPECT_FALSE(s->rorring01->getBoundingBox().intersectsRect(stage));
+    EXPECT_EQ(s->rorring01->getNumberOfRunningActions(), 0u);
 }
 
 // A tool taken while another object still slides in (the one whose arrival
