@@ -75,8 +75,8 @@ public:
     // stepIndex at each host request made since the cook began, in order.
     std::vector<std::pair<std::string, int>> hostRequests() const {
         std::vector<std::pair<std::string, int>> v;
-        const size_t before = harness().hostCalls().size() - requests.size();
-        for (size_t i = firstRequest_ > before ? firstRequest_ - before : 0; i < requests.size(); ++i)
+        // requests holds every host call from the harness's first on.
+        for (size_t i = firstRequest_; i < requests.size(); ++i)
             v.push_back({requests[i], requestSteps[i]});
         return v;
     }
