@@ -29,6 +29,7 @@
 #include "harness/harness.h"
 #include "play/recipe_play.h"
 #include "play/step_play.h"
+#include "play/window_cases.h"
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
 #include "shell/scene_manager.h"
@@ -44,7 +45,7 @@ constexpr float kSlack = 0.1f;
 
 // The windows every full play runs on: the design size, a 4:3 tablet, a wide
 // phone and a small 4:3 tablet.
-inline std::vector<wok::Size> windows() { return {{1136, 640}, {2048, 1536}, {2340, 1080}, {1024, 768}}; }
+inline std::vector<wok::Size> windows() { return {std::begin(play::kMainWindows), std::end(play::kMainWindows)}; }
 
 // A window's scales and the design-to-window mappings, written out from their
 // formulas.

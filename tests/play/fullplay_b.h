@@ -20,6 +20,7 @@
 #include "harness/harness.h"
 #include "play/recipe_play.h"
 #include "play/step_play.h"
+#include "play/window_cases.h"
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
 #include "shell/scene_manager.h"
@@ -383,8 +384,7 @@ void playCourse(test::Harness& h, const Course<S>& c) {
 // The windows every play runs on: the design window, a 4:3 tablet, a wide
 // phone and a small 4:3 tablet.
 inline auto windows() {
-    return ::testing::Values(wok::Size{1136, 640}, wok::Size{2048, 1536}, wok::Size{2340, 1080},
-                             wok::Size{1024, 768});
+    return ::testing::ValuesIn(play::kMainWindows);
 }
 
 }  // namespace fullplay_b

@@ -26,6 +26,7 @@
 #include "harness/harness.h"
 #include "play/recipe_play.h"
 #include "play/step_play.h"
+#include "play/window_cases.h"
 #include "shell/level_screen.h"
 #include "shell/main_menu.h"
 #include "shell/scene_manager.h"
@@ -61,8 +62,7 @@ inline const std::vector<wok::Size>& layoutWindows() {
 }
 // Every window a parked object must stay out of.
 inline const std::vector<wok::Size>& allWindows() {
-    static const std::vector<wok::Size> w = {{1136, 640}, {2048, 1536}, {2340, 1080}, {1024, 768},
-                                             {960, 640},  {1366, 768},  {768, 1024}};
+    static const std::vector<wok::Size> w(std::begin(play::kAllWindows), std::end(play::kAllWindows));
     return w;
 }
 
@@ -338,9 +338,7 @@ inline std::string windowAndPace(const ::testing::TestParamInfo<Window>& info) {
     return recipe_play::windowName(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_AtOnce" : "_WithTheHand");
 }
 inline auto fullPlayWindows() {
-    return ::testing::Combine(::testing::Values(wok::Size(1136, 640), wok::Size(2048, 1536), wok::Size(2340, 1080),
-                                                wok::Size(1024, 768)),
-                              ::testing::Bool());
+    return ::testing::Combine(::testing::ValuesIn(play::kMainWindows), ::testing::Bool());
 }
 
 // Where a tool stands when the scene invites the child to take it: the nth time `step` is ready.
