@@ -294,13 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A bowl point: x by scaleMin plus (scaleX - scaleMin) x 550 on windows wider
 // than the design, y by scaleMin plus 70 on windows 1024 or 2048 wide or 768
 // or 1536 high. A layout point: x by scaleX, y by scaleY.
-Vec2 BowlAt(Size w, float x, float y) {
-    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
-    const float d = sx > m ? (sx - m) * 550 : 0;
-    const bool lifted = w.width == 1024 || w.width == 2048 || w.height == 768 || w.height == 1536;
-    return {m * x + d, m * y + (lifted ? 70.0f : 0.0f)};
-}
-Vec2 LayoutAt(Size w, float x, float y) { return {x * w.width / 1136, y * w.height / 640}; }
+Vec2 BowlAt(Size w, float x, float y) { return recipe_play::liftedPoint(w, x, y, 550, 70, {1024, 2048}, {768, 1536}); }
+Vec2 LayoutAt(Size w, float x, float y) { return recipe_play::plainPoint(w, x, y); }
 
 // Reaches the step by playing, for the focused tests.
 struct AtStep {
