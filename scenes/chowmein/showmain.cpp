@@ -272,8 +272,7 @@ void Showmain::TouchOnSprite() {
     }
     if (stepIndex == kCupTap && Cup_Back && Cup_Back->isVisible() && Hit(Cup_Back)) {
         // A cup caught while it still slides in stays with the finger; its hint would come too late.
-        if (Cup_Front) Cup_Front->stopAllActionsAtPose();
-        TakeTool(Cup_Back);
+        TakeTool(Cup_Back, Cup_Front);
         if (Cup_Water) Cup_Water->setScale(1);
         CallSound(kToolPickUp);
         stepIndex = kCupDrag;
