@@ -397,7 +397,7 @@ Action* Manchurian::MixGrows(float scale, Vec2 burst) {
 
 void Manchurian::onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event*) {
     if (touches.empty() || !touches.front()) return;
-    const Vec2 t = convertToNodeSpace(wok::Director::instance().convertToGL(touches.front()->getLocationInView()));
+    const Vec2 t = layerPointOf(touches);
     const int s = stepIndex;
     switch (s) {
         case 3: case 6: case 8: case 11: DragVegetableToMix(t); break;

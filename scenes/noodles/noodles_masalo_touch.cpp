@@ -124,7 +124,7 @@ void NoodlesMasalo::tapEating() {
 
 void NoodlesMasalo::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
-    handleDrag(convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView())));
+    handleDrag(layerPointOf(touches));
 }
 
 void NoodlesMasalo::handleDrag(Vec2 f) {

@@ -266,7 +266,7 @@ CallFunc* SoupScene::sipTouchOn() {
 
 void SoupScene::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
-    const Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView()));
+    const Vec2 p = layerPointOf(touches);
     // First choice: by the object held, or the first stirring.
     if (Drag_Index == kOil) dragOil(p);
     else if (bowlRow(Drag_Index)) dragBowl(p);

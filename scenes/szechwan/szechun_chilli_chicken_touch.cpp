@@ -328,7 +328,7 @@ void SzechunChilliChicken::EatAgainTap() {
 
 void SzechunChilliChicken::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
-    const Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView()));
+    const Vec2 p = layerPointOf(touches);
     // Group one.
     if (dragItem == kMeat) DragDish(p);
     else if (dragItem == kOil) DragOil(p);
