@@ -270,7 +270,7 @@ void Showmain::TouchOnSprite() {
                         Call([this] { CompleteedTask(); })});
         return;
     }
-    if (stepIndex == kCupTap && Cup_Back && Cup_Back->isVisible() && Hit(Cup_Back)) {
+    if (stepIndex == kCupTap && HitShown(Cup_Back)) {
         // A cup caught while it still slides in stays with the finger; its hint would come too late.
         TakeTool(Cup_Back, Cup_Front);
         if (Cup_Water) Cup_Water->setScale(1);

@@ -36,7 +36,7 @@ void ShowmainMasalo::TouchOnSprite() {
         return;
     if (tapPickUp()) return;
 
-    if (stepIndex == kNoodlesTap && Noodles_Dish && Noodles_Dish->isVisible() && Hit(Noodles_Dish)) {
+    if (stepIndex == kNoodlesTap && HitShown(Noodles_Dish)) {
         HoldTool(Noodles_Dish);
         CallSound(kToolPickUp);
         stepIndex = kNoodlesDrag;

@@ -188,6 +188,8 @@ public:
     // --- touch
     // The last touch (touchPoint, layer space) is in the node's box (null: no).
     bool Hit(const wok::Node* n) const { return steps::hit(n, touchPoint); }
+    // The same, for a node that shows.
+    bool HitShown(const wok::Node* n) const { return steps::hitShown(n, touchPoint); }
     // Stores touchPoint and the point in every touch space, then TouchOnSprite().
     void onTouchesBegan(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
     // Extra node spaces the touch-began handler stores a point in: node() is

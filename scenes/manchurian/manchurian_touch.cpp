@@ -134,7 +134,7 @@ const TongRow kTongs[] = {
 
 void Manchurian::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
-    if (HitVisible(nextButton)) {
+    if (HitShown(nextButton)) {
         CallSound("next.mp3");
         if (stepIndex == 0) {
             nextButton->setVisible(false);
@@ -149,21 +149,21 @@ void Manchurian::TouchOnSprite() {
 bool Manchurian::TapStep() {
     const float m = scaleMin;
     auto pickUp = [&](Sprite* target, std::initializer_list<Sprite*> raise, int z, int next) {
-        if (!HitVisible(target)) return false;
+        if (!HitShown(target)) return false;
         for (Sprite* s : raise) s->setLocalZOrder(z);
         CallSound(kToolPickUp);
         stepIndex = next;
         return true;
     };
     auto handOffPickUp = [&](Sprite* target, int next) {
-        if (!HitVisible(target)) return false;
+        if (!HitShown(target)) return false;
         HideHand();
         CallSound(kToolPickUp);
         stepIndex = next;
         return true;
     };
     auto ballForPan = [&](Sprite* ball, bool moveTarget, int next) {
-        if (!HitVisible(ball)) return false;
+        if (!HitShown(ball)) return false;
         ball->stopAllActions();
         ball->setScale(0.65f * m);
         if (moveTarget) dropTargetSmall->setPosition(DecorPoint(568, 430));
@@ -181,7 +181,7 @@ bool Manchurian::TapStep() {
         case 10: return handOffPickUp(onionBowl, 11);
         case 13:
         case 17:
-            if (!HitVisible(spoon)) return false;
+            if (!HitShown(spoon)) return false;
             if (s == 17) spoon->setLocalZOrder(2);
             spoonCornFlour->setPosition(80, 80);
             spoonCornFlour->setTexture(s == 13 ? "Spoon_CornFloar.png" : "Spoon_RefiendFloar.png");
@@ -192,18 +192,18 @@ bool Manchurian::TapStep() {
             stepIndex = s + 1;
             return true;
         case 21:
-            if (!HitVisible(spoon)) return false;
+            if (!HitShown(spoon)) return false;
             spoon->setLocalZOrder(2);
             HideHand();
             CallSound(kToolPickUp);
             stepIndex = 22;
             return true;
         case 23: case 27: case 31: case 35: case 39: case 43:
-            if (!HitVisible(doughBall((s - 23) / 4 + 1))) return false;
+            if (!HitShown(doughBall((s - 23) / 4 + 1))) return false;
             TakeDoughBall((s - 23) / 4 + 1);
             return true;
         case 25: case 29: case 33: case 37: case 41: case 45:
-            if (!HitVisible(doughBall((s - 25) / 4 + 1))) return false;
+            if (!HitShown(doughBall((s - 25) / 4 + 1))) return false;
             RollDoughBall((s - 25) / 4 + 1);
             return true;
         case 52: return pickUp(oilBottle, {oilBottle}, 2, 53);
@@ -232,7 +232,7 @@ bool Manchurian::TapStep() {
             HandMoveCall();
             return true;
         case 90:
-            if (!HitVisible(closeUpKnob)) return false;
+            if (!HitShown(closeUpKnob)) return false;
             TurnCloseUpKnob();
             return true;
         case 92: return pickUp(oilBottle, {oilBottle}, 2, 93);
@@ -257,17 +257,17 @@ bool Manchurian::TapStep() {
             return true;
         case 136:
             // Bites only once the dish picture is up; until then the tap may serve.
-            if (captureTexture && captureTexture->isVisible() && HitVisible(finalBowlFront)) {
+            if (captureTexture && captureTexture->isVisible() && HitShown(finalBowlFront)) {
                 TakeBite();
                 return true;
             }
-            if (serveReady && HitVisible(fryPan)) {
+            if (serveReady && HitShown(fryPan)) {
                 Serve();
                 return true;
             }
             return false;
         case 135:
-            if (!HitVisible(friedBallDish)) return false;
+            if (!HitShown(friedBallDish)) return false;
             stepIndex = 136;
             // The dish may still be sliding in: its arrival call-backs would point the hand too early.
             friedBallDish->stopAllActions();
