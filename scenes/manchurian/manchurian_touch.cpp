@@ -369,8 +369,7 @@ void Manchurian::EatAgain() {
 // --- drags
 
 bool Manchurian::ProbeOver(Vec2 t, Vec2 offset, const wok::Node* target) {
-    touchProbe->setPosition(t + offset * scaleMin);
-    return target && touchProbe->getBoundingBox().intersectsRect(target->getBoundingBox());
+    return recipe::pan::ProbeHits(touchProbe, t, offset, scaleMin, target);
 }
 
 bool Manchurian::PairPours(Sprite* back, Sprite* front, Vec2 t, int next, bool hideHand) {
