@@ -166,7 +166,7 @@ private:
     void RollDoughBall(int k);
     void TurnCloseUpKnob();
     void Serve();
-    void TakeBite();
+    void BiteFinalBowl();
     void EatAgain();
     void DragVegetableToMix(Vec2 t);
     void DragFlourSpoon(Vec2 t);

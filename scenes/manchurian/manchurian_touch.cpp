@@ -258,7 +258,7 @@ bool Manchurian::TapStep() {
         case 136:
             // Bites only once the dish picture is up; until then the tap may serve.
             if (captureTexture && captureTexture->isVisible() && HitShown(finalBowlFront)) {
-                TakeBite();
+                BiteFinalBowl();
                 return true;
             }
             if (serveReady && HitShown(fryPan)) {
@@ -332,7 +332,7 @@ void Manchurian::Serve() {
     stove->runAction(Seq({Wait(0.65f), MoveIn(1.1f, DecorPoint(-500, 270))}));
 }
 
-void Manchurian::TakeBite() {
+void Manchurian::BiteFinalBowl() {
     if (!eatBrush || !captureTexture) return;
     CallSound("eat 2.mp3");
     RecipeScene::Bite(touchPoint);
