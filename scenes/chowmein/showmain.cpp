@@ -270,10 +270,9 @@ void Showmain::TouchOnSprite() {
                         Call([this] { CompleteedTask(); })});
         return;
     }
-    if (stepIndex == kCupTap && Cup_Back && Cup_Back->isVisible() && Hit(Cup_Back)) {
+    if (stepIndex == kCupTap && HitShown(Cup_Back)) {
         // A cup caught while it still slides in stays with the finger; its hint would come too late.
-        if (Cup_Front) Cup_Front->stopAllActionsAtPose();
-        TakeTool(Cup_Back);
+        TakeTool(Cup_Back, Cup_Front);
         if (Cup_Water) Cup_Water->setScale(1);
         CallSound(kToolPickUp);
         stepIndex = kCupDrag;

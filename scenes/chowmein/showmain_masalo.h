@@ -134,7 +134,6 @@ private:
     void buildObjects();
     void buildEating();
     bool tapPickUp();
-    void takePair(wok::Node* tool, wok::Node* twin);
     void dragOil(wok::Vec2 p);
     void dragPaprika(wok::Vec2 p);
     void pourOnionBowl(wok::Vec2 p);

@@ -24,7 +24,7 @@ void ShowmainMasalo::TouchOnSprite() {
 
     // The onion bowl's taps; a bowl caught on its way back stays with the finger.
     if ((stepIndex == kOnionTap || stepIndex == kCarrotTap) && Hit(Onion_Bowl)) {
-        takePair(Onion_Bowl, Onion_Bowl_Front);
+        TakeTool(Onion_Bowl, Onion_Bowl_Front);
         CallSound(kToolPickUp);
         stepIndex = stepIndex == kOnionTap ? kOnionPour : kCarrotPour;
         return;
@@ -36,7 +36,7 @@ void ShowmainMasalo::TouchOnSprite() {
         return;
     if (tapPickUp()) return;
 
-    if (stepIndex == kNoodlesTap && Noodles_Dish && Noodles_Dish->isVisible() && Hit(Noodles_Dish)) {
+    if (stepIndex == kNoodlesTap && HitShown(Noodles_Dish)) {
         HoldTool(Noodles_Dish);
         CallSound(kToolPickUp);
         stepIndex = kNoodlesDrag;
@@ -53,17 +53,11 @@ void ShowmainMasalo::TouchOnSprite() {
     TapChopsticks(Chopstick_1, Chopstick_2);
 }
 
-// A tool (and the twin drawn with it) taken into the finger: its slide, and whatever is bound to it, stop.
-void ShowmainMasalo::takePair(Node* tool, Node* twin) {
-    if (twin) twin->stopAllActionsAtPose();
-    TakeTool(tool);
-}
-
 // The pick-ups: at each of these steps only its tool is tested, and a miss ends the tap.
 bool ShowmainMasalo::tapPickUp() {
     // A tool caught while it still slides in stops there, or the slide would pull it from the finger.
     auto pickUp = [this](Node* tool, Node* twin, bool handOff) {
-        takePair(tool, twin);
+        TakeTool(tool, twin);
         if (handOff) HandOff(Hand);
         CallSound(kToolPickUp);
         Drag_Index = stepIndex;
@@ -175,7 +169,7 @@ void ShowmainMasalo::dragPaprika(Vec2 p) {
 void ShowmainMasalo::pourOnionBowl(Vec2 p) {
     // No tap before the garlic pour: any move takes the bowl, even on its way back, and
     // with it the refill's late call-backs (no touch or hint in the middle of the pour).
-    takePair(Onion_Bowl, Onion_Bowl_Front);
+    TakeTool(Onion_Bowl, Onion_Bowl_Front);
     pan::Follow({Onion_Bowl, Onion_Bowl_Front}, p);
     if (!probeHits(p, kBowlProbe, Dummy_Target_2)) return;
     if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbePark.x, kProbePark.y));

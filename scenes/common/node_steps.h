@@ -54,5 +54,7 @@ inline bool overlaps(const wok::Node* a, const wok::Node* b) {
     return a && b && a->getBoundingBox().intersectsRect(b->getBoundingBox());
 }
 inline bool hit(const wok::Node* n, wok::Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
+// The same, for a node that shows.
+inline bool hitShown(const wok::Node* n, wok::Vec2 p) { return hit(n, p) && n->isVisible(); }
 
 }  // namespace recipe::steps

@@ -488,7 +488,8 @@ void RecipeScene::AddTutorialHand(Node* hand) {
     if (hand) tutorialHands_.emplace_back(hand);
 }
 
-void RecipeScene::TakeTool(Node* tool) {
+void RecipeScene::TakeTool(Node* tool, Node* partner) {
+    if (partner) partner->stopAllActionsAtPose();
     if (!tool) return;
     tool->stopAllActionsAtPose();
     HoldTool(tool);
@@ -496,8 +497,7 @@ void RecipeScene::TakeTool(Node* tool) {
 
 void RecipeScene::CarryTool(Node* tool, Node* partner) {
     if (!tool || HeldTool() == tool) return;
-    if (partner) partner->stopAllActionsAtPose();
-    TakeTool(tool);
+    TakeTool(tool, partner);
 }
 
 void RecipeScene::HoldTool(Node* tool) {

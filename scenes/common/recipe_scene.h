@@ -172,8 +172,9 @@ public:
     // Stops the tool's actions (its slide, its wobble, a hand call bound to
     // it); a timed turn or scaling under way is finished at once, so the tool
     // is carried in the pose it was turning to (an endless spin just stops).
-    // Then it is held.
-    void TakeTool(wok::Node* tool);
+    // Then it is held. A partner that moves with it (the front drawn over a
+    // bowl) is stopped in its pose first.
+    void TakeTool(wok::Node* tool, wok::Node* partner = nullptr);
     // A tool (and a partner that moves with it) follows the finger: taken at
     // the first move (its slide stops where it is, a turn under way is
     // finished), then held as it is on every later move of the same finger.
@@ -187,6 +188,8 @@ public:
     // --- touch
     // The last touch (touchPoint, layer space) is in the node's box (null: no).
     bool Hit(const wok::Node* n) const { return steps::hit(n, touchPoint); }
+    // The same, for a node that shows.
+    bool HitShown(const wok::Node* n) const { return steps::hitShown(n, touchPoint); }
     // Stores touchPoint and the point in every touch space, then TouchOnSprite().
     void onTouchesBegan(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
     // Extra node spaces the touch-began handler stores a point in: node() is

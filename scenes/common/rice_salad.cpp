@@ -265,19 +265,6 @@ void RiceSaladScene::playHint(const Hint& h, Node* marker, At at) {
     HandLoop(hand, layout::PlaceOf(*this, at, h.from.x, h.from.y), layout::PlaceOf(*this, at, h.to.x, h.to.y), h.t);
 }
 
-void RiceSaladScene::pickUp(std::initializer_list<Node*> carried) {
-    Node* held = nullptr;
-    for (Node* n : carried) {
-        if (!n) continue;
-        if (held) {
-            n->stopAllActionsAtPose();
-        } else {
-            TakeTool(n);
-            held = n;
-        }
-    }
-}
-
 RiceSaladScene::Stir RiceSaladScene::stirWith(Vec2 p, Node* probe, const Node* target) {
     Sprite* stir = burgerScreen3Stir;
     if (!stir) return Stir::Out;

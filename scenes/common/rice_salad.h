@@ -174,11 +174,6 @@ protected:
     // The drag of the current step.
     virtual void handleDrag(wok::Vec2 p) = 0;
     void handOff() { HandOff(hand); }
-    // A tool or bowl taken in the hand (the first node is the tool, the others go
-    // with it): their arrival stops, so a slide that has not ended does not carry
-    // them away from the finger, a turn under way ends in its pose, and no
-    // tutorial hand shows while the finger holds it.
-    void pickUp(std::initializer_list<wok::Node*> carried);
     // The stirrer follows the finger, its probe tested against `target`: out, it
     // rests (tag 1); in, it wears its working picture and the hand goes; on entry
     // it starts to wobble (tag 2).

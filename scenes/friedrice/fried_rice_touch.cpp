@@ -1,5 +1,6 @@
 // FriedRice taps: the ordered tap chain, the eggs, the spatula on the
 // omelette, the knife and its board, and eating the dish.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,12 @@ void FriedRice::TouchOnSprite() {
     if (HandleMenuTap(p)) return;  // rows 1 to 5, at every other time
     auto& audio = Audio::get();
     const int step = stepIndex;
-    auto pick = [&](int next, std::initializer_list<Node*> carried, bool stopEffects) {
+    // The tool taken, and the front drawn with it (if any).
+    auto pick = [&](int next, std::array<Node*, 2> carried, bool stopEffects) {
         if (stopEffects) audio.stopAllEffects();
         CallSound(kToolPickUp);
         stepIndex = next;
-        pickUp(carried);
+        TakeTool(carried[0], carried[1]);
     };
 
     if (btNextScreen && btNextScreen->isVisible() && hit(btNextScreen, p)) {

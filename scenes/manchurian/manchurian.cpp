@@ -319,7 +319,6 @@ void Manchurian::PulseBall(Sprite* ball) {
     ball->runAction(Pulse(0.55f * scaleMin, 0.65f * scaleMin, 0.35f));
 }
 
-bool Manchurian::HitVisible(const wok::Node* n) const { return n && n->isVisible() && Hit(n); }
 
 Action* Manchurian::PourOut(float hold, bool withCallbacks) {
     std::vector<Action*> items{TurnTo(0.1f, -30), Wait(hold), TurnTo(0.1f, 0), MoveIn(0.4f, DecorPoint(930, 355)),

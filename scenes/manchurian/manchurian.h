@@ -150,7 +150,6 @@ private:
     void PulseBall(wok::Sprite* ball);
     // Pour-out of a bowl; withCallbacks adds TouchEnable and CompleteedTask before the hide.
     wok::Action* PourOut(float hold, bool withCallbacks);
-    bool HitVisible(const wok::Node* n) const;
     // Puts the probe at the finger plus offset (design units) and tests it against the target.
     bool ProbeOver(Vec2 finger, Vec2 offset, const wok::Node* target);
     // A bowl pair follows the finger; once its probe is over the drop target it
@@ -167,7 +166,7 @@ private:
     void RollDoughBall(int k);
     void TurnCloseUpKnob();
     void Serve();
-    void TakeBite();
+    void BiteFinalBowl();
     void EatAgain();
     void DragVegetableToMix(Vec2 t);
     void DragFlourSpoon(Vec2 t);

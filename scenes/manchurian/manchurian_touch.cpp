@@ -134,7 +134,7 @@ const TongRow kTongs[] = {
 
 void Manchurian::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
-    if (HitVisible(nextButton)) {
+    if (HitShown(nextButton)) {
         CallSound("next.mp3");
         if (stepIndex == 0) {
             nextButton->setVisible(false);
@@ -149,21 +149,21 @@ void Manchurian::TouchOnSprite() {
 bool Manchurian::TapStep() {
     const float m = scaleMin;
     auto pickUp = [&](Sprite* target, std::initializer_list<Sprite*> raise, int z, int next) {
-        if (!HitVisible(target)) return false;
+        if (!HitShown(target)) return false;
         for (Sprite* s : raise) s->setLocalZOrder(z);
         CallSound(kToolPickUp);
         stepIndex = next;
         return true;
     };
     auto handOffPickUp = [&](Sprite* target, int next) {
-        if (!HitVisible(target)) return false;
+        if (!HitShown(target)) return false;
         HideHand();
         CallSound(kToolPickUp);
         stepIndex = next;
         return true;
     };
     auto ballForPan = [&](Sprite* ball, bool moveTarget, int next) {
-        if (!HitVisible(ball)) return false;
+        if (!HitShown(ball)) return false;
         ball->stopAllActions();
         ball->setScale(0.65f * m);
         if (moveTarget) dropTargetSmall->setPosition(DecorPoint(568, 430));
@@ -181,7 +181,7 @@ bool Manchurian::TapStep() {
         case 10: return handOffPickUp(onionBowl, 11);
         case 13:
         case 17:
-            if (!HitVisible(spoon)) return false;
+            if (!HitShown(spoon)) return false;
             if (s == 17) spoon->setLocalZOrder(2);
             spoonCornFlour->setPosition(80, 80);
             spoonCornFlour->setTexture(s == 13 ? "Spoon_CornFloar.png" : "Spoon_RefiendFloar.png");
@@ -192,18 +192,18 @@ bool Manchurian::TapStep() {
             stepIndex = s + 1;
             return true;
         case 21:
-            if (!HitVisible(spoon)) return false;
+            if (!HitShown(spoon)) return false;
             spoon->setLocalZOrder(2);
             HideHand();
             CallSound(kToolPickUp);
             stepIndex = 22;
             return true;
         case 23: case 27: case 31: case 35: case 39: case 43:
-            if (!HitVisible(doughBall((s - 23) / 4 + 1))) return false;
+            if (!HitShown(doughBall((s - 23) / 4 + 1))) return false;
             TakeDoughBall((s - 23) / 4 + 1);
             return true;
         case 25: case 29: case 33: case 37: case 41: case 45:
-            if (!HitVisible(doughBall((s - 25) / 4 + 1))) return false;
+            if (!HitShown(doughBall((s - 25) / 4 + 1))) return false;
             RollDoughBall((s - 25) / 4 + 1);
             return true;
         case 52: return pickUp(oilBottle, {oilBottle}, 2, 53);
@@ -232,7 +232,7 @@ bool Manchurian::TapStep() {
             HandMoveCall();
             return true;
         case 90:
-            if (!HitVisible(closeUpKnob)) return false;
+            if (!HitShown(closeUpKnob)) return false;
             TurnCloseUpKnob();
             return true;
         case 92: return pickUp(oilBottle, {oilBottle}, 2, 93);
@@ -257,17 +257,17 @@ bool Manchurian::TapStep() {
             return true;
         case 136:
             // Bites only once the dish picture is up; until then the tap may serve.
-            if (captureTexture && captureTexture->isVisible() && HitVisible(finalBowlFront)) {
-                TakeBite();
+            if (captureTexture && captureTexture->isVisible() && HitShown(finalBowlFront)) {
+                BiteFinalBowl();
                 return true;
             }
-            if (serveReady && HitVisible(fryPan)) {
+            if (serveReady && HitShown(fryPan)) {
                 Serve();
                 return true;
             }
             return false;
         case 135:
-            if (!HitVisible(friedBallDish)) return false;
+            if (!HitShown(friedBallDish)) return false;
             stepIndex = 136;
             // The dish may still be sliding in: its arrival call-backs would point the hand too early.
             friedBallDish->stopAllActions();
@@ -332,7 +332,7 @@ void Manchurian::Serve() {
     stove->runAction(Seq({Wait(0.65f), MoveIn(1.1f, DecorPoint(-500, 270))}));
 }
 
-void Manchurian::TakeBite() {
+void Manchurian::BiteFinalBowl() {
     if (!eatBrush || !captureTexture) return;
     CallSound("eat 2.mp3");
     RecipeScene::Bite(touchPoint);
@@ -369,8 +369,7 @@ void Manchurian::EatAgain() {
 // --- drags
 
 bool Manchurian::ProbeOver(Vec2 t, Vec2 offset, const wok::Node* target) {
-    touchProbe->setPosition(t + offset * scaleMin);
-    return target && touchProbe->getBoundingBox().intersectsRect(target->getBoundingBox());
+    return recipe::pan::ProbeHits(touchProbe, t, offset, scaleMin, target);
 }
 
 bool Manchurian::PairPours(Sprite* back, Sprite* front, Vec2 t, int next, bool hideHand) {
@@ -397,7 +396,7 @@ Action* Manchurian::MixGrows(float scale, Vec2 burst) {
 
 void Manchurian::onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event*) {
     if (touches.empty() || !touches.front()) return;
-    const Vec2 t = convertToNodeSpace(wok::Director::instance().convertToGL(touches.front()->getLocationInView()));
+    const Vec2 t = layerPointOf(touches);
     const int s = stepIndex;
     switch (s) {
         case 3: case 6: case 8: case 11: DragVegetableToMix(t); break;

@@ -111,5 +111,4 @@ private:
     void LightStove();
     void PressDough(float sx, float sy);
     void ParkProbe();
-    bool HitVisible(const wok::Node* n, Vec2 p) const;
 };

@@ -17,6 +17,7 @@ using wok::Vec2;
 
 using recipe::steps::forever;
 using recipe::steps::hit;
+using recipe::steps::hitShown;
 using recipe::steps::run;
 inline Action* Both(std::initializer_list<Action*> items) { return wok::Spawn::create(items); }
 inline Action* Delay(float t) { return wok::DelayTime::create(t); }

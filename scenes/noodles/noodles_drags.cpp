@@ -52,7 +52,7 @@ struct Noodles::Pour {
 
 void Noodles::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
-    const Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView()));
+    const Vec2 p = layerPointOf(touches);
     const float m = scaleMin;
     for (const Drag& d : kDrags) {
         if (d.step != stepIndex) continue;

@@ -23,7 +23,7 @@ void NoodlesMasalo::hideHand() { HandOff(tutorialHand); }
 void NoodlesMasalo::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
 
-    if (nextButton && nextButton->isVisible() && Hit(nextButton)) {
+    if (HitShown(nextButton)) {
         CallSound("next.mp3");
         return;
     }
@@ -43,14 +43,14 @@ void NoodlesMasalo::TouchOnSprite() {
             break;
     }
 
-    if (stepIndex == kNoodlesTap && noodlesDish && noodlesDish->isVisible() && Hit(noodlesDish)) {
+    if (stepIndex == kNoodlesTap && HitShown(noodlesDish)) {
         CallSound(kToolPickUp);
         TakeTool(noodlesDish);
         stepIndex = kNoodlesDrag;
         return;
     }
     // Only the button that has been shown takes the tap, and its slide stops with it.
-    if (stepIndex == kEaten && eatAgainButton && eatAgainButton->isVisible() && Hit(eatAgainButton)) {
+    if (stepIndex == kEaten && HitShown(eatAgainButton)) {
         EatAgain(eatAgainButton, eatSpot);
         return;
     }
@@ -124,7 +124,7 @@ void NoodlesMasalo::tapEating() {
 
 void NoodlesMasalo::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
-    handleDrag(convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView())));
+    handleDrag(layerPointOf(touches));
 }
 
 void NoodlesMasalo::handleDrag(Vec2 f) {

@@ -7,8 +7,6 @@
 using namespace wok;
 using namespace noodles;
 
-bool Noodles::HitVisible(const Node* n, Vec2 p) const { return hit(n, p) && n->isVisible(); }
-
 void Noodles::TouchOnSprite() {
     const Vec2 p = touchPoint;
     if (HandleMenuTap(p)) return;
@@ -33,7 +31,7 @@ void Noodles::TouchOnSprite() {
             if (hit(eggBox, p)) CrackEgg();
             break;
         case 10:  // pick up the water cup
-            if (!HitVisible(waterCupBack, p)) return;
+            if (!hitShown(waterCupBack, p)) return;
             // The drag takes the cup over; a slide still under way would pull it back.
             waterCupBack->stopAllActions();
             waterCupFront->stopAllActions();
@@ -43,13 +41,13 @@ void Noodles::TouchOnSprite() {
             stepIndex = 11;
             break;
         case 13:  // pick up the stirrer
-            if (!HitVisible(stirrer, p)) return;
+            if (!hitShown(stirrer, p)) return;
             hitAreaBowl->setPosition(DecorPoint(468, 330));
             CallSound(kToolPickUp);
             stepIndex = 14;
             break;
         case 200:  // take the dough out of the bowl as a ball
-            if (!HitVisible(doughBowlDough, touchInDoughBowl)) return;
+            if (!hitShown(doughBowlDough, touchInDoughBowl)) return;
             doughMix->setPosition(DecorPoint(180, 330));
             doughMix->setVisible(true);
             doughBowlDough->setVisible(false);
@@ -61,7 +59,7 @@ void Noodles::TouchOnSprite() {
         case 202:
         case 203:
         case 204: {
-            if (!HitVisible(doughMix, p)) return;
+            if (!hitShown(doughMix, p)) return;
             static constexpr float kPress[4][2] = {{0.85f, 0.95f}, {0.65f, 0.9f}, {0.45f, 0.85f}, {0.3f, 0.8f}};
             const float* press = kPress[stepIndex - 201];
             stepIndex += 1;
@@ -71,7 +69,7 @@ void Noodles::TouchOnSprite() {
             break;
         }
         case 17:  // start the machine: it hums every 5 s until it leaves
-            if (!HitVisible(machineButton, touchInMachine)) return;
+            if (!hitShown(machineButton, touchInMachine)) return;
             forever(machineButton, {Call([this] { CallSound("OvenSound.mp3"); }), Delay(5)});
             hitAreaBowl->setPosition(DecorPoint(468, 330));
             CallSound(kToolPickUp);
@@ -80,7 +78,7 @@ void Noodles::TouchOnSprite() {
             HandMoveCall();
             break;
         case 19:  // pick up the flat dough
-            if (!HitVisible(doughMix, p)) return;
+            if (!hitShown(doughMix, p)) return;
             doughMix->setLocalZOrder(2);
             machineBack->setLocalZOrder(1);
             machineFront->setLocalZOrder(1);
@@ -89,10 +87,10 @@ void Noodles::TouchOnSprite() {
             stepIndex = 20;
             break;
         case 24:
-            if (HitVisible(stoveKnob, touchInStove)) LightStove();
+            if (hitShown(stoveKnob, touchInStove)) LightStove();
             break;
         case 26:  // pick up the refilled cup
-            if (!HitVisible(waterCupBack, p)) return;
+            if (!hitShown(waterCupBack, p)) return;
             waterCupBack->stopAllActions();
             waterCupFront->stopAllActions();
             waterCupWater->setScale(1);

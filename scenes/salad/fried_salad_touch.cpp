@@ -1,5 +1,6 @@
 // FriedSalad taps: the ordered tap chain (menu, next button, the container or
 // tool the step waits for, the pan, eat again, the dish) and eating.
+#include <array>
 #include <vector>
 
 #include "scenes/common/node_steps.h"
@@ -23,11 +24,12 @@ void FriedSalad::TouchOnSprite() {
     if (HandleMenuTap(p)) return;  // settings, like, share, back, music: at every other time
     auto& audio = Audio::get();
     const int step = stepIndex;
-    auto pick = [&](int next, std::initializer_list<Node*> carried, const char* sound) {
+    // The tool taken, and the front drawn with it (if any).
+    auto pick = [&](int next, std::array<Node*, 2> carried, const char* sound) {
         audio.stopAllEffects();
         CallSound(sound);
         stepIndex = next;
-        pickUp(carried);
+        TakeTool(carried[0], carried[1]);
     };
 
     if (visible(btNextScreen) && hit(btNextScreen, p)) {
@@ -55,7 +57,7 @@ void FriedSalad::TouchOnSprite() {
         setZ(choppedCilantroBowlFront, 1);
         setZ(choppedCilantroSoup_3, 5);
         stepIndex = 20;
-        pickUp({choppedCilantroBowl, choppedCilantroBowlFront});
+        TakeTool(choppedCilantroBowl, choppedCilantroBowlFront);
         CallSound(kToolPickUp);
         return;
     }
@@ -85,7 +87,7 @@ void FriedSalad::TouchOnSprite() {
         if (dummy1_1_3) dummy1_1_3->setPosition(CutPoint(530, 320));
         useTool1->setTag(1);
         stepIndex = 49;
-        pickUp({useTool1});
+        TakeTool(useTool1);
         CallSound(kToolPickUp);
         return;
     }
@@ -95,7 +97,7 @@ void FriedSalad::TouchOnSprite() {
     if (step == 15 && hit(pan, p)) {
         CallSound(kToolPickUp);
         stepIndex = 16;
-        pickUp({newNoodlesSoySouce});
+        TakeTool(newNoodlesSoySouce);
         // The pan stays where it is in z: raised, it would hide every bowl tipped over it later.
         setZ(manchurianFlourBowl2, 1);
         return;

@@ -181,7 +181,6 @@ private:
     void bowlComesIn(int step, wok::Sprite* back, wok::Sprite* front, float t);
     void showCabbagePieces();
     bool tapPickUp();
-    void takeToolPair(wok::Sprite* tool, wok::Sprite* front);
     bool tapStepOn();
     void pourWaterIntoPan();
     void sipCheck();

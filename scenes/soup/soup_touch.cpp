@@ -122,7 +122,7 @@ bool SoupScene::tapPickUp() {
         HandOff(Hand);
         CallSound(kToolPickUp);
         // A tool caught while it slides in stops there: the finger alone carries it.
-        takeToolPair(object, front);
+        TakeTool(object, front);
         if (r.z >= 0) setZ(object, r.z), setZ(front, r.z);
         if (front) place(Dummy_Target_2, BowlPoint(568, 335));
         switch (stepIndex) {
@@ -161,7 +161,7 @@ bool SoupScene::tapStepOn() {
     switch (stepIndex) {
         case kWaterCup:
             if (!hitVisible(Water_Cup, p)) return false;
-            takeToolPair(Water_Cup, Water_Cup_Front);
+            TakeTool(Water_Cup, Water_Cup_Front);
             for (Node* n : {Water_Cup, Water_Cup_Water, Water_Cup_Front}) setZ(n, 200);
             place(Drop_Target, BowlPoint(185, 360));
             CallSound(kToolPickUp);
@@ -169,13 +169,13 @@ bool SoupScene::tapStepOn() {
             return true;
         case kFlourSpoon:
             if (!hitVisible(Stir_Chamcho, p)) return false;
-            takeToolPair(Stir_Chamcho, nullptr);
+            TakeTool(Stir_Chamcho);
             CallSound(kToolPickUp);
             stepIndex = kFlourStir;
             return true;
         case kFlourBowl:
             if (!hitVisible(Cornflour_Bowl, p)) return false;
-            takeToolPair(Cornflour_Bowl, Cornflour_Bowl_Front);
+            TakeTool(Cornflour_Bowl, Cornflour_Bowl_Front);
             setZ(Cornflour_Bowl, 200);
             setZ(Cornflour_Bowl_Front, 200);
             CallSound(kToolPickUp);
@@ -195,13 +195,6 @@ bool SoupScene::tapStepOn() {
             return false;
         default: return false;
     }
-}
-
-// The finger takes a tool (and the front drawn over it): both stop where they
-// are, in the pose they were turning to, and no hint shows while it is held.
-void SoupScene::takeToolPair(Sprite* tool, Sprite* front) {
-    if (front) front->stopAllActionsAtPose();
-    TakeTool(tool);
 }
 
 void SoupScene::pourWaterIntoPan() {
@@ -273,7 +266,7 @@ CallFunc* SoupScene::sipTouchOn() {
 
 void SoupScene::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
-    const Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView()));
+    const Vec2 p = layerPointOf(touches);
     // First choice: by the object held, or the first stirring.
     if (Drag_Index == kOil) dragOil(p);
     else if (bowlRow(Drag_Index)) dragBowl(p);

@@ -329,7 +329,7 @@ void SpringRoll::DharStop() {
 
 void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
-    const Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView()));
+    const Vec2 p = layerPointOf(touches);
     auto probe = [&](Node* object, Vec2 offset, const Node* zone) {
         if (object) object->setPosition(p);
         return pan::ProbeHits(dummy11_C, p, offset, scaleMin, zone);

@@ -281,7 +281,7 @@ void Szechun::TouchOnSprite() {
 
 void Szechun::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
-    const Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView()));
+    const Vec2 p = layerPointOf(touches);
     if (const Ingredient* in = ingredientFor(dragItem)) {
         Sprite* back = this->*in->back;
         Sprite* front = in->front ? this->*in->front : nullptr;

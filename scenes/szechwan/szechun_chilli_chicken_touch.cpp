@@ -25,7 +25,7 @@ constexpr int kStirFadeTag = 0x737a6d66;  // the masala stir's fades, restarted 
 
 void SzechunChilliChicken::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
-    if (btNextScreen && btNextScreen->isVisible() && Hit(btNextScreen)) {
+    if (HitShown(btNextScreen)) {
         CallSound("next.mp3");
         if (stepIndex == 1) CallAllItem();
         return;
@@ -61,7 +61,7 @@ void SzechunChilliChicken::TouchOnSprite() {
         default:
             break;
     }
-    if (stepIndex == kPaprikaSpoon && hotDogOilSpoon1 && hotDogOilSpoon1->isVisible() && Hit(hotDogOilSpoon1) &&
+    if (stepIndex == kPaprikaSpoon && HitShown(hotDogOilSpoon1) &&
         !Sliding(hotDogOilSpoon1)) {
         hotDogOilSpoon1->setLocalZOrder(10);
         if (dummy11_C) dummy11_C->setPosition(PlainPoint(1532, 452));
@@ -165,7 +165,6 @@ void SzechunChilliChicken::DharStop() { HandOff(water1); }
 // --- serving and eating
 
 void SzechunChilliChicken::ServingTap() {
-    auto hitShown = [&](const Node* n) { return n && n->isVisible() && Hit(n); };
     auto press = [this](Node* n, float a, float b) {
         run(n, {ScaleTo::create(0.2f, a * scaleMin), ScaleTo::create(0.2f, b * scaleMin)});
     };
@@ -192,7 +191,7 @@ void SzechunChilliChicken::ServingTap() {
         HandMoveCall();
         return;
     }
-    if (hitShown(btNextMain)) {
+    if (HitShown(btNextMain)) {
         const int p = SoupNext;
         SoupNext = p + 1;
         if (p == 1) ShowSoupPage(2, btNextMain);
@@ -200,14 +199,14 @@ void SzechunChilliChicken::ServingTap() {
         else SoupNext = 2;
         return;
     }
-    if (hitShown(btNextMain_B)) {
+    if (HitShown(btNextMain_B)) {
         SoupNext -= 1;
         if (SoupNext == 1) ShowSoupPage(1, btNextMain_B);
         else SoupNext = 1;
         return;
     }
     for (int i = 0; i < 5; ++i) {
-        if (!hitShown(iconSpoon[i])) continue;
+        if (!HitShown(iconSpoon[i])) continue;
         HandOff(hand);
         audio.stopAllEffects();
         CallSound(kToolPickUp);
@@ -219,7 +218,7 @@ void SzechunChilliChicken::ServingTap() {
         return;
     }
     for (int i = 0; i < 10; ++i) {
-        if (!hitShown(iconSoup[i])) continue;
+        if (!HitShown(iconSoup[i])) continue;
         if (spoonHintOn == 0 && spoonICon) {
             spoonHintOn = 1;
             spoonICon->stopAllActions();
@@ -234,7 +233,7 @@ void SzechunChilliChicken::ServingTap() {
         GoEating();
         return;
     }
-    if (hitShown(btNextScreen_C)) {
+    if (HitShown(btNextScreen_C)) {
         audio.stopAllEffects();
         CallSound(kToolPickUp);
         for (Sprite* s : {btNextScreen_C, bg2, soupPanel, soupICon, spoonICon, btNextMain, btNextMain_B})
@@ -328,7 +327,7 @@ void SzechunChilliChicken::EatAgainTap() {
 
 void SzechunChilliChicken::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
-    const Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->getLocationInView()));
+    const Vec2 p = layerPointOf(touches);
     // Group one.
     if (dragItem == kMeat) DragDish(p);
     else if (dragItem == kOil) DragOil(p);
