@@ -21,11 +21,23 @@ bool GameLayer::initLayer() {
         touchListener_ = TouchListener::create();
         if (!touchListener_) return false;
         touchListener_->retain();  // kept until the destructor unregisters it
-        touchListener_->onTouchesBegan = [this](const std::vector<Touch*>& t, Event* e) { onTouchesBegan(t, e); };
-        touchListener_->onTouchesMoved = [this](const std::vector<Touch*>& t, Event* e) { onTouchesMoved(t, e); };
-        touchListener_->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) { onTouchesEnded(t, e); };
+        touchListener_->onTouchesBegan = [this](const std::vector<Touch*>& t, Event* e) {
+            NoteFinger(t);
+            onTouchesBegan(t, e);
+        };
+        touchListener_->onTouchesMoved = [this](const std::vector<Touch*>& t, Event* e) {
+            NoteFinger(t);
+            onTouchesMoved(t, e);
+        };
+        touchListener_->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) {
+            Ptr<GameLayer> keep(this);  // the handler may switch screens
+            onTouchesEnded(t, e);
+            FingersLifted();
+        };
         touchListener_->onTouchesCancelled = [this](const std::vector<Touch*>& t, Event* e) {
+            Ptr<GameLayer> keep(this);
             onTouchesCancelled(t, e);
+            FingersLifted();
         };
         TouchDispatcher::instance().addListener(touchListener_, this);
     }

@@ -59,6 +59,9 @@ public:
     virtual void onTouchesEnded(const std::vector<wok::Touch*>& touches, wok::Event* e);
     // Every finger was taken away (the window lost focus, the app went away).
     virtual void onTouchesCancelled(const std::vector<wok::Touch*>& touches, wok::Event* e);
+    // The finger of the touch being handled (the event's first touch); after
+    // the handlers, the last finger that came down or moved here. -1 before any.
+    int touchFinger() const { return touchFinger_; }
 
     ~GameLayer() override;
 
@@ -77,7 +80,13 @@ protected:
     wok::Action* PressAction(float pressed, float half) const;
     // The layer-space point of the event's first touch (touchPoint when there is none).
     wok::Vec2 layerPointOf(const std::vector<wok::Touch*>& touches) const;
+    // Runs after the screen's own handler of fingers that lifted or were taken away.
+    virtual void FingersLifted() {}
 
 private:
     wok::TouchListener* touchListener_ = nullptr;  // retained while registered
+    int touchFinger_ = -1;
+    void NoteFinger(const std::vector<wok::Touch*>& touches) {
+        if (!touches.empty() && touches.front()) touchFinger_ = touches.front()->getId();
+    }
 };

@@ -240,17 +240,20 @@ TEST(ZOrder, AscendingZThenArrivalAndAChangeCountsAsAFreshArrival) {
     EXPECT_EQ(e->getLocalZOrder(), 5);
 }
 
+// Records each frame's quads: the picture's name and its opacity.
+struct QuadProbe : Renderer {
+    std::vector<std::pair<std::string, int>> quads;
+    void beginFrame(Size) override { quads.clear(); }
+    void endFrame() override {}
+    void drawQuad(Texture* t, const Quad& q, BlendFunc) override { quads.push_back({t->getName(), q.a}); }
+    void beginTarget(RenderTexture*, bool, Color4F) override {}
+    void endTarget(RenderTexture*) override {}
+    void setColorMask(bool, bool, bool, bool) override {}
+};
+
 TEST(Drawing, HiddenSubtreesAreNotDrawnButKeepRunningAndOpacityIsTheNodesOwn) {
     test::Harness h;
-    struct Probe : Renderer {
-        std::vector<std::pair<std::string, int>> quads;
-        void beginFrame(Size) override { quads.clear(); }
-        void endFrame() override {}
-        void drawQuad(Texture* t, const Quad& q, BlendFunc) override { quads.push_back({t->getName(), q.a}); }
-        void beginTarget(RenderTexture*, bool, Color4F) override {}
-        void endTarget(RenderTexture*) override {}
-        void setColorMask(bool, bool, bool, bool) override {}
-    } probe;
+    QuadProbe probe;
     Director::instance().setRenderer(&probe);
     auto* s = Scene::create();
     auto* parent = Sprite::create("parent.png");
@@ -272,6 +275,35 @@ TEST(Drawing, HiddenSubtreesAreNotDrawnButKeepRunningAndOpacityIsTheNodesOwn) {
     EXPECT_TRUE(probe.quads.empty());
     EXPECT_FLOAT_EQ(child->getPositionX(), 10);  // hidden nodes keep running
     EXPECT_EQ(parent->getBoundingBox().size, TextureCache::kDefaultPlaceholder);
+    Director::instance().setRenderer(nullptr);
+}
+
+// A concealed node is drawn as hidden while its actions go on showing and
+// hiding it; unconcealed, it shows as they left it.
+TEST(Drawing, AConcealedNodeIsNotDrawnAndShowsAsItsActionsLeftIt) {
+    test::Harness h;
+    QuadProbe probe;
+    Director::instance().setRenderer(&probe);
+    auto* s = Scene::create();
+    auto* hand = Sprite::create("Hand.png");
+    s->addChild(hand);
+    hand->setVisible(false);
+    h.run(s);
+    hand->setConcealed(true);
+    const unsigned epoch = hand->actionEpoch();
+    hand->runAction(Sequence::create({DelayTime::create(0.2f), Show::create(), MoveBy::create(0.5f, {10, 0})}));
+    EXPECT_NE(hand->actionEpoch(), epoch);
+    h.wait(1);
+    EXPECT_TRUE(probe.quads.empty());
+    EXPECT_FALSE(hand->isVisible());
+    EXPECT_FLOAT_EQ(hand->getPositionX(), 10);
+    hand->setConcealed(false);
+    h.step(1);
+    EXPECT_TRUE(hand->isVisible());
+    EXPECT_EQ(probe.quads.size(), 1u);
+    const unsigned shown = hand->actionEpoch();
+    hand->stopAllActions();
+    EXPECT_NE(hand->actionEpoch(), shown) << "a stop counts too";
     Director::instance().setRenderer(nullptr);
 }
 

@@ -530,10 +530,14 @@ TEST_F(NoodlesMasaloAt, NoodlesDishTakesATapOnlyAtItsStep) {
     EXPECT_EQ(s->stepIndex, S::kNoodlesTap);
     EXPECT_EQ(s->noodlesDish->getPosition(), dishAt);
 
-    // Now it is the dish's turn.
-    play.tap(s->noodlesDish);
+    // Now it is the dish's turn: no hand while the finger is on it, the hint
+    // back once the finger lifts without carrying it anywhere.
+    const bool hinted = s->tutorialHand->isVisible();
+    play.harness().down(play.centreOf(s->noodlesDish));
     EXPECT_EQ(s->stepIndex, S::kNoodlesDrag);
     EXPECT_FALSE(s->tutorialHand->isVisible());
+    play.harness().up(play.centreOf(s->noodlesDish));
+    EXPECT_EQ(s->tutorialHand->isVisible(), hinted);
     ASSERT_TRUE(play.dragOnto(s->noodlesDish, s->hitAreaTop, {100, 0}, [s = s] { return s->stepIndex == S::kNoodlesTipped; }));
 
     // Later, where the dish stood takes no tap.

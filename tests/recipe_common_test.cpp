@@ -948,8 +948,8 @@ Sprite* addTutorialHand(CommonScene* s) {
 }
 }  // namespace
 
-// While the child holds a tool no tutorial hand starts or stays, however the
-// step shows it; once the finger is off, hands start again.
+// While the child holds a tool no tutorial hand is drawn, however the step
+// shows it; once the finger is off, hands show again.
 TEST(RecipeCommonHand, NoneWhileAToolIsHeld) {
     test::Harness h({2048, 1536});
     CommonScene* s = runScene(h);
@@ -1025,6 +1025,141 @@ TEST(RecipeCommonHand, ASecondFingersTapLeavesTheToolHeld) {
     EXPECT_EQ(s->HeldTool(), nullptr);
     s->HandLoop(hand, a, b, 1.3f);
     EXPECT_TRUE(hand->isVisible());
+}
+
+namespace {
+// Where a loop a -> b -> a of t seconds a leg stands `at` seconds after it started.
+Vec2 loopPoint(Vec2 a, Vec2 b, float t, float at) {
+    const float phase = std::fmod(at, 2 * t);
+    return phase < t ? a + (b - a) * (phase / t) : b + (a - b) * ((phase - t) / t);
+}
+}  // namespace
+
+// A tool let go short of its target: the step's hint was only concealed
+// meanwhile, and shows again at once where its loop has got to.
+TEST(RecipeCommonHand, ALetGoShortShowsTheStepsHintWhereItsLoopHasGot) {
+    test::Harness h({2048, 1536});
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    Sprite* hand = addTutorialHand(s);
+    const Vec2 a = s->DecorPoint(873, 347), b = s->DecorPoint(460, 550);
+    s->stepIndex = 7;
+    s->HandLoop(hand, a, b, 1.3f);
+    const double started = h.now();
+    h.wait(0.4f);
+    const Vec2 from = h.viewPointOf(s->dish);
+    h.down(from);
+    s->TakeTool(s->dish);
+    for (int i = 1; i <= 60; ++i) {
+        h.move(from + Vec2(float(i) * 3, 0));
+        ASSERT_FALSE(hand->isVisible()) << "frame " << i;
+    }
+    h.up(from + Vec2(180, 0));
+    EXPECT_EQ(s->HeldTool(), nullptr);
+    EXPECT_TRUE(hand->isVisible());
+    EXPECT_LE(hand->getPosition().distance(loopPoint(a, b, 1.3f, float(h.now() - started))), 2.0f);
+    h.wait(2);
+    EXPECT_TRUE(hand->isVisible());
+}
+
+// A hint that falls due while the tool is in the finger is not lost: it shows
+// as soon as the finger lifts, and no sooner.
+TEST(RecipeCommonHand, AHintDueWhileHeldShowsAtTheLift) {
+    test::Harness h({2048, 1536});
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    Sprite* hand = addTutorialHand(s);
+    const Vec2 a = s->DecorPoint(873, 347), b = s->DecorPoint(460, 550);
+    h.down(h.viewPointOf(s->dish));
+    s->TakeTool(s->dish);
+    s->runAction(wok::Sequence::create({wok::DelayTime::create(0.5f), s->Call([s, hand, a, b] { s->HandLoop(hand, a, b, 1.3f); })}));
+    h.wait(1);
+    EXPECT_FALSE(hand->isVisible());
+    h.up(h.viewPointOf(s->dish));
+    EXPECT_TRUE(hand->isVisible());
+}
+
+// The step takes the tool from a finger that stays down (a drop): the taken
+// step's hint stops, and the next step's hint shows when it falls due though
+// the finger still rests on the screen.
+TEST(RecipeCommonHand, AFingerRestingAfterADropSeesTheNextHint) {
+    test::Harness h({2048, 1536});
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    Sprite* hand = addTutorialHand(s);
+    const Vec2 a = s->DecorPoint(873, 347), b = s->DecorPoint(460, 550), c = s->DecorPoint(300, 200);
+    s->HandLoop(hand, a, b, 1.3f);
+    const Vec2 at = h.viewPointOf(s->dish);
+    h.down(at);
+    s->TakeTool(s->dish);
+    h.move(at + Vec2(40, 0));
+    s->HoldTool(nullptr);  // dropped
+    EXPECT_EQ(s->HeldTool(), nullptr);
+    h.step(1);
+    EXPECT_FALSE(hand->isVisible()) << "the dropped step's hint is done";
+    EXPECT_EQ(hand->getNumberOfRunningActions(), 0u);
+    s->runAction(wok::Sequence::create({wok::DelayTime::create(1), s->Call([s, hand, b, c] { s->HandLoop(hand, b, c, 1); })}));
+    h.wait(0.9f);
+    EXPECT_FALSE(hand->isVisible());
+    h.wait(0.2f);
+    EXPECT_TRUE(hand->isVisible()) << "the next hint, the finger still down";
+    h.wait(3);
+    h.up(at + Vec2(40, 0));
+    EXPECT_TRUE(hand->isVisible());
+}
+
+// A tool whose step moved on by the time the finger lifts (the lift or a move
+// finished the step) leaves the taken step's hint stopped; one the steps
+// started meanwhile shows.
+TEST(RecipeCommonHand, TheTakenStepsHintStopsWhenTheStepMovedOn) {
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "a new hint started meanwhile" : "no new hint");
+        test::Harness h({2340, 1080});
+        CommonScene* s = runScene(h);
+        ASSERT_TRUE(s);
+        Sprite* hand = addTutorialHand(s);
+        const Vec2 a = s->DecorPoint(873, 347), b = s->DecorPoint(460, 550), c = s->DecorPoint(300, 200);
+        s->stepIndex = 4;
+        s->HandLoop(hand, a, b, 1.3f);
+        h.down(h.viewPointOf(s->dish));
+        s->TakeTool(s->dish);
+        h.wait(0.5f);
+        s->stepIndex = 5;
+        if (restarted) s->HandLoop(hand, b, c, 1);
+        h.wait(0.5f);
+        EXPECT_FALSE(hand->isVisible());
+        h.up(h.viewPointOf(s->dish));
+        EXPECT_EQ(hand->isVisible(), restarted);
+        h.wait(1);
+        EXPECT_EQ(hand->isVisible(), restarted);
+    }
+}
+
+// The hold is the carrying finger's: it ends when that finger lifts, though
+// another finger stays down; while touch is off the finger carries nothing.
+TEST(RecipeCommonHand, TheHoldEndsWithItsFingerAndPausesWhileTouchIsOff) {
+    test::Harness h({1024, 768});
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    Sprite* hand = addTutorialHand(s);
+    const Vec2 a = s->DecorPoint(873, 347), b = s->DecorPoint(460, 550);
+    s->HandLoop(hand, a, b, 1.3f);
+    h.down(h.viewPointOf(s->dish), 0);
+    s->TakeTool(s->dish);
+    EXPECT_FALSE(hand->isVisible());
+    s->TouchEnable(false);
+    h.step(1);
+    EXPECT_EQ(s->HeldTool(), nullptr);
+    EXPECT_TRUE(hand->isVisible()) << "touch off: the finger carries nothing";
+    s->TouchEnable(true);
+    h.step(1);
+    EXPECT_EQ(s->HeldTool(), s->dish);
+    EXPECT_FALSE(hand->isVisible());
+    h.down(h.viewPointOf(s->stove), 1);
+    h.up(h.viewPointOf(s->dish), 0);
+    EXPECT_EQ(s->HeldTool(), nullptr);
+    EXPECT_TRUE(hand->isVisible());
+    h.up(h.viewPointOf(s->stove), 1);
 }
 
 #include "scenes/common/pan_tools.h"

@@ -145,24 +145,29 @@ Action* Node::runAction(Action* a) {
     }
     a->startWithTarget(this);
     am.add(a, this);
+    ++actionEpoch_;
     return a;
 }
 
 void Node::stopAllActions() {
+    ++actionEpoch_;
     if (actionEntries_) ActionManager::instance().stopAllForTarget(this);
 }
 
 void Node::stopAllActionsAtPose() {
+    ++actionEpoch_;
     if (!actionEntries_) return;
     ActionManager::instance().settlePoseForTarget(this);
     ActionManager::instance().stopAllForTarget(this);
 }
 
 void Node::stopAction(Action* a) {
+    ++actionEpoch_;
     if (a && a->getTarget() == this) ActionManager::instance().stopAction(a);
 }
 
 void Node::stopActionByTag(int tag) {
+    ++actionEpoch_;
     if (actionEntries_) ActionManager::instance().stopByTag(this, tag);
 }
 
@@ -291,7 +296,7 @@ Rect Node::getBoundingBox() const {
 // ------------------------------------------------------------------ drawing
 
 void Node::visit(Renderer& r, const Affine& parentTransform, bool parentVisible) {
-    if (!visible_ || !parentVisible) return;
+    if (!isVisible() || !parentVisible) return;
     Affine world = parentTransform * getNodeToParentTransform();
     sortChildren();
     size_t i = 0, n = children_.size();

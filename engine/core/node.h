@@ -6,7 +6,9 @@
 // take the window size as content size). Rotation is in degrees, positive
 // clockwise. Opacity (0-255) applies to the node only; visibility applies to
 // the whole subtree when drawing, but hidden nodes keep running their actions
-// and keep their bounding box.
+// and keep their bounding box. A concealed node is drawn as hidden whatever
+// its own visibility says, which its actions and setVisible go on changing;
+// it shows as they left it once it is no longer concealed.
 //
 // Children draw in ascending local z; equal z in order of arrival; a real
 // change of z counts as a fresh arrival. Removal with cleanup stops the
@@ -59,7 +61,10 @@ public:
     virtual void setColor(Color3B c) { color_ = c; }
     Color3B getColor() const { return color_; }
     virtual void setVisible(bool v) { visible_ = v; }
-    bool isVisible() const { return visible_; }
+    // Whether it shows: visible and not concealed.
+    bool isVisible() const { return visible_ && !concealed_; }
+    void setConcealed(bool c) { concealed_ = c; }
+    bool isConcealed() const { return concealed_; }
     void setTag(int t) { tag_ = t; }
     int getTag() const { return tag_; }
     void setName(const std::string& n) { name_ = n; }
@@ -96,6 +101,9 @@ public:
     // The running action with this tag (the first started), or null.
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
+    // Counts every action run on the node and every stop asked of it: an owner
+    // that noted it can tell whether anything has restarted or stopped the node since.
+    unsigned actionEpoch() const { return actionEpoch_; }
 
     // --- scheduled member calls, keyed by name
     // Repeating: first call one interval after the node goes on stage
@@ -144,6 +152,7 @@ protected:
     uint8_t opacity_ = 255;
     Color3B color_ = Color3B::WHITE;
     bool visible_ = true;
+    bool concealed_ = false;
     bool running_ = false;
     int tag_ = -1;
     int z_ = 0;
@@ -155,6 +164,7 @@ protected:
     unsigned nextArrival_ = 0;
     unsigned actionEntries_ = 0;  // live entries in the action manager (lets lookups skip)
     unsigned timerEntries_ = 0;   // live timers in the scheduler
+    unsigned actionEpoch_ = 0;
     uint64_t enteredInPass_ = 0;  // the clock step in which it went on stage: it starts with the next
 
     friend class ActionManager;

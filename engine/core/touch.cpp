@@ -61,6 +61,10 @@ void TouchDispatcher::touchesCancelled(const std::vector<std::pair<int, Vec2>>& 
     dispatch(Phase::Cancelled, p);
 }
 
+bool TouchDispatcher::isDown(int id) const {
+    return std::any_of(down_.begin(), down_.end(), [id](const Touch& t) { return t.id_ == id; });
+}
+
 void TouchDispatcher::reset() {
     for (auto& l : listeners_) l->node_ = nullptr;
     listeners_.clear();

@@ -70,6 +70,7 @@ public:
     void touchesEnded(const std::vector<std::pair<int, Vec2>>& idsAndViewPoints);
     void touchesCancelled(const std::vector<std::pair<int, Vec2>>& idsAndViewPoints);
     size_t touchesDown() const { return down_.size(); }
+    bool isDown(int id) const;
     void reset();  // forget all fingers and listeners (tests)
 
 private:

@@ -38,7 +38,7 @@ void GridNode::setGrid(int cols, int rows) {
 }
 
 void GridNode::visit(Renderer& r, const Affine& parentTransform, bool parentVisible) {
-    if (!visible_ || !parentVisible) return;
+    if (!isVisible() || !parentVisible) return;
     if (!hasGrid() || !r.isGpu()) {
         Node::visit(r, parentTransform, parentVisible);
         return;

@@ -66,7 +66,7 @@ bool RecipeScene::initRecipe(const RecipeStyle& style) {
         praiseIndex = 1 + int(r % 11u);
     }
     // After each frame's actions and call-backs, before drawing.
-    schedule([this](float) { KeepHandsOffHeldTool(); }, 0, "recipe.handsOffHeldTool");
+    schedule([this](float) { CheckHold(); }, 0, "recipe.checkHold");
     return true;
 }
 
@@ -163,12 +163,14 @@ void RecipeScene::TouchEnable(bool on) {
         return;
     }
     SetListenerEnabled(on);
+    ConcealHands();
 }
 
 void RecipeScene::MenuSettled() {
     menuMoving_ = false;
     SetListenerEnabled(!heldByStep_);
     heldByStep_ = false;
+    ConcealHands();
 }
 
 void RecipeScene::RandomSound() {
@@ -413,13 +415,16 @@ void RecipeScene::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
     const Vec2 gl = Director::instance().convertToGL(touches.front()->getLocationInView());
     touchPoint = convertToNodeSpace(gl);
-    // The only finger down is this new one: what an earlier finger held is let go.
-    if (TouchDispatcher::instance().touchesDown() <= 1) heldTool_ = nullptr;
+    // A finger that comes down is not the one that held a tool: that one lifted.
+    if (touchFinger() == heldFinger_) heldFinger_ = -1;
+    CheckHold();
     for (const TouchSpace& s : touchSpaces) {
         Node* n = s.node ? s.node() : nullptr;
         if (n && s.out) *s.out = n->convertToNodeSpace(gl);
     }
+    const bool wasHeld = heldTool_.get() != nullptr;
     TouchOnSprite();
+    if (heldTool_ && !wasHeld) heldStep_ = stepIndex;  // a pick may set the step it opens
 }
 
 // --- action shapes
@@ -485,7 +490,9 @@ void RecipeScene::InstructionPopup(Node* dim, Node* panel, Label* label, const s
 // --- the tool in the finger and the tutorial hands
 
 void RecipeScene::AddTutorialHand(Node* hand) {
-    if (hand) tutorialHands_.emplace_back(hand);
+    if (!hand) return;
+    tutorialHands_.emplace_back(hand);
+    hand->setConcealed(HeldTool() != nullptr);
 }
 
 void RecipeScene::TakeTool(Node* tool, Node* partner) {
@@ -501,25 +508,56 @@ void RecipeScene::CarryTool(Node* tool, Node* partner) {
 }
 
 void RecipeScene::HoldTool(Node* tool) {
+    if (!tool) {
+        EndHold(true);
+        return;
+    }
+    if (heldTool_ == tool && TouchDispatcher::instance().isDown(heldFinger_)) return;
+    CheckHold();
+    if (!heldTool_) {
+        // The hints running now are this step's: they stop if the step is done.
+        takenHints_.clear();
+        for (auto& hand : tutorialHands_)
+            if (hand->isVisible() || hand->getNumberOfRunningActions() > 0)
+                takenHints_.push_back({hand, hand->actionEpoch()});
+        heldStep_ = stepIndex;
+    }
     heldTool_ = tool;
-    KeepHandsOffHeldTool();
+    heldFinger_ = touchFinger();
+    ConcealHands();
 }
 
 Node* RecipeScene::HeldTool() const {
-    return TouchDispatcher::instance().touchesDown() > 0 ? heldTool_.get() : nullptr;
+    // While touch is off the finger carries nothing: the scene does not hear it.
+    const bool carried = heldTool_ && isTouchEnabled() && TouchDispatcher::instance().isDown(heldFinger_);
+    return carried ? heldTool_.get() : nullptr;
 }
 
-void RecipeScene::KeepHandsOffHeldTool() {
-    if (!HeldTool()) {
-        heldTool_ = nullptr;  // let go, also when the lift came while touch was off
-        return;
+void RecipeScene::EndHold(bool stepDone) {
+    if (!heldTool_) return;
+    heldTool_ = nullptr;
+    if (stepDone) {
+        for (auto& hint : takenHints_)
+            if (hint.hand->actionEpoch() == hint.epoch) HandOff(hint.hand.get());
     }
-    for (auto& hand : tutorialHands_)
-        if (hand->isVisible() || hand->getNumberOfRunningActions() > 0) HandOff(hand.get());
+    takenHints_.clear();
+    ConcealHands();
+}
+
+void RecipeScene::ConcealHands() {
+    const bool held = HeldTool() != nullptr;
+    for (auto& hand : tutorialHands_) hand->setConcealed(held);
+}
+
+void RecipeScene::FingersLifted() { CheckHold(); }
+
+void RecipeScene::CheckHold() {
+    if (heldTool_ && !TouchDispatcher::instance().isDown(heldFinger_)) EndHold(stepIndex != heldStep_);
+    ConcealHands();
 }
 
 void RecipeScene::HandLoop(Node* hand, Vec2 a, Vec2 b, float t, bool showNow) {
-    if (!hand || HeldTool()) return;
+    if (!hand) return;
     hand->stopAllActions();
     if (showNow) hand->setVisible(true);
     hand->setPosition(a);
@@ -527,7 +565,7 @@ void RecipeScene::HandLoop(Node* hand, Vec2 a, Vec2 b, float t, bool showNow) {
 }
 
 void RecipeScene::HandLateLoop(Node* hand, Vec2 a, Vec2 b, float t) {
-    if (!hand || HeldTool()) return;
+    if (!hand) return;
     hand->stopAllActions();
     hand->setPosition(a);
     forever(hand, {MoveTo::create(t, a), Show::create(), MoveTo::create(t, b)});

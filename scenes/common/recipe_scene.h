@@ -159,13 +159,18 @@ public:
     wok::Sprite* AddBiteZone(Vec2 p, float scale, int z);
 
     // --- the tool in the finger and the tutorial hands
-    // While the child holds a tool no tutorial hand starts or stays. A scene
-    // names its hands (AddTutorialHand) and calls TakeTool when a tool starts
-    // to follow the finger; the tool counts as held until the last finger lifts.
-    // Taking a tool takes the hands off, HandLoop and HandLateLoop start
-    // nothing meanwhile, and after every frame's actions and call-backs a hand
-    // that a step showed in the meantime is taken off again, so none is ever
-    // drawn over a held tool.
+    // While the child carries a tool no tutorial hand is drawn over the scene;
+    // the hands go on as the steps run them, only concealed. A scene names its
+    // hands (AddTutorialHand) and calls TakeTool when a tool starts to follow
+    // the finger. The tool is held while that finger is down, until the step
+    // takes it from the finger: HoldTool(nullptr) at a drop, a pour started,
+    // the tool sent away or set down, or touch switched off by the step.
+    // When the hold ends the hands show as the steps left them, with one
+    // difference: a hand that was running when the tool was taken, and that
+    // nothing has restarted or stopped since, was the taken step's hint. The
+    // step done (taken from the finger, or stepIndex moved on by the lift),
+    // that hint stops and hides; let go short of the target, it shows again
+    // where its loop has got to.
     void AddTutorialHand(wok::Node* hand);
     // Hand off: stop its actions and hide it.
     static void HandOff(wok::Node* hand);
@@ -179,10 +184,10 @@ public:
     // the first move (its slide stops where it is, a turn under way is
     // finished), then held as it is on every later move of the same finger.
     void CarryTool(wok::Node* tool, wok::Node* partner = nullptr);
-    // Held from now on, its actions left as they are (null: nothing held).
+    // Held from now on by the finger of the touch being handled, its actions
+    // left as they are. Null: the step has taken the tool from the finger.
     void HoldTool(wok::Node* tool);
-    // The tool in the finger, or null. A finger lifted while touch was off
-    // never reaches the handlers: with no finger down nothing is held.
+    // The tool in the finger, or null.
     wok::Node* HeldTool() const;
 
     // --- touch
@@ -257,7 +262,7 @@ protected:
                           const std::string& text, float lead,
                           std::vector<wok::Action*> closing);
     // Tutorial hand: stop its actions, put it at a, then forever [show; move t to b;
-    // move t to a]; showNow makes it visible at once.
+    // move t to a]; showNow makes it visible at once (concealed while a tool is held).
     void HandLoop(wok::Node* hand, Vec2 a, Vec2 b, float t, bool showNow = true);
     // Late loop: put it at a (visibility kept), then forever [move t to a; show; move t to b].
     void HandLateLoop(wok::Node* hand, Vec2 a, Vec2 b, float t);
@@ -275,8 +280,20 @@ protected:
 
 private:
     Vec2 mapStated(const std::optional<MinMapping>& m, const char* name, Vec2 p) const;
-    void KeepHandsOffHeldTool();
+    // The hold ends: the taken step's hint stops when the step is done, and
+    // the hands show again.
+    void EndHold(bool stepDone);
+    // Conceals the hands while a tool is held, and shows them when none is.
+    void ConcealHands();
+    void FingersLifted() override;
+    // Ends a hold whose finger lifted while touch was off (no handler heard it).
+    void CheckHold();
     wok::Ptr<wok::Node> heldTool_;
+    int heldFinger_ = -1;
+    int heldStep_ = 0;  // stepIndex once the tool was taken
+    // The hands running when the tool was taken, each with its action epoch then.
+    struct TakenHint { wok::Ptr<wok::Node> hand; unsigned epoch; };
+    std::vector<TakenHint> takenHints_;
     std::vector<wok::Ptr<wok::Node>> tutorialHands_;
 };
 

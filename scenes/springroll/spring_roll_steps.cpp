@@ -335,7 +335,7 @@ void SpringRoll::HandMoveCall() {
 }
 
 void SpringRoll::HandToAndBack(Vec2 a, Vec2 b, float t) {
-    if (!hand || HeldTool()) return;
+    if (!hand) return;
     hand->stopAllActions();
     hand->setPosition(a);
     hand->runAction(RepeatForever::create(Sequence::create({MoveTo::create(t, b), Show::create(), MoveTo::create(t, a)})));
