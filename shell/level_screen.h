@@ -65,11 +65,6 @@ public:
     void SoundCheck();
     void OnSound(wok::Ref* sender);
     void OnPlay(wok::Ref* sender);
-    void BubbleAdd() {}
-    void Update_Ads() {}
-    void Sche_Play() {}
-    void Intertial_Interval() {}
-    void FarmChangeTexture() {}
 
 private:
     void place(int page, float iconX, float upperX);

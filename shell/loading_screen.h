@@ -19,10 +19,4 @@ public:
 
     void CallMainMenu();
     void TouchOnSprite() override {}
-    void Sche_Play() {}
-    // A one-shot twinkle of 15 stars.
-    void Update_Ads();
-    void MoveSprite(wok::Vec2 target, wok::Sprite* sprite, float duration);
-    void MoveSpriteRepeatForever(wok::Vec2 from, wok::Vec2 to, wok::Sprite* sprite, bool flipX,
-                                 float duration);
 };

@@ -36,10 +36,6 @@ public:
     void SoundCheck();
     void OnSound(wok::Ref* sender);
     void OnPlay(wok::Ref* sender);
-    void Update_Ads() {}
-    void Sche_Play() {}
-    void Intertial_Interval() {}
-    void FarmChangeTexture() {}
 
 private:
     bool handedOver_ = false;

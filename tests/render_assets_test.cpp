@@ -2,7 +2,12 @@
 // table's size, fonts fall back, sounds are silent; nothing crashes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <zlib.h>
 
@@ -59,16 +64,43 @@ INSTANTIATE_TEST_SUITE_P(Table, MissingPictures,
                              return n;
                          });
 
+// The placeholder table has one row for each picture the asset list names,
+// and none for anything else.
 TEST(Pictures, EveryListedPictureHasARow) {
-    std::ifstream list(std::string(WOK_SOURCE_DIR) + "/assets/placeholders.tsv");
-    ASSERT_TRUE(list);
-    int rows = 0;
-    for (std::string line; std::getline(list, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        ++rows;
-        ASSERT_EQ(std::count(line.begin(), line.end(), '\t'), 2) << line;
-    }
-    EXPECT_EQ(rows, 678);
+    auto firstColumns = [](const std::string& file, bool pictures) {
+        std::ifstream in(std::string(WOK_SOURCE_DIR) + file);
+        EXPECT_TRUE(in) << file;
+        std::multiset<std::string> names;
+        bool header = pictures;
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            if (header) {
+                header = false;  // the asset list's column names
+                continue;
+            }
+            const size_t tab = line.find('\t');
+            const std::string name = line.substr(0, tab);
+            if (pictures) {
+                const size_t next = line.find('\t', tab + 1);
+                if (line.substr(tab + 1, next - tab - 1) == "picture") names.insert(name);
+            } else {
+                EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 2) << line;
+                names.insert(name);
+            }
+        }
+        return names;
+    };
+    const auto listed = firstColumns("/assets/asset_list.tsv", true);
+    const auto rows = firstColumns("/assets/placeholders.tsv", false);
+    EXPECT_FALSE(listed.empty());
+    std::vector<std::string> missing, extra, twice;
+    std::set_difference(listed.begin(), listed.end(), rows.begin(), rows.end(), std::back_inserter(missing));
+    std::set_difference(rows.begin(), rows.end(), listed.begin(), listed.end(), std::back_inserter(extra));
+    for (const auto& n : rows)
+        if (rows.count(n) > 1) twice.push_back(n);
+    EXPECT_TRUE(missing.empty()) << "no row: " << ::testing::PrintToString(missing);
+    EXPECT_TRUE(extra.empty()) << "not in the asset list: " << ::testing::PrintToString(extra);
+    EXPECT_TRUE(twice.empty()) << "more than one row: " << ::testing::PrintToString(twice);
 }
 
 struct BrokenPng {

@@ -2,7 +2,8 @@
 """Builds assets/placeholders.tsv: the size at which each picture is drawn
 while the real art is missing ("name<TAB>width<TAB>height", one row a picture).
 
-Sizes come from the asset list's size hints, in this order of trust:
+Sizes come from the size hints of the asset list (assets/asset_list.tsv: every
+asset file the game names), in this order of trust:
   1. a full-screen or full-window picture: 1136 x 640;
   2. a hand-set size below (SET), where a hint is vague or a layout needs more;
   3. the first explicit "W x H" in the hints (ranges take their middle);
@@ -19,9 +20,7 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DEFAULT_IN = os.path.join(HERE, "..", "..", "shared", "reference", "assets.tsv")
-if not os.path.exists(DEFAULT_IN):
-    DEFAULT_IN = "/work/shared/reference/assets.tsv"
+DEFAULT_IN = os.path.join(HERE, "..", "assets", "asset_list.tsv")
 DEFAULT_OUT = os.path.join(HERE, "..", "assets", "placeholders.tsv")
 
 FULL = (1136, 640)
@@ -205,7 +204,8 @@ def main():
     src = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_IN
     out = sys.argv[2] if len(sys.argv) > 2 else DEFAULT_OUT
     with open(src, newline="", encoding="utf-8") as f:
-        rows = list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
+        lines = [line for line in f if not line.startswith("#")]
+    rows = list(csv.DictReader(lines, delimiter="\t", quoting=csv.QUOTE_NONE))
     table = build(rows)
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     with open(out, "w", encoding="utf-8", newline="\n") as f:

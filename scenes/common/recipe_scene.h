@@ -1,10 +1,13 @@
 // RecipeScene: what every recipe scene shares, written once.
 //
-// A recipe scene derives from RecipeScene, fills a RecipeStyle with the few
-// ways it differs from the reference copy (mapping lifts, praise seed,
-// particle lifetime, which nodes CaptureState draws, extra touch spaces),
-// builds its objects in init() and implements TouchOnSprite() and
-// onTouchesMoved(). Field and operation names are the game's own.
+// A recipe scene derives from RecipeScene and hands initRecipe() a
+// RecipeStyle: the mappings it uses, each one of the named variants below
+// (a mapping it does not state is a mistake, counted), and the few settings
+// where its copy of the shared operations differs (praise seed, particle
+// lifetimes, stars, the pop-up's stay). It sets captureBody (what
+// CaptureState draws) and its touch spaces, builds its objects in init()
+// and implements TouchOnSprite() and onTouchesMoved(). Field and operation
+// names are the game's own.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -57,7 +60,6 @@ struct RecipeStyle {
     int particleZ = 50;
     bool marimashalaSquash = true;    // "marimashala.plist" gets (0.45 m, 0.25 m)
     float loadingCoverSeconds = 5.0f; // length of the loading cover
-    // --- added for the copies that differ further
     // CallPartical lives shortParticleLifetime instead in these steps.
     std::vector<int> shortParticleSteps;
     float shortParticleLifetime = 1.0f;
