@@ -79,10 +79,13 @@ public:
     // scales, touchPoint and the touch listener come with GameLayer.
     int stepIndex = 0;
     int praiseIndex = 0;
-    // Right of the window: offscreenShiftX starts at kOffscreenShift, and what
-    // waits off stage waits at design x kOffstageX, 1500 past the shift.
+    // The places right of the window where what is not on stage waits, in
+    // design x: offscreenShiftX starts at kOffscreenShift and never changes,
+    // and each place lies that far past the layouts' own numbers.
     static constexpr int kOffscreenShift = 250;
-    static constexpr float kOffstageX = 1500 + kOffscreenShift;
+    static constexpr float kParkX = 1400 + kOffscreenShift;     // 1650: tools waiting to slide in
+    static constexpr float kParkFarX = 1450 + kOffscreenShift;  // 1700
+    static constexpr float kOffstageX = 1500 + kOffscreenShift; // 1750: off stage
     int offscreenShiftX = kOffscreenShift;
     int isMenuOpen = 0;
     int menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
