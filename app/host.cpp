@@ -95,8 +95,10 @@ private:
     void headlessLoop(ScriptRunner& runner);
     void windowLoop(ScriptRunner& runner);
     void frame(ScriptRunner& runner, float dt);
+    float fixedStep() const;  // the simulated clock's frame
     void fitToWindow();
     void drawNow();
+    void showLastFrame();
     void saveShot(const std::string& file);
     void shutdown();
 
@@ -116,6 +118,15 @@ private:
 };
 
 int Host::run() {
+    // No display is told before anything opens (audio, files): one line, nothing written.
+    if (!o_.headless) {
+        std::string why;
+        if (!SdlWindow::initVideo(&why)) {
+            err_ << "window: " << why << "; try --headless\n";
+            return 2;
+        }
+        videoUp_ = true;
+    }
     Script script;
     if (!o_.script.empty())
         if (int status = readScript(o_.script, script, err_)) return status;
@@ -126,18 +137,10 @@ int Host::run() {
     bits_ = SurfaceBits{sa.r, sa.g, sa.b, sa.a, sa.depth, sa.stencil, sa.samples};
     startTraceAndAudio();
     // Headless runs on a simulated clock and a fixed random seed: a run replays exactly.
-    if (o_.headless) setRandomSource(seededRandom(1));
+    if (o_.headless || o_.fixedClock) setRandomSource(seededRandom(1));
 
     AppDelegate::windowView().exists = [this] { return viewMade_; };
     AppDelegate::windowView().create = [this](const std::string& title) { makeView(title); };
-    if (!o_.headless) {
-        std::string why;
-        if (!SdlWindow::initVideo(&why)) {
-            err_ << "window: " << why << "; try --headless\n";
-            return 2;
-        }
-        videoUp_ = true;
-    }
     delegate_.applicationDidFinishLaunching();
     if (!viewMade_) makeView(AppDelegate::kWindowTitle);
     if (viewFailed_) return 2;
@@ -215,8 +218,12 @@ void Host::frame(ScriptRunner& runner, float dt) {
     if (o_.afterFrame) o_.afterFrame(frame_);
 }
 
+float Host::fixedStep() const {
+    return director_.getAnimationInterval() > 0 ? director_.getAnimationInterval() : 1.0f / 60;
+}
+
 void Host::headlessLoop(ScriptRunner& runner) {
-    const float dt = director_.getAnimationInterval() > 0 ? director_.getAnimationInterval() : 1.0f / 60;
+    const float dt = fixedStep();
     if (o_.frames >= 0) {
         while (frame_ < o_.frames && !director_.isEnded()) frame(runner, dt);
     } else {
@@ -236,17 +243,23 @@ void Host::windowLoop(ScriptRunner& runner) {
     h.cancelled = [&](const auto& t) { touch.touchesCancelled(t); };
     h.background = [&] { delegate_.applicationDidEnterBackground(); };
     h.foreground = [&] { delegate_.applicationWillEnterForeground(); };
+    bool exposed = false;
+    h.exposed = [&] { exposed = true; };
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 prev = SDL_GetPerformanceCounter();
     while (open && !director_.isEnded() && (o_.frames < 0 || frame_ < o_.frames)) {
         if (!window_->pump(h)) break;
         Uint64 now = SDL_GetPerformanceCounter();
-        double dt = std::clamp(double(now - prev) / freq, 0.0, 0.25);
+        double dt = o_.fixedClock ? double(fixedStep()) : std::clamp(double(now - prev) / freq, 0.0, 0.25);
         prev = now;
-        if (!director_.isAnimating()) {  // in the background: no frames, no script
-            SDL_Delay(50);
+        if (!director_.isAnimating()) {  // in the background: no frames, no script, the last frame shown
+            if (exposed) showLastFrame();
+            exposed = false;
+            if (o_.whilePaused) o_.whilePaused();
+            SDL_WaitEventTimeout(nullptr, 50);
             continue;
         }
+        exposed = false;  // the frame draws it all
         fitToWindow();
         frame(runner, float(dt));
         window_->swap();
@@ -268,10 +281,16 @@ void Host::fitToWindow() {
 
 // The game as it stands, drawn now (the director draws the same in a frame).
 void Host::drawNow() {
-    if (window_) fitToWindow();
     gl_->beginFrame(director_.getWinSize());
     if (Scene* s = director_.getRunningScene()) s->visit(*gl_, Affine::identity(), true);
     gl_->endFrame();
+}
+
+// Paused, nothing has moved since the last frame: drawing the game again shows it, fitted anew.
+void Host::showLastFrame() {
+    fitToWindow();
+    drawNow();
+    window_->swap();
 }
 
 void Host::saveShot(const std::string& file) {
@@ -280,11 +299,29 @@ void Host::saveShot(const std::string& file) {
         shotFailed_ = true;
         return;
     }
-    // Drawing every frame headless, the last one drawn shows the game as it stands.
-    if (!(o_.headless && o_.drawEveryFrame && frame_ > 0)) drawNow();
-    std::vector<uint8_t> px = gl_->readFrame();
+    std::vector<uint8_t> px;
+    if (window_) {
+        // The game's picture at its size in points, whatever the window's size.
+        if (gl_->setOffscreen(true, o_.width, o_.height)) {
+            drawNow();
+            px = gl_->readFrame();
+        }
+        int dw = o_.width, dh = o_.height;
+        window_->drawableSize(dw, dh);
+        gl_->setOffscreen(false, dw, dh);
+        fitToWindow();
+    } else {
+        // Drawing every frame headless, the last one drawn shows the game as it stands.
+        if (!(o_.drawEveryFrame && frame_ > 0)) drawNow();
+        px = gl_->readFrame();
+    }
+    if (px.empty()) {
+        err_ << "screenshot: " << file << ": the picture could not be drawn\n";
+        shotFailed_ = true;
+        return;
+    }
     for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;  // a screen is opaque
-    if (!writePngFlipped(file, gl_->frameWidth(), gl_->frameHeight(), px)) {
+    if (!writePngFlipped(file, o_.width, o_.height, px)) {
         err_ << "screenshot: cannot write " << file << "\n";
         shotFailed_ = true;
     }
@@ -304,7 +341,7 @@ void Host::shutdown() {
     shutdownTtfLabelBackend();
     AppDelegate::windowView() = {};
     trace_.reset();
-    if (o_.headless) setRandomSource({});
+    if (o_.headless || o_.fixedClock) setRandomSource({});
     if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -19,6 +19,8 @@ struct Options {
     bool help = false;
     std::string programDir;           // where the executable lives (for the default asset folder)
     std::function<void(long)> afterFrame;  // called with the frame's number after each frame (tests)
+    std::function<void()> whilePaused;     // called on each turn of the window loop while paused (tests)
+    bool fixedClock = false;               // a window on the headless clock and seed: a run replays (tests)
 };
 
 // False (with a message) on a bad argument.

@@ -1,7 +1,7 @@
 // PNG decoding speed on an art pack, one thread: every picture of the folder
 // decoded from memory by libpng alone, by the engine's decoder (its
-// libdeflate path, else libpng) and by libspng when its Debian package
-// libspng-dev is installed, in turn, a few rounds.
+// libdeflate path, else libpng) and by libspng when configured with
+// -DWOK_BENCH_SPNG=ON (Debian's libspng-dev), in turn, a few rounds.
 // Prints milliseconds per megapixel (median round) for each.
 //
 //   build/bench/bench_decode PACK_DIR [--rounds N]

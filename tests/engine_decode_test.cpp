@@ -23,6 +23,7 @@
 #include "engine/engine.h"
 #include "engine/render/gl/egl_context.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "harness/compare.h"
 #include "harness/harness.h"
 
 using namespace wok;
@@ -224,7 +225,7 @@ TEST(PngDecode, TheFastPathReadsExactlyWhatLibpngReads) {
         ASSERT_TRUE(decodePngLibpng(bytes, slow));
         EXPECT_EQ(fast.width, c.w);
         EXPECT_EQ(fast.height, c.h);
-        EXPECT_TRUE(fast.rgba == slow.rgba);
+        EXPECT_TRUE(test::samePixels(slow.rgba, fast.rgba, slow.width));
         EXPECT_EQ(fast.opaque, slow.opaque);
         EXPECT_EQ(fast.opaque, c.colour == PNG_COLOR_TYPE_RGB);
         // Premultiplied: no colour above its alpha.
@@ -312,12 +313,12 @@ TEST(PngDecode, WhatTheOwnPathRefusesLibpngStillReads) {
         ASSERT_TRUE(decodePng(c.bytes, img));
         EXPECT_EQ(img.width, w);
         EXPECT_EQ(img.height, h);
-        EXPECT_TRUE(img.rgba == want);
+        EXPECT_TRUE(test::samePixels(want, img.rgba, w));
         std::string name = "odd" + std::to_string(n++) + ".png";
         writeAll(f.dir.path(name), c.bytes);
         Texture* t = TextureCache::instance().addImage(name);
         EXPECT_FALSE(t->isPlaceholder());
-        EXPECT_TRUE(t->image().rgba == want);
+        EXPECT_TRUE(test::samePixels(want, t->image().rgba, w));
     }
 }
 

@@ -49,3 +49,14 @@ if(TARGET screen_pictures_test)
     add_dependencies(screen_pictures_test test_art_pack)
   endif()
 endif()
+
+# The window tests read what an X server shows, and lay other windows over ours.
+find_package(X11 REQUIRED)
+target_link_libraries(harness PUBLIC X11::X11)
+
+# The desktop program's own process, for what only a fresh process shows
+# (nothing written without a display, no home folder).
+if(TARGET render_app_test AND TARGET chinese-cooking)
+  add_dependencies(render_app_test chinese-cooking)
+  target_compile_definitions(render_app_test PRIVATE WOK_APP_PROGRAM="$<TARGET_FILE:chinese-cooking>")
+endif()

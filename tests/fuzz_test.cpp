@@ -15,6 +15,7 @@
 
 #include "engine/assets/tiff.h"
 #include "fuzz/fuzz_entries.h"
+#include "harness/compare.h"
 #include "harness/harness.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST(FuzzCorpus, StartingPicturesDecodeAndInterlacingChangesNothing) {
             std::string twin = f.substr(0, f.size() - suffix.size()) + "_9x9.png";
             ASSERT_TRUE(wok::decodePng(readAll(twin), plain, twin)) << twin;
             EXPECT_EQ(img.width, 9);
-            EXPECT_EQ(img.rgba, plain.rgba) << f;
+            EXPECT_TRUE(test::samePixels(plain.rgba, img.rgba, plain.width)) << f;
             ++pairs;
         }
     }
@@ -100,7 +101,7 @@ TEST(FuzzCorpus, StartingTiffsDecodeAlikeWhateverTheirCompression) {
         if (variants++ == 0) first = img;
         EXPECT_EQ(img.width, 7) << f;
         EXPECT_EQ(img.height, 5) << f;
-        EXPECT_EQ(img.rgba, first.rgba) << f;
+        EXPECT_TRUE(test::samePixels(first.rgba, img.rgba, first.width)) << f;
     }
     EXPECT_EQ(variants, 12);
     wok::Image grey;

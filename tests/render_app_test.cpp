@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +21,7 @@
 #include "engine/assets/png.h"
 #include "engine/engine.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "harness/compare.h"
 #include "harness/harness.h"
 #include "harness/xvfb.h"
 #include "scenes/manchurian/manchurian.h"
@@ -229,9 +234,9 @@ TEST(App, AShotShowsTheGameAsTheCommandsBeforeItLeftIt) {
     wok::Image beforeWait = shoot("before_wait.png", "wait 3\nshot " + dir + "before_wait.png\nwait 0.5\n");
     wok::Image pressed = shoot("pressed.png", "wait 3\ndown 284.5 230\nshot " + dir + "pressed.png\nup 284.5 230\n");
     ASSERT_EQ(beforeTap.width, 568);
-    EXPECT_TRUE(beforeTap.rgba == beforeWait.rgba) << "the tap after the shot shows in it";
+    EXPECT_TRUE(test::samePicture(beforeWait, beforeTap)) << "the tap after the shot shows in it";
     ASSERT_EQ(pressed.width, 568);
-    EXPECT_FALSE(pressed.rgba == beforeWait.rgba) << "the press before a shot shows in it";
+    EXPECT_FALSE(test::samePicture(beforeWait, pressed)) << "the press before a shot shows in it";
 }
 
 TEST(App, ShotsDrawnOnlyWhenLookedAtAreThoseOfEveryFrameDrawn) {
@@ -266,7 +271,7 @@ TEST(App, ShotsDrawnOnlyWhenLookedAtAreThoseOfEveryFrameDrawn) {
         wok::Image onDemand = readPng(dirs[0] + shot), every = readPng(dirs[1] + shot);
         ASSERT_EQ(onDemand.width, 568) << shot;
         ASSERT_EQ(every.width, 568) << shot;
-        EXPECT_TRUE(onDemand.rgba == every.rgba) << shot;
+        EXPECT_TRUE(test::samePicture(every, onDemand)) << shot;
     }
 }
 
@@ -456,9 +461,269 @@ TEST(App, AResizedWindowFitsThePictureAndAClickFollowsIt) {
     auto ev = events(r.out);
     EXPECT_NE(std::find(ev.begin(), ev.end(), "scene LevelScreen"), ev.end()) << "the click missed the play button\n"
                                                                              << r.out;
+    // The shot is the game's picture at its size, not the window's.
     wok::Image img = readPng(shot);
-    EXPECT_EQ(img.width, 700);
-    EXPECT_EQ(img.height, int(std::lround(gh * s)));
+    EXPECT_EQ(img.width, int(gw));
+    EXPECT_EQ(img.height, int(gh));
+}
+
+// What the game shows on a paused window, checked as the X server shows it.
+TEST(App, APausedWindowShowsItsLastFrameAgainWhenUncoveredOrResized) {
+    test::Xvfb x;
+    if (!x.ok()) GTEST_SKIP() << x.why();
+    test::Harness h;
+    const int gw = 568, gh = 320, ww = 700, wh = 700;
+    const uint32_t magenta = 0xff00ff;
+    auto hasMagenta = [](const wok::Image& img) {
+        for (size_t i = 0; i < img.rgba.size(); i += 4)
+            if (img.rgba[i] == 255 && img.rgba[i + 1] == 0 && img.rgba[i + 2] == 255) return true;
+        return false;
+    };
+    wok::Image last, uncovered, resized;
+    std::unique_ptr<test::Cover> cover;
+    long frames = 0, framesAtPause = -1, framesAtEnd = -1;
+    double pausedAt = -1, timeAtEnd = -1;
+    // Each stage waits for its condition, or up to 2 s of paused turns (50 ms at most each), then the next begins.
+    int stage = 0, turns = 0;
+    auto window = [] { return SDL_GL_GetCurrentWindow(); };
+    std::vector<std::function<bool()>> stages = {
+        [&] {  // the last frame shown settles
+            pausedAt = wok::Director::instance().getTotalTime();
+            framesAtPause = frames;
+            return turns >= 4;
+        },
+        [&] {
+            last = test::shownPicture(window());
+            cover = std::make_unique<test::Cover>(window(), magenta);
+            return true;
+        },
+        [&] { return hasMagenta(test::shownPicture(window())); },
+        [&] {
+            cover.reset();
+            return true;
+        },
+        [&] {
+            uncovered = test::shownPicture(window());
+            return !hasMagenta(uncovered);
+        },
+        [&] {
+            SDL_SetWindowSize(window(), ww, wh);
+            return true;
+        },
+        [&] {
+            resized = test::shownPicture(window());
+            // Settled once the top bar shows (the old frame left there is not black).
+            const uint8_t* corner = resized.rgba.empty() ? nullptr : &resized.rgba[(size_t(5) * ww + 5) * 4];
+            return resized.width == ww && resized.height == wh && corner && corner[0] + corner[1] + corner[2] == 0;
+        },
+        [&] {
+            framesAtEnd = frames;
+            timeAtEnd = wok::Director::instance().getTotalTime();
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            return true;
+        },
+    };
+    AppRun r = runApp({"--window", "568x320", "--assets", test::sourceAssetDir()}, [&](app::Options& o) {
+        o.afterFrame = [&](long frame) {
+            frames = frame;
+            if (frame != 30) return;
+            SDL_Event away{};
+            away.type = SDL_WINDOWEVENT;
+            away.window.windowID = SDL_GetWindowID(window());
+            away.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            SDL_PushEvent(&away);
+        };
+        o.whilePaused = [&] {
+            if (stage >= int(stages.size())) return;
+            ++turns;
+            if (stages[size_t(stage)]() || turns > 40) ++stage, turns = 0;
+        };
+    });
+    if (r.status == 2) GTEST_SKIP() << "no window on the private display: " << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(stage, int(stages.size())) << "the loop stopped before the window was looked at";
+    // The game itself stayed paused throughout.
+    EXPECT_EQ(framesAtEnd, framesAtPause);
+    EXPECT_EQ(timeAtEnd, pausedAt);
+
+    ASSERT_EQ(last.width, gw);
+    ASSERT_EQ(last.height, gh);
+    EXPECT_TRUE(test::samePicture(last, uncovered)) << "uncovered, the window shows its last frame again";
+
+    // Resized: the same frame fitted anew, scaled by the smaller ratio, centred, black bars above and below.
+    ASSERT_EQ(resized.width, ww);
+    ASSERT_EQ(resized.height, wh);
+    const float s = std::min(float(ww) / gw, float(wh) / gh);
+    const int top = int(std::lround((wh - gh * s) / 2));
+    auto at = [](const wok::Image& img, int x, int y) { return &img.rgba[(size_t(y) * size_t(img.width) + x) * 4]; };
+    int barPixels = 0, barNotBlack = 0, compared = 0, unlike = 0;
+    for (int y = 0; y < wh; y += 7)
+        for (int x = 0; x < ww; x += 7) {
+            if (y < top - 1 || y > wh - top) {
+                ++barPixels;
+                const uint8_t* p = at(resized, x, y);
+                barNotBlack += p[0] + p[1] + p[2] > 0;
+                continue;
+            }
+            // Where the last frame is even around the point, the fitted one shows its colour.
+            const int lx = int(x / s), ly = int((y - top) / s);
+            if (lx < 2 || ly < 2 || lx >= gw - 2 || ly >= gh - 2) continue;
+            bool even = true;
+            for (int dy = -2; dy <= 2 && even; ++dy)
+                for (int dx = -2; dx <= 2 && even; ++dx)
+                    even = std::equal(at(last, lx, ly), at(last, lx, ly) + 3, at(last, lx + dx, ly + dy));
+            if (!even) continue;
+            ++compared;
+            const uint8_t *want = at(last, lx, ly), *got = at(resized, x, y);
+            unlike += std::abs(want[0] - got[0]) + std::abs(want[1] - got[1]) + std::abs(want[2] - got[2]) > 6;
+        }
+    EXPECT_GT(barPixels, 1000);
+    EXPECT_EQ(barNotBlack, 0) << "the bars are black: nothing of the old frame is left there";
+    EXPECT_GT(compared, 1000);
+    EXPECT_EQ(unlike, 0) << "of " << compared << " points of the picture";
+}
+
+// The same script's shot, whatever the window's size: the game's picture at its size in points.
+TEST(App, AShotInAResizedWindowIsTheGamesPictureAtItsSize) {
+    test::Xvfb x;
+    if (!x.ok()) GTEST_SKIP() << x.why();
+    test::Harness h;
+    const std::string dir = test::tempDir() + "/";
+    auto script = [&](const std::string& shot) {
+        std::remove((dir + shot).c_str());
+        return writeFile(shot + ".txt", "wait 1\nshot " + dir + shot + "\n");
+    };
+    AppRun headless = runApp({"--headless", "--window", "568x320", "--assets", test::sourceAssetDir(), "--script",
+                              script("unwindowed.png")});
+    if (noGpu(headless)) GTEST_SKIP() << "no GPU renderer here: " << headless.err;
+    ASSERT_EQ(headless.status, 0) << headless.err;
+
+    wok::Size atShot;
+    AppRun r = runApp({"--window", "568x320", "--assets", test::sourceAssetDir(), "--script", script("resized.png")},
+                      [&](app::Options& o) {
+                          o.fixedClock = true;  // the headless run's clock and seed
+                          o.afterFrame = [&](long frame) {
+                              SDL_Window* w = SDL_GL_GetCurrentWindow();
+                              if (frame == 1) SDL_SetWindowSize(w, 888, 500);
+                              int ww = 0, wh = 0;
+                              SDL_GetWindowSize(w, &ww, &wh);
+                              if (frame == 60) atShot = wok::Size(float(ww), float(wh));  // the shot's frame
+                              if (frame == 62) {
+                                  SDL_Event quit{};
+                                  quit.type = SDL_QUIT;
+                                  SDL_PushEvent(&quit);
+                              }
+                          };
+                      });
+    if (r.status == 2) GTEST_SKIP() << "no window on the private display: " << r.err;
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(atShot, wok::Size(888, 500)) << "the window was not resized before the shot";
+    wok::Image windowed = readPng(dir + "resized.png"), unwindowed = readPng(dir + "unwindowed.png");
+    EXPECT_EQ(windowed.width, 568);
+    EXPECT_EQ(windowed.height, 320);
+    EXPECT_TRUE(test::samePicture(unwindowed, windowed));
+}
+
+// --- what only a fresh process of the program shows
+
+struct ProgramRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// The program in a process of its own, in folder cwd, with the variables of
+// unset removed from the environment and those of set ("NAME=value") added.
+ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& unset,
+                      const std::vector<std::string>& set, const std::string& cwd) {
+    ProgramRun r;
+#ifdef WOK_APP_PROGRAM
+    const std::string outFile = test::tempDir() + "/program.out", errFile = test::tempDir() + "/program.err";
+    std::vector<std::string> all = {WOK_APP_PROGRAM};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        for (const auto& n : unset) ::unsetenv(n.c_str());
+        for (const auto& kv : set) {
+            const size_t eq = kv.find('=');
+            ::setenv(kv.substr(0, eq).c_str(), kv.substr(eq + 1).c_str(), 1);
+        }
+        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0 || ::chdir(cwd.c_str()) != 0) ::_exit(126);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.status = WEXITSTATUS(status);
+    auto read = [](const std::string& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    r.out = read(outFile);
+    r.err = read(errFile);
+#endif
+    return r;
+}
+
+// Everything below a folder, as paths from it.
+std::vector<std::string> filesBelow(const std::string& dir, const std::string& prefix = "") {
+    std::vector<std::string> found;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            const std::string n = e->d_name;
+            if (n == "." || n == "..") continue;
+            found.push_back(prefix + n);
+            if (e->d_type == DT_DIR)
+                for (auto& f : filesBelow(dir + "/" + n, prefix + n + "/")) found.push_back(f);
+        }
+        ::closedir(d);
+    }
+    return found;
+}
+
+std::string emptyFolder(const std::string& name) {
+    const std::string dir = test::tempDir() + "/" + name;
+    ::mkdir(dir.c_str(), 0755);
+    return dir;
+}
+
+TEST(Program, WithoutADisplayItSaysSoInOneLineAndWritesNothing) {
+#ifndef WOK_APP_PROGRAM
+    GTEST_SKIP() << "the program is not built here (WOK_APP off)";
+#endif
+    const std::string home = emptyFolder("display_home"), cwd = emptyFolder("display_cwd");
+    ProgramRun r = runProgram({"--assets", test::sourceAssetDir(), "--trace"},
+                              {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"},
+                              {"HOME=" + home}, cwd);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(r.err, "window: no video (no display: DISPLAY and WAYLAND_DISPLAY are not set); try --headless\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(filesBelow(home), std::vector<std::string>{}) << "written in the home folder";
+    EXPECT_EQ(filesBelow(cwd), std::vector<std::string>{}) << "written in the current folder";
+}
+
+TEST(Program, WithoutAHomeTheSettingIsKeptForThisRunAndItSaysSo) {
+#ifndef WOK_APP_PROGRAM
+    GTEST_SKIP() << "the program is not built here (WOK_APP off)";
+#endif
+    const std::string cwd = emptyFolder("homeless_cwd");
+    ProgramRun r = runProgram({"--headless", "--assets", test::sourceAssetDir(), "--frames", "3", "--trace"},
+                              {"HOME", "XDG_CONFIG_HOME"}, {}, cwd);
+    EXPECT_EQ(r.status, 0) << r.err;
+    // One line about it (the host's requests print their own lines).
+    EXPECT_EQ(linesWith(r.err, "settings"), 1) << r.err;
+    EXPECT_EQ(linesWith(r.err, "settings: neither HOME nor XDG_CONFIG_HOME is set; kept for this run only"), 1) << r.err;
+    EXPECT_EQ(filesBelow(cwd), std::vector<std::string>{}) << "the settings folder went into the current folder";
+    // The game goes on: the launch stored the setting (in memory) and showed its first screen.
+    EXPECT_EQ(linesWith(r.out, "setting SoundOn=true"), 1) << r.out;
+    EXPECT_EQ(linesWith(r.out, "scene LoadingScreen"), 1) << r.out;
 }
 
 struct ParseCase {

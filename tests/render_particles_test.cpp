@@ -8,6 +8,7 @@
 #include "engine/assets/png.h"
 #include "engine/assets/tiff.h"
 #include "engine/engine.h"
+#include "harness/compare.h"
 #include "harness/harness.h"
 
 using namespace wok;
@@ -321,7 +322,7 @@ TEST(TiffFiles, EveryCompressionOfALargerPictureGivesTheSamePixels) {
     for (const char* f : {"big_lzw.tif", "big_lzw_predictor.tif", "big_zip_msb.tif"}) {
         Image img;
         ASSERT_TRUE(decodeTiff(tiffFile(f), img)) << f;
-        EXPECT_TRUE(img.rgba == plain.rgba) << f;
+        EXPECT_TRUE(test::samePixels(plain.rgba, img.rgba, plain.width)) << f;
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/sdl/sdl_window.h"
+#include "harness/compare.h"
 #include "harness/harness.h"
 #include "harness/xvfb.h"
 #include "shell/level_screen.h"
@@ -194,6 +195,35 @@ struct ResizeCase {
 
 class ResizedWindow : public ::testing::TestWithParam<ResizeCase> {};
 
+// The window's touches go to the game; where each began is noted too.
+SdlWindow::Handlers touchesTo(std::vector<Vec2>& began) {
+    SdlWindow::Handlers hd;
+    auto& touch = TouchDispatcher::instance();
+    hd.began = [&began, &touch](const auto& t) {
+        for (auto& [id, p] : t) began.push_back(p);
+        touch.touchesBegan(t);
+    };
+    hd.moved = [&touch](const auto& t) { touch.touchesMoved(t); };
+    hd.ended = [&touch](const auto& t) { touch.touchesEnded(t); };
+    return hd;
+}
+
+// A left click at a window point, each phase followed by a frame of the game.
+void clickAt(SdlWindow& win, const SdlWindow::Handlers& hd, test::Harness& h, Vec2 at) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = int(std::lround(at.x));
+    e.button.y = int(std::lround(at.y));
+    SDL_PushEvent(&e);
+    win.pump(hd);
+    h.step(1);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+    win.pump(hd);
+    h.step(1);
+}
+
 TEST_P(ResizedWindow, TheGameKeepsItsSizeAndAClickLandsWhereThePictureShowsTheButton) {
     const ResizeCase c = GetParam();
     test::Xvfb x;
@@ -203,14 +233,7 @@ TEST_P(ResizedWindow, TheGameKeepsItsSizeAndAClickLandsWhereThePictureShowsTheBu
     auto win = SdlWindow::create("My Game", int(c.gameW), int(c.gameH), {}, &why);
     if (!win) GTEST_SKIP() << "no window on the private display: " << why;
     std::vector<Vec2> began;  // game points
-    SdlWindow::Handlers hd;
-    auto& touch = TouchDispatcher::instance();
-    hd.began = [&](const auto& t) {
-        for (auto& [id, p] : t) began.push_back(p);
-        touch.touchesBegan(t);
-    };
-    hd.moved = [&](const auto& t) { touch.touchesMoved(t); };
-    hd.ended = [&](const auto& t) { touch.touchesEnded(t); };
+    const SdlWindow::Handlers hd = touchesTo(began);
 
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), c.winW, c.winH);
     for (int i = 0; i < 400 && win->sizeInPoints() != Size(float(c.winW), float(c.winH)); ++i) {
@@ -238,20 +261,7 @@ TEST_P(ResizedWindow, TheGameKeepsItsSizeAndAClickLandsWhereThePictureShowsTheBu
     const Vec2 button = h.viewPointOf(h.layerAs<MainMenu>()->playButton);  // game points
     const float ws = std::min(float(c.winW) / c.gameW, float(c.winH) / c.gameH);
     const Vec2 bar((float(c.winW) - c.gameW * ws) / 2, (float(c.winH) - c.gameH * ws) / 2);
-    auto click = [&](Vec2 at) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = int(std::lround(at.x));
-        e.button.y = int(std::lround(at.y));
-        SDL_PushEvent(&e);
-        win->pump(hd);
-        h.step(1);
-        e.type = SDL_MOUSEBUTTONUP;
-        SDL_PushEvent(&e);
-        win->pump(hd);
-        h.step(1);
-    };
+    auto click = [&](Vec2 at) { clickAt(*win, hd, h, at); };
     // On a bar (where there is one), nothing is touched.
     if (bar.y >= 2) click(Vec2(float(c.winW) / 2, 1));
     if (bar.x >= 2) click(Vec2(1, float(c.winH) / 2));
@@ -271,4 +281,87 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ResizedWindow,
                                            ResizeCase{"squared", 568, 320, 700, 700},
                                            ResizeCase{"widened", 568, 320, 1200, 400},
                                            ResizeCase{"tablet_tiled", 1024, 768, 900, 1000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- where a new window opens
+
+struct PlaceCase {
+    const char* name;
+    int gameW, gameH;
+    int areaX, areaY, areaW, areaH;  // the display's usable area
+};
+
+class Placing : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(Placing, TheGamesSizeWhereItFitsElseScaledDownKeepingItsShapeAndCentred) {
+    const PlaceCase c = GetParam();
+    const SdlWindow::Placement p = SdlWindow::place(c.gameW, c.gameH, c.areaX, c.areaY, c.areaW, c.areaH);
+    const double s = std::min({1.0, double(c.areaW) / c.gameW, double(c.areaH) / c.gameH});
+    EXPECT_EQ(p.w, int(std::lround(c.gameW * s)));
+    EXPECT_EQ(p.h, int(std::lround(c.gameH * s)));
+    EXPECT_NEAR(double(p.w) / p.h, double(c.gameW) / c.gameH, 2.0 / p.h) << "the shape is kept";
+    EXPECT_EQ(p.x, c.areaX + (c.areaW - p.w) / 2);
+    EXPECT_EQ(p.y, c.areaY + (c.areaH - p.h) / 2);
+    EXPECT_GE(p.x, c.areaX);
+    EXPECT_GE(p.y, c.areaY);
+    EXPECT_LE(p.x + p.w, c.areaX + c.areaW);
+    EXPECT_LE(p.y + p.h, c.areaY + c.areaH);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, Placing,
+                         ::testing::Values(PlaceCase{"fits", 1136, 640, 0, 0, 1400, 900},
+                                           PlaceCase{"tablet_on_laptop", 2048, 1536, 0, 0, 1400, 900},
+                                           PlaceCase{"wide_phone_on_laptop", 2340, 1080, 0, 0, 1400, 900},
+                                           PlaceCase{"below_a_panel", 1024, 768, 0, 32, 1280, 768},
+                                           PlaceCase{"second_display", 2048, 1536, 1920, 0, 1280, 1024},
+                                           PlaceCase{"exactly", 1136, 640, 0, 0, 1136, 640}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct OpenCase {
+    const char* name;
+    int gameW, gameH;
+};
+
+class OpeningWindow : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(OpeningWindow, OpensInsideTheDisplayAndItsPlayButtonCanBeClicked) {
+    const OpenCase c = GetParam();
+    const int sw = 1400, sh = 900;
+    test::Xvfb x("1400x900x24");
+    if (!x.ok()) GTEST_SKIP() << x.why();
+    test::Harness h(Size(float(c.gameW), float(c.gameH)));
+    std::string why;
+    auto win = SdlWindow::create("My Game", c.gameW, c.gameH, {}, &why);
+    if (!win) GTEST_SKIP() << "no window on the private display: " << why;
+    std::vector<Vec2> began;  // game points
+    const SdlWindow::Handlers hd = touchesTo(began);
+    for (int i = 0; i < 20; ++i) {  // let the server map it
+        win->pump(hd);
+        SDL_Delay(5);
+    }
+    const double s = std::min({1.0, double(sw) / c.gameW, double(sh) / c.gameH});
+    const int ww = int(std::lround(c.gameW * s)), wh = int(std::lround(c.gameH * s));
+    int wx = -1, wy = -1;
+    SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &wx, &wy);
+    EXPECT_EQ(win->sizeInPoints(), Size(float(ww), float(wh)));
+    EXPECT_EQ(wx, (sw - ww) / 2);
+    EXPECT_EQ(wy, (sh - wh) / 2);
+    EXPECT_EQ(win->contentSize(), Size(float(c.gameW), float(c.gameH))) << "the game keeps its size in points";
+
+    h.launch();
+    ASSERT_TRUE(h.waitUntil([&] { return h.layerAs<MainMenu>() != nullptr; }, 3));
+    h.wait(1);
+    const Vec2 button = h.viewPointOf(h.layerAs<MainMenu>()->playButton);
+    const float ws = std::min(float(ww) / float(c.gameW), float(wh) / float(c.gameH));
+    const Vec2 bar((float(ww) - float(c.gameW) * ws) / 2, (float(wh) - float(c.gameH) * ws) / 2);
+    clickAt(*win, hd, h, bar + button * ws);
+    ASSERT_EQ(began.size(), 1u);
+    EXPECT_NEAR(began[0].x, button.x, 1 / ws);
+    EXPECT_NEAR(began[0].y, button.y, 1 / ws);
+    EXPECT_TRUE(h.waitUntil([&] { return h.layerAs<LevelScreen>() != nullptr; }, 2)) << "the play button was missed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OpeningWindow,
+                         ::testing::Values(OpenCase{"fits", 1136, 640}, OpenCase{"tablet", 2048, 1536},
+                                           OpenCase{"wide_phone", 2340, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });

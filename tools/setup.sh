@@ -9,6 +9,8 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libexpat1-dev zlib1g-dev libpng-dev libdeflate-dev
+  # Xlib: the window tests read what the X server shows
+  libx11-dev
   # GLES2/EGL headers, and Mesa's EGL and software drivers for surfaceless rendering
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -67,7 +67,7 @@ std::string Settings::defaultFilePath() {
     std::string base;
     if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/') base = x;
     else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.config";
-    else base = ".";
+    else return "";  // nowhere that is the user's: kept for this run only
     return base + "/chinese-cooking/settings.txt";
 }
 
@@ -110,6 +110,7 @@ void Settings::reload() {
 
 void Settings::setFilePath(const std::string& path) {
     path_ = path;
+    saidNoPath_ = false;
     reload();
 }
 
@@ -125,7 +126,12 @@ void Settings::setBool(const std::string& key, bool value) {
 }
 
 bool Settings::flush() {
-    if (path_.empty()) return false;
+    if (path_.empty()) {
+        if (!saidNoPath_)
+            std::fprintf(stderr, "settings: neither HOME nor XDG_CONFIG_HOME is set; kept for this run only\n");
+        saidNoPath_ = true;
+        return false;
+    }
     // One line per write that fails; the values stay in memory for this run.
     auto fail = [this](int err) {
         std::fprintf(stderr, "settings: cannot write %s (%s); kept for this run only\n", path_.c_str(),

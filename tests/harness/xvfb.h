@@ -6,6 +6,10 @@
 //
 //   test::Xvfb x;
 //   if (!x.ok()) GTEST_SKIP() << x.why();
+//
+// What a person sees of an SDL window on it (the X server's own copy of the
+// screen there) is shownPicture(); a Cover is another program's window laid
+// over it, as if dragged across, until it goes.
 #pragma once
 #include <fcntl.h>
 #include <poll.h>
@@ -13,11 +17,35 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "engine/core/texture.h"
+
+struct SDL_Window;
+
 namespace test {
+
+// The screen's pixels where the window is (rows top first, alpha 255); width 0
+// when they cannot be read (not an X11 window, no display).
+wok::Image shownPicture(SDL_Window* window);
+
+// A window of one colour (0xRRGGBB) over all of another, unmanaged, as one
+// dragged across it: when it goes, the window beneath is uncovered.
+class Cover {
+public:
+    Cover(SDL_Window* over, uint32_t rgb);
+    ~Cover();
+    Cover(const Cover&) = delete;
+    Cover& operator=(const Cover&) = delete;
+    bool ok() const { return window_ != 0; }
+
+private:
+    void* display_ = nullptr;
+    unsigned long window_ = 0;
+};
 
 class Xvfb {
 public:

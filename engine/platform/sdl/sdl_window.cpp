@@ -32,17 +32,45 @@ bool showsNothing(const char* driver) {
     return false;
 }
 
+bool isSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// Where a game of w x h points opens on the first display, inside its usable
+// area less the frame's borders (none known before the window exists).
+SdlWindow::Placement placeOnDisplay(int w, int h, int top, int left, int bottom, int right) {
+    SDL_Rect area{0, 0, w, h};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 && SDL_GetDisplayBounds(0, &area) != 0) area = SDL_Rect{0, 0, w, h};
+    return SdlWindow::place(w, h, area.x + left, area.y + top, area.w - left - right, area.h - top - bottom);
+}
+
 constexpr Uint32 kWindowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
 }  // namespace
 
 bool SdlWindow::initVideo(std::string* why) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (why) *why = std::string("no video (") + SDL_GetError() + ")";
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const bool userChose = chosen && *chosen;
+    const bool x11 = isSet("DISPLAY"), wayland = isSet("WAYLAND_DISPLAY");
+    // Told before SDL probes its drivers: they print complaints of their own on the way.
+    if (!userChose && !x11 && !wayland) {
+        if (why) *why = "no video (no display: DISPLAY and WAYLAND_DISPLAY are not set)";
+        return false;
+    }
+    if (!userChose && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // no Wayland to look for
+    const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (failed != 0) {
+        if (why) {
+            if (!userChose && !wayland)
+                *why = std::string("no video (no display at DISPLAY=\"") + std::getenv("DISPLAY") + "\")";
+            else
+                *why = std::string("no video (") + SDL_GetError() + ")";
+        }
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (showsNothing(driver) && !(chosen && *chosen)) {
+    if (showsNothing(driver) && !userChose) {
         if (why)
             *why = std::string("no video (no display; SDL's \"") + driver +
                    "\" driver shows nothing, SDL_VIDEODRIVER=" + driver + " to use it anyway)";
@@ -50,6 +78,16 @@ bool SdlWindow::initVideo(std::string* why) {
         return false;
     }
     return true;
+}
+
+SdlWindow::Placement SdlWindow::place(int w, int h, int areaX, int areaY, int areaW, int areaH) {
+    w = std::max(1, w);
+    h = std::max(1, h);
+    areaW = std::max(1, areaW);
+    areaH = std::max(1, areaH);
+    const double s = std::min({1.0, double(areaW) / w, double(areaH) / h});
+    const int pw = std::clamp(int(std::lround(w * s)), 1, areaW), ph = std::clamp(int(std::lround(h * s)), 1, areaH);
+    return {areaX + (areaW - pw) / 2, areaY + (areaH - ph) / 2, pw, ph};
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int w, int h, const SurfaceBits& bits,
@@ -60,7 +98,8 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int w, in
     std::unique_ptr<SdlWindow> win(new SdlWindow());
     setAttributes(bits);
     win->content_ = Size(float(w), float(h));
-    win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, kWindowFlags);
+    const Placement at = placeOnDisplay(w, h, 0, 0, 0, 0);
+    win->window_ = SDL_CreateWindow(title.c_str(), at.x, at.y, at.w, at.h, kWindowFlags);
     if (win->window_) win->gl_ = SDL_GL_CreateContext(win->window_);
     if (!win->gl_) {
         // The surface we asked for may not exist here; any RGBA8888 GLES2 one draws the game.
@@ -70,13 +109,21 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int w, in
         plain.depth = 16;
         plain.stencil = 0;
         setAttributes(plain);
-        win->window_ =
-            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, kWindowFlags);
+        win->window_ = SDL_CreateWindow(title.c_str(), at.x, at.y, at.w, at.h, kWindowFlags);
         if (win->window_) win->gl_ = SDL_GL_CreateContext(win->window_);
     }
     if (!win->gl_) {
         if (why) *why = std::string("no GLES2 context: ") + SDL_GetError();
         return nullptr;
+    }
+    // A window manager's frame, once known, must fit in the usable area too.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(win->window_, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0) {
+        const Placement framed = placeOnDisplay(w, h, top, left, bottom, right);
+        if (!(framed == at)) {
+            SDL_SetWindowSize(win->window_, framed.w, framed.h);
+            SDL_SetWindowPosition(win->window_, framed.x, framed.y);
+        }
     }
     SDL_GL_MakeCurrent(win->window_, win->gl_);
     SDL_GL_SetSwapInterval(1);
@@ -213,6 +260,10 @@ bool SdlWindow::pump(const Handlers& h) {
                     case SDL_WINDOWEVENT_HIDDEN:
                         cancelAll(h);
                         goAway();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        if (h.exposed) h.exposed();
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -3,6 +3,8 @@
 // fingers become touches in the game's view points (origin top left; the
 // mouse is finger 0, touch fingers 1 and up); minimising or losing focus is
 // "going to the background", restoring or regaining focus "coming back".
+// A window uncovered or resized asks for its picture again (exposed), so a
+// paused game's last frame can be shown again.
 // Fingers and the mouse button still down when the window goes away are
 // cancelled; their later moves and lifts are ignored.
 //
@@ -12,6 +14,9 @@
 // the shapes differ (contentViewport()), and every mouse and finger point is
 // mapped through the same fit. A touch that begins on a bar is ignored; one
 // that began on the picture and moves onto a bar stays at its edge.
+//
+// The window opens inside the display's usable area, centred: at the game's
+// size where that fits, else scaled down keeping its shape.
 #pragma once
 #include <functional>
 #include <memory>
@@ -30,8 +35,17 @@ class SdlWindow {
 public:
     // Starts SDL video; false (reason in why) when there is no display. A
     // driver that shows nothing (offscreen, dummy) counts as none unless the
-    // user chose it (SDL_VIDEODRIVER).
+    // user chose it (SDL_VIDEODRIVER). Without DISPLAY and WAYLAND_DISPLAY
+    // (and no driver chosen) SDL is not started at all.
     static bool initVideo(std::string* why = nullptr);
+    struct Placement {
+        int x, y, w, h;
+        bool operator==(const Placement&) const = default;
+    };
+    // Where a window for a game of w x h points opens in an area (the display's
+    // usable one, less the frame's borders): that size where it fits, else scaled
+    // down keeping its shape; centred.
+    static Placement place(int w, int h, int areaX, int areaY, int areaW, int areaH);
     // Null when SDL video or a GLES2 context cannot be had (reason in why).
     static std::unique_ptr<SdlWindow> create(const std::string& title, int w, int h, const SurfaceBits& bits,
                                              std::string* why = nullptr);
@@ -56,6 +70,7 @@ public:
         std::function<void()> quit;
         std::function<void(const std::vector<std::pair<int, Vec2>>&)> began, moved, ended, cancelled;
         std::function<void()> background, foreground;
+        std::function<void()> exposed;  // uncovered or resized: its picture is to be drawn again
     };
     // Handles every pending event; false once the window was asked to close.
     bool pump(const Handlers& h);

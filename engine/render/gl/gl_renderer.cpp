@@ -207,6 +207,21 @@ void GlRenderer::setDrawableSize(int w, int h) {
     curFbo_ = screenFbo_;
 }
 
+bool GlRenderer::setOffscreen(bool offscreen, int w, int h) {
+    if (!ok_) return false;
+    flush();
+    if (!offscreen && screenFbo_) {
+        glDeleteFramebuffers(1, &screenFbo_);
+        glDeleteTextures(1, &screenTex_);
+        glDeleteRenderbuffers(1, &screenDepth_);
+        screenFbo_ = screenTex_ = screenDepth_ = 0;
+    }
+    offscreen_ = offscreen;
+    setDrawableSize(w, h);
+    if (!offscreen) bindFramebuffer(0);
+    return !offscreen || screenFbo_;
+}
+
 void GlRenderer::setViewport(int x, int y, int w, int h) {
     frameX_ = std::clamp(x, 0, drawW_ - 1);
     frameY_ = std::clamp(y, 0, drawH_ - 1);

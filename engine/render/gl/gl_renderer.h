@@ -36,6 +36,10 @@ public:
     ~GlRenderer() override;
     bool ok() const { return ok_; }  // shaders built, buffers made
     void setDrawableSize(int w, int h);  // also resets the viewport to all of it
+    // Frames go to the renderer's own framebuffer (true) or to the window's,
+    // the drawable then w x h pixels: a window's shot is drawn offscreen at the
+    // game's size. False when the offscreen framebuffer could not be made.
+    bool setOffscreen(bool offscreen, int w, int h);
     // The frame's part of the drawable, in pixels from the bottom left.
     void setViewport(int x, int y, int w, int h);
     // Waits until everything drawn so far is done (nothing to wait for: no wait).
