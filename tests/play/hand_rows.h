@@ -48,24 +48,24 @@ struct Hint {
 };
 
 struct Row {
-    std::string name;  // dish_step_tool: letters, digits and '_' only
+    std::string name = {};  // dish_step_tool: letters, digits and '_' only
     // From launch to the step, the tool in reach and touch on; null (with a
     // failure) when the play did not get there.
-    std::function<Scene*(test::Harness&)> reach;
-    std::function<wok::Node*(Scene*)> hand;
+    std::function<Scene*(test::Harness&)> reach = {};
+    std::function<wok::Node*(Scene*)> hand = {};
     // The window point the finger comes down on to take the tool.
-    std::function<Vec2(Scene*, const Screen&)> takeAt;
+    std::function<Vec2(Scene*, const Screen&)> takeAt = {};
     // Where the finger lets the tool go, short of the target.
-    std::function<Vec2(Scene*, const Screen&)> shortAt;
+    std::function<Vec2(Scene*, const Screen&)> shortAt = {};
     // The step's hint after a let-go short, measured from the lift.
-    std::function<Hint(const Screen&)> stepHint;
+    std::function<Hint(const Screen&)> stepHint = {};
     // The finger point that completes the drop.
-    std::function<Vec2(Scene*, const Screen&)> dropAt;
+    std::function<Vec2(Scene*, const Screen&)> dropAt = {};
     // The drop has been taken (null: stepIndex left the value it had once the
     // finger came down, or touch went off).
-    std::function<bool(Scene*)> dropped;
+    std::function<bool(Scene*)> dropped = {};
     // The next step's hint, measured from the drop.
-    std::function<Hint(const Screen&)> nextHint;
+    std::function<Hint(const Screen&)> nextHint = {};
     // The tool stays in the finger after the drop (a spoon dipped goes on to
     // its pour): the next hint shows at the lift.
     bool nextAtLift = false;
