@@ -1135,6 +1135,44 @@ TEST(RecipeCommonHand, TheTakenStepsHintStopsWhenTheStepMovedOn) {
     }
 }
 
+// A tool caught before its step's hint was due: the hint the step starts
+// meanwhile is that step's, shown after a let-go short, stopped once the
+// step is done; a hint started after the step moved on is the next one's.
+TEST(RecipeCommonHand, AHintTheTakenStepStartsWhileHeldIsThatSteps) {
+    struct Case { const char* what; bool done; bool nextHint; bool shows; };
+    for (const Case& c : {Case{"let go short", false, false, true}, Case{"dropped", true, false, false},
+                          Case{"dropped, the next hint started", true, true, true}}) {
+        SCOPED_TRACE(c.what);
+        test::Harness h({2048, 1536});
+        CommonScene* s = runScene(h);
+        ASSERT_TRUE(s);
+        Sprite* hand = addTutorialHand(s);
+        const Vec2 a = s->DecorPoint(873, 347), b = s->DecorPoint(460, 550), c2 = s->DecorPoint(300, 200);
+        s->stepIndex = 47;
+        s->runAction(wok::Sequence::create({wok::DelayTime::create(0.5f), s->Call([s, hand, a, b] { s->HandLoop(hand, a, b, 1.3f); })}));
+        const Vec2 at = h.viewPointOf(s->dish);
+        h.down(at);
+        s->TakeTool(s->dish);
+        h.wait(1);
+        EXPECT_FALSE(hand->isVisible());
+        if (c.done) {
+            s->stepIndex = 0;
+            if (c.nextHint) {
+                h.step(1);
+                s->stepIndex = 48;
+                s->HandLoop(hand, b, c2, 1);
+                h.step(1);
+            }
+            s->HoldTool(nullptr);
+        }
+        h.up(at);
+        h.step(1);
+        EXPECT_EQ(hand->isVisible(), c.shows);
+        h.wait(1);
+        EXPECT_EQ(hand->isVisible(), c.shows);
+    }
+}
+
 // The hold is the carrying finger's: it ends when that finger lifts, though
 // another finger stays down; while touch is off the finger carries nothing.
 TEST(RecipeCommonHand, TheHoldEndsWithItsFingerAndPausesWhileTouchIsOff) {

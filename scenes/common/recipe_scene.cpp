@@ -553,6 +553,19 @@ void RecipeScene::FingersLifted() { CheckHold(); }
 
 void RecipeScene::CheckHold() {
     if (heldTool_ && !TouchDispatcher::instance().isDown(heldFinger_)) EndHold(stepIndex != heldStep_);
+    // A hint the taken step itself started while the tool was held (its
+    // arrival's hint, due meanwhile) is that step's too.
+    if (heldTool_ && stepIndex == heldStep_) {
+        for (auto& hand : tutorialHands_) {
+            auto it = std::find_if(takenHints_.begin(), takenHints_.end(),
+                                   [&](const TakenHint& t) { return t.hand == hand; });
+            if (it == takenHints_.end()) {
+                if (hand->getNumberOfRunningActions() > 0) takenHints_.push_back({hand, hand->actionEpoch()});
+            } else {
+                it->epoch = hand->actionEpoch();
+            }
+        }
+    }
     ConcealHands();
 }
 

@@ -171,11 +171,12 @@ public:
     // takes it from the finger: HoldTool(nullptr) at a drop, a pour started,
     // the tool sent away or set down, or touch switched off by the step.
     // When the hold ends the hands show as the steps left them, with one
-    // difference: a hand that was running when the tool was taken, and that
-    // nothing has restarted or stopped since, was the taken step's hint. The
-    // step done (taken from the finger, or stepIndex moved on by the lift),
-    // that hint stops and hides; let go short of the target, it shows again
-    // where its loop has got to.
+    // difference: the taken step's hints (a hand running when the tool was
+    // taken, or started while stepIndex still held the taken step's value,
+    // and that nothing has restarted or stopped since) stop and hide if the
+    // step is done (the tool taken from the finger, or stepIndex moved on by
+    // the lift); let go short of the target, they show again where their
+    // loops have got to.
     void AddTutorialHand(wok::Node* hand);
     // Hand off: stop its actions and hide it.
     static void HandOff(wok::Node* hand);
@@ -296,7 +297,7 @@ private:
     wok::Ptr<wok::Node> heldTool_;
     int heldFinger_ = -1;
     int heldStep_ = 0;  // stepIndex once the tool was taken
-    // The hands running when the tool was taken, each with its action epoch then.
+    // The taken step's hints, each with its action epoch when last seen.
     struct TakenHint { wok::Ptr<wok::Node> hand; unsigned epoch; };
     std::vector<TakenHint> takenHints_;
     std::vector<wok::Ptr<wok::Node>> tutorialHands_;
