@@ -161,6 +161,22 @@ INSTANTIATE_TEST_SUITE_P(
 Vec2 BowlAt(Size w, float x, float y) { return recipe_play::liftedPoint(w, x, y, 550, 70, {1024, 2048}, {768, 1536}); }
 Vec2 LayoutAt(Size w, float x, float y) { return recipe_play::plainPoint(w, x, y); }
 
+// How many of the next `frames` frames draw the hand; `move` (when given) moves
+// the finger for frame i (a frame each), else the frames just pass.
+int FramesWithHand(Play& p, int frames, const std::function<void(int)>& move = nullptr) {
+    int shown = 0;
+    for (int i = 0; i < frames; ++i) {
+        if (move) {
+            move(i);
+            p.note();
+        } else {
+            p.frame();
+        }
+        shown += p.scene()->hand->isVisible();
+    }
+    return shown;
+}
+
 // Reaches the step by playing, for the focused tests.
 struct AtStep {
     Harness h;
@@ -616,13 +632,7 @@ TEST(SpringRollHand, NoneWhileAToolTakenEarlyIsHeld) {
         p.note();
         ASSERT_EQ(s->dragItem, c.step);
         EXPECT_EQ(s->HeldTool(), tool);
-        int handFrames = 0;
-        for (int i = 0; i < int(c.hold * 60); ++i) {
-            a.h.move(at + Vec2(float(i % 5), 0));
-            p.note();
-            handFrames += s->hand->isVisible();
-        }
-        EXPECT_EQ(handFrames, 0);
+        EXPECT_EQ(FramesWithHand(p, int(c.hold * 60), [&](int i) { a.h.move(at + Vec2(float(i % 5), 0)); }), 0);
         Vec2 last;
         const Vec2 to = p.view(p.fingerFor(s->*c.target, c.offset));
         ASSERT_TRUE(recipe_play::moveAlong(a.h, at, to, 30, [&] { return s->stepIndex != c.step; }, [&] { p.note(); },
@@ -633,6 +643,70 @@ TEST(SpringRollHand, NoneWhileAToolTakenEarlyIsHeld) {
             EXPECT_TRUE(p.waitFor(c.next, Play::shows(s->hand), 10, 4)) << "no hand at " << c.next;
         }
         EXPECT_TRUE(p.stuck().empty());
+    }
+}
+
+// A stroke, a kneading or a stir that has reached its mark has done the step's
+// part of the finger, though the tool stays in it: lifted then, the finger
+// brings no hint back before the next step's own.
+TEST(SpringRollHand, NoHintBackOnceTheToolHasReachedItsMark) {
+    using SR = SpringRoll;
+    const struct {
+        int step;
+        Sprite* SR::*tool;
+        Sprite* SR::*target;
+        Vec2 offset;
+        bool (*reached)(const SpringRoll*);
+        float quiet;  // seconds without a hand after the lift
+    } kCases[] = {
+        {112, &SR::useTool1, &SR::dummyChamcho, kKnead, [](const SR* s) { return s->springRollMix1->getTag() >= 4; }, 4},
+        {116, &SR::rorring01, &SR::dummyChamcho, kNone, [](const SR* s) { return s->rollingFlour1->getTag() >= 4; }, 4.5f},
+        {57, &SR::useTool1_C, &SR::hotDogOnionCooked2, kStir, [](const SR* s) { return s->springPan2Oil1->getTag() >= 3; }, 6},
+        {64, &SR::useTool1_C, &SR::hotDogOnionCooked2, kStir, [](const SR* s) { return s->dummy11_B->getTag() == 4; }, 6},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.step);
+        AtStep a(c.step);
+        SpringRoll* s = a.s;
+        Play& p = *a.p;
+        ASSERT_EQ(s->stepIndex, c.step);
+        ASSERT_TRUE(Carry(p, s->*c.tool, s->*c.target, c.offset, [&] { return c.reached(s); }));
+        EXPECT_EQ(FramesWithHand(p, int(c.quiet * 60)), 0) << "the hint came back at step " << s->stepIndex;
+        EXPECT_TRUE(p.stuck().empty());
+    }
+}
+
+// Let go short, the tool keeps following a finger: another touch, away from it,
+// carries it on. Then too no hand is drawn while it moves, and the hint comes
+// back when that finger lifts.
+TEST(SpringRollHand, NoneOverAToolCarriedOnByAnotherTouch) {
+    using SR = SpringRoll;
+    const struct {
+        int step;
+        Sprite* SR::*tool;
+    } kCases[] = {{117, &SR::rollingFlour1}, {48, &SR::hotDogBowl111_G}, {75, &SR::springOnPan_B}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.step);
+        AtStep a(c.step);
+        SpringRoll* s = a.s;
+        Play& p = *a.p;
+        ASSERT_EQ(s->stepIndex, c.step);
+        Sprite* tool = s->*c.tool;
+        const Vec2 at = p.centreOf(tool);
+        a.h.down(at);
+        p.note();
+        const int taken = s->stepIndex;  // the rolls' pick makes the scene busy
+        a.h.move(at + Vec2(-20, -20));
+        a.h.up(at + Vec2(-20, -20));
+        ASSERT_TRUE(p.until([&] { return s->hand->isVisible(); }, 0.5f));
+        // Another finger, on an empty corner of the table.
+        const Vec2 away = p.view(BowlAt(a.h.window(), 300, 150));
+        a.h.down(away);
+        EXPECT_EQ(FramesWithHand(p, 30, [&](int i) { a.h.move(away + Vec2(float(i + 1), 0)); }), 0);
+        EXPECT_EQ(p.centreOf(tool), away + Vec2(30, 0)) << "the tool follows the other finger";
+        a.h.up(away + Vec2(30, 0));
+        EXPECT_TRUE(p.until([&] { return s->hand->isVisible(); }, 0.5f)) << "no hand after the second let-go";
+        EXPECT_EQ(s->stepIndex, taken);
     }
 }
 
@@ -673,12 +747,7 @@ TEST(SpringRollDough, PinInTheFingerKeepsTheStrokesHandOffUntilLetGo) {
     ASSERT_TRUE(s->hand->isVisible());
     const Vec2 away = p.view(BowlAt(a.h.window(), 150, 150));
     a.h.down(away);
-    int handFrames = 0;
-    for (int i = 0; i < 30; ++i) {
-        a.h.move(away + Vec2(float(i), 0));
-        handFrames += s->hand->isVisible();
-    }
-    EXPECT_EQ(handFrames, 0);
+    EXPECT_EQ(FramesWithHand(p, 30, [&](int i) { a.h.move(away + Vec2(float(i), 0)); }), 0);
     EXPECT_EQ(s->rollingFlour1->getTag(), 3);  // the pin never reached the dough
     a.h.up(away + Vec2(30, 0));
     p.wait(0.1f);

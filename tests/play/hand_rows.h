@@ -10,6 +10,9 @@
 //    step's hint shows when it falls due, on its way, though the finger still
 //    rests (at the lift at the latest where the tool stays in the finger).
 //
+// A step (or next step) the game gives no hint of its own leaves its hint
+// null: no hand may show then, through the same watch.
+//
 // Expected places are window points worked out from the layout's design
 // points and the mapping formulas (fullplay::Screen), never read from the
 // scene; the scene's fields are read for where a tool stands now and to check.
@@ -57,18 +60,21 @@ struct Row {
     std::function<Vec2(Scene*, const Screen&)> takeAt;
     // Where the finger lets the tool go, short of the target.
     std::function<Vec2(Scene*, const Screen&)> shortAt;
-    // The step's hint after a let-go short, measured from the lift.
+    // The step's hint after a let-go short, measured from the lift (null: the step has none).
     std::function<Hint(const Screen&)> stepHint;
     // The finger point that completes the drop.
     std::function<Vec2(Scene*, const Screen&)> dropAt;
     // The drop has been taken (null: stepIndex left the value it had once the
     // finger came down, or touch went off).
     std::function<bool(Scene*)> dropped;
-    // The next step's hint, measured from the drop.
+    // The next step's hint, measured from the drop (null: the next step has none).
     std::function<Hint(const Screen&)> nextHint;
     // The tool stays in the finger after the drop (a spoon dipped goes on to
     // its pour): the next hint shows at the lift.
     bool nextAtLift = false;
+    // Any lift ends the step (a stroke that ends with the finger): after a let-go
+    // short the step moves on, and stepHint is the hint of the step it moves to.
+    bool liftEndsStep = false;
     int moves = 30;  // frames the finger takes from the tool to shortAt or dropAt
 };
 
@@ -142,14 +148,20 @@ inline void letGoShort(test::Harness& h, const Row& row) {
     ASSERT_TRUE(f.alive());
     f.up();
     const double lifted = h.now();
-    const Hint hint = row.stepHint(scr);
+    const Hint hint = row.stepHint ? row.stepHint(scr) : Hint{};
     detail::Watch watch;
     while (f.alive() && h.now() - lifted < hint.within + kLate + 1.0) {
         watch.see(h, hand, hint);
         h.step(1);
     }
     ASSERT_TRUE(f.alive());
-    EXPECT_EQ(s->stepIndex, taken) << "the step changed after the let-go";
+    if (!row.liftEndsStep) {
+        EXPECT_EQ(s->stepIndex, taken) << "the step changed after the let-go";
+    }
+    if (!row.stepHint) {
+        EXPECT_LT(watch.firstShown, 0) << "a hand " << watch.firstShown - lifted << " s after the let-go, at a step without one";
+        return;
+    }
     ASSERT_GE(watch.firstShown, 0) << "no hand " << hint.within + kLate + 1.0 << " s after the let-go";
     EXPECT_LE(watch.firstShown - lifted, hint.within + kLate)
         << "the hand came back " << watch.firstShown - lifted << " s after the let-go";
@@ -179,7 +191,7 @@ inline void restAfterDrop(test::Harness& h, const Row& row) {
     }
     ASSERT_TRUE(done) << "the drop was not taken at " << fullplay::str(to);
     const double drop = h.now();
-    const Hint hint = row.nextHint(scr);
+    const Hint hint = row.nextHint ? row.nextHint(scr) : Hint{};
     detail::Watch watch;
     while (f.alive() && h.now() - drop < kRest) {
         watch.see(h, hand, hint);
@@ -190,6 +202,10 @@ inline void restAfterDrop(test::Harness& h, const Row& row) {
     while (f.alive() && h.now() - drop < std::max(hint.within, kRest) + kLate + 1.0) {
         watch.see(h, hand, hint);
         h.step(1);
+    }
+    if (!row.nextHint) {
+        EXPECT_LT(watch.firstShown, 0) << "a hand " << watch.firstShown - drop << " s after the drop, before a step without one";
+        return;
     }
     const double due = row.nextAtLift ? std::max<double>(hint.within, lifted - drop) : hint.within;
     ASSERT_GE(watch.firstShown, 0) << "no hand after the drop and the lift";
