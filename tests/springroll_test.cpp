@@ -371,7 +371,8 @@ TEST(SpringRollMenu, OpensInOneAndAHalfSecondsWithTouchOff) {
 }
 
 // The cabbage bowl taken while it still slides in is carried by the finger alone:
-// dropped on the pan it stays where it tips, and no hand loops over it.
+// dropped on the pan it stays where it tips. The hint its arrival called while
+// it was in the finger is not lost with its slide: it shows once the bowl is dropped.
 TEST(SpringRollPan, BowlTakenMidSlideStopsSliding) {
     AtStep a(47);
     SpringRoll* s = a.s;
@@ -387,7 +388,7 @@ TEST(SpringRollPan, BowlTakenMidSlideStopsSliding) {
         EXPECT_NEAR(b->getPositionX(), s->GetPositionMinBowl({700, 535}).x, 0.5f);
         EXPECT_NEAR(b->getPositionY(), s->GetPositionMinBowl({700, 535}).y, 0.5f);
     }
-    EXPECT_FALSE(s->hand->isVisible());
+    EXPECT_TRUE(s->hand->isVisible());
     EXPECT_TRUE(a.p->waitFor(50));
 }
 
@@ -643,6 +644,37 @@ TEST(SpringRollHand, NoneWhileAToolTakenEarlyIsHeld) {
             EXPECT_TRUE(p.waitFor(c.next, Play::shows(s->hand), 10, 4)) << "no hand at " << c.next;
         }
         EXPECT_TRUE(p.stuck().empty());
+    }
+}
+
+// A tool caught while it still comes in, held past its arrival and let go short
+// of the target: the hint its arrival calls is not lost with its slide.
+TEST(SpringRollHand, AToolCaughtOnItsWayAndLetGoShortGetsItsHint) {
+    using SR = SpringRoll;
+    const struct {
+        int step;
+        Sprite* SR::*tool;
+    } kCases[] = {
+        {47, &SR::oil_B},           {48, &SR::hotDogBowl111_G}, {58, &SR::hotDogBowl111_D},
+        {60, &SR::hotDogBowl111_B}, {127, &SR::useTool1_B},     {129, &SR::useTool1_B},
+    };
+    constexpr float kHold = 2.0f;  // longer than what is left of every arrival
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.step);
+        AtStep a(c.step, {2048, 1536}, true);
+        SpringRoll* s = a.s;
+        Play& p = *a.p;
+        ASSERT_EQ(s->stepIndex, c.step);
+        Sprite* tool = s->*c.tool;
+        ASSERT_TRUE(p.until([&] { return p.touchOn() && InWindow(a.h, p.centreOf(tool)); }, 3));
+        ASSERT_GT(tool->getNumberOfRunningActions(), 0u) << "already arrived";
+        const Vec2 at = p.centreOf(tool);
+        a.h.down(at);
+        ASSERT_EQ(s->dragItem, c.step);
+        EXPECT_EQ(FramesWithHand(p, int(kHold * 60), [&](int i) { a.h.move(at + Vec2(-float(i % 5), 0)); }), 0);
+        a.h.up(at);
+        EXPECT_TRUE(p.until([&] { return s->hand->isVisible(); }, 0.5f)) << "no hand after the let-go";
+        EXPECT_EQ(s->stepIndex, c.step);
     }
 }
 

@@ -184,6 +184,9 @@ private:
     void PutDown();
     // The hand waits at a, then forever [moves t to b, shows, moves t back to a].
     void HandToAndBack(Vec2 a, Vec2 b, float t);
+    // The tool runs `moves`; the scene calls HandMoveCall as they end (a wait of the
+    // same lengths), so a tool caught on its way does not take the step's hint with it.
+    void MoveThenHand(wok::Node* tool, const std::vector<wok::Action*>& moves);
     // A vegetable bowl: the back (the bowl, its vegetable a child of it) and the
     // front (its rim, drawn over it), moved together.
     struct BowlPair {
