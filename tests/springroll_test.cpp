@@ -12,6 +12,7 @@
 
 #include "harness/harness.h"
 #include "play/recipe_play.h"
+#include "play/springroll_script.h"
 #include "play/step_play.h"
 #include "scenes/springroll/spring_roll.h"
 #include "shell/level_screen.h"
@@ -23,54 +24,7 @@ using test::Harness;
 
 namespace {
 
-using Play = play::StepPlay<SpringRoll>;
-
-// Probe offsets of the drags (design units, times scaleMin).
-constexpr Vec2 kNone{0, 0}, kFlour{0, 40}, kKnead{-40, -100}, kOil{0, 50}, kBowl{-50, 35};
-constexpr Vec2 kStir{-100, -90}, kSauce{0, 75}, kSoy{0, 80}, kSpice{-200, -60};
-
-// Steps at which the scene waits without a tutorial hand.
-bool Handless(int step) {
-    return step == 1 || step == 113 || step == 222 || step == 57 || step == 64 || step == 29 || step == 30;
-}
-
-// The view point lies inside the window, where a finger can touch it.
-bool InWindow(const Harness& h, Vec2 v) {
-    return v.x >= 0 && v.y >= 0 && v.x <= h.window().width && v.y <= h.window().height;
-}
-
-// How the child meets each step: as the hint invites it (the hand shown and
-// any arrival over), or at once, as soon as the step is set, touch is on and
-// the tool can be reached inside the window.
-enum class Pace { Hinted, Eager };
-
-// Carries the tool along toward the point that puts the probe on the target
-// (read once the finger is down: a pick may move the target), until `done`.
-bool Carry(Play& p, const Node* tool, const Node* target, Vec2 offset, const Play::Cond& done, bool lift = true) {
-    return p.dragOnto(tool, target, offset, done, {.seconds = 0.6f, .lift = lift, .askFirst = false, .aimAfterDown = true});
-}
-// The usual drop: until the step changes.
-bool DropOnto(Play& p, const Node* tool, const Node* target, Vec2 offset) {
-    const SpringRoll* s = p.scene();
-    const int step = s->stepIndex;
-    return Carry(p, tool, target, offset, [s, step] { return s->stepIndex != step; });
-}
-
-// Waits for the step as the child would meet it (false when it never opened).
-bool Meet(Play& p, int step, Pace pace, const Node* tool = nullptr, float maxSeconds = 25) {
-    const SpringRoll* s = p.scene();
-    Harness& h = p.harness();
-    // A finger reaches only what is inside the window.
-    auto reachable = [&h, tool] { return !tool || (tool->isVisible() && InWindow(h, h.viewPointOf(tool))); };
-    if (pace == Pace::Eager) return p.waitFor(step, reachable, maxSeconds, 5);
-    // Without a hand, the tool come to rest invites the finger.
-    auto invited = [s, step, tool] {
-        return Handless(step) ? !tool || tool->getNumberOfRunningActions() == 0 : s->hand->isVisible();
-    };
-    const bool open = p.waitFor(step, [reachable, invited] { return reachable() && invited(); }, maxSeconds, 5);
-    if (open) p.wait(0.3f);  // let any arrival move finish before the finger goes down
-    return open && s->stepIndex == step;
-}
+using namespace springroll_play;
 
 SpringRoll* OpenFromPicker(Harness& h) {
     LevelScreen* picker = recipe_play::launchToPickerPage(h, 1);  // the spring roll is the first page
@@ -98,96 +52,6 @@ void EatAll(Play& p) {
         at.y = std::clamp(at.y, dish.getMinY() + 2, dish.getMaxY() - 2);
         p.tapAt(p.view(at));
     }
-}
-
-// Where the play stops: before `until` is played (reached, and opened unless
-// `reachOnly`).
-struct Stop {
-    int until = -1;
-    bool reachOnly = false;
-};
-
-// Plays from the first step up to (not including) the step `stop.until`; false when a step failed.
-bool PlayUntil(Play& p, Pace pace = Pace::Hinted, Stop stop = {}) {
-    SpringRoll* s = p.scene();
-    // At `until` the play stops there (false), waiting for the player.
-    auto at = [&](int step, const Node* tool) {
-        if (step == stop.until) {
-            if (stop.reachOnly) p.reach(step, 25);
-            else Meet(p, step, pace, tool);
-            return false;
-        }
-        return Meet(p, step, pace, tool);
-    };
-    auto drop = [&](int step, const Node* tool, const Node* target, Vec2 offset) {
-        return at(step, tool) && DropOnto(p, tool, target, offset);
-    };
-    auto tapOn = [&](int step, const Node* tool) {
-        if (!at(step, tool)) return false;
-        p.tap(tool);
-        return true;
-    };
-    if (!at(1, s->btNextScreen)) return false;
-    if (pace == Pace::Hinted) {
-        while (!s->btNextScreen->isVisible() && s->stepIndex == 1) p.wait(0.1f);  // tapped once it is seen
-        p.wait(0.7f);
-    }
-    p.tap(s->btNextScreen);
-    if (!drop(111, s->pastaBowlChatMasala, s->hotdogBread1, kFlour)) return false;
-    if (!tapOn(3, s->cup20)) return false;
-    if (!at(112, s->useTool1) ||
-        !Carry(p, s->useTool1, s->dummyChamcho, kKnead, [s] { return s->springRollMix1->getTag() >= 4; }))
-        return false;
-    if (!at(113, s->btNextScreen_B)) return false;
-    if (pace == Pace::Hinted) p.wait(0.7f);
-    p.tap(s->btNextScreen_B);
-    // The dough is taken where it lies in the mixing bowl (its sheet shows once taken).
-    if (!at(114, s->springRollMix1) || !DropOnto(p, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!at(115, s->rorring01)) return false;
-    Carry(p, s->rorring01, s->dummyChamcho, kNone, [] { return false; });
-    if (!at(116, s->rorring01) ||
-        !Carry(p, s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }))
-        return false;
-    if (!drop(117, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!tapOn(118, s->springStoveBT1)) return false;
-    if (!tapOn(119, s->springStoveBT1_B)) return false;
-    if (!drop(120, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!drop(121, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!tapOn(45, s->springStoveBT1)) return false;
-    if (!tapOn(46, s->springStoveBT1_B)) return false;
-    if (!drop(47, s->oil_B, s->hotdogBread1, kOil)) return false;
-    if (!drop(48, s->hotDogBowl111_G, s->hotdogBread1, kBowl)) return false;
-    if (!drop(50, s->hotDogBowl111_H, s->hotdogBread1, kBowl)) return false;
-    if (!drop(52, s->hotDogBowl111_E, s->hotdogBread1, kBowl)) return false;
-    if (!drop(54, s->hotDogBowl111_F, s->hotdogBread1, kBowl)) return false;
-    if (!tapOn(56, s->useTool1_C)) return false;
-    if (!at(57, s->useTool1_C) ||
-        !Carry(p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->springPan2Oil1->getTag() >= 3; }))
-        return false;
-    if (!drop(58, s->hotDogBowl111_D, s->hotdogBread1, kSauce)) return false;
-    if (!drop(60, s->hotDogBowl111_B, s->hotdogBread1, kSoy)) return false;
-    if (!drop(62, s->spoon1, s->hotdogBread1, kSpice)) return false;
-    if (!drop(222, s->salt, s->hotdogBread1, kNone)) return false;
-    if (!tapOn(63, s->useTool1_C)) return false;
-    if (!at(64, s->useTool1_C) ||
-        !Carry(p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->dummy11_B->getTag() == 4; }))
-        return false;
-    for (int fill : {125, 127, 129}) {
-        if (!drop(fill, s->useTool1_B, s->dummyChamcho, kStir)) return false;
-        if (!drop(fill + 1, s->useTool1_B, s->dummyChamcho, kStir)) return false;
-    }
-    if (!drop(132, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!drop(134, s->useTool1_B, s->dummyChamcho, kStir)) return false;
-    if (!drop(136, s->useTool1_B, s->dummyChamcho, kStir)) return false;
-    for (int roll = 67; roll <= 71; ++roll)
-        if (!tapOn(roll, s->springOnPan_B)) return false;
-    // Taking the rolls already makes the scene busy; the drop ends the carry.
-    if (!at(75, s->springOnPan_B) ||
-        !Carry(p, s->springOnPan_B, s->springPan2Oil1, kNone, [s] { return s->dragItem == 0; }))
-        return false;
-    if (!drop(76, s->springTool1, s->springOnPan_B, kNone)) return false;
-    if (!tapOn(77, s->springTool1)) return false;
-    return at(29, nullptr);
 }
 
 // Every value the play passes, frame by frame (a busy 0 that lasts no frame is not seen).
@@ -296,6 +160,22 @@ INSTANTIATE_TEST_SUITE_P(
 // or 1536 high. A layout point: x by scaleX, y by scaleY.
 Vec2 BowlAt(Size w, float x, float y) { return recipe_play::liftedPoint(w, x, y, 550, 70, {1024, 2048}, {768, 1536}); }
 Vec2 LayoutAt(Size w, float x, float y) { return recipe_play::plainPoint(w, x, y); }
+
+// How many of the next `frames` frames draw the hand; `move` (when given) moves
+// the finger for frame i (a frame each), else the frames just pass.
+int FramesWithHand(Play& p, int frames, const std::function<void(int)>& move = nullptr) {
+    int shown = 0;
+    for (int i = 0; i < frames; ++i) {
+        if (move) {
+            move(i);
+            p.note();
+        } else {
+            p.frame();
+        }
+        shown += p.scene()->hand->isVisible();
+    }
+    return shown;
+}
 
 // Reaches the step by playing, for the focused tests.
 struct AtStep {
@@ -491,7 +371,8 @@ TEST(SpringRollMenu, OpensInOneAndAHalfSecondsWithTouchOff) {
 }
 
 // The cabbage bowl taken while it still slides in is carried by the finger alone:
-// dropped on the pan it stays where it tips, and no hand loops over it.
+// dropped on the pan it stays where it tips. The hint its arrival called while
+// it was in the finger is not lost with its slide: it shows once the bowl is dropped.
 TEST(SpringRollPan, BowlTakenMidSlideStopsSliding) {
     AtStep a(47);
     SpringRoll* s = a.s;
@@ -507,7 +388,7 @@ TEST(SpringRollPan, BowlTakenMidSlideStopsSliding) {
         EXPECT_NEAR(b->getPositionX(), s->GetPositionMinBowl({700, 535}).x, 0.5f);
         EXPECT_NEAR(b->getPositionY(), s->GetPositionMinBowl({700, 535}).y, 0.5f);
     }
-    EXPECT_FALSE(s->hand->isVisible());
+    EXPECT_TRUE(s->hand->isVisible());
     EXPECT_TRUE(a.p->waitFor(50));
 }
 
@@ -752,13 +633,7 @@ TEST(SpringRollHand, NoneWhileAToolTakenEarlyIsHeld) {
         p.note();
         ASSERT_EQ(s->dragItem, c.step);
         EXPECT_EQ(s->HeldTool(), tool);
-        int handFrames = 0;
-        for (int i = 0; i < int(c.hold * 60); ++i) {
-            a.h.move(at + Vec2(float(i % 5), 0));
-            p.note();
-            handFrames += s->hand->isVisible();
-        }
-        EXPECT_EQ(handFrames, 0);
+        EXPECT_EQ(FramesWithHand(p, int(c.hold * 60), [&](int i) { a.h.move(at + Vec2(float(i % 5), 0)); }), 0);
         Vec2 last;
         const Vec2 to = p.view(p.fingerFor(s->*c.target, c.offset));
         ASSERT_TRUE(recipe_play::moveAlong(a.h, at, to, 30, [&] { return s->stepIndex != c.step; }, [&] { p.note(); },
@@ -769,6 +644,101 @@ TEST(SpringRollHand, NoneWhileAToolTakenEarlyIsHeld) {
             EXPECT_TRUE(p.waitFor(c.next, Play::shows(s->hand), 10, 4)) << "no hand at " << c.next;
         }
         EXPECT_TRUE(p.stuck().empty());
+    }
+}
+
+// A tool caught while it still comes in, held past its arrival and let go short
+// of the target: the hint its arrival calls is not lost with its slide.
+TEST(SpringRollHand, AToolCaughtOnItsWayAndLetGoShortGetsItsHint) {
+    using SR = SpringRoll;
+    const struct {
+        int step;
+        Sprite* SR::*tool;
+    } kCases[] = {
+        {47, &SR::oil_B},           {48, &SR::hotDogBowl111_G}, {58, &SR::hotDogBowl111_D},
+        {60, &SR::hotDogBowl111_B}, {127, &SR::useTool1_B},     {129, &SR::useTool1_B},
+    };
+    constexpr float kHold = 2.0f;  // longer than what is left of every arrival
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.step);
+        AtStep a(c.step, {2048, 1536}, true);
+        SpringRoll* s = a.s;
+        Play& p = *a.p;
+        ASSERT_EQ(s->stepIndex, c.step);
+        Sprite* tool = s->*c.tool;
+        ASSERT_TRUE(p.until([&] { return p.touchOn() && InWindow(a.h, p.centreOf(tool)); }, 3));
+        ASSERT_GT(tool->getNumberOfRunningActions(), 0u) << "already arrived";
+        const Vec2 at = p.centreOf(tool);
+        a.h.down(at);
+        ASSERT_EQ(s->dragItem, c.step);
+        EXPECT_EQ(FramesWithHand(p, int(kHold * 60), [&](int i) { a.h.move(at + Vec2(-float(i % 5), 0)); }), 0);
+        a.h.up(at);
+        EXPECT_TRUE(p.until([&] { return s->hand->isVisible(); }, 0.5f)) << "no hand after the let-go";
+        EXPECT_EQ(s->stepIndex, c.step);
+    }
+}
+
+// A stroke, a kneading or a stir that has reached its mark has done the step's
+// part of the finger, though the tool stays in it: lifted then, the finger
+// brings no hint back before the next step's own.
+TEST(SpringRollHand, NoHintBackOnceTheToolHasReachedItsMark) {
+    using SR = SpringRoll;
+    const struct {
+        int step;
+        Sprite* SR::*tool;
+        Sprite* SR::*target;
+        Vec2 offset;
+        bool (*reached)(const SpringRoll*);
+        float quiet;  // seconds without a hand after the lift
+    } kCases[] = {
+        {112, &SR::useTool1, &SR::dummyChamcho, kKnead, [](const SR* s) { return s->springRollMix1->getTag() >= 4; }, 4},
+        {116, &SR::rorring01, &SR::dummyChamcho, kNone, [](const SR* s) { return s->rollingFlour1->getTag() >= 4; }, 4.5f},
+        {57, &SR::useTool1_C, &SR::hotDogOnionCooked2, kStir, [](const SR* s) { return s->springPan2Oil1->getTag() >= 3; }, 6},
+        {64, &SR::useTool1_C, &SR::hotDogOnionCooked2, kStir, [](const SR* s) { return s->dummy11_B->getTag() == 4; }, 6},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.step);
+        AtStep a(c.step);
+        SpringRoll* s = a.s;
+        Play& p = *a.p;
+        ASSERT_EQ(s->stepIndex, c.step);
+        ASSERT_TRUE(Carry(p, s->*c.tool, s->*c.target, c.offset, [&] { return c.reached(s); }));
+        EXPECT_EQ(FramesWithHand(p, int(c.quiet * 60)), 0) << "the hint came back at step " << s->stepIndex;
+        EXPECT_TRUE(p.stuck().empty());
+    }
+}
+
+// Let go short, the tool keeps following a finger: another touch, away from it,
+// carries it on. Then too no hand is drawn while it moves, and the hint comes
+// back when that finger lifts.
+TEST(SpringRollHand, NoneOverAToolCarriedOnByAnotherTouch) {
+    using SR = SpringRoll;
+    const struct {
+        int step;
+        Sprite* SR::*tool;
+    } kCases[] = {{117, &SR::rollingFlour1}, {48, &SR::hotDogBowl111_G}, {75, &SR::springOnPan_B}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.step);
+        AtStep a(c.step);
+        SpringRoll* s = a.s;
+        Play& p = *a.p;
+        ASSERT_EQ(s->stepIndex, c.step);
+        Sprite* tool = s->*c.tool;
+        const Vec2 at = p.centreOf(tool);
+        a.h.down(at);
+        p.note();
+        const int taken = s->stepIndex;  // the rolls' pick makes the scene busy
+        a.h.move(at + Vec2(-20, -20));
+        a.h.up(at + Vec2(-20, -20));
+        ASSERT_TRUE(p.until([&] { return s->hand->isVisible(); }, 0.5f));
+        // Another finger, on an empty corner of the table.
+        const Vec2 away = p.view(BowlAt(a.h.window(), 300, 150));
+        a.h.down(away);
+        EXPECT_EQ(FramesWithHand(p, 30, [&](int i) { a.h.move(away + Vec2(float(i + 1), 0)); }), 0);
+        EXPECT_EQ(p.centreOf(tool), away + Vec2(30, 0)) << "the tool follows the other finger";
+        a.h.up(away + Vec2(30, 0));
+        EXPECT_TRUE(p.until([&] { return s->hand->isVisible(); }, 0.5f)) << "no hand after the second let-go";
+        EXPECT_EQ(s->stepIndex, taken);
     }
 }
 
@@ -809,12 +779,7 @@ TEST(SpringRollDough, PinInTheFingerKeepsTheStrokesHandOffUntilLetGo) {
     ASSERT_TRUE(s->hand->isVisible());
     const Vec2 away = p.view(BowlAt(a.h.window(), 150, 150));
     a.h.down(away);
-    int handFrames = 0;
-    for (int i = 0; i < 30; ++i) {
-        a.h.move(away + Vec2(float(i), 0));
-        handFrames += s->hand->isVisible();
-    }
-    EXPECT_EQ(handFrames, 0);
+    EXPECT_EQ(FramesWithHand(p, 30, [&](int i) { a.h.move(away + Vec2(float(i), 0)); }), 0);
     EXPECT_EQ(s->rollingFlour1->getTag(), 3);  // the pin never reached the dough
     a.h.up(away + Vec2(30, 0));
     p.wait(0.1f);

@@ -182,8 +182,11 @@ private:
     void BuildNodes();
     // What the finger carried is let go: dragItem 0, and no tool is held any more.
     void PutDown();
-    // The hand waits at a, then forever [moves t to b, shows, moves t back to a]; nothing while a tool is held.
+    // The hand waits at a, then forever [moves t to b, shows, moves t back to a].
     void HandToAndBack(Vec2 a, Vec2 b, float t);
+    // The tool runs `moves`; the scene calls HandMoveCall as they end (a wait of the
+    // same lengths), so a tool caught on its way does not take the step's hint with it.
+    void MoveThenHand(wok::Node* tool, const std::vector<wok::Action*>& moves);
     // A vegetable bowl: the back (the bowl, its vegetable a child of it) and the
     // front (its rim, drawn over it), moved together.
     struct BowlPair {

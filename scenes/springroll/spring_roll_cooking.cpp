@@ -122,6 +122,15 @@ void SpringRoll::Hide_Rotli_Stove() {
     show(springStove1, false);
 }
 
+void SpringRoll::MoveThenHand(Node* tool, const std::vector<Action*>& moves) {
+    std::vector<Action*> wait;
+    for (Action* a : moves)
+        if (a) wait.push_back(DelayTime::create(float(a->getDuration())));
+    wait.push_back(Call([this] { HandMoveCall(); }));
+    if (tool) run(tool, moves);
+    run(this, wait);
+}
+
 // --- vegetables and pan
 
 void SpringRoll::Show_Pan() {
@@ -133,7 +142,7 @@ void SpringRoll::Show_Pan() {
     if (hotdogBread1) hotdogBread1->setPosition(BowlPoint(567, 550));
     if (oil_B) {
         oil_B->setPosition(BowlPoint(kRight, 278));
-        run(oil_B, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278)), Call([this] { HandMoveCall(); })});
+        MoveThenHand(oil_B, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278))});
     }
 }
 
@@ -184,8 +193,9 @@ SpringRoll::BowlPair SpringRoll::VegetableBowl(int step) const {
 void SpringRoll::BowlFamily(const BowlPair& bowl, float seconds, bool cookingState, int step) {
     stepIndex = step;
     if (cookingState) CookingState();
-    pan::BringBowlPair(bowl.back, bowl.front, BowlPoint(kRight, 225), BowlPoint(950, 225), seconds,
-                       [this] { HandMoveCall(); });
+    pan::BringBowlPair(bowl.back, bowl.front, BowlPoint(kRight, 225), BowlPoint(950, 225), seconds, nullptr);
+    // The hand as the bowl arrives, called by the scene: a bowl caught on its way keeps the step's hint.
+    run(this, {DelayTime::create(seconds), Call([this] { HandMoveCall(); })});
 }
 
 namespace {
@@ -270,7 +280,7 @@ void SpringRoll::Sauce_Tool_True() {
     if (pastaBowlSouce) pastaBowlSouce->setVisible(false), pastaBowlSouce->setOpacity(0);
     if (hotDogBowl111_D) {
         hotDogBowl111_D->setPosition(BowlPoint(kRight, 325));
-        run(hotDogBowl111_D, {MoveTo::create(1.0f, BowlPoint(950, 325)), Call([this] { HandMoveCall(); })});
+        MoveThenHand(hotDogBowl111_D, {MoveTo::create(1.0f, BowlPoint(950, 325))});
     }
 }
 
@@ -293,7 +303,7 @@ void SpringRoll::SoyaSauce_Tool_True() {
         if (s) s->setPosition(BowlPoint(kRight, 325));
     if (hotDogBowl111_B) {
         hotDogBowl111_B->setTexture("Noodles_Soy_Souce.png");
-        run(hotDogBowl111_B, {DelayTime::create(0), MoveTo::create(1.0f, BowlPoint(950, 325)), Call([this] { HandMoveCall(); })});
+        MoveThenHand(hotDogBowl111_B, {DelayTime::create(0), MoveTo::create(1.0f, BowlPoint(950, 325))});
     }
 }
 
@@ -408,12 +418,12 @@ void SpringRoll::Masalo_Put_on_Dish_3(float) {
 
 void SpringRoll::Reset_M_Chmcho(float) {
     stepIndex = 127;
-    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f), Call([this] { HandMoveCall(); })});
+    MoveThenHand(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f)});
 }
 
 void SpringRoll::Reset_M_Chmcho_2(float) {
     stepIndex = 129;
-    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f), Call([this] { HandMoveCall(); })});
+    MoveThenHand(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f)});
 }
 
 void SpringRoll::Reset_M_Chmcho_3(float) {

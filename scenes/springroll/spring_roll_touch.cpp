@@ -36,10 +36,6 @@ void SpringRoll::onTouchesEnded(const std::vector<Touch*>&, Event*) {
         PutDown();
         stepIndex = 0;
         scheduleOnce([this](float dt) { Show_Rolling_Hand2(dt); }, 0.1f, "Show_Rolling_Hand2");
-    } else if (stepIndex == 116 && hand && !hand->isVisible() && rollingFlour1 && rollingFlour1->getTag() == 3) {
-        // The pin (which kept the hand off) let go before it reached the dough: the stroke's hand shows again.
-        PutDown();
-        Show_Rolling_Hand2(0);
     }
 }
 
@@ -59,10 +55,10 @@ void SpringRoll::TouchOnSprite() {
     auto pick = [&](Node* n, const char* sound, const std::function<void()>& extras) {
         if (!n || !hit(n, p)) return false;
         const int item = stepIndex;  // the extras may already make the scene busy
-        // Taken mid-slide or mid-turn, it stops there, in the pose it was turning to, and is held.
+        // Taken mid-slide or mid-turn, it stops there, in the pose it was turning to, and is held
+        // (which keeps the hand off it; the hint stops once the step is done).
         TakeTool(n);
         if (extras) extras();
-        HandOff(hand);
         CallSound(sound);
         dragItem = item;
         return true;
@@ -224,7 +220,6 @@ void SpringRoll::TouchOnSprite() {
                 TakeTool(useTool1_C);  // taken mid-slide, the slide no longer pulls it away
                 if (dummy11_C) dummy11_C->setPosition(BowlPoint(kProbeParkX, kProbeParkY));
                 if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(BowlPoint(450, 300));
-                HandOff(hand);
                 stepIndex = stepIndex == 56 ? 57 : 64;
                 if (springPan2Oil1) springPan2Oil1->setTag(2);
                 if (dummy11_B) dummy11_B->setTag(3);
@@ -331,6 +326,8 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || !touches.front()) return;
     const Vec2 p = layerPointOf(touches);
     auto probe = [&](Node* object, Vec2 offset, const Node* zone) {
+        // Also a finger that did not pick it carries it on (dragItem outlives a let-go short).
+        if (object && HeldTool() != object) HoldTool(object);
         if (object) object->setPosition(p);
         return pan::ProbeHits(dummy11_C, p, offset, scaleMin, zone);
     };
@@ -374,6 +371,7 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
             if (flourPan) flourPan->stopAllActions(), flourPan->setVisible(false);
             useTool1->setTexture("Use_tool2.png");
             if (springRollMix1 && springRollMix1->getTag() == 3) {
+                HandOff(hand);  // the kneading has begun: the spoon's hint is done, though the spoon stays in the finger
                 springRollMix1->runAction(Frames(kKneadFrames, 0.15f));
                 springRollMix1->setTag(4);
                 run(this, {DelayTime::create(0.6f), Call([this] { CallAllItem(); })});
@@ -384,8 +382,9 @@ void SpringRoll::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         }
     } else {
         if (stepIndex == 116) {
-            if (rorring01 && HeldTool() != rorring01) HoldTool(rorring01);  // the pin follows any finger now
+            // Any finger moves the pin now (the probe holds it).
             if (probe(rorring01, kNone, dummyChamcho) && rollingFlour1 && rollingFlour1->getTag() == 3) {
+                HandOff(hand);  // the stroke has reached the dough: its hint is done
                 rollingFlour1->setTag(4);
                 rollingFlour1->setTexture("Rolling_Flour1.png");
                 run(this, {DelayTime::create(1.0f), Call([this] { Floor_Chnag(); })});
@@ -593,6 +592,7 @@ void SpringRoll::PourVegetables(int item, Vec2 p) {
     if (item == 52) showOnly = {verivCapsicum3_B, verivCapsicum4_B, verivCapsicum5_D, verivCapsicum5_E, verivCapsicum5_F};
     if (item == 54) showOnly = {onion1_B, onion5_C, onion2_B, onion4_C};
 
+    if (bowl.back && HeldTool() != bowl.back) HoldTool(bowl.back);  // also when carried on by another finger
     pan::Follow({bowl.back, bowl.front}, p);
     if (!pan::ProbeHits(dummy11_C, p, kBowlOffset, scaleMin, hotdogBread1)) return;
 
@@ -665,6 +665,7 @@ void SpringRoll::StirRule(int step, Vec2 p) {
         (void)sauces;
     };
     auto entry = [this, step, &sauces] {
+        HandOff(hand);  // the spoon has reached the pan: its hint is done, though the spoon stays in the finger
         Node* caller = step == 57 ? static_cast<Node*>(dummy11_C) : this;
         run(caller ? caller : this, {DelayTime::create(0.6f), Call([this] { OnionMove(); })});
         const float turn = step == 57 ? 1.5f : 3.0f;

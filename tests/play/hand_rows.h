@@ -1,14 +1,18 @@
 // The tutorial hand as a child meets it round a tool in the finger: one row
-// per step at which a tool is taken, each played twice from the picker.
+// per step at which a tool is taken, each played twice.
 //
 //  let go short: the finger takes the tool, carries it part way and lifts
 //    short of the target; no hand is drawn while the tool is in the finger,
 //    the step does not change, and the step's hint shows again within its own
 //    delay (plus 0.5 s), on its way.
 //  resting finger: the finger takes the tool and carries it until the step
-//    takes it (the drop), then rests there 4 s before it lifts; the next
-//    step's hint shows when it falls due, on its way, though the finger still
-//    rests (at the lift at the latest where the tool stays in the finger).
+//    takes it (the drop; a spoon stirs until its stirring ends), then rests
+//    there 4 s (or as the row says) before it lifts; the next step's hint
+//    shows when it falls due, on its way, though the finger still rests (at
+//    the lift at the latest where the tool stays in the finger).
+//
+// A step (or next step) the game gives no hint of its own has no hint: its
+// function is null or its hint has no ways, and no hand may show then.
 //
 // Expected places are window points worked out from the layout's design
 // points and the mapping formulas (fullplay::Screen), never read from the
@@ -21,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -46,6 +51,11 @@ struct Hint {
     std::vector<Way> ways;
     float within = 0;
 };
+using HintOf = std::function<Hint(const Screen&)>;
+
+constexpr float kLate = 0.5f;    // a hint may come this much after its own delay
+constexpr float kOnWay = 2.0f;   // window points off its way, for the frames that quantise a move
+constexpr float kRest = 4.0f;    // how long the finger rests after the drop, unless the row says
 
 struct Row {
     std::string name = {};  // dish_step_tool: letters, digits and '_' only
@@ -58,21 +68,38 @@ struct Row {
     // Where the finger lets the tool go, short of the target.
     std::function<Vec2(Scene*, const Screen&)> shortAt = {};
     // The step's hint after a let-go short, measured from the lift.
-    std::function<Hint(const Screen&)> stepHint = {};
+    HintOf stepHint = {};
     // The finger point that completes the drop.
     std::function<Vec2(Scene*, const Screen&)> dropAt = {};
     // The drop has been taken (null: stepIndex left the value it had once the
     // finger came down, or touch went off).
     std::function<bool(Scene*)> dropped = {};
     // The next step's hint, measured from the drop.
-    std::function<Hint(const Screen&)> nextHint = {};
+    HintOf nextHint = {};
     // The tool stays in the finger after the drop (a spoon dipped goes on to
     // its pour): the next hint shows at the lift.
     bool nextAtLift = false;
+    // Any lift ends the step (a stroke that ends with the finger): after a let-go
+    // short the step moves on, and stepHint is the hint of the step it moves to.
+    bool liftEndsStep = false;
     int moves = 30;  // frames the finger takes from the tool to shortAt or dropAt
+    // The drop is a stirring: at dropAt the finger goes on in small circles
+    // (15 design units) for up to stirFor seconds, or to and fro on the spot
+    // for up to stirMoves frames, until the drop is taken.
+    float stirFor = 0;
+    int stirMoves = 0;
+    // How long the finger rests after the drop before it lifts.
+    float rest = kRest;
+    // No hand shows after the drop before the next hint falls due (less
+    // kLate), or for quietFor seconds (0: not checked).
+    bool nextOnTime = false;
+    float quietFor = 0;
 };
 
 inline std::string rowName(const Row& r, wok::Size w) { return r.name + "_" + recipe_play::windowName(w); }
+
+// The hint a row gives, or none (no ways).
+inline Hint hintOf(const HintOf& f, const Screen& scr) { return f ? f(scr) : Hint{}; }
 
 // How far p lies from the nearest of the hint's ways.
 inline float offWay(const Hint& hint, Vec2 p) {
@@ -88,10 +115,6 @@ inline float offWay(const Hint& hint, Vec2 p) {
 
 // Where the hand stands in the window.
 inline Vec2 handAt(const wok::Node* hand) { return fullplay::windowPos(hand); }
-
-constexpr float kLate = 0.5f;    // a hint may come this much after its own delay
-constexpr float kOnWay = 2.0f;   // window points off its way, for the frames that quantise a move
-constexpr float kRest = 4.0f;    // how long the finger rests after the drop
 
 namespace detail {
 struct Finger {
@@ -110,8 +133,8 @@ struct Finger {
     void up() { h.up(h.viewPointOfWorld(at)); }
 };
 
-// Watches the hand from now for `seconds` (or until the scene leaves): the
-// first time it shows, and whether it was ever drawn off the hint's ways.
+// Watches the hand: the first time it shows, and how far it was ever drawn
+// off the hint's ways.
 struct Watch {
     double firstShown = -1;
     float worstOffWay = 0;
@@ -142,19 +165,90 @@ inline void letGoShort(test::Harness& h, const Row& row) {
     ASSERT_TRUE(f.alive());
     f.up();
     const double lifted = h.now();
-    const Hint hint = row.stepHint(scr);
+    const Hint hint = hintOf(row.stepHint, scr);
     detail::Watch watch;
     while (f.alive() && h.now() - lifted < hint.within + kLate + 1.0) {
         watch.see(h, hand, hint);
         h.step(1);
     }
     ASSERT_TRUE(f.alive());
-    EXPECT_EQ(s->stepIndex, taken) << "the step changed after the let-go";
+    if (!row.liftEndsStep) {
+        EXPECT_EQ(s->stepIndex, taken) << "the step changed after the let-go";
+    }
+    if (hint.ways.empty()) {
+        EXPECT_LT(watch.firstShown, 0) << "a hand " << watch.firstShown - lifted
+                                       << " s after the let-go, where the step has none";
+        return;
+    }
     ASSERT_GE(watch.firstShown, 0) << "no hand " << hint.within + kLate + 1.0 << " s after the let-go";
     EXPECT_LE(watch.firstShown - lifted, hint.within + kLate)
         << "the hand came back " << watch.firstShown - lifted << " s after the let-go";
     EXPECT_LE(watch.worstOffWay, kOnWay) << "the hand off its way after the let-go, at "
                                         << fullplay::str(handAt(hand));
+}
+
+// The finger, down at `from` with the tool, carries it on to the drop at `to`
+// (and stirs there when the row says); `each` runs after every move. True
+// once the drop is taken.
+inline bool carryToDrop(detail::Finger& f, const Row& row, const Screen& scr, Vec2 from, Vec2 to,
+                        const std::function<void()>& each = {}) {
+    Scene* s = f.s;
+    const int taken = s->stepIndex;
+    auto dropped = [&] {
+        return row.dropped ? row.dropped(s) : (s->stepIndex != taken || !recipe_play::touchOn(s));
+    };
+    auto move = [&](Vec2 p) {
+        f.move(p);
+        if (each) each();
+        return dropped();
+    };
+    bool done = false;
+    for (int i = 1; i <= row.moves && !done && f.alive(); ++i) done = move(from + (to - from) * (float(i) / float(row.moves)));
+    const float r = 15 * scr.m;
+    for (int i = 1; i <= int(row.stirFor * 60) && !done && f.alive(); ++i) {
+        const float a = float(i) * 0.35f;
+        done = move(to + Vec2(r * std::cos(a), r * std::sin(a)));
+    }
+    for (int i = 1; i <= row.stirMoves && !done && f.alive(); ++i) done = move(to + Vec2(float(i % 3), 0));
+    return done;
+}
+
+// The drop has just been taken: the finger rests row.rest s, then lifts; the
+// next hint shows when it falls due.
+inline void afterDrop(detail::Finger& f, const Row& row, const Screen& scr) {
+    test::Harness& h = f.h;
+    const wok::Node* hand = row.hand(f.s);
+    const double drop = h.now();
+    const Hint hint = hintOf(row.nextHint, scr);
+    detail::Watch watch;
+    while (f.alive() && h.now() - drop < row.rest) {
+        watch.see(h, hand, hint);
+        h.step(1);
+    }
+    if (f.alive()) f.up();
+    const double lifted = h.now();
+    while (f.alive() && h.now() - drop < std::max(hint.within, row.rest) + kLate + 1.0) {
+        watch.see(h, hand, hint);
+        h.step(1);
+    }
+    if (hint.ways.empty()) {
+        EXPECT_LT(watch.firstShown, 0) << "a hand " << watch.firstShown - drop
+                                       << " s after the drop, where the next step has none";
+        return;
+    }
+    const double due = row.nextAtLift ? std::max<double>(hint.within, lifted - drop) : hint.within;
+    ASSERT_GE(watch.firstShown, 0) << "no hand after the drop and the lift";
+    EXPECT_LE(watch.firstShown - drop, due + kLate)
+        << "the next hand came " << watch.firstShown - drop << " s after the drop (the finger lifted at "
+        << lifted - drop << " s)";
+    if (row.nextOnTime) {
+        EXPECT_GE(watch.firstShown - drop, hint.within - kLate)
+            << "a hand " << watch.firstShown - drop << " s after the drop, before the next hint is due";
+    }
+    if (row.quietFor > 0) {
+        EXPECT_GE(watch.firstShown - drop, row.quietFor) << "a hand " << watch.firstShown - drop << " s after the drop";
+    }
+    EXPECT_LE(watch.worstOffWay, kOnWay) << "a hand off the next hint's way, at " << fullplay::str(handAt(hand));
 }
 
 // Take, carry to the drop, rest the finger there, lift: the next hint shows
@@ -163,40 +257,12 @@ inline void restAfterDrop(test::Harness& h, const Row& row) {
     Scene* s = row.reach(h);
     ASSERT_NE(s, nullptr) << row.name << ": the step was not reached";
     const Screen scr(h.window());
-    wok::Node* hand = row.hand(s);
-    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(row.hand(s), nullptr);
     detail::Finger f{h, s, {}};
     const Vec2 from = row.takeAt(s, scr), to = row.dropAt(s, scr);
     f.down(from);
-    const int taken = s->stepIndex;
-    auto dropped = [&] {
-        return row.dropped ? row.dropped(s) : (s->stepIndex != taken || !recipe_play::touchOn(s));
-    };
-    bool done = false;
-    for (int i = 1; i <= row.moves && !done && f.alive(); ++i) {
-        f.move(from + (to - from) * (float(i) / float(row.moves)));
-        done = dropped();
-    }
-    ASSERT_TRUE(done) << "the drop was not taken at " << fullplay::str(to);
-    const double drop = h.now();
-    const Hint hint = row.nextHint(scr);
-    detail::Watch watch;
-    while (f.alive() && h.now() - drop < kRest) {
-        watch.see(h, hand, hint);
-        h.step(1);
-    }
-    if (f.alive()) f.up();
-    const double lifted = h.now();
-    while (f.alive() && h.now() - drop < std::max(hint.within, kRest) + kLate + 1.0) {
-        watch.see(h, hand, hint);
-        h.step(1);
-    }
-    const double due = row.nextAtLift ? std::max<double>(hint.within, lifted - drop) : hint.within;
-    ASSERT_GE(watch.firstShown, 0) << "no hand after the drop and the lift";
-    EXPECT_LE(watch.firstShown - drop, due + kLate)
-        << "the next hand came " << watch.firstShown - drop << " s after the drop (the finger lifted at "
-        << lifted - drop << " s)";
-    EXPECT_LE(watch.worstOffWay, kOnWay) << "a hand off the next hint's way, at " << fullplay::str(handAt(hand));
+    ASSERT_TRUE(carryToDrop(f, row, scr, from, to)) << "the drop was not taken at " << fullplay::str(to);
+    afterDrop(f, row, scr);
 }
 
 }  // namespace hand_rows
