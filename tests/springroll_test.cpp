@@ -371,8 +371,8 @@ TEST(SpringRollMenu, OpensInOneAndAHalfSecondsWithTouchOff) {
 }
 
 // The cabbage bowl taken while it still slides in is carried by the finger alone:
-// dropped on the pan it stays where it tips. The hint its arrival called while
-// it was in the finger is not lost with its slide: it shows once the bowl is dropped.
+// dropped on the pan it stays where it tips, and no hand loops over it: the
+// hint its arrival called while it was in the finger was its own step's.
 TEST(SpringRollPan, BowlTakenMidSlideStopsSliding) {
     AtStep a(47);
     SpringRoll* s = a.s;
@@ -388,7 +388,7 @@ TEST(SpringRollPan, BowlTakenMidSlideStopsSliding) {
         EXPECT_NEAR(b->getPositionX(), s->GetPositionMinBowl({700, 535}).x, 0.5f);
         EXPECT_NEAR(b->getPositionY(), s->GetPositionMinBowl({700, 535}).y, 0.5f);
     }
-    EXPECT_TRUE(s->hand->isVisible());
+    EXPECT_FALSE(s->hand->isVisible());
     EXPECT_TRUE(a.p->waitFor(50));
 }
 
