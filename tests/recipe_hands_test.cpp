@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "play/hand_rows.h"
+#include "play/hand_rows_chowmein.h"
+#include "play/hand_rows_noodles.h"
 #include "play/hand_rows_salad.h"
 #include "play/window_cases.h"
 
@@ -17,7 +19,7 @@ namespace {
 const std::vector<hand_rows::Row>& allRows() {
     static const std::vector<hand_rows::Row> rows = [] {
         std::vector<hand_rows::Row> r;
-        for (auto&& dish : {hand_rows::saladRows()}) r.insert(r.end(), dish.begin(), dish.end());
+        for (auto&& dish : {hand_rows::saladRows(), hand_rows::noodlesRows(), hand_rows::chowmeinRows()}) r.insert(r.end(), dish.begin(), dish.end());
         return r;
     }();
     return rows;

@@ -57,19 +57,27 @@ struct Row {
     std::function<Vec2(Scene*, const Screen&)> takeAt;
     // Where the finger lets the tool go, short of the target.
     std::function<Vec2(Scene*, const Screen&)> shortAt;
-    // The step's hint after a let-go short, measured from the lift.
+    // The step's hint after a let-go short, measured from the lift (null: the
+    // step has no hint, and no hand shows).
     std::function<Hint(const Screen&)> stepHint;
     // The finger point that completes the drop.
     std::function<Vec2(Scene*, const Screen&)> dropAt;
     // The drop has been taken (null: stepIndex left the value it had once the
     // finger came down, or touch went off).
     std::function<bool(Scene*)> dropped;
-    // The next step's hint, measured from the drop.
+    // The next step's hint, measured from the drop (null: none comes without a
+    // further act, and no hand shows through the rest and after the lift).
     std::function<Hint(const Screen&)> nextHint;
     // The tool stays in the finger after the drop (a spoon dipped goes on to
     // its pour): the next hint shows at the lift.
     bool nextAtLift = false;
     int moves = 30;  // frames the finger takes from the tool to shortAt or dropAt
+    // A drop that is a stir: at dropAt the finger goes on stirring there (a
+    // point to and fro) for up to this many frames until the drop is taken.
+    int stirMoves = 0;
+    // No hand is drawn for this long after the drop (0: not checked), as when
+    // the next hint keeps its own delay.
+    float quietFor = 0;
 };
 
 inline std::string rowName(const Row& r, wok::Size w) { return r.name + "_" + recipe_play::windowName(w); }
@@ -142,6 +150,16 @@ inline void letGoShort(test::Harness& h, const Row& row) {
     ASSERT_TRUE(f.alive());
     f.up();
     const double lifted = h.now();
+    if (!row.stepHint) {
+        detail::Watch watch;
+        while (f.alive() && h.now() - lifted < kLate + 1.0) {
+            watch.see(h, hand, {});
+            h.step(1);
+        }
+        EXPECT_LT(watch.firstShown, 0) << "a hand " << watch.firstShown - lifted
+                                       << " s after the let-go, at a step that has none";
+        return;
+    }
     const Hint hint = row.stepHint(scr);
     detail::Watch watch;
     while (f.alive() && h.now() - lifted < hint.within + kLate + 1.0) {
@@ -177,8 +195,27 @@ inline void restAfterDrop(test::Harness& h, const Row& row) {
         f.move(from + (to - from) * (float(i) / float(row.moves)));
         done = dropped();
     }
+    for (int i = 1; i <= row.stirMoves && !done && f.alive(); ++i) {
+        f.move(to + Vec2(float(i % 3), 0));
+        done = dropped();
+    }
     ASSERT_TRUE(done) << "the drop was not taken at " << fullplay::str(to);
     const double drop = h.now();
+    if (!row.nextHint) {
+        detail::Watch watch;
+        while (f.alive() && h.now() - drop < kRest) {
+            watch.see(h, hand, {});
+            h.step(1);
+        }
+        if (f.alive()) f.up();
+        while (f.alive() && h.now() - drop < kRest + kLate + 1.0) {
+            watch.see(h, hand, {});
+            h.step(1);
+        }
+        EXPECT_LT(watch.firstShown, 0) << "a hand " << watch.firstShown - drop
+                                       << " s after the drop, where no hint comes";
+        return;
+    }
     const Hint hint = row.nextHint(scr);
     detail::Watch watch;
     while (f.alive() && h.now() - drop < kRest) {
@@ -193,6 +230,8 @@ inline void restAfterDrop(test::Harness& h, const Row& row) {
     }
     const double due = row.nextAtLift ? std::max<double>(hint.within, lifted - drop) : hint.within;
     ASSERT_GE(watch.firstShown, 0) << "no hand after the drop and the lift";
+    if (row.quietFor > 0)
+        EXPECT_GE(watch.firstShown - drop, row.quietFor) << "a hand " << watch.firstShown - drop << " s after the drop";
     EXPECT_LE(watch.firstShown - drop, due + kLate)
         << "the next hand came " << watch.firstShown - drop << " s after the drop (the finger lifted at "
         << lifted - drop << " s)";
