@@ -6,7 +6,7 @@
 //    the step does not change, and the step's hint shows again within its own
 //    delay (plus 0.5 s), on its way.
 //  resting finger: the finger takes the tool and carries it until the step
-//    takes it (the drop), then rests there 4 s before it lifts; the next
+//    takes it (the drop), then rests there 4 s (or the row's rest) before it lifts; the next
 //    step's hint shows when it falls due, on its way, though the finger still
 //    rests (at the lift at the latest where the tool stays in the finger).
 //
@@ -78,6 +78,9 @@ struct Row {
     // No hand is drawn for this long after the drop (0: not checked), as when
     // the next hint keeps its own delay.
     float quietFor = 0;
+    // How long the finger rests after the drop (longer where the next hint
+    // comes after touch, off for the drop's play, is on again).
+    float rest = 4;  // kRest
 };
 
 inline std::string rowName(const Row& r, wok::Size w) { return r.name + "_" + recipe_play::windowName(w); }
@@ -98,8 +101,9 @@ inline float offWay(const Hint& hint, Vec2 p) {
 inline Vec2 handAt(const wok::Node* hand) { return fullplay::windowPos(hand); }
 
 constexpr float kLate = 0.5f;    // a hint may come this much after its own delay
+constexpr float kRest = 4.0f;    // how long the finger rests after the drop, unless the row says
 constexpr float kOnWay = 2.0f;   // window points off its way, for the frames that quantise a move
-constexpr float kRest = 4.0f;    // how long the finger rests after the drop
+
 
 namespace detail {
 struct Finger {
@@ -203,12 +207,12 @@ inline void restAfterDrop(test::Harness& h, const Row& row) {
     const double drop = h.now();
     if (!row.nextHint) {
         detail::Watch watch;
-        while (f.alive() && h.now() - drop < kRest) {
+        while (f.alive() && h.now() - drop < row.rest) {
             watch.see(h, hand, {});
             h.step(1);
         }
         if (f.alive()) f.up();
-        while (f.alive() && h.now() - drop < kRest + kLate + 1.0) {
+        while (f.alive() && h.now() - drop < row.rest + kLate + 1.0) {
             watch.see(h, hand, {});
             h.step(1);
         }
@@ -218,13 +222,13 @@ inline void restAfterDrop(test::Harness& h, const Row& row) {
     }
     const Hint hint = row.nextHint(scr);
     detail::Watch watch;
-    while (f.alive() && h.now() - drop < kRest) {
+    while (f.alive() && h.now() - drop < row.rest) {
         watch.see(h, hand, hint);
         h.step(1);
     }
     if (f.alive()) f.up();
     const double lifted = h.now();
-    while (f.alive() && h.now() - drop < std::max(hint.within, kRest) + kLate + 1.0) {
+    while (f.alive() && h.now() - drop < std::max(hint.within, row.rest) + kLate + 1.0) {
         watch.see(h, hand, hint);
         h.step(1);
     }

@@ -75,11 +75,11 @@ inline std::vector<Row> chowmeinRows() {
         // The cup pours and leaves in 5 s; the dish comes in 0.8 s.
         {.name = "chowmein_27_cup", .reach = firstAt(F::kCupDrag), .hand = firstHand,
          .takeAt = centre(&F::Cup_Back), .shortAt = atD(1000, 200), .stepHint = wayD(915, 360, 350, 490, 0),
-         .dropAt = probeOnD(358, 485, {0, 80}), .nextHint = wayD(885, 230, 385, 445, 5.8f)},
+         .dropAt = probeOnD(358, 485, {0, 80}), .nextHint = wayD(885, 230, 385, 445, 5.8f), .rest = 6.5f},
         // The noodles slide in 0.95 s, the clock runs 6 s, the pot and sieve come in 1.7 s.
         {.name = "chowmein_31_dish", .reach = firstAt(F::kDishDrag), .hand = firstHand,
          .takeAt = centre(&F::Noodles_Dish), .shortAt = atD(1000, 120), .stepHint = wayD(885, 230, 385, 445, 0),
-         .dropAt = probeOnD(358, 485, {-50, 30}), .nextHint = wayD(385, 285, 765, 425, 8.7f)},
+         .dropAt = probeOnD(358, 485, {-50, 30}), .nextHint = wayD(385, 285, 765, 425, 8.7f), .rest = 9.5f},
         // The pan pours into the sieve; the scene then hands over without a hint.
         {.name = "chowmein_35_pan", .reach = firstAt(F::kPanDrag), .hand = firstHand,
          .takeAt = centre(&F::Pan_Back), .shortAt = atD(200, 120), .stepHint = wayD(385, 285, 765, 425, 0),

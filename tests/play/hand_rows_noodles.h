@@ -151,11 +151,11 @@ inline std::vector<Row> noodlesRows() {
         // The cup pours and leaves in 5 s; the dish comes in 0.8 s.
         {.name = "noodles_27_cup", .reach = firstAt(27), .hand = firstHand, .takeAt = centre(&N::waterCupBack),
          .shortAt = atD(1000, 200), .stepHint = wayD(915, 360, 350, 490, 0),
-         .dropAt = probeOnD(358, 485, {0, 80}), .nextHint = wayD(885, 230, 385, 445, 5.8f)},
+         .dropAt = probeOnD(358, 485, {0, 80}), .nextHint = wayD(885, 230, 385, 445, 5.8f), .rest = 6.5f},
         // The noodles slide in 0.95 s, the clock runs 6 s, the pot comes in 1.7 s.
         {.name = "noodles_31_dish", .reach = firstAt(31), .hand = firstHand, .takeAt = centre(&N::noodleDish),
          .shortAt = atD(1000, 120), .stepHint = wayD(885, 230, 385, 445, 0),
-         .dropAt = probeOnD(358, 485, {-50, 30}), .nextHint = wayD(385, 285, 765, 425, 8.7f)},
+         .dropAt = probeOnD(358, 485, {-50, 30}), .nextHint = wayD(385, 285, 765, 425, 8.7f), .rest = 9.5f},
         // The pot pours into the sifter; the scene then hands over without a hint.
         {.name = "noodles_35_pot", .reach = firstAt(35), .hand = firstHand, .takeAt = centre(&N::panBack),
          .shortAt = atD(200, 120), .stepHint = wayD(385, 285, 765, 425, 0),
@@ -196,7 +196,7 @@ inline std::vector<Row> noodlesRows() {
         {.name = "noodles_57_spatula", .reach = secondAt(M::kSpatula), .hand = secondHand,
          .takeAt = centre(&M::spatula), .shortAt = atB(1050, 100), .stepHint = toolHint(0), .dropAt = onPan,
          .dropped = [](Scene* s) { return static_cast<M*>(s)->panContents->getTag() >= 3; },
-         .nextHint = wayB(185, 230, 580, 430, 5.5f), .stirMoves = 30},
+         .nextHint = wayB(185, 230, 580, 430, 5.5f), .stirMoves = 30, .rest = 6.5f},
         // The tap on the dish opens its drag; its hint runs on. 1.5 s, 0.9 s, the bottle in 1 s.
         {.name = "noodles_67_dish", .reach = secondAt(M::kNoodlesTap), .hand = secondHand,
          .takeAt = centre(&M::noodlesDish), .shortAt = atB(150, 80), .stepHint = wayB(185, 230, 580, 430, 0),
