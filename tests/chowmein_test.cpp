@@ -280,13 +280,17 @@ TEST(ChowMeinFrying, TheCoverKeepsEveryTapOutForFiveSecondsThenTheStoveWaits) {
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
 }
 
-TEST(ChowMeinFrying, AnOilBottleCaughtWhileItSlidesInGetsNoHandOverItsStand) {
+// Caught on its way in and let go short of the pan, the bottle keeps its hint:
+// no hand while it is in the finger, then the hand from its stand to the pan
+// when the bottle would have stood there (2 s after the pan came).
+TEST(ChowMeinFrying, AnOilBottleCaughtWhileItSlidesInGetsItsHandWhenItWouldHaveStood) {
     Harness h;
     auto* s = h.runLayer<ShowmainMasalo>();
     Play<M> p(h, s);
     playUntil(p, secondScript(), M::kCloseUpKnob);
     p.tap(s->Stove_Zoom_Knob);
     ASSERT_TRUE(p.reach(M::kOil, 4));
+    const double opened = h.now();
     ASSERT_TRUE(p.until([&] {
         return s->Oil_Bottle->getBoundingBox().getMaxX() < h.window().width - 10 &&
                s->Oil_Bottle->getNumberOfRunningActions() > 0;
@@ -295,13 +299,17 @@ TEST(ChowMeinFrying, AnOilBottleCaughtWhileItSlidesInGetsNoHandOverItsStand) {
     h.down(grab);
     EXPECT_EQ(s->Drag_Index, M::kOil);
     h.move(grab + Vec2(-40, 0));
-    h.up(grab + Vec2(-40, 0));
-    h.wait(2);
     EXPECT_FALSE(s->Hand->isVisible());
+    h.up(grab + Vec2(-40, 0));
+    ASSERT_TRUE(h.waitUntil([&] { return s->Hand->isVisible(); }, 3)) << "no hand after the let-go";
+    EXPECT_NEAR(h.now() - opened, 2.0, 1.5 / 60);
+    // On 1136 x 640 the bowl points are the design points.
+    EXPECT_LT(s->Hand->getPosition().distance(Vec2(980, 220)), 2.0f);
     EXPECT_LT((s->Oil_Bottle->getPosition() - Director::instance().convertToGL(grab + Vec2(-40, 0))).length(), 1.0f);
     // Let go short of the pan, a later drag starting anywhere takes it on.
     dragTo<M>(&M::Oil_Bottle, {0, 100}, M::kBusy)(p, s);
     EXPECT_EQ(s->stepIndex, M::kBusy);
+    EXPECT_FALSE(s->Hand->isVisible());
 }
 
 // Every tool the child can catch while it still slides in stays with the finger
@@ -401,8 +409,8 @@ TEST(ChowMeinFrying, AQuickThirdOnionPourKeepsTouchOffAndTheHandAwayUntilTheNood
 }
 
 // The spoon's pick stops the spoon; the bowl that comes with it still slides in and
-// calls the hint. Taken and let go before that, the spoon gets no hand over its stand.
-TEST(ChowMeinFrying, ASpoonTakenWhileItsBowlSlidesInGetsNoHandOnceTheFingerLifts) {
+// calls the hint. Taken and let go before that, the spoon gets its hand once the bowl stands.
+TEST(ChowMeinFrying, ASpoonTakenWhileItsBowlSlidesInGetsItsHandOnceTheBowlStands) {
     Harness h;
     auto* s = h.runLayer<ShowmainMasalo>();
     Play<M> p(h, s);
@@ -414,9 +422,15 @@ TEST(ChowMeinFrying, ASpoonTakenWhileItsBowlSlidesInGetsNoHandOnceTheFingerLifts
     ASSERT_EQ(s->HeldTool(), nullptr);
     p.wait(1.5f);
     EXPECT_EQ(s->Flour_Water_Bowl_Front->getNumberOfRunningActions(), 0u);
-    EXPECT_FALSE(s->Hand->isVisible());
+    EXPECT_TRUE(s->Hand->isVisible());
+    // On its way from the stand to the pan (on 1136 x 640 the bowl points are the design points).
+    const Vec2 a(980, 220), b(610, 475), at = s->Hand->getPosition();
+    const Vec2 ab = b - a, aa = at - a;
+    const float t = std::clamp((aa.x * ab.x + aa.y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
+    EXPECT_LT(at.distance(a + ab * t), 2.0f);
     dragTo<M>(&M::Spoon, {-200, -60}, M::kBusy)(p, s);
     EXPECT_EQ(s->stepIndex, M::kBusy);
+    EXPECT_FALSE(s->Hand->isVisible());
 }
 
 TEST(ChowMeinFrying, TheOilPoursWithFourSoundsAndThePaprikaComesSixPointThreeSecondsAfterTheDrop) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "play/hand_rows.h"
+#include "play/hand_rows_chowmein.h"
+#include "play/hand_rows_noodles.h"
 #include "play/hand_rows_salad.h"
 #include "play/hand_rows_springroll.h"
 #include "play/window_cases.h"
@@ -18,7 +20,13 @@ namespace {
 const std::vector<hand_rows::Row>& allRows() {
     static const std::vector<hand_rows::Row> rows = [] {
         std::vector<hand_rows::Row> r;
-        for (auto&& dish : {hand_rows::saladRows(), hand_rows::springRollRows()}) r.insert(r.end(), dish.begin(), dish.end());
+        const std::vector<hand_rows::Row> dishes[] = {
+            hand_rows::saladRows(),
+            hand_rows::springRollRows(),
+            hand_rows::noodlesRows(),
+            hand_rows::chowmeinRows(),
+        };
+        for (const auto& dish : dishes) r.insert(r.end(), dish.begin(), dish.end());
         return r;
     }();
     return rows;

@@ -313,6 +313,7 @@ void Showmain::dragCup(Vec2 p) {
     HoldTool(Cup_Back);  // a drag may start anywhere: the cup is in the finger from its first move
     pan::Follow({Cup_Back, Cup_Front}, p);
     if (!probeHits(p, kCupProbe)) return;
+    HoldTool(nullptr);  // the cup pours where it is
     HandOff(Hand);
     if (Dummy_Touch) Dummy_Touch->setPosition(DecorPoint(150000, 575));
     setZ({Cup_Back, Cup_Front}, 1);
@@ -347,6 +348,7 @@ void Showmain::dragDish(Vec2 p) {
     HoldTool(Noodles_Dish);
     pan::Follow({Noodles_Dish}, p);
     if (!probeHits(p, kDishProbe)) return;
+    HoldTool(nullptr);  // the dish tips where it is
     TouchEnable(false);
     HandOff(Hand);
     stepIndex = kDishTip;

@@ -67,9 +67,6 @@ void ShowmainMasalo::HandMoveCall() {
         // onion bowl or the salt bowl stops those, so in play these two stay unseen.
         case kOil: case kPaprika: case kChilli: case kOnion:
         case kChilliSauce: case kSoySauce: case kSpice: case kNoodlesTipped:
-            // A tool taken while another one still slid in (the spoon, its bowl) is the
-            // child's already, in the finger or let go short of the pan: no hand over its stand.
-            if (Drag_Index == stepIndex) break;
             HandLoop(Hand, BowlPoint(980, 220), BowlPoint(610, 475), kHandToolTime);
             break;
         case kStirSpoon:
@@ -207,7 +204,8 @@ void ShowmainMasalo::Show_Pan() {
     pan::BringPan({.pan = Pan, .panAt = BowlPoint(kPanX, kPanY), .panSeconds = 1, .dropTarget = Dummy_Target_2,
                    .dropAt = BowlPoint(kDropZone.x, kDropZone.y), .bottle = Oil_Bottle, .bottleFrom = BowlPoint(kParkX, kOilY),
                    .bottleAt = BowlPoint(kOilStandX, kOilY), .bottleDelay = 1, .bottleSeconds = 1},
-                  [this] { HandMoveCall(); });
+                  nullptr);
+    HintWhenIn(2, [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::ShowPanOil(float) {
@@ -231,7 +229,8 @@ void ShowmainMasalo::Cobage_Tool_True() {
     stepIndex = kPaprika;
     RestoreStoveSet(Stove, Stove_Flame, Pan, Pan_Oil);
     pan::BringBowlPair(Paprika_Bowl, Paprika_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 1,
-                       [this] { HandMoveCall(); });
+                       nullptr);
+    HintWhenIn(1, [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::Carrot_Tool_True() {
@@ -245,13 +244,15 @@ void ShowmainMasalo::Carrot_Tool_True() {
     for (Sprite* b : {Chilli_Bowl, Chilli_Bowl_Front})
         if (b) b->setVisible(true);
     pan::BringBowlPair(Chilli_Bowl, Chilli_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 0.7f,
-                       [this] { HandMoveCall(); });
+                       nullptr);
+    HintWhenIn(0.7f, [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::Onion_Tool_True() {
     stepIndex = kOnion;
     pan::BringBowlPair(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 0.8f,
-                       [this] { HandMoveCall(); });
+                       nullptr);
+    HintWhenIn(0.8f, [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::OnionMove() {
@@ -280,8 +281,8 @@ void ShowmainMasalo::Sauce_Tool_True() {
 void ShowmainMasalo::SoyaSauce_Tool_True() {
     stepIndex = kSoySauce;
     pan::Follow({Soy_Sauce_Bottle, Soy_Sauce_Bottle_Front}, BowlPoint(kParkX, kStandY));
-    run(Soy_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, kSauceStandY)),
-                           Call([this] { HandMoveCall(); })});
+    run(Soy_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, kSauceStandY))});
+    HintWhenIn(1, [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::GaramMasal_tool_True() {

@@ -29,7 +29,7 @@ void ShowmainMasalo::TouchOnSprite() {
         stepIndex = stepIndex == kOnionTap ? kOnionPour : kCarrotPour;
         return;
     }
-    if (TapSalt(Salt_Bowl, Hand)) return;
+    if (TapSalt(Salt_Bowl)) return;
     if (TapStoveKnobs({.knob = Stove_Knob, .litKnob = Stove_Knob_2, .closeUpKnob = Stove_Zoom_Knob,
                        .closeUpLitKnob = Stove_Zoom_Knob_2, .hand = Hand},
                       Stove_Touch_Point, [this] { ButtonAnimation(); }, [this] { HandMoveCall(); }))
@@ -56,44 +56,44 @@ void ShowmainMasalo::TouchOnSprite() {
 // The pick-ups: at each of these steps only its tool is tested, and a miss ends the tap.
 bool ShowmainMasalo::tapPickUp() {
     // A tool caught while it still slides in stops there, or the slide would pull it from the finger.
-    auto pickUp = [this](Node* tool, Node* twin, bool handOff) {
+    // The step's hint goes on, concealed while the tool is in the finger; the drop hides it.
+    auto pickUp = [this](Node* tool, Node* twin) {
         TakeTool(tool, twin);
-        if (handOff) HandOff(Hand);
         CallSound(kToolPickUp);
         Drag_Index = stepIndex;
     };
     switch (stepIndex) {
         case kOil:
-            if (Hit(Oil_Bottle)) pickUp(Oil_Bottle, nullptr, false);
+            if (Hit(Oil_Bottle)) pickUp(Oil_Bottle, nullptr);
             return true;
         case kPaprika:
             if (!Hit(Paprika_Bowl)) return true;
             setZ({Paprika_Bowl, Paprika_Bowl_Front}, 7);
-            pickUp(Paprika_Bowl, Paprika_Bowl_Front, false);
+            pickUp(Paprika_Bowl, Paprika_Bowl_Front);
             return true;
         case kChilli:
             if (!Hit(Chilli_Bowl)) return true;
             setZ({Chilli_Bowl, Chilli_Bowl_Front}, 5);
-            pickUp(Chilli_Bowl, Chilli_Bowl_Front, true);
+            pickUp(Chilli_Bowl, Chilli_Bowl_Front);
             return true;
         case kOnion:
             if (!Hit(Onion_Bowl)) return true;
             setZ({Onion_Bowl, Onion_Bowl_Front}, 5);
-            pickUp(Onion_Bowl, Onion_Bowl_Front, true);
+            pickUp(Onion_Bowl, Onion_Bowl_Front);
             return true;
         case kChilliSauce:
             if (!Hit(Chilli_Sauce_Bottle)) return true;
             setZ({Chilli_Sauce_Bottle}, 10);
-            pickUp(Chilli_Sauce_Bottle, nullptr, true);
+            pickUp(Chilli_Sauce_Bottle, nullptr);
             return true;
         case kSoySauce:
             if (!Hit(Soy_Sauce_Bottle)) return true;
-            pickUp(Soy_Sauce_Bottle, nullptr, true);
+            pickUp(Soy_Sauce_Bottle, nullptr);
             setZ({Soy_Sauce_Bottle}, 10);
             return true;
         case kSpice:
             if (!Hit(Spoon)) return true;
-            pickUp(Spoon, nullptr, true);
+            pickUp(Spoon, nullptr);
             if (Flour_Water_Bowl_Fill)
                 Flour_Water_Bowl_Fill->runAction(
                     Spawn::create({ScaleTo::create(0.3f, 0.8f), MoveTo::create(0.3f, {25, 75})}));
@@ -103,7 +103,7 @@ bool ShowmainMasalo::tapPickUp() {
             if (!Hit(Stir_Chamcho)) return true;
             if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
             if (Onion_Cooked_Target) Onion_Cooked_Target->setPosition(BowlPoint(kStirZone.x, kStirZone.y));
-            pickUp(Stir_Chamcho, nullptr, true);
+            pickUp(Stir_Chamcho, nullptr);
             Drag_Index = 0;  // stirring goes by the step, not by a held tool
             stepIndex = kStirring;
             if (Dummy_Target_3) Dummy_Target_3->setTag(3);
@@ -133,6 +133,7 @@ void ShowmainMasalo::onTouchesMoved(const std::vector<Touch*>& touches, Event*) 
 
 bool ShowmainMasalo::probeHits(Vec2 p, Vec2 offset, const Node* target) {
     if (!pan::ProbeHits(Dummy_Target_4, p, offset, scaleMin, target)) return false;
+    HoldTool(nullptr);  // tipped, poured or shaken where it is: the finger no longer carries it
     HandOff(Hand);
     return true;
 }

@@ -147,6 +147,10 @@ bool StirFryScene::TapStoveKnobs(const Knobs& k, Vec2 inStove, const std::functi
     return false;
 }
 
+void StirFryScene::HintWhenIn(float seconds, std::function<void()> hint) {
+    run(this, {DelayTime::create(seconds), Call(std::move(hint))});
+}
+
 void StirFryScene::RestoreStoveSet(Node* stove, Node* flame, Node* pan, Node* oilLayer) {
     pan::RestoreCookingSet({.stove = stove, .flame = flame, .pan = pan, .oilLayer = oilLayer,
                             .stoveAt = BowlPoint(kStoveX, kStoveY), .panAt = BowlPoint(kPanX, kPanY),
@@ -171,9 +175,8 @@ void StirFryScene::TipOilBottle(Sprite* bottle, std::function<void()> pour) {
     scheduleOnce([pour = std::move(pour)](float) { if (pour) pour(); }, 0.5f, "ShowPanOil");
 }
 
-bool StirFryScene::TapSalt(Sprite* bowl, Node* hand) {
+bool StirFryScene::TapSalt(Sprite* bowl) {
     if (stepIndex != kSalt || !Hit(bowl)) return false;
-    HandOff(hand);
     CallSound(kToolPickUp);
     TakeTool(bowl);  // caught while it slides in: it stays with the finger
     stepIndex = kSaltDrag;

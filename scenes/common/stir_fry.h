@@ -235,6 +235,9 @@ protected:
     // the close-up closes. True when one of them took the tap.
     bool TapStoveKnobs(const Knobs& k, Vec2 inStove, const std::function<void()>& closeUp,
                        const std::function<void()>& hint);
+    // The hint of a tool coming in, due when it would stand: run by the scene,
+    // so a tool caught on its way (its slide stops in the finger) still gets it.
+    void HintWhenIn(float seconds, std::function<void()> hint);
     // Flame on, oil layer at full size, pan and stove at their places.
     void RestoreStoveSet(wok::Node* stove, wok::Node* flame, wok::Node* pan, wok::Node* oilLayer);
 
@@ -244,8 +247,9 @@ protected:
     // The bottle tipped over the pan (lower on the small tablets) with touch
     // off until it has grown back; the pour starts 0.5 s later.
     void TipOilBottle(wok::Sprite* bottle, std::function<void()> pour);
-    // A tap on the salt bowl at kSalt takes it (kSaltDrag). True when it took the tap.
-    bool TapSalt(wok::Sprite* bowl, wok::Node* hand);
+    // A tap on the salt bowl at kSalt takes it (kSaltDrag); its hint goes on,
+    // concealed while the bowl is in the finger. True when it took the tap.
+    bool TapSalt(wok::Sprite* bowl);
     // The salt shaken over the pan: the probe far off, touch off, kSaltShaken;
     // the bowl turns, shakes (flour burst at design x `flourX`) and leaves with
     // touch on, then `then`; the salt layer grows in the pan.

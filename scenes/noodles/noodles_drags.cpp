@@ -270,6 +270,7 @@ void Noodles::Stir(Vec2 p) {
             bowlFlour->setTexture("Noodles_Bolw_Mix8.png");
             bowlFlour->setVisible(false);
             doughBowlDough->setVisible(true);
+            HoldTool(nullptr);  // the stirrer is sent away
             stepIndex = 15;
             CompleteedTask();
             break;

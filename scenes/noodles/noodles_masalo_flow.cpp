@@ -100,6 +100,7 @@ void NoodlesMasalo::CallAllItem() {
                     panContents->setTag(7);
                     giveStagePictures(4, false);
                     TouchEnable(false);
+                    HoldTool(nullptr);  // the spatula is sent away
                     if (spatula) {
                         spatula->stopAllActions();
                         spatula->runAction(Sequence::create(

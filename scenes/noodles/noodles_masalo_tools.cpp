@@ -34,7 +34,8 @@ void NoodlesMasalo::Show_Pan() {
     pan::BringPan({.pan = pan, .panAt = BowlPoint(kPanX, kPanY), .panSeconds = 0.7f, .dropTarget = hitAreaTop,
                    .dropAt = BowlPoint(kDropZone.x, kDropZone.y), .bottle = oilBottle, .bottleFrom = BowlPoint(1400, kOilY),
                    .bottleAt = BowlPoint(kOilStandX, kOilY), .bottleDelay = 0, .bottleSeconds = 0.9f},
-                  [this] { HandMoveCall(); });
+                  nullptr);
+    HintWhenIn(0.9f, [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::ShowPanOil(float) {
@@ -53,7 +54,8 @@ void NoodlesMasalo::Cobage_Tool_True() {
     stepIndex = kCapsicum;
     RestoreStoveSet(stove, stoveFlame, pan, panContents);
     pan::BringBowlPair(paprikaBowl, paprikaBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kBowlInSeconds,
-                       [this] { HandMoveCall(); });
+                       nullptr);
+    HintWhenIn(kBowlInSeconds, [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::Carrot_Tool_True() {
@@ -66,13 +68,15 @@ void NoodlesMasalo::Carrot_Tool_True() {
         c->setVisible(true);
     }
     pan::BringBowlPair(greenChiliBowl, greenChiliBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY),
-                       kBowlInSeconds, [this] { HandMoveCall(); });
+                       kBowlInSeconds, nullptr);
+    HintWhenIn(kBowlInSeconds, [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::Onion_Tool_True() {
     stepIndex = kOnion;
     pan::BringBowlPair(onionBowl, onionBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kBowlInSeconds,
-                       [this] { HandMoveCall(); });
+                       nullptr);
+    HintWhenIn(kBowlInSeconds, [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::Show_Chamcho() {
@@ -158,8 +162,8 @@ void NoodlesMasalo::SoyaSauce_Tool_True() {
     soySauceBowl->setPosition(BowlPoint(kParkX, 325));
     // From here on it is a bottle; its front rim stays parked.
     soySauceBowl->setTexture("Noodles_Soy_Souce.png");
-    soySauceBowl->runAction(Sequence::create(
-        {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, 325)), Call([this] { HandMoveCall(); })}));
+    soySauceBowl->runAction(Sequence::create({DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, 325))}));
+    HintWhenIn(1, [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::SoyaSauce_Hide() {

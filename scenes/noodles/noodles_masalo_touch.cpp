@@ -27,7 +27,7 @@ void NoodlesMasalo::TouchOnSprite() {
         CallSound("next.mp3");
         return;
     }
-    if (TapSalt(saltBowl, tutorialHand)) return;
+    if (TapSalt(saltBowl)) return;
     // The stove: the knob is a child of the stove, so it is tested in the stove's space.
     if (TapStoveKnobs({.knob = stoveKnob, .litKnob = stoveKnobOn, .closeUpKnob = closeUpKnob,
                        .closeUpLitKnob = closeUpKnobOn, .hand = tutorialHand},
@@ -63,8 +63,8 @@ void NoodlesMasalo::TouchOnSprite() {
 
 bool NoodlesMasalo::tapPickUp() {
     // A tool caught while it still slides in stops there, or the slide would pull it from the finger.
+    // The step's hint goes on, concealed while the tool is in the finger; the drop hides it.
     auto pickUp = [this](Node* tool, Node* partner = nullptr) {
-        hideHand();
         CallSound(kToolPickUp);
         CarryTool(tool, partner);
     };
@@ -169,7 +169,7 @@ void NoodlesMasalo::dragOil(Vec2 f) {
     pan::Follow({oilBottle}, f);
     if (!pan::ProbeHits(touchProbe, f, kOilProbe, scaleMin, hitAreaTop)) return;
     HoldTool(nullptr);
-    // The hand was hidden by the pick-up.
+    hideHand();
     stepIndex = kBusy;
     activeTool = 0;
     TouchEnable(false);
@@ -235,6 +235,7 @@ void NoodlesMasalo::stirVegetables(Vec2 f) {
     pan::StirMove(
         stir, f, scaleMin,
         [this] {
+            hideHand();
             // The frying stages start once, at the first touch of the pan.
             if (panContents && panContents->getTag() == 2) {
                 panContents->setTag(3);
@@ -278,7 +279,7 @@ void NoodlesMasalo::dragSoySauce(Vec2 f) {
     pan::Follow({soySauceBowl}, f);
     if (!pan::ProbeHits(touchProbe, f, kSoySauceProbe, scaleMin, hitAreaTop)) return;
     HoldTool(nullptr);
-    // The hand was hidden by the pick-up.
+    hideHand();
     stepIndex = kBusy;
     activeTool = 0;
     TouchEnable(false);
@@ -327,6 +328,7 @@ void NoodlesMasalo::stirFinal(Vec2 f) {
     pan::StirMove(
         stir, f, scaleMin,
         [this] {
+            hideHand();
             auto fade = [](Sprite* s, float t, bool in) {
                 if (s) s->runAction(in ? static_cast<Action*>(FadeIn::create(t)) : FadeOut::create(t));
             };

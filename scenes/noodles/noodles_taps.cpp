@@ -23,7 +23,8 @@ void Noodles::TouchOnSprite() {
         case 6:  // pick up the salt
             if (!hit(saltBowl, p)) return;
             saltBowl->setLocalZOrder(3);
-            HandOff(hand);
+            // In the finger from the tap: its hint is concealed, not lost, until the salt is in.
+            TakeTool(saltBowl);
             stepIndex = 7;
             CallSound(kToolPickUp);
             break;
