@@ -6,9 +6,10 @@
 //    the step does not change, and the step's hint shows again within its own
 //    delay (plus 0.5 s), on its way.
 //  resting finger: the finger takes the tool and carries it until the step
-//    takes it (the drop), then rests there 4 s before it lifts; the next
-//    step's hint shows when it falls due, on its way, though the finger still
-//    rests (at the lift at the latest where the tool stays in the finger).
+//    takes it (the drop; a spoon stirs until its stirring ends), then rests
+//    there 4 s (or as the row says) before it lifts; the next step's hint
+//    shows when it falls due, on its way, though the finger still rests (at
+//    the lift at the latest where the tool stays in the finger).
 //
 // Expected places are window points worked out from the layout's design
 // points and the mapping formulas (fullplay::Screen), never read from the
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -38,7 +40,9 @@ using Screen = fullplay::Screen;
 using Scene = recipe::RecipeScene;
 
 // A hint: the hand goes to and fro on one of these ways (window points), and
-// shows `within` seconds after the moment the row measures from.
+// shows `within` seconds after the moment the row measures from. A hint with
+// no ways: the step has none, and no hand shows while the row watches (for
+// `within` seconds at least).
 struct Way {
     Vec2 a, b;
 };
@@ -46,6 +50,10 @@ struct Hint {
     std::vector<Way> ways;
     float within = 0;
 };
+
+constexpr float kLate = 0.5f;    // a hint may come this much after its own delay
+constexpr float kOnWay = 2.0f;   // window points off its way, for the frames that quantise a move
+constexpr float kRest = 4.0f;    // how long the finger rests after the drop
 
 struct Row {
     std::string name;  // dish_step_tool: letters, digits and '_' only
@@ -70,6 +78,13 @@ struct Row {
     // its pour): the next hint shows at the lift.
     bool nextAtLift = false;
     int moves = 30;  // frames the finger takes from the tool to shortAt or dropAt
+    // The drop is a stirring: at dropAt the finger goes on in small circles
+    // (15 design units) for up to this long, until the drop is taken.
+    float stirFor = 0;
+    // How long the finger rests after the drop before it lifts.
+    float rest = kRest;
+    // No hand shows after the drop before the next hint falls due (less kLate).
+    bool nextOnTime = false;
 };
 
 inline std::string rowName(const Row& r, wok::Size w) { return r.name + "_" + recipe_play::windowName(w); }
@@ -88,10 +103,6 @@ inline float offWay(const Hint& hint, Vec2 p) {
 
 // Where the hand stands in the window.
 inline Vec2 handAt(const wok::Node* hand) { return fullplay::windowPos(hand); }
-
-constexpr float kLate = 0.5f;    // a hint may come this much after its own delay
-constexpr float kOnWay = 2.0f;   // window points off its way, for the frames that quantise a move
-constexpr float kRest = 4.0f;    // how long the finger rests after the drop
 
 namespace detail {
 struct Finger {
@@ -150,11 +161,76 @@ inline void letGoShort(test::Harness& h, const Row& row) {
     }
     ASSERT_TRUE(f.alive());
     EXPECT_EQ(s->stepIndex, taken) << "the step changed after the let-go";
+    if (hint.ways.empty()) {
+        EXPECT_LT(watch.firstShown, 0) << "a hand " << watch.firstShown - lifted
+                                       << " s after the let-go, where the step has none";
+        return;
+    }
     ASSERT_GE(watch.firstShown, 0) << "no hand " << hint.within + kLate + 1.0 << " s after the let-go";
     EXPECT_LE(watch.firstShown - lifted, hint.within + kLate)
         << "the hand came back " << watch.firstShown - lifted << " s after the let-go";
     EXPECT_LE(watch.worstOffWay, kOnWay) << "the hand off its way after the let-go, at "
                                         << fullplay::str(handAt(hand));
+}
+
+// The finger, down at `from` with the tool, carries it on to the drop at `to`
+// (and stirs there when the row says); `each` runs after every move. True
+// once the drop is taken.
+inline bool carryToDrop(detail::Finger& f, const Row& row, const Screen& scr, Vec2 from, Vec2 to,
+                        const std::function<void()>& each = {}) {
+    Scene* s = f.s;
+    const int taken = s->stepIndex;
+    auto dropped = [&] {
+        return row.dropped ? row.dropped(s) : (s->stepIndex != taken || !recipe_play::touchOn(s));
+    };
+    auto move = [&](Vec2 p) {
+        f.move(p);
+        if (each) each();
+        return dropped();
+    };
+    bool done = false;
+    for (int i = 1; i <= row.moves && !done && f.alive(); ++i) done = move(from + (to - from) * (float(i) / float(row.moves)));
+    const float r = 15 * scr.m;
+    for (int i = 1; i <= int(row.stirFor * 60) && !done && f.alive(); ++i) {
+        const float a = float(i) * 0.35f;
+        done = move(to + Vec2(r * std::cos(a), r * std::sin(a)));
+    }
+    return done;
+}
+
+// The drop has just been taken: the finger rests row.rest s, then lifts; the
+// next hint shows when it falls due.
+inline void afterDrop(detail::Finger& f, const Row& row, const Screen& scr) {
+    test::Harness& h = f.h;
+    const wok::Node* hand = row.hand(f.s);
+    const double drop = h.now();
+    const Hint hint = row.nextHint(scr);
+    detail::Watch watch;
+    while (f.alive() && h.now() - drop < row.rest) {
+        watch.see(h, hand, hint);
+        h.step(1);
+    }
+    if (f.alive()) f.up();
+    const double lifted = h.now();
+    while (f.alive() && h.now() - drop < std::max(hint.within, row.rest) + kLate + 1.0) {
+        watch.see(h, hand, hint);
+        h.step(1);
+    }
+    if (hint.ways.empty()) {
+        EXPECT_LT(watch.firstShown, 0) << "a hand " << watch.firstShown - drop
+                                       << " s after the drop, where the next step has none";
+        return;
+    }
+    const double due = row.nextAtLift ? std::max<double>(hint.within, lifted - drop) : hint.within;
+    ASSERT_GE(watch.firstShown, 0) << "no hand after the drop and the lift";
+    EXPECT_LE(watch.firstShown - drop, due + kLate)
+        << "the next hand came " << watch.firstShown - drop << " s after the drop (the finger lifted at "
+        << lifted - drop << " s)";
+    if (row.nextOnTime) {
+        EXPECT_GE(watch.firstShown - drop, hint.within - kLate)
+            << "a hand " << watch.firstShown - drop << " s after the drop, before the next hint is due";
+    }
+    EXPECT_LE(watch.worstOffWay, kOnWay) << "a hand off the next hint's way, at " << fullplay::str(handAt(hand));
 }
 
 // Take, carry to the drop, rest the finger there, lift: the next hint shows
@@ -163,40 +239,12 @@ inline void restAfterDrop(test::Harness& h, const Row& row) {
     Scene* s = row.reach(h);
     ASSERT_NE(s, nullptr) << row.name << ": the step was not reached";
     const Screen scr(h.window());
-    wok::Node* hand = row.hand(s);
-    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(row.hand(s), nullptr);
     detail::Finger f{h, s, {}};
     const Vec2 from = row.takeAt(s, scr), to = row.dropAt(s, scr);
     f.down(from);
-    const int taken = s->stepIndex;
-    auto dropped = [&] {
-        return row.dropped ? row.dropped(s) : (s->stepIndex != taken || !recipe_play::touchOn(s));
-    };
-    bool done = false;
-    for (int i = 1; i <= row.moves && !done && f.alive(); ++i) {
-        f.move(from + (to - from) * (float(i) / float(row.moves)));
-        done = dropped();
-    }
-    ASSERT_TRUE(done) << "the drop was not taken at " << fullplay::str(to);
-    const double drop = h.now();
-    const Hint hint = row.nextHint(scr);
-    detail::Watch watch;
-    while (f.alive() && h.now() - drop < kRest) {
-        watch.see(h, hand, hint);
-        h.step(1);
-    }
-    if (f.alive()) f.up();
-    const double lifted = h.now();
-    while (f.alive() && h.now() - drop < std::max(hint.within, kRest) + kLate + 1.0) {
-        watch.see(h, hand, hint);
-        h.step(1);
-    }
-    const double due = row.nextAtLift ? std::max<double>(hint.within, lifted - drop) : hint.within;
-    ASSERT_GE(watch.firstShown, 0) << "no hand after the drop and the lift";
-    EXPECT_LE(watch.firstShown - drop, due + kLate)
-        << "the next hand came " << watch.firstShown - drop << " s after the drop (the finger lifted at "
-        << lifted - drop << " s)";
-    EXPECT_LE(watch.worstOffWay, kOnWay) << "a hand off the next hint's way, at " << fullplay::str(handAt(hand));
+    ASSERT_TRUE(carryToDrop(f, row, scr, from, to)) << "the drop was not taken at " << fullplay::str(to);
+    afterDrop(f, row, scr);
 }
 
 }  // namespace hand_rows
