@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/hand_rows_soup.h"
 #include "play/recipe_play.h"
 #include "play/soup_script.h"
 #include "play/step_play.h"
@@ -353,8 +354,8 @@ TEST(SoupSteps, TheNextButtonTakesOneTapOnceItShows) {
     EXPECT_EQ(f.s->Instruction_Label->getString(), "Add oil into pan and \nfry all vegetables..");
 }
 
-// A bowl caught while it slides in follows the finger alone, and no hint
-// starts over it when its slide would have ended.
+// A bowl caught while it slides in follows the finger alone, and no hand is
+// drawn over it when its slide would have ended.
 TEST(SoupSteps, ABowlCaughtMidSlideIsCarriedByTheFingerAndNoHandLoopsOverIt) {
     Fresh f;
     playUntil(f.play, S::kCarrot);
@@ -399,6 +400,51 @@ TEST(SoupSteps, AToolLetGoShortComesBackUnderTheNextMovingFingerAndCompletes) {
     EXPECT_EQ(f.s->Drag_Index, 0);
     EXPECT_TRUE(f.play.waitFor(S::kCabbage, P::shows(f.s->Hand)));
 }
+
+// Let go short, a tool waits where it was let go, its hint showing again; a
+// finger that comes down anywhere else and moves carries it on to its drop.
+// No hand is drawn over it while that finger carries it, and after the drop
+// none shows before the next step's hint (the hand table's soup rows, each
+// taken once its hint shows).
+std::vector<hand_rows::Row> rowsTakenAtRest() {
+    std::vector<hand_rows::Row> rows;
+    for (const hand_rows::Row& r : hand_rows::soupRows())
+        if (r.nextOnTime) rows.push_back(r);
+    return rows;
+}
+const std::vector<hand_rows::Row>& takenAtRest() {
+    static const std::vector<hand_rows::Row> rows = rowsTakenAtRest();
+    return rows;
+}
+
+class SoupCarriedOn : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(SoupCarriedOn, AToolLetGoShortAndCarriedOnByAFingerElsewhereHasNoHandOverIt) {
+    const hand_rows::Row& row = takenAtRest()[GetParam()];
+    Harness h(Size(1136, 640));
+    hand_rows::letGoShort(h, row);
+    ASSERT_FALSE(HasFailure());
+    auto* s = h.layerAs<S>();
+    ASSERT_NE(s, nullptr);
+    const hand_rows::Screen scr(h.window());
+    hand_rows::detail::Finger f{h, s, {}};
+    const Vec2 from = scr.G(100, 100);
+    f.down(from);
+    int handOver = 0;
+    ASSERT_TRUE(hand_rows::carryToDrop(f, row, scr, from, row.dropAt(s, scr),
+                                       [&] { handOver += s->Hand->isVisible(); }));
+    EXPECT_EQ(handOver, 0) << "moves with a hand over the tool carried on";
+    hand_rows::afterDrop(f, row, scr);
+}
+
+std::vector<size_t> takenAtRestIndices() {
+    std::vector<size_t> v(takenAtRest().size());
+    for (size_t i = 0; i < v.size(); ++i) v[i] = i;
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SoupCarriedOn, ::testing::ValuesIn(takenAtRestIndices()),
+                         [](const ::testing::TestParamInfo<size_t>& i) { return takenAtRest()[i.param].name; });
 
 // Tapped while it still slides in, the water cup pours from over the pan.
 TEST(SoupSteps, TheWaterCupTappedMidSlidePoursOverThePan) {
