@@ -12,6 +12,7 @@
 #include "play/hand_rows_chowmein.h"
 #include "play/hand_rows_noodles.h"
 #include "play/hand_rows_salad.h"
+#include "play/hand_rows_soup.h"
 #include "play/hand_rows_springroll.h"
 #include "play/window_cases.h"
 
@@ -25,6 +26,7 @@ const std::vector<hand_rows::Row>& allRows() {
             hand_rows::springRollRows(),
             hand_rows::noodlesRows(),
             hand_rows::chowmeinRows(),
+            hand_rows::soupRows(),
         };
         for (const auto& dish : dishes) r.insert(r.end(), dish.begin(), dish.end());
         return r;

@@ -180,7 +180,8 @@ void SoupScene::CallAllItem() {
                 run(this, {delay(row->next), Call([this] { CallAllItem(); })});
                 break;
             }
-            // The last stage: the spoon goes, the chilli sauce comes.
+            // The last stage: the spoon goes, out of the finger; the chilli sauce comes.
+            HoldTool(nullptr);
             run(Stir_Chamcho, {showA(), moveTo(1.0f, BowlPoint(kParkMidX, 314))});
             run(this, {delay(1.0f), Call([this] { RandomSound(); }), delay(0.3f),
                        Call([this] { Sauce_Tool_True(); })});
@@ -211,7 +212,8 @@ void SoupScene::CompleteedTask() {
             run(Stir_Chamcho, {showA(), moveTo(0.8f, BowlPoint(200, 480)), TouchOn(), Call([this] { HandMoveCall(); })});
             break;
         }
-        case kFlourStir: {  // the cornflour bowl is ready to be poured
+        case kFlourStir: {  // the cornflour bowl is ready to be poured; the spoon leaves the finger
+            HoldTool(nullptr);
             if (Drop_Target) {
                 Drop_Target->setPosition(BowlPoint(568, 511));
                 Drop_Target->setScale(scaleMin * 0.8f, scaleMin * 0.65f);
@@ -268,6 +270,10 @@ void SoupScene::HandMoveCall() {
                 HandLoop(Hand, BowlPoint(h.a.x, h.a.y), BowlPoint(h.b.x, h.b.y), h.t);
                 return;
             }
+}
+
+void SoupScene::HandMoveCallAfter(float seconds) {
+    run(this, {delay(seconds), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::ButtonAnimation() {

@@ -39,7 +39,8 @@ void SoupScene::Show_Pan() {
     run(Pan, {moveTo(1.0f, BowlPoint(kPanX, kPanY))});
     place(Drop_Target, BowlPoint(567, 550));
     place(Oil_Bottle, BowlPoint(kParkX, 278));
-    run(Oil_Bottle, {delay(1.0f), moveTo(1.0f, BowlPoint(987, 278)), Call([this] { HandMoveCall(); })});
+    run(Oil_Bottle, {delay(1.0f), moveTo(1.0f, BowlPoint(987, 278))});
+    HandMoveCallAfter(2.0f);
 }
 
 void SoupScene::ShowPanOil(float) {
@@ -93,7 +94,8 @@ void SoupScene::bowlComesIn(int step, Sprite* back, Sprite* front, float t) {
     place(back, BowlPoint(kParkX, kStandY));
     place(front, BowlPoint(kParkX, kStandY));
     run(back, {moveTo(t, BowlPoint(kStandX, kStandY))});
-    run(front, {moveTo(t, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
+    run(front, {moveTo(t, BowlPoint(kStandX, kStandY))});
+    HandMoveCallAfter(t);
 }
 
 void SoupScene::Cobage_Tool_True() {
@@ -165,7 +167,8 @@ void SoupScene::Sauce_Tool_True() {
         Chilli_Sauce_Bowl_Fill->setOpacity(0);
     }
     place(Chilli_Sauce_Bowl, BowlPoint(kParkX, 325));
-    run(Chilli_Sauce_Bowl, {moveTo(1, BowlPoint(kStandX, 300)), Call([this] { HandMoveCall(); })});
+    run(Chilli_Sauce_Bowl, {moveTo(1, BowlPoint(kStandX, 300))});
+    HandMoveCallAfter(1);
 }
 
 void SoupScene::Sauce_Hide() {
@@ -194,7 +197,8 @@ void SoupScene::SoyaSauce_Tool_True() {
     place(Soy_Sauce_Bowl, BowlPoint(kParkX, 325));
     place(Soy_Sauce_Bowl_Front, BowlPoint(kParkX, 325));
     if (Soy_Sauce_Bowl) Soy_Sauce_Bowl->setTexture("Noodles_Soy_Souce.png");
-    run(Soy_Sauce_Bowl, {delay(0), moveTo(1, BowlPoint(kStandX, 325)), Call([this] { HandMoveCall(); })});
+    run(Soy_Sauce_Bowl, {delay(0), moveTo(1, BowlPoint(kStandX, 325))});
+    HandMoveCallAfter(1);
 }
 
 void SoupScene::SoyaSauce_Hide() {
@@ -236,7 +240,8 @@ void SoupScene::Reset_GaramSpoon() {
 void SoupScene::Salt_Tool_True() {
     stepIndex = kSalt;
     place(Salt_Box, BowlPoint(kParkX, 260));
-    run(Salt_Box, {moveTo(1, BowlPoint(kStandX, 260)), Call([this] { HandMoveCall(); })});
+    run(Salt_Box, {moveTo(1, BowlPoint(kStandX, 260))});
+    HandMoveCallAfter(1);
 }
 
 void SoupScene::SaltReset() {
@@ -341,6 +346,7 @@ void SoupScene::ChamchoReset_2() {
     if (Chamcho_Reset_Ready != 1) return;
     stepIndex = kBusy;
     Chamcho_Reset_Ready = 0;
+    HoldTool(nullptr);  // the spoon goes away, out of the finger
     for (Sprite* s : {Pan_Pepper, Pan_Tomato_Sauce, Pan_Soy_Sauce, Pan_Salt, Pan_Water_2, Pan_Flour_Mix})
         if (s) s->setOpacity(0);
     stillPan();

@@ -119,9 +119,9 @@ bool SoupScene::tapPickUp() {
         Sprite* object = this->*r.object;
         if (!hit(object, p)) return false;
         Sprite* front = r.front ? this->*r.front : nullptr;
-        HandOff(Hand);
         CallSound(kToolPickUp);
-        // A tool caught while it slides in stops there: the finger alone carries it.
+        // A tool caught while it slides in stops there: the finger alone carries
+        // it, and no hand is drawn over it while it is held.
         TakeTool(object, front);
         if (r.z >= 0) setZ(object, r.z), setZ(front, r.z);
         if (front) place(Dummy_Target_2, BowlPoint(568, 335));
@@ -288,9 +288,13 @@ bool SoupScene::probeHits(Vec2 p, Vec2 offset, const Node* target) {
     return Dummy_Target_3->getBoundingBox().intersectsRect(target->getBoundingBox());
 }
 
+// A tool let go short waits; the next finger to move, wherever it came down,
+// carries it on, and no hand is drawn over it then either.
 void SoupScene::dragOil(Vec2 p) {
+    CarryTool(Oil_Bottle);
     place(Oil_Bottle, p);
     if (!probeHits(p, kOilProbe, Drop_Target)) return;
+    HoldTool(nullptr);  // the bottle pours from the pan's edge, out of the finger
     stepIndex = kBusy;
     Drag_Index = 0;
     if (!Oil_Bottle) return;
@@ -306,10 +310,12 @@ void SoupScene::dragBowl(Vec2 p) {
     const BowlRow* r = bowlRow(Drag_Index);
     Sprite* back = this->*r->back;
     Sprite* front = this->*r->front;
+    CarryTool(back, front);
     place(back, p);
     place(front, p);
     if (!probeHits(p, kBowlProbe, Drop_Target)) return;
     if (r->drag == kChilli) HandOff(Hand);
+    HoldTool(nullptr);  // the bowl tips over the pan, out of the finger
     place(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
     stepIndex = r->drag + 1;
     Drag_Index = 0;
@@ -366,9 +372,11 @@ void SoupScene::dragBowl(Vec2 p) {
 }
 
 void SoupScene::dragChilliSauce(Vec2 p) {
+    CarryTool(Chilli_Sauce_Bowl);
     place(Chilli_Sauce_Bowl, p);
     if (!probeHits(p, kChilliSauceProbe, Drop_Target)) return;
     HandOff(Hand);
+    HoldTool(nullptr);
     stepIndex = kBusy;
     Drag_Index = 0;
     if (Chilli_Sauce_Bowl) {
@@ -385,8 +393,10 @@ void SoupScene::dragChilliSauce(Vec2 p) {
 }
 
 void SoupScene::dragSoySauce(Vec2 p) {
+    CarryTool(Soy_Sauce_Bowl);
     place(Soy_Sauce_Bowl, p);
     if (!probeHits(p, kSoySauceProbe, Drop_Target)) return;
+    HoldTool(nullptr);
     TouchEnable(false);
     stepIndex = kBusy;
     Drag_Index = 0;
@@ -402,8 +412,10 @@ void SoupScene::dragSoySauce(Vec2 p) {
 }
 
 void SoupScene::dragSpoon(Vec2 p) {
+    CarryTool(Spoon);
     place(Spoon, p);
     if (!probeHits(p, kSpoonProbe, Drop_Target)) return;
+    HoldTool(nullptr);
     stepIndex = kBusy;
     Drag_Index = 0;
     TouchEnable(false);
@@ -415,8 +427,10 @@ void SoupScene::dragSpoon(Vec2 p) {
 }
 
 void SoupScene::dragSalt(Vec2 p) {
+    CarryTool(Salt_Box);
     place(Salt_Box, p);
     if (!probeHits(p, kSaltProbe, Drop_Target)) return;
+    HoldTool(nullptr);
     stepIndex = kBusy;
     Drag_Index = 0;
     if (Salt_Box) {
@@ -430,7 +444,9 @@ void SoupScene::dragSalt(Vec2 p) {
 
 // --- stirring
 
+// The spoon is held as it stirs, by whichever finger moves it; its wobble goes on.
 void SoupScene::stirVegetables(Vec2 p) {
+    HoldTool(Stir_Chamcho);
     place(Stir_Chamcho, p);
     if (probeHits(p, kStirProbe, Onion_Cooked_Target)) {
         place(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
@@ -457,6 +473,7 @@ void SoupScene::stirVegetables(Vec2 p) {
 }
 
 void SoupScene::stirSoup(Vec2 p) {
+    HoldTool(Stir_Chamcho);
     place(Stir_Chamcho, p);
     Sprite* const layers[] = {Pan_Tomato_Sauce, Pan_Soy_Sauce, Pan_Pepper, Pan_Salt, Pan_Water_2, Pan_Flour_Mix, Pan_Vinegar};
     if (probeHits(p, kStirProbe, Onion_Cooked_Target)) {
@@ -483,6 +500,7 @@ void SoupScene::stirSoup(Vec2 p) {
 // --- water and cornflour
 
 void SoupScene::dragWaterCup(Vec2 p) {
+    CarryTool(Water_Cup, Water_Cup_Front);
     place(Water_Cup, p);
     place(Water_Cup_Front, p);
     if (!probeHits(p, kWaterCupProbe, Drop_Target)) return;
@@ -531,10 +549,12 @@ void SoupScene::stirFlour(Vec2 p) {
 }
 
 void SoupScene::dragCornflour(Vec2 p) {
+    CarryTool(Cornflour_Bowl, Cornflour_Bowl_Front);
     place(Cornflour_Bowl, p);
     place(Cornflour_Bowl_Front, p);
     if (!probeHits(p, kCornflourProbe, Drop_Target)) return;
     HandOff(Hand);
+    HoldTool(nullptr);
     place(Dummy_Target_3, BowlPoint(kProbeFar.x, kProbeFar.y));
     setZ(Cornflour_Bowl, 200);
     setZ(Cornflour_Bowl_Front, 200);
