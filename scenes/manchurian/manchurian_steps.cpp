@@ -245,12 +245,12 @@ void Manchurian::CompleteedTask() {
         }
 
         // ---- gravy
-        case 91:  // the stove is lit: the gravy pan and the oil, placed like the gravy they hold
+        case 91:  // the stove is lit: the gravy pan, placed like the gravy it holds, and the oil beside it
             fryPan->setPosition(DecorPoint(-500, 359));
             fryPan->runAction(Seq({MoveIn(1.2f, DecorPoint(486, 359))}));
             oilBottle->setRotation(0);
-            oilBottle->setPosition(DecorPoint(-500, 310));
-            oilBottle->runAction(Seq({Wait(0.8f), MoveIn(1, DecorPoint(135, 260)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            oilBottle->setPosition(PlainPoint(-500, 310));
+            oilBottle->runAction(Seq({Wait(0.8f), MoveIn(1, PlainPoint(135, 260)), TouchOn(), Call([this] { HandMoveCall(); })}));
             dropTarget->setScale(0.8f * m, 0.65f * m);
             dropTarget->setPosition(DecorPoint(568, 511));
             fryPan->setTexture("ManchurianPan.png");
@@ -263,7 +263,7 @@ void Manchurian::CompleteedTask() {
             stepIndex = 95;
             StopAndHide(oilStream);
             TouchEnable(false);
-            oilBottle->runAction(Seq({MoveIn(1.2f, DecorPoint(X, 523)), TouchOn(), Call([this] { CompleteedTask(); })}));
+            oilBottle->runAction(Seq({MoveIn(1.2f, PlainPoint(X, 523)), TouchOn(), Call([this] { CompleteedTask(); })}));
             const Vec2 smokeAt = DecorPoint(571, 339);
             panOil->runAction(Forever({Show(), Call([this, smokeAt] { CallPartical(smokeAt, "smoke1.plist"); }),
                                        Wait(2.5f)}));
@@ -523,15 +523,15 @@ void Manchurian::HandMoveCall() {
             stepIndex = 79;
             tongs();
             break;
-        case 89:
-            loop(DecorPoint(520, 170), DecorPoint(460, 170), 0.6f);
+        case 89:  // the gravy stove stands 85 higher than at 49: its knob is pointed at as there
+            loop(DecorPoint(520, 255), DecorPoint(460, 255), 0.6f);
             break;
         case 90:
             loop(DecorPoint(450, 300), DecorPoint(390, 300), 0.6f);
             break;
-        case 91:
+        case 91:  // from the bottle to the pan, each where it stands
             stepIndex = 92;
-            loop(DecorPoint(105, 240), DecorPoint(550, 495), 1.2f);
+            loop(PlainPoint(105, 240), DecorPoint(550, 495), 1.2f);
             break;
         case 96: case 99: case 102: case 105: case 107: case 110: case 113: case 116: case 118: case 121:
         case 2001:
