@@ -339,7 +339,7 @@ TEST_P(ManchurianScoop, TheSpoonTapLoadsTheFlourAndTheScoopFillsTheSpoon) {
     cook.tap(s->spoon);
     ASSERT_EQ(s->stepIndex, c.tapStep + 1);
     EXPECT_EQ(s->spoonCornFlour->getFileName(), c.onSpoon);
-    EXPECT_FALSE(s->tutorialHand->isVisible());
+    EXPECT_TRUE(s->tutorialHand->isVisible());  // tapped and let go: the spoon is not in the finger
     cook.skipRow();
     double scooped = -1;
     ASSERT_TRUE(cook.dragOnto(s->spoon, s->dropTargetSmall, {-170, -30}, [&] {

@@ -181,6 +181,7 @@ void Manchurian::CompleteedTask() {
             RandomSound();
             mixBowlFront->setOpacity(255);
             mixBowlFront->setTexture("Mix_Bowl_MIx6.png");
+            HoldTool(nullptr);  // the stirring spoon leaves the finger
             spoon->runAction(Seq({MoveIn(0.7f, DecorPoint(X, 355))}));
             mixBowlFront->runAction(Seq({Both({MoveIn(0.7f, DecorPoint(218, 355)), ScaleIn(0.7f, 0.8f * m)})}));
             mixBowl->runAction(Seq({Both({Show(), MoveIn(0.7f, DecorPoint(218, 355)), ScaleIn(0.7f, 0.8f * m)})}));
@@ -368,6 +369,7 @@ void Manchurian::CompleteedTask() {
                 waterCupFront->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, DecorPoint(930, 355)), TouchOn(),
                                               Call([this] { HandMoveCall(); })}));
                 mixedDough->stopAllActions();
+                HoldTool(nullptr);  // the stirring tool leaves the finger
                 spoon->stopAllActions();
                 spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(X, 480)), PictureChange("burger_screen3_stir.png"),
                                       ScaleIn(0.01f, 1.5f * m)}));
@@ -379,6 +381,7 @@ void Manchurian::CompleteedTask() {
                 mixBowlFront->setScale(1.1f * m);
                 mixBowlFront->setTexture("New_Manchurian_Pan_MIx3.png");
                 mixBowlFront->setVisible(false);
+                HoldTool(nullptr);  // the stirring spoon leaves the finger
                 spoon->stopAllActions();
                 spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(-500, 480))}));
                 friedBallDish->runAction(Seq({Show(), MoveIn(0.9f, DecorPoint(180, 315)), TouchOn(),
@@ -428,6 +431,7 @@ void Manchurian::CompleteedTask() {
             stepIndex = 130;
             dropTargetSmall->setPosition(DecorPoint(593, 360));
             TouchEnable(false);
+            HoldTool(nullptr);  // the slurry spoon leaves the finger
             spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(-500, 480)), TouchOn(), Call([this] { HandMoveCall(); })}));
             break;
         case 132:  // the slurry is in: the stirring spoon again

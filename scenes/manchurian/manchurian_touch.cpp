@@ -148,16 +148,10 @@ void Manchurian::TouchOnSprite() {
 
 bool Manchurian::TapStep() {
     const float m = scaleMin;
+    // A pick leaves the hand running: the tool in the finger conceals it, and a let-go short shows it again.
     auto pickUp = [&](Sprite* target, std::initializer_list<Sprite*> raise, int z, int next) {
         if (!HitShown(target)) return false;
         for (Sprite* s : raise) s->setLocalZOrder(z);
-        CallSound(kToolPickUp);
-        stepIndex = next;
-        return true;
-    };
-    auto handOffPickUp = [&](Sprite* target, int next) {
-        if (!HitShown(target)) return false;
-        HideHand();
         CallSound(kToolPickUp);
         stepIndex = next;
         return true;
@@ -176,9 +170,9 @@ bool Manchurian::TapStep() {
 
     const int s = stepIndex;
     switch (s) {
-        case 2: return handOffPickUp(carrotBowlFront, 3);
-        case 5: return handOffPickUp(cabbageBowl, 6);
-        case 10: return handOffPickUp(onionBowl, 11);
+        case 2: return pickUp(carrotBowlFront, {}, 0, 3);
+        case 5: return pickUp(cabbageBowl, {}, 0, 6);
+        case 10: return pickUp(onionBowl, {}, 0, 11);
         case 13:
         case 17:
             if (!HitShown(spoon)) return false;
@@ -187,17 +181,10 @@ bool Manchurian::TapStep() {
             spoonCornFlour->setTexture(s == 13 ? "Spoon_CornFloar.png" : "Spoon_RefiendFloar.png");
             dropTargetSmall->setPosition(DecorPoint(919, 385));
             touchProbe->setScale(0.85f * m);
-            HideHand();
             CallSound(kToolPickUp);
             stepIndex = s + 1;
             return true;
-        case 21:
-            if (!HitShown(spoon)) return false;
-            spoon->setLocalZOrder(2);
-            HideHand();
-            CallSound(kToolPickUp);
-            stepIndex = 22;
-            return true;
+        case 21: return pickUp(spoon, {spoon}, 2, 22);
         case 23: case 27: case 31: case 35: case 39: case 43:
             if (!HitShown(doughBall((s - 23) / 4 + 1))) return false;
             TakeDoughBall((s - 23) / 4 + 1);

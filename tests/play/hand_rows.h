@@ -6,9 +6,10 @@
 //    the step does not change, and the step's hint shows again within its own
 //    delay (plus 0.5 s), on its way.
 //  resting finger: the finger takes the tool and carries it until the step
-//    takes it (the drop), then rests there 4 s before it lifts; the next
-//    step's hint shows when it falls due, on its way, though the finger still
-//    rests (at the lift at the latest where the tool stays in the finger).
+//    takes it (the drop), then rests there 4 s (or the row's rest) before it
+//    lifts; the next step's hint shows when it falls due, on its way, though
+//    the finger still rests (at the lift at the latest where the tool stays
+//    in the finger).
 //
 // Expected places are window points worked out from the layout's design
 // points and the mapping formulas (fullplay::Screen), never read from the
@@ -47,6 +48,10 @@ struct Hint {
     float within = 0;
 };
 
+constexpr float kLate = 0.5f;    // a hint may come this much after its own delay
+constexpr float kOnWay = 2.0f;   // window points off its way, for the frames that quantise a move
+constexpr float kRest = 4.0f;    // how long the finger rests after the drop
+
 struct Row {
     std::string name;  // dish_step_tool: letters, digits and '_' only
     // From launch to the step, the tool in reach and touch on; null (with a
@@ -55,12 +60,17 @@ struct Row {
     std::function<wok::Node*(Scene*)> hand;
     // The window point the finger comes down on to take the tool.
     std::function<Vec2(Scene*, const Screen&)> takeAt;
-    // Where the finger lets the tool go, short of the target.
+    // Where the finger lets the tool go, short of the target. Null where no
+    // place is short of it (the tool's first move already reaches it): the
+    // let-go play is skipped.
     std::function<Vec2(Scene*, const Screen&)> shortAt;
     // The step's hint after a let-go short, measured from the lift.
     std::function<Hint(const Screen&)> stepHint;
     // The finger point that completes the drop.
     std::function<Vec2(Scene*, const Screen&)> dropAt;
+    // Points the finger passes, in order, on its way from the tool to dropAt
+    // (the tongs reach the ball before they carry it); null: straight there.
+    std::function<std::vector<Vec2>(Scene*, const Screen&)> via;
     // The drop has been taken (null: stepIndex left the value it had once the
     // finger came down, or touch went off).
     std::function<bool(Scene*)> dropped;
@@ -69,7 +79,10 @@ struct Row {
     // The tool stays in the finger after the drop (a spoon dipped goes on to
     // its pour): the next hint shows at the lift.
     bool nextAtLift = false;
-    int moves = 30;  // frames the finger takes from the tool to shortAt or dropAt
+    int moves = 30;  // frames the finger takes from the tool to shortAt or dropAt (each leg of via)
+    // How long the finger rests after the drop: longer where the step sends
+    // the tool away later (a stirring spoon once its mix is done).
+    float rest = kRest;
 };
 
 inline std::string rowName(const Row& r, wok::Size w) { return r.name + "_" + recipe_play::windowName(w); }
@@ -88,10 +101,6 @@ inline float offWay(const Hint& hint, Vec2 p) {
 
 // Where the hand stands in the window.
 inline Vec2 handAt(const wok::Node* hand) { return fullplay::windowPos(hand); }
-
-constexpr float kLate = 0.5f;    // a hint may come this much after its own delay
-constexpr float kOnWay = 2.0f;   // window points off its way, for the frames that quantise a move
-constexpr float kRest = 4.0f;    // how long the finger rests after the drop
 
 namespace detail {
 struct Finger {
@@ -125,6 +134,7 @@ struct Watch {
 
 // Take, carry part way, let go short: the step's hint shows again.
 inline void letGoShort(test::Harness& h, const Row& row) {
+    if (!row.shortAt) GTEST_SKIP() << row.name << ": the tool's first move already reaches its target";
     Scene* s = row.reach(h);
     ASSERT_NE(s, nullptr) << row.name << ": the step was not reached";
     const Screen scr(h.window());
@@ -138,6 +148,9 @@ inline void letGoShort(test::Harness& h, const Row& row) {
         f.move(from + (to - from) * (float(i) / float(row.moves)));
         EXPECT_FALSE(hand->isVisible()) << "a hand over the tool in the finger, move " << i;
         ASSERT_EQ(s->stepIndex, taken) << "the step moved on short of the target, move " << i;
+        if (row.dropped) {
+            ASSERT_FALSE(row.dropped(s)) << "the drop was taken short of the target, move " << i;
+        }
     }
     ASSERT_TRUE(f.alive());
     f.up();
@@ -172,22 +185,28 @@ inline void restAfterDrop(test::Harness& h, const Row& row) {
     auto dropped = [&] {
         return row.dropped ? row.dropped(s) : (s->stepIndex != taken || !recipe_play::touchOn(s));
     };
+    std::vector<Vec2> path = row.via ? row.via(s, scr) : std::vector<Vec2>{};
+    path.push_back(to);
     bool done = false;
-    for (int i = 1; i <= row.moves && !done && f.alive(); ++i) {
-        f.move(from + (to - from) * (float(i) / float(row.moves)));
-        done = dropped();
+    Vec2 legFrom = from;
+    for (const Vec2& legTo : path) {
+        for (int i = 1; i <= row.moves && !done && f.alive(); ++i) {
+            f.move(legFrom + (legTo - legFrom) * (float(i) / float(row.moves)));
+            done = dropped();
+        }
+        legFrom = legTo;
     }
     ASSERT_TRUE(done) << "the drop was not taken at " << fullplay::str(to);
     const double drop = h.now();
     const Hint hint = row.nextHint(scr);
     detail::Watch watch;
-    while (f.alive() && h.now() - drop < kRest) {
+    while (f.alive() && h.now() - drop < row.rest) {
         watch.see(h, hand, hint);
         h.step(1);
     }
     if (f.alive()) f.up();
     const double lifted = h.now();
-    while (f.alive() && h.now() - drop < std::max(hint.within, kRest) + kLate + 1.0) {
+    while (f.alive() && h.now() - drop < std::max(hint.within, row.rest) + kLate + 1.0) {
         watch.see(h, hand, hint);
         h.step(1);
     }
