@@ -86,8 +86,13 @@ void Manchurian::BringBowl(Sprite* back, Sprite* front, Sprite* contents, const 
     front->setPosition(DecorPoint(ParkX(), 355));
     back->setTexture(picture);
     front->runAction(Seq({Wait(wait), Show(), MoveIn(time, DecorPoint(930, 355))}));
-    back->runAction(Seq({Wait(wait), Show(), MoveIn(time, DecorPoint(930, 355)), TouchOn(),
-                         Call([this] { HandMoveCall(); })}));
+    back->runAction(Seq({Wait(wait), Show(), MoveIn(time, DecorPoint(930, 355)), TouchOn()}));
+    HandOnArrival(wait + time);
+}
+
+void Manchurian::HandOnArrival(float seconds) {
+    // On the scene, so a tool caught on its way in does not take its hint along.
+    runAction(Seq({Wait(seconds), Call([this] { HandMoveCall(); })}));
 }
 
 void Manchurian::CompleteedTask() {
@@ -279,7 +284,8 @@ void Manchurian::CompleteedTask() {
             garlicInBowl->setVisible(true);
             garlicBowl->setTexture("Manchurian_Bowl.png");
             garlicBowl->runAction(Seq({MoveIn(0.9f, DecorPoint(920, 360))}));
-            garlicBowlFront->runAction(Seq({MoveIn(0.9f, DecorPoint(920, 360)), Call([this] { HandMoveCall(); })}));
+            garlicBowlFront->runAction(Seq({MoveIn(0.9f, DecorPoint(920, 360))}));
+            HandOnArrival(0.9f);
             break;
         case 98:
         case 101:
@@ -462,7 +468,7 @@ void Manchurian::HandMoveCall() {
     auto tongs = [&] { late(DecorPoint(218, 507), DecorPoint(565, 395), 1.2f); };
 
     switch (stepIndex) {
-        case 2: case 5: case 8: case 10:
+        case 2: case 3: case 5: case 8: case 10:  // 3: the carrot picked before its hint came
             loop(DecorPoint(873, 347), DecorPoint(460, 550), 1.3f);
             break;
         case 13: case 17:
@@ -515,6 +521,7 @@ void Manchurian::HandMoveCall() {
             }
             break;
         case 65: case 68: case 82: case 85:
+        case 66: case 69: case 83: case 86:  // the tongs picked on their way back, before their hint came
             tongs();
             break;
         case 71:
@@ -539,6 +546,7 @@ void Manchurian::HandMoveCall() {
             break;
         case 96: case 99: case 102: case 105: case 107: case 110: case 113: case 116: case 118: case 121:
         case 2001:
+        case 97:  // the garlic picked before its hint came
             loop(DecorPoint(915, 360), DecorPoint(470, 535), 1.2f);
             break;
         case 124:

@@ -359,13 +359,13 @@ bool Manchurian::ProbeOver(Vec2 t, Vec2 offset, const wok::Node* target) {
     return recipe::pan::ProbeHits(touchProbe, t, offset, scaleMin, target);
 }
 
-bool Manchurian::PairPours(Sprite* back, Sprite* front, Vec2 t, int next, bool hideHand) {
+bool Manchurian::PairPours(Sprite* back, Sprite* front, Vec2 t, int next) {
     CarryTool(back, front);
     back->setPosition(t);
     front->setPosition(t);
     if (!ProbeOver(t, {-80, 0}, dropTarget)) return false;
     HoldTool(nullptr);  // it pours from here
-    if (hideHand) HideHand();
+    HideHand();  // a hint that fell due while the bowl was in the finger goes too
     ParkProbe();
     back->setLocalZOrder(1);
     front->setLocalZOrder(1);
@@ -414,7 +414,7 @@ void Manchurian::DragVegetableToMix(Vec2 t) {
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
-    if (!PairPours(back, front, t, row->next, stepIndex == 8)) return;  // 8 opens without a tap
+    if (!PairPours(back, front, t, row->next)) return;
     if (row->chopped) capsicum1->setTag(1);
     back->setPosition(DecorPoint(747, 533));
     front->setPosition(DecorPoint(747, 533));
@@ -683,11 +683,12 @@ void Manchurian::DragTongs(Vec2 t) {
     stepIndex = s + 1;
     ball->setPosition(DecorPoint(row->dishPlace.x, row->dishPlace.y));
     foodTong1->runAction(Seq({MoveIn(0.35f, DecorPoint(212, 560))}));
-    const bool last = row->last;
-    foodTong0->runAction(Seq({MoveIn(0.35f, DecorPoint(212, 560)), Call([this, last] {
-                                  if (last) CompleteedTask();
-                                  else HandMoveCall();
-                              })}));
+    if (row->last) {
+        foodTong0->runAction(Seq({MoveIn(0.35f, DecorPoint(212, 560)), Call([this] { CompleteedTask(); })}));
+    } else {
+        foodTong0->runAction(Seq({MoveIn(0.35f, DecorPoint(212, 560))}));
+        HandOnArrival(0.35f);
+    }
     if (row->ball >= 4)
         for (int k = row->ball; k >= 1; --k) doughBall(k)->setLocalZOrder(row->ball);
 }
@@ -697,7 +698,7 @@ void Manchurian::DragVegetableToPan(Vec2 t) {
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
-    if (!PairPours(back, front, t, row->next, true)) return;
+    if (!PairPours(back, front, t, row->next)) return;
     capsicum1->setTag(1);
     back->setPosition(DecorPoint(747, 533));
     front->setPosition(DecorPoint(747, 533));
@@ -721,7 +722,7 @@ void Manchurian::DragSauce(Vec2 t) {
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
-    if (!PairPours(back, front, t, row->next, true)) return;
+    if (!PairPours(back, front, t, row->next)) return;
     if (row->step != 114) pourStream->setLocalZOrder(3);
     capsicum1->setTag(1);
 
@@ -744,7 +745,7 @@ void Manchurian::DragSauce(Vec2 t) {
 
 void Manchurian::DragBlackPepper(Vec2 t) {
     // 117 kept: the pour-out's CompleteedTask serves 117.
-    if (!PairPours(blackPepperBowl, blackPepperBowlFront, t, 117, true)) return;
+    if (!PairPours(blackPepperBowl, blackPepperBowlFront, t, 117)) return;
     blackPepperBowl->setPosition(DecorPoint(717, 583));
     blackPepperBowlFront->setPosition(DecorPoint(717, 583));
     blackPepperBowl->runAction(PourOut(3, false));
