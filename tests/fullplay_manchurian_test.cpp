@@ -205,13 +205,14 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     EXPECT_EQ(p.step(), 91);
     ASSERT_TRUE(p.next(92, 3.8f));  // the knob turns 1.5 s, 0.5 s, then the bottle comes in 1.8 s
     ASSERT_TRUE(p.open(92, 0.0f));
-    // The gravy pan, its oil bottle and its target stand where the gravy
-    // stands, by decoration points like the stove and everything put into the
-    // pan: per axis they would float beside the stove on other windows.
+    // The gravy pan and its target stand where the gravy stands, by
+    // decoration points like the stove and everything put into the pan: per
+    // axis they would float beside the stove on other windows. The oil bottle
+    // beside it keeps its per-axis point.
     p.expectAt(s->fryPan, D(486, 359), "gravy pan");
     const Vec2 pan = D(568, 511);
     p.expectAt(s->dropTarget, pan, "gravy pan target");
-    ASSERT_TRUE(p.carry(92, 0.0f, s->oilBottle, D(135, 260), p.probeOn(pan, 0, 100), 94, "gravy oil"));
+    ASSERT_TRUE(p.carry(92, 0.0f, s->oilBottle, G(135, 260), p.probeOn(pan, 0, 100), 94, "gravy oil"));
     ASSERT_TRUE(p.next(96, 6.2f));
     // The gravy's bowls, one after the other, each carried onto the pan and
     // poured; the next comes when the pour ends, 4 s after the drop.

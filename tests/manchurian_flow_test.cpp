@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/assets/sdl/ttf_fonts.h"
 #include "engine/render/gl/egl_context.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "play/fullplay.h"
 #include "play/headless_gl.h"
 #include "play/manchurian_play.h"
 #include "scenes/common/layout_table.h"
@@ -656,12 +658,12 @@ const Expect kArrivals[] = {
     {89, 1, &M::dropTarget, At::Decoration, {556, 501}},
     {92, 1, &M::fryPan, At::Decoration, {486, 359}, "ManchurianPan.png"},
     {92, 1, &M::panOil, At::Local, {380, 249}, "Spring_Pan_2_Oil1.png"},
-    {92, 1, &M::oilBottle, At::Decoration, {135, 260}},
+    {92, 1, &M::oilBottle, At::Plain, {135, 260}},  // beside the pan, per axis
     {92, 1, &M::dropTarget, At::Decoration, {568, 511}},
     {92, 1, &M::stoveFlame, At::Local, {168, 190}, nullptr, NAN, INT_MIN, 1},
     {92, 1, &M::stoveCloseUp, At::Decoration, {568, 320}, nullptr, NAN, INT_MIN, 0},
     {92, 1, &M::popupDim, At::Plain, {568, 320}, nullptr, NAN, INT_MIN, 0},
-    {96, 1, &M::oilBottle, At::Decoration, {kParkX, 523}},
+    {96, 1, &M::oilBottle, At::Plain, {kParkX, 523}},
     {96, 1, &M::dropTargetSmall, At::Decoration, {568, 377}},
     {96, 1, &M::garlicBowl, At::Decoration, {920, 360}, "Manchurian_Bowl.png"},
     {96, 1, &M::garlicBowlFront, At::Decoration, {920, 360}},
@@ -760,6 +762,7 @@ struct HandPath {
     At map;
     Vec2 a, b;
     float t;  // seconds each way
+    std::optional<At> mapB = std::nullopt;  // b's mapping where it differs from a's
 };
 
 const HandPath kHandPaths[] = {
@@ -775,9 +778,9 @@ const HandPath kHandPaths[] = {
     {{55, 57, 59, 74, 76}, At::Decoration, {935, 365}, {575, 380}, 1.2f},    // a ball to the pan
     {{72}, At::Decoration, {590, 365}, {975, 345}, 1},                       // the second batch begins
     {{62, 65, 68, 79, 82, 85}, At::Decoration, {218, 507}, {565, 395}, 1.2f},  // the tongs to the balls
-    {{89}, At::Decoration, {520, 170}, {460, 170}, 0.6f},                    // the gravy stove's knob
+    {{89}, At::Decoration, {520, 255}, {460, 255}, 0.6f},                    // the gravy stove's knob, 85 higher
     {{90}, At::Decoration, {450, 300}, {390, 300}, 0.6f},                    // the knob in the close-up
-    {{92}, At::Decoration, {105, 240}, {550, 495}, 1.2f},                    // the oil bottle to the gravy pan
+    {{92}, At::Plain, {105, 240}, {550, 495}, 1.2f, At::Decoration},         // the oil bottle to the gravy pan
     {{96, 99, 102, 105, 107, 110, 113, 116, 118, 121, 2001}, At::Decoration, {915, 360}, {470, 535}, 1.2f},
     {{124}, At::Decoration, {915, 365}, {192, 345}, 1.3f},  // the water cup to the slurry bowl
     {{127}, At::Decoration, {195, 465}, {185, 335}, 0.9f},  // the spoon to the slurry
@@ -786,6 +789,32 @@ const HandPath kHandPaths[] = {
     {{135}, At::Decoration, {100, 315}, {180, 315}, 0.6f},  // tap the dish of fried balls
     {{136}, At::Decoration, {338, 380}, {278, 380}, 0.6f},  // tap the pan to serve
 };
+
+// Watches the hand for one round trip of its loop between a and b (t s each
+// way): empty when it showed all along and swung over just that way, else
+// what it did.
+std::string swingMiss(Cook& cook, const M* s, Vec2 a, Vec2 b, float t) {
+    Vec2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
+    bool hidden = false;
+    const int frames = int(std::ceil((2 * t) * 60)) + 3;
+    for (int i = 0; i < frames; ++i) {
+        cook.wait(kFrame);
+        const Vec2 p = s->tutorialHand->getPosition();
+        hidden = hidden || !s->tutorialHand->isVisible();
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    // One frame's travel at the turns.
+    const float tol = (std::hypot(b.x - a.x, b.y - a.y) / t) * kFrame + 0.5f;
+    const Vec2 wantLo(std::min(a.x, b.x), std::min(a.y, b.y)), wantHi(std::max(a.x, b.x), std::max(a.y, b.y));
+    std::string miss;
+    if (hidden) miss += "hidden while pointing; ";
+    if (std::abs(lo.x - wantLo.x) > tol || std::abs(lo.y - wantLo.y) > tol || std::abs(hi.x - wantHi.x) > tol ||
+        std::abs(hi.y - wantHi.y) > tol)
+        miss += "swings over " + ::testing::PrintToString(lo) + " to " + ::testing::PrintToString(hi) + ", not " +
+                ::testing::PrintToString(wantLo) + " to " + ::testing::PrintToString(wantHi);
+    return miss;
+}
 
 class ManchurianHand : public ::testing::TestWithParam<Size> {};
 
@@ -803,27 +832,9 @@ TEST_P(ManchurianHand, AtEachWaitingStepTheHandShowsTheWay) {
         ++checked;
         if (step == 136) cook.until([s] { return s->serveReady; }, 7);  // the bowl comes first
         cook.until([s] { return s->tutorialHand->isVisible(); }, 2.5f);  // the tong hand waits a moment
-        const Vec2 a = mapped(s, path->map, path->a), b = mapped(s, path->map, path->b);
-        Vec2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
-        bool hidden = false;
-        const int frames = int(std::ceil((2 * path->t) * 60)) + 3;
-        for (int i = 0; i < frames; ++i) {
-            cook.wait(kFrame);
-            const Vec2 p = s->tutorialHand->getPosition();
-            hidden = hidden || !s->tutorialHand->isVisible();
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        }
-        // One frame's travel at the turns.
-        const float tol = (std::hypot(b.x - a.x, b.y - a.y) / path->t) * kFrame + 0.5f;
-        const Vec2 wantLo(std::min(a.x, b.x), std::min(a.y, b.y)), wantHi(std::max(a.x, b.x), std::max(a.y, b.y));
-        const std::string where = "step " + std::to_string(step) + ": ";
-        if (hidden) wrong.push_back(where + "hidden while pointing");
-        if (std::abs(lo.x - wantLo.x) > tol || std::abs(lo.y - wantLo.y) > tol || std::abs(hi.x - wantHi.x) > tol ||
-            std::abs(hi.y - wantHi.y) > tol)
-            wrong.push_back(where + "swings over " + ::testing::PrintToString(lo) + " to " +
-                            ::testing::PrintToString(hi) + ", not " + ::testing::PrintToString(wantLo) + " to " +
-                            ::testing::PrintToString(wantHi));
+        const Vec2 a = mapped(s, path->map, path->a), b = mapped(s, path->mapB.value_or(path->map), path->b);
+        const std::string miss = swingMiss(cook, s, a, b, path->t);
+        if (!miss.empty()) wrong.push_back("step " + std::to_string(step) + ": " + miss);
     });
     EXPECT_EQ(checked, 62u);
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
@@ -1041,13 +1052,53 @@ TEST(ManchurianFlow, TheGravyStoveLightsAndThePanAndOilCome) {
     tl.at(1.2, [&] { EXPECT_AT(s->fryPan, s->DecorPoint(486, 359), 0.01f); });
     tl.at(1.75, [&] { EXPECT_EQ(s->stepIndex, 91); });
     tl.at(1.8 + kFrame, [&] {
-        EXPECT_AT(s->oilBottle, s->DecorPoint(135, 260), 0.01f);
+        EXPECT_AT(s->oilBottle, s->PlainPoint(135, 260), 0.01f);
         EXPECT_EQ(s->stepIndex, 92);
         EXPECT_TRUE(touchOn(s));
         EXPECT_TRUE(s->tutorialHand->isVisible());
     });
     tl.run(lit);
 }
+
+// The gravy stove stands 85 higher than the frying stove: the hand points at
+// its knob as it pointed at the frying stove's, from the same place beside
+// it. The oil bottle then stands beside the pan at its per-axis point, where
+// the finger finds it, and the hand goes from there to the pan.
+class ManchurianGravyStove : public ::testing::TestWithParam<Size> {};
+
+TEST_P(ManchurianGravyStove, TheHandFindsTheRaisedKnobAndTheOilBottleStandsWhereItIsTapped) {
+    const Size w = GetParam();
+    Harness h(w);
+    M* s = startScene(h);
+    Cook cook(h, s);
+    auto D = [w](float x, float y) { return decorationPoint(w, x, y); };
+    auto G = [w](float x, float y) { return plainPoint(w, x, y); };
+    const float m = std::min(w.width / 1136, w.height / 640);
+    // The knob at L(169, 40) in the stove, whose picture is centred on its point.
+    auto knobOf = [&](Vec2 stoveAt) { return fullplay::inParent(stoveAt, s->stove->getContentSize(), m, {169, 40}); };
+
+    cook.playUntil(49);
+    ASSERT_FALSE(HasFailure());
+    const Vec2 fryKnob = knobOf(D(568, 270));
+    EXPECT_LE(recipe_play::worldCentre(s->stoveKnob).distance(fryKnob), 0.5f);
+    const Vec2 fromKnob[2] = {D(520, 170) - fryKnob, D(460, 170) - fryKnob};
+    EXPECT_EQ(swingMiss(cook, s, fryKnob + fromKnob[0], fryKnob + fromKnob[1], 0.6f), "") << "at 49";
+
+    cook.playUntil(89);
+    ASSERT_FALSE(HasFailure());
+    const Vec2 gravyKnob = knobOf(D(568, 355));
+    EXPECT_LE(recipe_play::worldCentre(s->stoveKnob).distance(gravyKnob), 0.5f);
+    EXPECT_EQ(swingMiss(cook, s, gravyKnob + fromKnob[0], gravyKnob + fromKnob[1], 0.6f), "") << "at 89";
+
+    cook.playUntil(92);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_AT(s->oilBottle, G(135, 260), 0.05f);
+    EXPECT_EQ(swingMiss(cook, s, G(105, 240), D(550, 495), 1.2f), "") << "at 92";
+    cook.tapAt(cook.view(G(135, 260)));
+    EXPECT_EQ(s->stepIndex, 93) << "the tap where the bottle stands takes it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ManchurianGravyStove, ::testing::ValuesIn(play::kMainWindows), sizeName);
 
 // All six balls fried: the frying things leave and the stove goes out and
 // comes back as the gravy stove, behind the gravy pop-up.

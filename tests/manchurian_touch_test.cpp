@@ -10,7 +10,10 @@
 #include <tuple>
 #include <vector>
 
+#include "play/fullplay.h"
+#include "play/hand_rows.h"
 #include "play/manchurian_play.h"
+#include "play/window_cases.h"
 
 using namespace wok;
 using namespace manchurian_play;
@@ -20,6 +23,8 @@ namespace {
 const Size kWindows[] = {Size(1136, 640), Size(2048, 1536)};
 
 using recipe_play::windowName;
+
+constexpr float kFrame = 1.0f / 60;
 
 int effects(Harness& h, const std::string& f) { return int(h.audio().countEffect(f)); }
 
@@ -324,6 +329,101 @@ TEST_P(ManchurianWindow, AToolInTheFingerKeepsTheHandAwayAndItsSlideStops) {
     h.up(scoop);
 }
 
+// --- a tool caught on its way in, before its hint is due
+
+// The hint still comes when due: hidden while the tool is in the finger, on
+// its way once the finger lets the tool go short (at the lift, when later);
+// none shows once the tool is carried on to its drop.
+struct EarlyCatch {
+    const char* name;
+    int step;              // the step whose tool slides in
+    Sprite* M::*tool;      // tapped and carried
+    float due;             // s after the step opens, when its hint shows
+    Vec2 handA, handB;     // the hint's way, design points
+    Vec2 target, offset;   // the drop: the target's design point, the probe's offset
+};
+enum class LetGo { AtOnce, AfterTheHint, AtTheDrop };
+class ManchurianEarlyCatch : public ::testing::TestWithParam<std::tuple<EarlyCatch, LetGo, Size>> {};
+
+TEST_P(ManchurianEarlyCatch, TheHintStillComesAndShowsOnceTheToolIsLetGo) {
+    const auto& [c, letGo, window] = GetParam();
+    Harness h(window);
+    M* s = startScene(h);
+    Cook cook(h, s, true);
+    cook.playUntil(c.step);
+    ASSERT_FALSE(HasFailure());
+    const double opened = cook.lastTimeOf(c.step);
+    Sprite* tool = s->*c.tool;
+    ASSERT_GT(tool->getNumberOfRunningActions(), 0u) << "the tool has come to rest already";
+    ASSERT_LT(h.now() - opened, c.due - 0.1) << "the hint is due already";
+    const float m = s->scaleMin;
+    auto D = [&](Vec2 p) { return decorationPoint(window, p.x, p.y); };
+    const hand_rows::Hint hint{{{D(c.handA), D(c.handB)}}, c.due};
+
+    const Vec2 from = recipe_play::worldCentre(tool), shortOf = from + Vec2(-40, 0) * m;
+    h.down(cook.view(from));
+    const int taken = s->stepIndex;
+    EXPECT_EQ(taken, c.step + 1);
+    Vec2 at = from;
+    for (int i = 1; i <= 10; ++i) {
+        at = from + (shortOf - from) * (i / 10.0f);
+        h.move(cook.view(at));
+        EXPECT_FALSE(s->tutorialHand->isVisible());
+    }
+    EXPECT_EQ(s->stepIndex, taken);
+    if (letGo != LetGo::AtOnce) {
+        while (h.now() - opened < c.due + 0.6) {
+            h.step(1);
+            EXPECT_FALSE(s->tutorialHand->isVisible()) << "over the tool in the finger";
+        }
+    }
+    if (letGo == LetGo::AtTheDrop) {
+        const Vec2 drop = D(c.target) - c.offset * m;
+        for (int i = 1; i <= 30 && s->stepIndex == taken && touchOn(s); ++i) {
+            at = shortOf + (drop - shortOf) * (i / 30.0f);
+            h.move(cook.view(at));
+        }
+        EXPECT_TRUE(s->stepIndex != taken || !touchOn(s)) << "the drop was not taken";
+    }
+    h.up(cook.view(at));
+    const double lifted = h.now();
+    if (letGo == LetGo::AtTheDrop) {
+        EXPECT_FALSE(cook.until([s] { return s->tutorialHand->isVisible(); }, 1)) << "the hint after the drop";
+        return;
+    }
+    ASSERT_TRUE(cook.until([s] { return s->tutorialHand->isVisible(); }, c.due + 1));
+    const double shown = h.now();
+    EXPECT_EQ(s->stepIndex, taken);
+    if (letGo == LetGo::AtOnce) {
+        EXPECT_NEAR(shown - opened, c.due, 2.5 * kFrame) << "when it fell due";
+    } else {
+        EXPECT_NEAR(shown, lifted, 1.5 * kFrame) << "at the lift";
+    }
+    for (int i = 0; i < 90; ++i) {
+        EXPECT_LE(hand_rows::offWay(hint, hand_rows::handAt(s->tutorialHand)), hand_rows::kOnWay)
+            << "off its way at " << fullplay::str(hand_rows::handAt(s->tutorialHand));
+        h.step(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ManchurianEarlyCatch,
+    ::testing::Combine(
+        ::testing::Values(
+            // The carrot lands 1.15 s after its step opens; touch came back with the mixing bowl at 0.8 s.
+            EarlyCatch{"carrot", 2, &M::carrotBowlFront, 1.15f, {873, 347}, {460, 550}, {468, 545}, {-80, 0}},
+            // The garlic slides in 0.9 s with touch on.
+            EarlyCatch{"garlic", 96, &M::garlicBowl, 0.9f, {915, 360}, {470, 535}, {568, 511}, {-80, 0}},
+            // The tongs go back 0.35 s, then their hint waits 1.2 s unseen; the drop is the pick of ball 2.
+            EarlyCatch{"tongs", 65, &M::foodTong0, 1.55f, {218, 507}, {565, 395}, {468, 425}, {-80, -60}}),
+        ::testing::Values(LetGo::AtOnce, LetGo::AfterTheHint, LetGo::AtTheDrop), ::testing::ValuesIn(play::kMainWindows)),
+    [](const ::testing::TestParamInfo<std::tuple<EarlyCatch, LetGo, Size>>& i) {
+        const LetGo g = std::get<1>(i.param);
+        return std::string(std::get<0>(i.param).name) +
+               (g == LetGo::AtOnce ? "_LetGoAtOnce" : g == LetGo::AfterTheHint ? "_LetGoAfterTheHint" : "_Dropped") +
+               "_" + windowName(std::get<2>(i.param));
+    });
+
 // --- the flour spoon
 
 struct Scoop { int tapStep; const char* onSpoon; Sprite* M::*inBowl; };
@@ -339,7 +439,7 @@ TEST_P(ManchurianScoop, TheSpoonTapLoadsTheFlourAndTheScoopFillsTheSpoon) {
     cook.tap(s->spoon);
     ASSERT_EQ(s->stepIndex, c.tapStep + 1);
     EXPECT_EQ(s->spoonCornFlour->getFileName(), c.onSpoon);
-    EXPECT_FALSE(s->tutorialHand->isVisible());
+    EXPECT_TRUE(s->tutorialHand->isVisible());  // tapped and let go: the spoon is not in the finger
     cook.skipRow();
     double scooped = -1;
     ASSERT_TRUE(cook.dragOnto(s->spoon, s->dropTargetSmall, {-170, -30}, [&] {

@@ -10,6 +10,7 @@
 
 #include "play/hand_rows.h"
 #include "play/hand_rows_chowmein.h"
+#include "play/hand_rows_manchurian.h"
 #include "play/hand_rows_noodles.h"
 #include "play/hand_rows_salad.h"
 #include "play/hand_rows_soup.h"
@@ -22,6 +23,7 @@ const std::vector<hand_rows::Row>& allRows() {
     static const std::vector<hand_rows::Row> rows = [] {
         std::vector<hand_rows::Row> r;
         const std::vector<hand_rows::Row> dishes[] = {
+            hand_rows::manchurianRows(),
             hand_rows::saladRows(),
             hand_rows::springRollRows(),
             hand_rows::noodlesRows(),
@@ -40,8 +42,10 @@ protected:
     const hand_rows::Row& row() const { return allRows()[std::get<0>(GetParam())]; }
     wok::Size window() const { return std::get<1>(GetParam()); }
 };
+// The rows with a place short of the target (all but a tool whose first move reaches it).
+class RecipeHandsLetGo : public RecipeHands {};
 
-TEST_P(RecipeHands, ALetGoShortBringsTheStepsHintBack) {
+TEST_P(RecipeHandsLetGo, ALetGoShortBringsTheStepsHintBack) {
     test::Harness h(window());
     hand_rows::letGoShort(h, row());
 }
@@ -51,16 +55,22 @@ TEST_P(RecipeHands, AFingerRestingAfterTheDropSeesTheNextHint) {
     hand_rows::restAfterDrop(h, row());
 }
 
-std::vector<size_t> rowIndices() {
-    std::vector<size_t> v(allRows().size());
-    for (size_t i = 0; i < v.size(); ++i) v[i] = i;
+std::vector<size_t> rowIndices(bool letGoOnly) {
+    std::vector<size_t> v;
+    for (size_t i = 0; i < allRows().size(); ++i)
+        if (!letGoOnly || allRows()[i].shortAt) v.push_back(i);
     return v;
 }
 
+std::string caseName(const ::testing::TestParamInfo<Case>& i) {
+    return hand_rows::rowName(allRows()[std::get<0>(i.param)], std::get<1>(i.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RecipeHandsLetGo,
+                         ::testing::Combine(::testing::ValuesIn(rowIndices(true)), ::testing::ValuesIn(play::kMainWindows)),
+                         caseName);
 INSTANTIATE_TEST_SUITE_P(Steps, RecipeHands,
-                         ::testing::Combine(::testing::ValuesIn(rowIndices()), ::testing::ValuesIn(play::kMainWindows)),
-                         [](const ::testing::TestParamInfo<Case>& i) {
-                             return hand_rows::rowName(allRows()[std::get<0>(i.param)], std::get<1>(i.param));
-                         });
+                         ::testing::Combine(::testing::ValuesIn(rowIndices(false)), ::testing::ValuesIn(play::kMainWindows)),
+                         caseName);
 
 }  // namespace

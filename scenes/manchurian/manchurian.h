@@ -153,9 +153,9 @@ private:
     // Puts the probe at the finger plus offset (design units) and tests it against the target.
     bool ProbeOver(Vec2 finger, Vec2 offset, const wok::Node* target);
     // A bowl pair follows the finger; once its probe is over the drop target it
-    // pours from there: no longer held, the hand hidden (when asked), the probe
-    // parked, the pair under the mixing bowl's front, touch off, step `next`. True then.
-    bool PairPours(wok::Sprite* back, wok::Sprite* front, Vec2 finger, int next, bool hideHand);
+    // pours from there: no longer held, the hand hidden, the probe parked, the
+    // pair under the mixing bowl's front, touch off, step `next`. True then.
+    bool PairPours(wok::Sprite* back, wok::Sprite* front, Vec2 finger, int next);
     // What a pour turns into: shown, grown to `scale` in 3 s, then praise, the
     // pieces' animation and a burst at `burst`.
     wok::Action* MixGrows(float scale, Vec2 burst);
@@ -191,4 +191,6 @@ private:
     // The common form of CompleteedTask that brings a bowl in (after its stop, next and touch off).
     void BringBowl(wok::Sprite* back, wok::Sprite* front, wok::Sprite* contents, const char* picture,
                    float wait, float time);
+    // HandMoveCall once the step's tool has arrived, `seconds` from now.
+    void HandOnArrival(float seconds);
 };

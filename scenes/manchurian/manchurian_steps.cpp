@@ -86,8 +86,13 @@ void Manchurian::BringBowl(Sprite* back, Sprite* front, Sprite* contents, const 
     front->setPosition(DecorPoint(ParkX(), 355));
     back->setTexture(picture);
     front->runAction(Seq({Wait(wait), Show(), MoveIn(time, DecorPoint(930, 355))}));
-    back->runAction(Seq({Wait(wait), Show(), MoveIn(time, DecorPoint(930, 355)), TouchOn(),
-                         Call([this] { HandMoveCall(); })}));
+    back->runAction(Seq({Wait(wait), Show(), MoveIn(time, DecorPoint(930, 355)), TouchOn()}));
+    HandOnArrival(wait + time);
+}
+
+void Manchurian::HandOnArrival(float seconds) {
+    // On the scene, so a tool caught on its way in does not take its hint along.
+    runAction(Seq({Wait(seconds), Call([this] { HandMoveCall(); })}));
 }
 
 void Manchurian::CompleteedTask() {
@@ -181,6 +186,7 @@ void Manchurian::CompleteedTask() {
             RandomSound();
             mixBowlFront->setOpacity(255);
             mixBowlFront->setTexture("Mix_Bowl_MIx6.png");
+            HoldTool(nullptr);  // the stirring spoon leaves the finger
             spoon->runAction(Seq({MoveIn(0.7f, DecorPoint(X, 355))}));
             mixBowlFront->runAction(Seq({Both({MoveIn(0.7f, DecorPoint(218, 355)), ScaleIn(0.7f, 0.8f * m)})}));
             mixBowl->runAction(Seq({Both({Show(), MoveIn(0.7f, DecorPoint(218, 355)), ScaleIn(0.7f, 0.8f * m)})}));
@@ -245,12 +251,12 @@ void Manchurian::CompleteedTask() {
         }
 
         // ---- gravy
-        case 91:  // the stove is lit: the gravy pan and the oil, placed like the gravy they hold
+        case 91:  // the stove is lit: the gravy pan, placed like the gravy it holds, and the oil beside it
             fryPan->setPosition(DecorPoint(-500, 359));
             fryPan->runAction(Seq({MoveIn(1.2f, DecorPoint(486, 359))}));
             oilBottle->setRotation(0);
-            oilBottle->setPosition(DecorPoint(-500, 310));
-            oilBottle->runAction(Seq({Wait(0.8f), MoveIn(1, DecorPoint(135, 260)), TouchOn(), Call([this] { HandMoveCall(); })}));
+            oilBottle->setPosition(PlainPoint(-500, 310));
+            oilBottle->runAction(Seq({Wait(0.8f), MoveIn(1, PlainPoint(135, 260)), TouchOn(), Call([this] { HandMoveCall(); })}));
             dropTarget->setScale(0.8f * m, 0.65f * m);
             dropTarget->setPosition(DecorPoint(568, 511));
             fryPan->setTexture("ManchurianPan.png");
@@ -263,7 +269,7 @@ void Manchurian::CompleteedTask() {
             stepIndex = 95;
             StopAndHide(oilStream);
             TouchEnable(false);
-            oilBottle->runAction(Seq({MoveIn(1.2f, DecorPoint(X, 523)), TouchOn(), Call([this] { CompleteedTask(); })}));
+            oilBottle->runAction(Seq({MoveIn(1.2f, PlainPoint(X, 523)), TouchOn(), Call([this] { CompleteedTask(); })}));
             const Vec2 smokeAt = DecorPoint(571, 339);
             panOil->runAction(Forever({Show(), Call([this, smokeAt] { CallPartical(smokeAt, "smoke1.plist"); }),
                                        Wait(2.5f)}));
@@ -278,7 +284,8 @@ void Manchurian::CompleteedTask() {
             garlicInBowl->setVisible(true);
             garlicBowl->setTexture("Manchurian_Bowl.png");
             garlicBowl->runAction(Seq({MoveIn(0.9f, DecorPoint(920, 360))}));
-            garlicBowlFront->runAction(Seq({MoveIn(0.9f, DecorPoint(920, 360)), Call([this] { HandMoveCall(); })}));
+            garlicBowlFront->runAction(Seq({MoveIn(0.9f, DecorPoint(920, 360))}));
+            HandOnArrival(0.9f);
             break;
         case 98:
         case 101:
@@ -368,6 +375,7 @@ void Manchurian::CompleteedTask() {
                 waterCupFront->runAction(Seq({Wait(0.8f), Show(), MoveIn(0.8f, DecorPoint(930, 355)), TouchOn(),
                                               Call([this] { HandMoveCall(); })}));
                 mixedDough->stopAllActions();
+                HoldTool(nullptr);  // the stirring tool leaves the finger
                 spoon->stopAllActions();
                 spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(X, 480)), PictureChange("burger_screen3_stir.png"),
                                       ScaleIn(0.01f, 1.5f * m)}));
@@ -379,6 +387,7 @@ void Manchurian::CompleteedTask() {
                 mixBowlFront->setScale(1.1f * m);
                 mixBowlFront->setTexture("New_Manchurian_Pan_MIx3.png");
                 mixBowlFront->setVisible(false);
+                HoldTool(nullptr);  // the stirring spoon leaves the finger
                 spoon->stopAllActions();
                 spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(-500, 480))}));
                 friedBallDish->runAction(Seq({Show(), MoveIn(0.9f, DecorPoint(180, 315)), TouchOn(),
@@ -428,6 +437,7 @@ void Manchurian::CompleteedTask() {
             stepIndex = 130;
             dropTargetSmall->setPosition(DecorPoint(593, 360));
             TouchEnable(false);
+            HoldTool(nullptr);  // the slurry spoon leaves the finger
             spoon->runAction(Seq({Show(), MoveIn(0.8f, DecorPoint(-500, 480)), TouchOn(), Call([this] { HandMoveCall(); })}));
             break;
         case 132:  // the slurry is in: the stirring spoon again
@@ -458,7 +468,7 @@ void Manchurian::HandMoveCall() {
     auto tongs = [&] { late(DecorPoint(218, 507), DecorPoint(565, 395), 1.2f); };
 
     switch (stepIndex) {
-        case 2: case 5: case 8: case 10:
+        case 2: case 3: case 5: case 8: case 10:  // 3: the carrot picked before its hint came
             loop(DecorPoint(873, 347), DecorPoint(460, 550), 1.3f);
             break;
         case 13: case 17:
@@ -511,6 +521,7 @@ void Manchurian::HandMoveCall() {
             }
             break;
         case 65: case 68: case 82: case 85:
+        case 66: case 69: case 83: case 86:  // the tongs picked on their way back, before their hint came
             tongs();
             break;
         case 71:
@@ -523,18 +534,19 @@ void Manchurian::HandMoveCall() {
             stepIndex = 79;
             tongs();
             break;
-        case 89:
-            loop(DecorPoint(520, 170), DecorPoint(460, 170), 0.6f);
+        case 89:  // the gravy stove stands 85 higher than at 49: its knob is pointed at as there
+            loop(DecorPoint(520, 255), DecorPoint(460, 255), 0.6f);
             break;
         case 90:
             loop(DecorPoint(450, 300), DecorPoint(390, 300), 0.6f);
             break;
-        case 91:
+        case 91:  // from the bottle to the pan, each where it stands
             stepIndex = 92;
-            loop(DecorPoint(105, 240), DecorPoint(550, 495), 1.2f);
+            loop(PlainPoint(105, 240), DecorPoint(550, 495), 1.2f);
             break;
         case 96: case 99: case 102: case 105: case 107: case 110: case 113: case 116: case 118: case 121:
         case 2001:
+        case 97:  // the garlic picked before its hint came
             loop(DecorPoint(915, 360), DecorPoint(470, 535), 1.2f);
             break;
         case 124:

@@ -148,16 +148,10 @@ void Manchurian::TouchOnSprite() {
 
 bool Manchurian::TapStep() {
     const float m = scaleMin;
+    // A pick leaves the hand running: the tool in the finger conceals it, and a let-go short shows it again.
     auto pickUp = [&](Sprite* target, std::initializer_list<Sprite*> raise, int z, int next) {
         if (!HitShown(target)) return false;
         for (Sprite* s : raise) s->setLocalZOrder(z);
-        CallSound(kToolPickUp);
-        stepIndex = next;
-        return true;
-    };
-    auto handOffPickUp = [&](Sprite* target, int next) {
-        if (!HitShown(target)) return false;
-        HideHand();
         CallSound(kToolPickUp);
         stepIndex = next;
         return true;
@@ -176,9 +170,9 @@ bool Manchurian::TapStep() {
 
     const int s = stepIndex;
     switch (s) {
-        case 2: return handOffPickUp(carrotBowlFront, 3);
-        case 5: return handOffPickUp(cabbageBowl, 6);
-        case 10: return handOffPickUp(onionBowl, 11);
+        case 2: return pickUp(carrotBowlFront, {}, 0, 3);
+        case 5: return pickUp(cabbageBowl, {}, 0, 6);
+        case 10: return pickUp(onionBowl, {}, 0, 11);
         case 13:
         case 17:
             if (!HitShown(spoon)) return false;
@@ -187,17 +181,10 @@ bool Manchurian::TapStep() {
             spoonCornFlour->setTexture(s == 13 ? "Spoon_CornFloar.png" : "Spoon_RefiendFloar.png");
             dropTargetSmall->setPosition(DecorPoint(919, 385));
             touchProbe->setScale(0.85f * m);
-            HideHand();
             CallSound(kToolPickUp);
             stepIndex = s + 1;
             return true;
-        case 21:
-            if (!HitShown(spoon)) return false;
-            spoon->setLocalZOrder(2);
-            HideHand();
-            CallSound(kToolPickUp);
-            stepIndex = 22;
-            return true;
+        case 21: return pickUp(spoon, {spoon}, 2, 22);
         case 23: case 27: case 31: case 35: case 39: case 43:
             if (!HitShown(doughBall((s - 23) / 4 + 1))) return false;
             TakeDoughBall((s - 23) / 4 + 1);
@@ -372,13 +359,13 @@ bool Manchurian::ProbeOver(Vec2 t, Vec2 offset, const wok::Node* target) {
     return recipe::pan::ProbeHits(touchProbe, t, offset, scaleMin, target);
 }
 
-bool Manchurian::PairPours(Sprite* back, Sprite* front, Vec2 t, int next, bool hideHand) {
+bool Manchurian::PairPours(Sprite* back, Sprite* front, Vec2 t, int next) {
     CarryTool(back, front);
     back->setPosition(t);
     front->setPosition(t);
     if (!ProbeOver(t, {-80, 0}, dropTarget)) return false;
     HoldTool(nullptr);  // it pours from here
-    if (hideHand) HideHand();
+    HideHand();  // a hint that fell due while the bowl was in the finger goes too
     ParkProbe();
     back->setLocalZOrder(1);
     front->setLocalZOrder(1);
@@ -427,7 +414,7 @@ void Manchurian::DragVegetableToMix(Vec2 t) {
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
-    if (!PairPours(back, front, t, row->next, stepIndex == 8)) return;  // 8 opens without a tap
+    if (!PairPours(back, front, t, row->next)) return;
     if (row->chopped) capsicum1->setTag(1);
     back->setPosition(DecorPoint(747, 533));
     front->setPosition(DecorPoint(747, 533));
@@ -696,11 +683,12 @@ void Manchurian::DragTongs(Vec2 t) {
     stepIndex = s + 1;
     ball->setPosition(DecorPoint(row->dishPlace.x, row->dishPlace.y));
     foodTong1->runAction(Seq({MoveIn(0.35f, DecorPoint(212, 560))}));
-    const bool last = row->last;
-    foodTong0->runAction(Seq({MoveIn(0.35f, DecorPoint(212, 560)), Call([this, last] {
-                                  if (last) CompleteedTask();
-                                  else HandMoveCall();
-                              })}));
+    if (row->last) {
+        foodTong0->runAction(Seq({MoveIn(0.35f, DecorPoint(212, 560)), Call([this] { CompleteedTask(); })}));
+    } else {
+        foodTong0->runAction(Seq({MoveIn(0.35f, DecorPoint(212, 560))}));
+        HandOnArrival(0.35f);
+    }
     if (row->ball >= 4)
         for (int k = row->ball; k >= 1; --k) doughBall(k)->setLocalZOrder(row->ball);
 }
@@ -710,7 +698,7 @@ void Manchurian::DragVegetableToPan(Vec2 t) {
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
-    if (!PairPours(back, front, t, row->next, true)) return;
+    if (!PairPours(back, front, t, row->next)) return;
     capsicum1->setTag(1);
     back->setPosition(DecorPoint(747, 533));
     front->setPosition(DecorPoint(747, 533));
@@ -734,7 +722,7 @@ void Manchurian::DragSauce(Vec2 t) {
     if (!row) return;
     Sprite* back = this->*(row->back);
     Sprite* front = this->*(row->front);
-    if (!PairPours(back, front, t, row->next, true)) return;
+    if (!PairPours(back, front, t, row->next)) return;
     if (row->step != 114) pourStream->setLocalZOrder(3);
     capsicum1->setTag(1);
 
@@ -757,7 +745,7 @@ void Manchurian::DragSauce(Vec2 t) {
 
 void Manchurian::DragBlackPepper(Vec2 t) {
     // 117 kept: the pour-out's CompleteedTask serves 117.
-    if (!PairPours(blackPepperBowl, blackPepperBowlFront, t, 117, true)) return;
+    if (!PairPours(blackPepperBowl, blackPepperBowlFront, t, 117)) return;
     blackPepperBowl->setPosition(DecorPoint(717, 583));
     blackPepperBowlFront->setPosition(DecorPoint(717, 583));
     blackPepperBowl->runAction(PourOut(3, false));

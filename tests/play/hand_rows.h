@@ -65,12 +65,17 @@ struct Row {
     std::function<wok::Node*(Scene*)> hand = {};
     // The window point the finger comes down on to take the tool.
     std::function<Vec2(Scene*, const Screen&)> takeAt = {};
-    // Where the finger lets the tool go, short of the target.
+    // Where the finger lets the tool go, short of the target. Null where no
+    // place is short of it (the tool's first move already reaches it): the
+    // row has no let-go play.
     std::function<Vec2(Scene*, const Screen&)> shortAt = {};
     // The step's hint after a let-go short, measured from the lift.
     HintOf stepHint = {};
     // The finger point that completes the drop.
     std::function<Vec2(Scene*, const Screen&)> dropAt = {};
+    // Points the finger passes, in order, on its way from the tool to dropAt
+    // (the tongs reach the ball before they carry it); null: straight there.
+    std::function<std::vector<Vec2>(Scene*, const Screen&)> via = {};
     // The drop has been taken (null: stepIndex left the value it had once the
     // finger came down, or touch went off).
     std::function<bool(Scene*)> dropped = {};
@@ -82,7 +87,7 @@ struct Row {
     // Any lift ends the step (a stroke that ends with the finger): after a let-go
     // short the step moves on, and stepHint is the hint of the step it moves to.
     bool liftEndsStep = false;
-    int moves = 30;  // frames the finger takes from the tool to shortAt or dropAt
+    int moves = 30;  // frames the finger takes from the tool to shortAt or dropAt (each leg of via)
     // The drop is a stirring: at dropAt the finger goes on in small circles
     // (15 design units) for up to stirFor seconds, or to and fro on the spot
     // for up to stirMoves frames, until the drop is taken.
@@ -161,6 +166,9 @@ inline void letGoShort(test::Harness& h, const Row& row) {
         f.move(from + (to - from) * (float(i) / float(row.moves)));
         EXPECT_FALSE(hand->isVisible()) << "a hand over the tool in the finger, move " << i;
         ASSERT_EQ(s->stepIndex, taken) << "the step moved on short of the target, move " << i;
+        if (row.dropped) {
+            ASSERT_FALSE(row.dropped(s)) << "the drop was taken short of the target, move " << i;
+        }
     }
     ASSERT_TRUE(f.alive());
     f.up();
@@ -202,8 +210,15 @@ inline bool carryToDrop(detail::Finger& f, const Row& row, const Screen& scr, Ve
         if (each) each();
         return dropped();
     };
+    std::vector<Vec2> path = row.via ? row.via(s, scr) : std::vector<Vec2>{};
+    path.push_back(to);
     bool done = false;
-    for (int i = 1; i <= row.moves && !done && f.alive(); ++i) done = move(from + (to - from) * (float(i) / float(row.moves)));
+    Vec2 legFrom = from;
+    for (const Vec2& legTo : path) {
+        for (int i = 1; i <= row.moves && !done && f.alive(); ++i)
+            done = move(legFrom + (legTo - legFrom) * (float(i) / float(row.moves)));
+        legFrom = legTo;
+    }
     const float r = 15 * scr.m;
     for (int i = 1; i <= int(row.stirFor * 60) && !done && f.alive(); ++i) {
         const float a = float(i) * 0.35f;

@@ -51,7 +51,8 @@ inline play::ParkingWatch parkingWatch(M* s, Size w) {
     auto d = [w](float x, float y) { return decorationPoint(w, x, y); };
     const float X = 1700;  // just right of the screen
     std::vector<Vec2> points{d(X, 550), d(1750, 255), d(1718, 355), d(1450, 355), d(-510, 300), d(-300, 355),
-                             plainPoint(w, 568, 750), d(568, 750), d(730, 1200)};
+                             plainPoint(w, 568, 750), d(568, 750), d(730, 1200),
+                             plainPoint(w, -500, 310), plainPoint(w, X, 523)};  // the gravy oil bottle
     for (float y : std::initializer_list<float>{175, 205, 280, 290, 320, 355, 360, 480, 523}) points.push_back(d(X, y));
     for (float y : std::initializer_list<float>{270, 290, 300, 310, 315, 340, 345, 355, 359, 375, 420, 480, 489, 505, 520, 553})
         points.push_back(d(-500, y));
