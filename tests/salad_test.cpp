@@ -77,13 +77,16 @@ const Home kHomes[] = {
 
 
 // The hints, as the tutorial hand's table gives them. The row of 22 is left
-// out: nothing calls the hand at 22 on the road (the stirrer's pick keeps the hint of 21).
-// A pick keeps its step's hint too: the spoon tapped and let go at 5, 8 or 11
-// still has the hint of 4, 7 or 10 pointing from it to its bowl.
+// out: nothing calls the hand at 22 on the road. A pick keeps its step's hint:
+// the stirrer tapped and let go at 22 still has the hint of 21, the spoon at
+// 5, 8 or 11 the hint of 4, 7 or 10 pointing from it to its bowl, and every
+// container the hint from beside the pan.
 const std::vector<rice_salad_play::Hint> kHints = {
-    {{1, 2, 5, 6, 8, 9, 11, 12, 13, 15, 17, 19, 25, 28, 31, 34, 37, 40, 42, 45, 48}, true, {555, 470}, {845, 325}, {590, 445}},
+    {{1, 2, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 25, 26, 28, 29, 31, 32, 34, 35, 37, 38, 40, 41, 42, 43,
+      45, 46, 48},
+     true, {555, 470}, {845, 325}, {590, 445}},
     {{4, 5, 7, 8, 10, 11}, false, {}, {881, 205}, {890, 340}},
-    {{21}, false, {}, {885, 335}, {605, 365}},
+    {{21, 22}, false, {}, {885, 335}, {605, 365}},
     {{24}, false, {}, {900, 340}, {535, 465}},
     {{26}, true, {520, 320}, {930, 345}, {530, 330}},
     {{32}, false, {}, {470, 145}, {405, 145}},

@@ -78,7 +78,7 @@ bool RiceSaladScene::pourSoySauce(Vec2 p, Node* probe, const Node* target, At at
     bottle->setPosition(p);
     if (!pan::ProbeHits(probe, p, {-30, 100}, scaleMin, target)) return false;
     auto place = [this, at](float x, float y) { return layout::PlaceOf(*this, at, x, y); };
-    handOff();
+    dropTaken();
     stepIndex = pouredStep;
     bottle->setPosition(place(pourAt.x, pourAt.y));
     bottle->setRotation(-60);

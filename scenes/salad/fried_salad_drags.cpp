@@ -50,7 +50,7 @@ void FriedSalad::dragContainerPour(Vec2 p) {
     if (!pan_::ProbeHits(dummy1_1_2, p, {0, 140}, scaleMin, dummy1_1_3)) return;
     countSpoonful(spoon1);
     stepIndex = 4;
-    handOff();
+    dropTaken();
     TouchEnable(false);  // until the spoon is back
     chuiliOilBowl->setPosition(CutPoint(747, 400));
     chuiliOilBowl->setRotation(-70);
@@ -104,7 +104,7 @@ void FriedSalad::dragSpoonPour(Vec2 p) {
         if (k.step == stepIndex) pour = &k;
     if (!pour) return;
     stepIndex = pour->step + 1;
-    handOff();
+    dropTaken();
     TouchEnable(false);
     spoon1->setPosition(CutPoint(677, 453));
     run(chuiliOil_2, {DelayTime::create(0.1f),
@@ -147,7 +147,7 @@ void FriedSalad::dragMandarinTip(Vec2 p) {
         n->setPosition(CutPoint(667, 500));
         n->setRotation(-55);
     }
-    handOff();
+    dropTaken();
     if (salad && riceTukada1) riceTukada1->setTag(1);
     run(mandarinOrange, {Spawn::create({ScaleTo::create(kFountain, 0), MoveTo::create(kFountain, Vec2(48, 161))})});
     run(this, {Call([this] { CapsicumTukdaAnimation(); }), DelayTime::create(kFountain),
@@ -175,7 +175,7 @@ void FriedSalad::dragShaker(Vec2 p) {
     if (!shaker) return;
     shaker->setPosition(p);
     if (!overlaps(shaker, dummy1_1_3)) return;  // the shaker's own box, not the probe
-    handOff();
+    dropTaken();
     if (spice) TouchEnable(false);
     stepIndex = spice ? 39 : 19;
     shaker->runAction(RotateTo::create(0.5f, -120));
@@ -211,7 +211,7 @@ void FriedSalad::dragBowlTip(Vec2 p) {
         pan_::Follow({this->*t.bowl, this->*t.front}, p);
         if (!pan_::ProbeHits(dummy1_1_2, p, {-100, -10}, scaleMin, dummy1_1_3)) return;
         stepIndex = t.step + 1;
-        handOff();
+        dropTaken();
         if (t.piece && choppedCilantroSoup_3) choppedCilantroSoup_3->setTexture(t.piece);
         tipBowlIntoPan(this->*t.bowl, this->*t.front, this->*t.content, choppedCilantroSoup_3, this->*t.layer, At::Cutting,
                        522, [this] { CompleteedTask(); });

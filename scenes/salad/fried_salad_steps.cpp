@@ -107,6 +107,7 @@ void FriedSalad::CompleteedTask() {
 
         case 22:  // stirred: the first cover
             stepIndex = 23;
+            HoldTool(nullptr);  // the stirrer follows the finger no more
             stop({riceVinegarSoup, sesameOilSoup, toastedSesameSeedsSoup, choppedPan, soySouceSoup, whiteSoup,
                   choppedCilantroSoup, chuiliOilSoup});
             Ads_LoadingCall();

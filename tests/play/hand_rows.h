@@ -9,6 +9,7 @@
 //    takes it (the drop), then rests there 4 s before it lifts; the next
 //    step's hint shows when it falls due, on its way, though the finger still
 //    rests (at the lift at the latest where the tool stays in the finger).
+//  A step without a hint, or a drop no hint follows: no hand shows.
 //
 // Expected places are window points worked out from the layout's design
 // points and the mapping formulas (fullplay::Screen), never read from the
@@ -57,19 +58,24 @@ struct Row {
     std::function<Vec2(Scene*, const Screen&)> takeAt;
     // Where the finger lets the tool go, short of the target.
     std::function<Vec2(Scene*, const Screen&)> shortAt;
-    // The step's hint after a let-go short, measured from the lift.
+    // The step's hint after a let-go short, measured from the lift (null: the
+    // step has none, and no hand shows).
     std::function<Hint(const Screen&)> stepHint;
     // The finger point that completes the drop.
     std::function<Vec2(Scene*, const Screen&)> dropAt;
     // The drop has been taken (null: stepIndex left the value it had once the
     // finger came down, or touch went off).
     std::function<bool(Scene*)> dropped;
-    // The next step's hint, measured from the drop.
+    // The next step's hint, measured from the drop (null: none follows, and no
+    // hand shows).
     std::function<Hint(const Screen&)> nextHint;
     // The tool stays in the finger after the drop (a spoon dipped goes on to
     // its pour): the next hint shows at the lift.
     bool nextAtLift = false;
     int moves = 30;  // frames the finger takes from the tool to shortAt or dropAt
+    // Seconds the finger rests after the drop (0: kRest); longer where the
+    // next hint falls due later, so that the finger still rests then.
+    float rest = 0;
 };
 
 inline std::string rowName(const Row& r, wok::Size w) { return r.name + "_" + recipe_play::windowName(w); }
@@ -92,6 +98,7 @@ inline Vec2 handAt(const wok::Node* hand) { return fullplay::windowPos(hand); }
 constexpr float kLate = 0.5f;    // a hint may come this much after its own delay
 constexpr float kOnWay = 2.0f;   // window points off its way, for the frames that quantise a move
 constexpr float kRest = 4.0f;    // how long the finger rests after the drop
+constexpr float kNone = 2.0f;    // how long a step without a hint is watched for none
 
 namespace detail {
 struct Finger {
@@ -142,6 +149,12 @@ inline void letGoShort(test::Harness& h, const Row& row) {
     ASSERT_TRUE(f.alive());
     f.up();
     const double lifted = h.now();
+    if (!row.stepHint) {
+        for (; f.alive() && h.now() - lifted < kNone; h.step(1))
+            ASSERT_FALSE(hand->isVisible()) << "a hand after the let-go where the step has none";
+        EXPECT_EQ(s->stepIndex, taken) << "the step changed after the let-go";
+        return;
+    }
     const Hint hint = row.stepHint(scr);
     detail::Watch watch;
     while (f.alive() && h.now() - lifted < hint.within + kLate + 1.0) {
@@ -179,15 +192,25 @@ inline void restAfterDrop(test::Harness& h, const Row& row) {
     }
     ASSERT_TRUE(done) << "the drop was not taken at " << fullplay::str(to);
     const double drop = h.now();
+    const float rest = row.rest > 0 ? row.rest : kRest;
+    if (!row.nextHint) {
+        for (; f.alive() && h.now() - drop < rest; h.step(1))
+            ASSERT_FALSE(hand->isVisible()) << "a hand where no hint follows, " << h.now() - drop << " s after the drop";
+        if (f.alive()) f.up();
+        const double lifted = h.now();
+        for (; f.alive() && h.now() - lifted < kNone; h.step(1))
+            ASSERT_FALSE(hand->isVisible()) << "a hand after the lift where no hint follows";
+        return;
+    }
     const Hint hint = row.nextHint(scr);
     detail::Watch watch;
-    while (f.alive() && h.now() - drop < kRest) {
+    while (f.alive() && h.now() - drop < rest) {
         watch.see(h, hand, hint);
         h.step(1);
     }
     if (f.alive()) f.up();
     const double lifted = h.now();
-    while (f.alive() && h.now() - drop < std::max(hint.within, kRest) + kLate + 1.0) {
+    while (f.alive() && h.now() - drop < std::max(hint.within, rest) + kLate + 1.0) {
         watch.see(h, hand, hint);
         h.step(1);
     }

@@ -133,8 +133,9 @@ inline float distanceToSegment(wok::Vec2 p, wok::Vec2 a, wok::Vec2 b) {
     const float t = len2 > 0 ? std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / len2, 0.0f, 1.0f) : 0;
     return p.distance(a + ab * t);
 }
-// At a step of the table the hand, when shown, lies on its hint's way (each
-// point mapped by `map`), and the drop marker stands where the hint put it.
+// At a step of the table the hand, when shown, lies on the way of one of its
+// hints (each point mapped by `map`), and the drop marker stands where that
+// hint put it.
 template <class Map>
 void expectHint(const std::vector<Hint>& hints, int step, const wok::Node* hand, const wok::Node* marker, Map map) {
     if (!hand->isVisible()) return;
@@ -142,7 +143,8 @@ void expectHint(const std::vector<Hint>& hints, int step, const wok::Node* hand,
     for (const Hint& h : hints) {
         if (std::find(h.steps.begin(), h.steps.end(), step) == h.steps.end()) continue;
         hinted = true;
-        onWay = onWay || distanceToSegment(hand->getPosition(), map(h.from), map(h.to)) < 1;
+        if (distanceToSegment(hand->getPosition(), map(h.from), map(h.to)) >= 1) continue;
+        onWay = true;
         if (h.marker) {
             EXPECT_NEAR(marker->getPositionX(), map(h.markerAt).x, 0.5f) << "marker at step " << step;
             EXPECT_NEAR(marker->getPositionY(), map(h.markerAt).y, 0.5f) << "marker at step " << step;
@@ -199,10 +201,11 @@ public:
     }
 
     // Plays the script's rows in order until the scene stands ready at `until`
-    // (that row is played by the next call). At the eating step it waits for
-    // the pop-up to close and the dish to be captured.
-    void playUntil(int until) {
+    // (the nth time from here; that row is played by the next call). At the
+    // eating step it waits for the pop-up to close and the dish to be captured.
+    void playUntil(int until, int nth = 1) {
         S* s = this->scene();
+        int seen = 0;
         for (; next_ < script_.size(); ++next_) {
             const Row<S>& row = script_[next_];
             if (row.step == eatStep_) {
@@ -215,7 +218,7 @@ public:
                 ready_.push_back({row.step, s->hand && s->hand->isVisible()});
             }
             if (onReady) onReady(row.step);
-            if (row.step == until) return;
+            if (row.step == until && ++seen == nth) return;
             if (row.act) {
                 ASSERT_TRUE(row.act(*this, s)) << "step " << row.step;
             }
@@ -267,6 +270,18 @@ template <class S>
 void introduce(test::Harness& h, S* s) {
     ASSERT_TRUE(h.waitUntil([s] { return s->btNextScreen->isVisible() && s->isTouchEnabled(); }, 8));
     h.tapNode(s->btNextScreen);
+}
+
+// From a new scene through the introduction, played by its script until it
+// stands ready at `step` (the nth time): the scene, or null when it did not get there.
+template <class P, class S>
+S* playedTo(test::Harness& h, int step, int nth = 1) {
+    S* s = h.runLayer<S>();
+    if (!s) return nullptr;
+    introduce(h, s);
+    P play(h, s);
+    play.playUntil(step, nth);
+    return ::testing::Test::HasFatalFailure() || s->stepIndex != step ? nullptr : s;
 }
 
 // The dish eaten to the end at `eatStep`: `eatenStep`, the capture hidden, eat
