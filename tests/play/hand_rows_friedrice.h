@@ -9,61 +9,36 @@
 #include <vector>
 
 #include "play/friedrice_script.h"
-#include "play/hand_rows.h"
+#include "play/hand_rows_rice_salad.h"
 
 namespace hand_rows {
 
 inline std::vector<Row> friedRiceRows() {
     using S = FriedRice;
-    using W = wok::Sprite* S::*;
+    using HintIn = std::function<Hint(const Screen&)>;
     // Design points by the fried rice's decoration mapping.
-    auto D = [](const Screen& scr, float x, float y) { return scr.minMapped(x, y, 468, 90, {2048, 1024, 768, 1536}, {}); };
-    auto at = [](int step, int nth = 1) {
-        return [step, nth](test::Harness& h) -> Scene* {
-            return rice_salad_play::playedTo<friedrice_play::Play, S>(h, step, nth);
-        };
-    };
-    auto hand = [](Scene* s) -> wok::Node* { return static_cast<S*>(s)->hand; };
-    // A finger on the tool, `dx` design points right of its middle (where a
-    // first move does not yet reach the bowl or pan).
-    auto on = [](W f, float dx = 0) {
-        return [f, dx](Scene* s, const Screen& scr) {
-            return recipe_play::worldCentre(static_cast<S*>(s)->*f) + wok::Vec2(dx, 0) * scr.m;
-        };
-    };
-    auto aside = [D](Scene*, const Screen& scr) { return D(scr, 1090, 110); };
-    // The finger that puts the probe (`offset` from the finger) on the drop marker's design point.
-    auto onto = [D](float x, float y, wok::Vec2 offset) {
-        return [D, x, y, offset](Scene*, const Screen& scr) { return D(scr, x, y) - offset * scr.m; };
-    };
-    auto way = [D](float ax, float ay, float bx, float by) {
-        return [=](float within) {
-            return [=](const Screen& scr) { return Hint{{{D(scr, ax, ay), D(scr, bx, by)}}, within}; };
-        };
-    };
-    using HintOf = std::function<Hint(const Screen&)>;
-    const auto toBowl = way(885, 335, 605, 365);   // the whisk or a shaker to the mixing bowl
-    const auto knob = way(470, 145, 405, 145);     // the stove's knob
-    const auto toPan = way(845, 325, 590, 445);    // a container beside the pan into it
-    const auto spatula = way(560, 340, 495, 340);  // the spatula where it came in, for the omelette
-    const auto cupOrRice = way(900, 340, 535, 465);
-    const auto intoPan = way(930, 345, 530, 330);  // the spatula into the pan
-    const auto again = way(845, 325, 520, 330);    // the spatula into the pan, later
-    auto tagged = [](W f) { return [f](Scene* s) { return (static_cast<S*>(s)->*f)->getTag() == 2; }; };
-    constexpr wok::Vec2 kWhisk{-150, -65}, kShaker{0, 0}, kOil{0, 100}, kEggs{-150, 0}, kCup{-30, 100},
-        kRice{-80, 60}, kMix{-90, -70}, kTip{-100, -10};
-    auto rest = [](float within) { return std::max(kRest, within + 1); };
+    const RiceSaladRows<S, friedrice_play::Play> k{
+        [](const Screen& scr, float x, float y) { return scr.minMapped(x, y, 468, 90, {2048, 1024, 768, 1536}, {}); }};
+    const auto toBowl = k.way(885, 335, 605, 365);   // the whisk or a shaker to the mixing bowl
+    const auto knob = k.way(470, 145, 405, 145);     // the stove's knob
+    const auto toPan = k.way(845, 325, 590, 445);    // a container beside the pan into it
+    const auto spatula = k.way(560, 340, 495, 340);  // the spatula where it came in, for the omelette
+    const auto cupOrRice = k.way(900, 340, 535, 465);
+    const auto intoPan = k.way(930, 345, 530, 330);  // the spatula into the pan
+    const auto again = k.way(845, 325, 520, 330);    // the spatula into the pan, later
+    constexpr Vec2 kWhisk{-150, -65}, kShaker{0, 0}, kOil{0, 100}, kEggs{-150, 0}, kPour{-30, 100}, kRice{-80, 60},
+        kMix{-90, -70}, kTip{-100, -10};
 
     struct Take {
         int step, nth;
         const char* name;
-        W tool;
+        wok::Sprite* S::*tool;
         float dx;
-        HintOf stepHint;
-        wok::Vec2 marker, offset;  // where the drop is taken, the probe
-        W workTag;                 // the drop is this tag turning 2 (null: the step moving on)
-        float nextIn;              // the next hint after the drop (0: none follows)
-        HintOf next;
+        HintIn stepHint;
+        Vec2 marker, offset;       // where the drop is taken, the probe
+        wok::Sprite* S::*workTag;  // the drop is this tag turning 2 (null: the step moving on)
+        float nextIn;              // the next hint after the drop
+        HintIn next;               // null: none follows
     };
     const float bowlIn = 1.35f + 0.95f + 0.75f;  // a tip, then the next bowl's way in
     const Take takes[] = {
@@ -83,7 +58,7 @@ inline std::vector<Row> friedRiceRows() {
         {15, 2, "egg_mixture", &S::manchurianFlourBowl1, 110, toPan(0), {555, 470}, kEggs, nullptr, 3.1f + 4 + 0.8f,
          spatula(3.1f + 4 + 0.8f)},
         // Poured 3.15 s; the rice comes in 1 s.
-        {22, 1, "water", &S::cup2_0, 0, cupOrRice(0), {590, 470}, kCup, nullptr, 3.15f + 1, cupOrRice(3.15f + 1)},
+        {22, 1, "water", &S::cup2_0, 0, cupOrRice(0), {590, 470}, kPour, nullptr, 3.15f + 1, cupOrRice(3.15f + 1)},
         // Tipped 3 s; the spatula comes in 0.8 s.
         {24, 1, "boiled_rice", &S::boilRiceBowl, 0, cupOrRice(0), {590, 470}, kRice, nullptr, 3 + 0.8f, intoPan(3 + 0.8f)},
         // The board follows, with no hint.
@@ -95,7 +70,7 @@ inline std::vector<Row> friedRiceRows() {
         {47, 1, "onion", &S::soupBowlOnionBowl, 0, toPan(0), {555, 470}, kTip, nullptr, bowlIn, toPan(bowlIn)},
         {50, 1, "cilantro", &S::burgerScreen7IconItem3Bowl, 0, toPan(0), {555, 470}, kTip, nullptr, bowlIn, toPan(bowlIn)},
         // Poured 1.75 s; the spatula comes in 0.75 s.
-        {55, 1, "soy_sauce", &S::newNoodlesSoySouce, 0, toPan(0), {555, 470}, kCup, nullptr, 1.75f + 0.75f,
+        {55, 1, "soy_sauce", &S::newNoodlesSoySouce, 0, toPan(0), {555, 470}, kPour, nullptr, 1.75f + 0.75f,
          again(1.75f + 0.75f)},
         // Mixed 7 s; the rice bowl comes back.
         {58, 1, "spatula_again", &S::useTool1, 0, again(0), {520, 320}, kMix, &S::useTool1, 7 + 0.95f + 0.75f,
@@ -105,13 +80,12 @@ inline std::vector<Row> friedRiceRows() {
         {63, 1, "last_spatula", &S::useTool1, 0, nullptr, {520, 320}, kMix, &S::useTool1, 0, nullptr},
     };
     std::vector<Row> rows;
-    for (const Take& t : takes) {
-        Row r{.name = "friedrice_" + std::to_string(t.step) + "_" + t.name, .reach = at(t.step, t.nth), .hand = hand,
-              .takeAt = on(t.tool, t.dx), .shortAt = aside, .stepHint = t.stepHint,
-              .dropAt = onto(t.marker.x, t.marker.y, t.offset), .dropped = {}, .nextHint = t.next, .rest = rest(t.nextIn)};
-        if (t.workTag) r.dropped = tagged(t.workTag);
-        rows.push_back(std::move(r));
-    }
+    for (const Take& t : takes)
+        rows.push_back({.name = "friedrice_" + std::to_string(t.step) + "_" + t.name, .reach = k.at(t.step, t.nth),
+                        .hand = k.hand(), .takeAt = k.on(t.tool, t.dx), .shortAt = k.aside(), .stepHint = t.stepHint,
+                        .dropAt = k.onto(t.marker.x, t.marker.y, t.offset),
+                        .dropped = t.workTag ? k.tagged(t.workTag) : std::function<bool(Scene*)>{},
+                        .nextHint = t.next, .rest = k.restPast(t.nextIn)});
     return rows;
 }
 
