@@ -295,6 +295,23 @@ TEST_F(FriedRiceAt, BowlTakenMidSlideStaysUnderTheFinger) {
     EXPECT_FALSE(s->hand->isVisible());  // its hint did not come back over the carried bowl
 }
 
+// The oil caught as it comes in beside the lit stove, and let go: its hint,
+// still due, comes as the bottle would have arrived, from there to the pan,
+// with the drop marker back over the pan.
+class FriedRiceOnWindow : public FriedRiceAt, public ::testing::WithParamInterface<Size> {
+protected:
+    FriedRiceOnWindow() : FriedRiceAt(GetParam()) {}
+};
+
+TEST_P(FriedRiceOnWindow, OilCaughtOnItsWayStillGetsItsHint) {
+    // The knob turns 1.5 s, a praise 0.5 s later, then the oil comes in 0.75 s.
+    const rice_salad_play::OnItsWay way{14, 15, 1.5 + 0.5 + 0.75, 2000, {{}, true, {555, 470}, {945, 325}, {590, 445}}};
+    rice_salad_play::catchOnItsWay(h, s, play, s->oil, s->dummy1_1_2, way,
+                                   [w = h.window()](Vec2 p) { return decorationPoint(w, p); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceOnWindow, ::testing::ValuesIn(play::kMainWindows), recipe_play::sizeName);
+
 // The oil in the finger: the hand pointing at it goes, and stays away while
 // the finger holds the bottle short of the pan; the pour then goes as usual.
 TEST_F(FriedRiceAt, NoHandOverTheOilInTheFinger) {

@@ -112,11 +112,13 @@ void FriedSalad::dragSpoonPour(Vec2 p) {
     run(this, {DelayTime::create(0.1f), Call([this] { Spoon_DharCall(); }), DelayTime::create(kSpoonPour),
                Call([this] { Spoon_DharCall_Stop(); })});
     const bool first = spoon1->getTag() == 2;  // the first of two spoonfuls
-    // After the first spoonful touch comes back as the spoonful has drained; after
-    // the second it stays off until the spoon is back (or, after the seeds, the
-    // next bowl is in): a spoon caught on its way out would dip at an empty place.
+    // Touch comes back as the spoonful has drained, but after the second of the
+    // vinegar and the oil it stays off until the spoon is back: a spoon caught
+    // on its way out would dip at an empty place. After the seeds the spoon
+    // stays out and the mandarin comes in, which may be taken on its way.
+    const bool spoonComesBack = !first && pour->step != 12;
     std::vector<Action*> drain{DelayTime::create(0.1f), DelayTime::create(kSpoonPour), Hide::create()};
-    if (first) drain.push_back(TouchOn());
+    if (!spoonComesBack) drain.push_back(TouchOn());
     run(chuiliOil_2 ? static_cast<Node*>(chuiliOil_2) : this, drain);
     Sprite* layer = this->*pour->layer;
     Node* runner = layer ? static_cast<Node*>(layer) : this;
@@ -125,8 +127,10 @@ void FriedSalad::dragSpoonPour(Vec2 p) {
         run(runner, {DelayTime::create(0.1f), Show::create(), ScaleTo::create(kSpoonPour, layer ? 0.5f : 1),
                      Call([this] { HandMoveCall(); })});
     } else {
-        run(runner, {DelayTime::create(0.1f), Show::create(), ScaleTo::create(kSpoonPour, layer ? 0.9f : 1),
-                     Call([this] { CompleteedTask(); })});
+        std::vector<Action*> full{DelayTime::create(0.1f), Show::create(), ScaleTo::create(kSpoonPour, layer ? 0.9f : 1),
+                                  Call([this] { CompleteedTask(); })};
+        if (!spoonComesBack) full.push_back(TouchOn());
+        run(runner, full);
     }
     const char* sound = pour->sound;
     run(layer, {Sound(sound), DelayTime::create(0.6f), Sound(sound)});

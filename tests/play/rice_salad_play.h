@@ -332,6 +332,47 @@ void takeMidSlideAndLetGo(test::Harness& h, S* s, const wok::Node* bowl, int tak
     finger = s->convertToNodeSpace(wok::Director::instance().convertToGL(hold));
 }
 
+// A tool caught on its way in: the script plays (as the hand shows it) until
+// `before` is ready and plays on, taking each tool the moment its step
+// answers, until `step` is ready with the tool still moving. The scene took
+// `step` `arrives` s before the tool would have arrived. The finger takes it
+// (the step turns `taken`), carries it a little aside and lets it go: no hand
+// until then, and the hint of `hint` (design points by `map`; the drop
+// marker at `markerAt` when given) shows as the tool would have arrived.
+struct OnItsWay {
+    int before, step;  // before: 0 when the tool comes at the first step
+    double arrives;
+    int taken;
+    Hint hint;
+};
+template <class P, class S, class Map>
+void catchOnItsWay(test::Harness& h, S* s, P& play, const wok::Node* tool, const wok::Node* marker, const OnItsWay& c,
+                   Map map) {
+    ASSERT_NO_FATAL_FAILURE(introduce(h, s));
+    if (c.before > 0) {
+        ASSERT_NO_FATAL_FAILURE(play.playUntil(c.before));
+    }
+    play.eager = true;
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(c.step));
+    ASSERT_GT(tool->getNumberOfRunningActions(), 0u) << "the tool has come in already";
+    const double due = play.lastTimeOf(c.step) + c.arrives;
+    const wok::Vec2 at = play.centreOf(tool);
+    h.down(at);
+    ASSERT_EQ(s->stepIndex, c.taken) << "the tool not taken on its way";
+    for (int k = 1; k <= 3; ++k) h.move(at + wok::Vec2(10, -10) * float(k) * s->scaleMin);
+    h.up(at + wok::Vec2(30, -30) * s->scaleMin);
+    ASSERT_LT(h.now(), due - 2.0 / 60) << "the finger lifted after the tool would have arrived";
+    EXPECT_EQ(s->stepIndex, c.taken);
+    ASSERT_TRUE(play.until([&] { return s->hand->isVisible(); }, float(due - h.now() + 1)))
+        << "no hint after the tool caught on its way";
+    EXPECT_NEAR(h.now(), due, 1.5 / 60) << "the hint not when the tool would have arrived";
+    EXPECT_LT(distanceToSegment(s->hand->getPosition(), map(c.hint.from), map(c.hint.to)), 1) << "the hand off its way";
+    if (c.hint.marker) {
+        EXPECT_NEAR(marker->getPositionX(), map(c.hint.markerAt).x, 0.5f) << "the drop marker";
+        EXPECT_NEAR(marker->getPositionY(), map(c.hint.markerAt).y, 0.5f) << "the drop marker";
+    }
+}
+
 // A scene played by its script, ready at a step (a test fixture).
 template <class S, class P>
 class SceneAt : public ::testing::Test {
