@@ -6,9 +6,10 @@
 //    the step does not change, and the step's hint shows again within its own
 //    delay (plus 0.5 s), on its way.
 //  resting finger: the finger takes the tool and carries it until the step
-//    takes it (the drop), then rests there 4 s before it lifts; the next
-//    step's hint shows when it falls due, on its way, though the finger still
-//    rests (at the lift at the latest where the tool stays in the finger).
+//    takes it (the drop), then rests there 4 s (or the row's longer rest)
+//    before it lifts; the next step's hint shows when it falls due, on its
+//    way, though the finger still rests (at the lift at the latest where the
+//    tool stays in the finger).
 //  A step without a hint, or a drop no hint follows: no hand shows.
 //
 // Expected places are window points worked out from the layout's design
