@@ -10,6 +10,7 @@
 
 #include "play/hand_rows.h"
 #include "play/hand_rows_chowmein.h"
+#include "play/hand_rows_friedrice.h"
 #include "play/hand_rows_manchurian.h"
 #include "play/hand_rows_noodles.h"
 #include "play/hand_rows_salad.h"
@@ -24,6 +25,7 @@ const std::vector<hand_rows::Row>& allRows() {
         std::vector<hand_rows::Row> r;
         const std::vector<hand_rows::Row> dishes[] = {
             hand_rows::manchurianRows(),
+            hand_rows::friedRiceRows(),
             hand_rows::saladRows(),
             hand_rows::springRollRows(),
             hand_rows::noodlesRows(),

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <tuple>
 #include <string>
@@ -77,13 +78,16 @@ const Home kHomes[] = {
 
 
 // The hints, as the tutorial hand's table gives them. The row of 22 is left
-// out: nothing calls the hand at 22 on the road (the stirrer's pick keeps the hint of 21).
-// A pick keeps its step's hint too: the spoon tapped and let go at 5, 8 or 11
-// still has the hint of 4, 7 or 10 pointing from it to its bowl.
+// out: nothing calls the hand at 22 on the road. A pick keeps its step's hint:
+// the stirrer tapped and let go at 22 still has the hint of 21, the spoon at
+// 5, 8 or 11 the hint of 4, 7 or 10 pointing from it to its bowl, and every
+// container the hint from beside the pan.
 const std::vector<rice_salad_play::Hint> kHints = {
-    {{1, 2, 5, 6, 8, 9, 11, 12, 13, 15, 17, 19, 25, 28, 31, 34, 37, 40, 42, 45, 48}, true, {555, 470}, {845, 325}, {590, 445}},
+    {{1, 2, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 25, 26, 28, 29, 31, 32, 34, 35, 37, 38, 40, 41, 42, 43,
+      45, 46, 48},
+     true, {555, 470}, {845, 325}, {590, 445}},
     {{4, 5, 7, 8, 10, 11}, false, {}, {881, 205}, {890, 340}},
-    {{21}, false, {}, {885, 335}, {605, 365}},
+    {{21, 22}, false, {}, {885, 335}, {605, 365}},
     {{24}, false, {}, {900, 340}, {535, 465}},
     {{26}, true, {520, 320}, {930, 345}, {530, 330}},
     {{32}, false, {}, {470, 145}, {405, 145}},
@@ -481,34 +485,118 @@ TEST_F(FriedSaladAt, SpoonGoesOutAndComesBackWithTheNextBowl) {
     EXPECT_NEAR(s->mandarinOrangeBowl->getPositionX(), s->CutPoint(900, 320).x, 0.5f);
 }
 
-// After the second spoonful touch stays off until the spoon is back beside the
-// next bowl: caught on its way out, it is not taken and dips nowhere. After the
-// seeds it stays off until the mandarin is in.
-TEST_F(FriedSaladAt, AfterTheSecondSpoonfulTouchWaitsForTheSpoon) {
-    ASSERT_NO_FATAL_FAILURE(playTo(6));
-    ASSERT_TRUE(twoPours(play, s, 6));
-    // The spoon starts to leave: the child grabs it and carries it to the bowl's spot.
-    const Vec2 pouredAt = cuttingPoint(h.window(), {677, 453});
-    ASSERT_TRUE(play.until([&] { return s->spoon1->getPosition().distance(pouredAt) > 40 * s->scaleMin; }, 4));
-    ASSERT_TRUE(play.onScreen(s->spoon1));
-    play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex != 7; });
-    EXPECT_EQ(s->stepIndex, 7);
-    const Vec2 home = cuttingPoint(h.window(), {975, 202});
-    const auto spoon = rice_salad_play::touchWaitsFor(play, [&] { return s->spoon1->getPosition().distance(home) < 0.5f; }, 4);
-    ASSERT_TRUE(spoon.reached);
-    EXPECT_FALSE(spoon.early) << "touch came back before the spoon";
-    EXPECT_EQ(s->stepIndex, 7);
-    EXPECT_FALSE(s->chuiliOil_2->isVisible());  // no spoonful taken from nowhere
+// A scene played by its script on one of the main windows, ready at a step.
+class FriedSaladOnWindow : public FriedSaladAt, public ::testing::WithParamInterface<Size> {
+protected:
+    FriedSaladOnWindow() : FriedSaladAt(GetParam()) {}
+};
 
-    play.skipTo(7);
-    ASSERT_NO_FATAL_FAILURE(play.playUntil(12));
-    ASSERT_TRUE(twoPours(play, s, 12));
-    const Vec2 mandarin = cuttingPoint(h.window(), {900, 320});
-    const auto bowl = rice_salad_play::touchWaitsFor(
-        play, [&] { return s->mandarinOrangeBowlFront->getPosition().distance(mandarin) < 0.5f; }, 5);
-    ASSERT_TRUE(bowl.reached);
-    EXPECT_FALSE(bowl.early) << "touch came back before the mandarin";
+// After the second spoonful of the vinegar and of the oil touch stays off
+// until the spoon is back beside the next bowl: caught on its way out, the
+// spoon is not taken and dips nowhere.
+TEST_P(FriedSaladOnWindow, AfterTheSecondSpoonfulTouchWaitsForTheSpoon) {
+    ASSERT_NO_FATAL_FAILURE(introduce(h, s));
+    for (int pour : {6, 9}) {
+        SCOPED_TRACE("pour " + std::to_string(pour));
+        ASSERT_NO_FATAL_FAILURE(play.playUntil(pour));
+        ASSERT_TRUE(twoPours(play, s, pour));
+        // The spoon starts to leave: the child grabs it and carries it to the bowl's spot.
+        const Vec2 pouredAt = cuttingPoint(h.window(), {677, 453});
+        ASSERT_TRUE(play.until([&] { return s->spoon1->getPosition().distance(pouredAt) > 40 * s->scaleMin; }, 4));
+        ASSERT_TRUE(play.onScreen(s->spoon1));
+        play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s, pour] { return s->stepIndex != pour + 1; });
+        EXPECT_EQ(s->stepIndex, pour + 1);
+        const Vec2 home = cuttingPoint(h.window(), {975, 202});
+        const auto spoon =
+            rice_salad_play::touchWaitsFor(play, [&] { return s->spoon1->getPosition().distance(home) < 0.5f; }, 4);
+        ASSERT_TRUE(spoon.reached);
+        EXPECT_FALSE(spoon.early) << "touch came back before the spoon";
+        EXPECT_EQ(s->stepIndex, pour + 1);
+        EXPECT_FALSE(s->chuiliOil_2->isVisible());  // no spoonful taken from nowhere
+        play.skipTo(pour + 1);
+    }
 }
+
+// After the seeds the spoon stays out: touch comes back as the last spoonful
+// has drained (2.1 s after the pour), and the mandarin bowl answers a finger
+// while it still comes in, and is carried on to the pan from there.
+TEST_P(FriedSaladOnWindow, AfterTheSeedsTheMandarinAnswersOnItsWayIn) {
+    ASSERT_NO_FATAL_FAILURE(playTo(12));
+    ASSERT_TRUE(twoPours(play, s, 12));
+    const double poured = play.lastTimeOf(13);
+    ASSERT_TRUE(play.until([&] { return play.touchOn(); }, 3));
+    EXPECT_NEAR(h.now() - poured, 2.1, 1.5 / 60) << "touch back as the seeds have drained";
+    EXPECT_EQ(s->stepIndex, 13);
+    // The bowl waits 1 s off stage, then comes in 1 s.
+    ASSERT_TRUE(play.until([&] { return play.onScreen(s->mandarinOrangeBowl); }, 2));
+    EXPECT_LT(h.now() - poured, 2.1 + 2) << "the bowl is still on its way";
+    ASSERT_GT(s->mandarinOrangeBowl->getNumberOfRunningActions(), 0u);
+    h.down(play.centreOf(s->mandarinOrangeBowl));
+    EXPECT_EQ(s->stepIndex, 14) << "the bowl taken on its way";
+    h.up(play.centreOf(s->mandarinOrangeBowl));
+    ASSERT_TRUE(play.dragOnto(s->mandarinOrangeBowl, s->dummy1_1_3, kMandarin, [s = s] { return s->stepIndex == 15; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladOnWindow, ::testing::ValuesIn(play::kMainWindows), recipe_play::sizeName);
+
+// One touch takes the spoon, dips it, waits for the spoonful and pours it
+// into the pan, then rests there: the hint back to the bowl comes as the
+// spoonful has drained, though the finger still rests; none was drawn over
+// the spoon while the finger carried it.
+TEST_P(FriedSaladOnWindow, AFingerRestingAfterAPourSeesTheHintBackToTheBowl) {
+    ASSERT_NO_FATAL_FAILURE(playTo(4));
+    const Vec2 from = play.centreOf(s->spoon1);
+    Vec2 last;
+    auto note = [&] { play.note(); };
+    h.down(from);
+    ASSERT_EQ(s->stepIndex, 5);
+    ASSERT_TRUE(recipe_play::moveAlong(h, from, play.view(play.fingerFor(s->dummy1_1, kDip)), 30,
+                                       [&] { return s->stepIndex == 6; }, note, last, false));
+    ASSERT_TRUE(play.until([&] { return play.touchOn(); }, 1));
+    EXPECT_FALSE(s->hand->isVisible()) << "a hand over the filled spoon in the finger";
+    ASSERT_TRUE(recipe_play::moveAlong(h, last, play.view(play.fingerFor(s->dummy1_1_3, kPour)), 30,
+                                       [&] { return s->stepIndex == 5; }, note, last, false));
+    const double poured = play.lastTimeOf(5);
+    ASSERT_TRUE(play.until([&] { return s->hand->isVisible(); }, 3)) << "no hand while the finger rests";
+    EXPECT_NEAR(h.now() - poured, 2.1, 1.5 / 60);
+    const Vec2 a = cuttingPoint(h.window(), {845, 325}), b = cuttingPoint(h.window(), {590, 445});
+    EXPECT_LT(rice_salad_play::distanceToSegment(s->hand->getPosition(), a, b), 1);
+    h.up(last);
+}
+
+// A container or tool caught on its way in, its hint still due: the hint it
+// would have called on arriving comes then, where it points (and the drop
+// marker where it puts it).
+struct CaughtOnItsWay {
+    const char* name;
+    Sprite* S::*tool;
+    rice_salad_play::OnItsWay way;
+};
+const CaughtOnItsWay kCaught[] = {
+    {"chilli_oil", &S::chuiliOilBowl, {0, 1, 1 + 1, 2, {{}, true, {555, 470}, {845, 325}, {590, 445}}}},
+    // The cilantro tips 1.35 s, then the stirrer waits 0.8 s and comes in 1 s.
+    {"stirrer", &S::burgerScreen3Stir, {20, 21, 1.35 + 0.8 + 1, 22, {{}, true, {590, 470}, {900, 340}, {535, 465}}}},
+    {"cabbage", &S::cabbageCuttingBowl, {22, 25, 0.55 + 0.75, 26, {{}, true, {520, 320}, {930, 345}, {530, 330}}}},
+    {"onion", &S::saladOnionBowl, {29, 31, 0.95 + 0.75, 32, {{}, false, {}, {470, 145}, {405, 145}}}},
+};
+void PrintTo(const CaughtOnItsWay& c, std::ostream* os) { *os << c.name; }
+class FriedSaladCaught : public FriedSaladAt, public ::testing::WithParamInterface<std::tuple<CaughtOnItsWay, Size>> {
+protected:
+    FriedSaladCaught() : FriedSaladAt(std::get<1>(GetParam())) {}
+};
+
+TEST_P(FriedSaladCaught, TheHintComesAsTheToolWouldHaveArrived) {
+    const CaughtOnItsWay& c = std::get<0>(GetParam());
+    rice_salad_play::catchOnItsWay(h, s, play, s->*c.tool, s->dummy1_1_3, c.way,
+                                   [w = h.window()](Vec2 p) { return cuttingPoint(w, p); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, FriedSaladCaught,
+                         ::testing::Combine(::testing::ValuesIn(kCaught), ::testing::ValuesIn(play::kMainWindows)),
+                         [](const auto& i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    recipe_play::windowName(std::get<1>(i.param));
+                         });
 
 // Mixing: out of the pan the tool is the plain one again, and the second
 // cover (with its interstitial) comes 11 s after the first contact, however

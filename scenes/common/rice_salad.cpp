@@ -47,6 +47,14 @@ bool RiceSaladScene::setUp(const RecipeStyle& look) {
     return true;
 }
 
+void RiceSaladScene::arriveThen(Node* tool, std::vector<Action*> slide, std::vector<Action*> then) {
+    std::vector<Action*> wait;
+    for (Action* a : slide) wait.push_back(DelayTime::create(float(a->getDuration())));
+    wait.insert(wait.end(), then.begin(), then.end());
+    steps::run(tool, std::move(slide));
+    runAction(Sequence::create(wait));
+}
+
 void RiceSaladScene::coverCall(int first, int last, const std::function<void()>& reveal,
                                const std::function<void()>& afterFirst) {
     if (stepIndex != first && stepIndex != last) return;
@@ -78,7 +86,7 @@ bool RiceSaladScene::pourSoySauce(Vec2 p, Node* probe, const Node* target, At at
     bottle->setPosition(p);
     if (!pan::ProbeHits(probe, p, {-30, 100}, scaleMin, target)) return false;
     auto place = [this, at](float x, float y) { return layout::PlaceOf(*this, at, x, y); };
-    handOff();
+    dropTaken();
     stepIndex = pouredStep;
     bottle->setPosition(place(pourAt.x, pourAt.y));
     bottle->setRotation(-60);

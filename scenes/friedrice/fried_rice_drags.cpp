@@ -86,7 +86,7 @@ void FriedRice::dragShaker(Vec2 p) {
     if (!shaker) return;
     shaker->setPosition(p);
     if (!overlaps(shaker, dummy1_1_2)) return;  // the shaker's own box, not the probe
-    handOff();
+    dropTaken();
     stepIndex = masala ? 9 : 6;
     shaker->runAction(RotateTo::create(0.5f, -120));
     shaker->setPosition(DecorPoint(693, 523));
@@ -104,7 +104,7 @@ void FriedRice::dragEggMixture(Vec2 p) {
     pan::Follow({manchurianFlourBowl1, manchurianFlourBowl2}, p);
     if (!pan::ProbeHits(dummy1_1, p, {-150, 0}, scaleMin, dummy1_1_2)) return;
     stepIndex = 17;
-    handOff();
+    dropTaken();
     TouchEnable(false);  // until the spatula has come for the omelette
     for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2}) {
         if (!n) continue;
@@ -126,7 +126,7 @@ void FriedRice::dragOil(Vec2 p) {
     if (!pan::ProbeHits(dummy1_1, p, {0, 100}, scaleMin, dummy1_1_2)) return;
     const bool second = stepIndex == 3000;
     stepIndex = second ? 3001 : 2001;
-    handOff();
+    dropTaken();
     oil->setPosition(DecorPoint(667, 417));
     oil->setRotation(-70);
     if (dummy1_1) dummy1_1->setPosition(DecorPoint(1715, 523));
@@ -147,7 +147,7 @@ void FriedRice::dragWater(Vec2 p) {
     pan::Follow({cup2_0, cup2_1}, p);
     if (water1) water1->setPosition(p.x - 100, p.y - 130);
     if (!pan::ProbeHits(dummy1_1, p, {-30, 100}, scaleMin, dummy1_1_2)) return;
-    handOff();
+    dropTaken();
     for (Node* n : {cup2_0, cup2_1})
         if (n) n->setPosition(DecorPoint(613, 535));
     if (water1) water1->setPosition(DecorPoint(513, 405));
@@ -177,7 +177,7 @@ void FriedRice::dragBoiledRice(Vec2 p) {
         n->setPosition(DecorPoint(667, 500));
         n->setRotation(-55);
     }
-    handOff();
+    dropTaken();
     run(boilRice, {Spawn::create({ScaleTo::create(3, 0), MoveTo::create(3, Vec2(0, 178))})});
     run(this, {Call([this] { CapsicumTukdaAnimation(); }), DelayTime::create(3), Call([this] { CapsicumTukdaAnimation(); }),
                Call([this] { CompleteedTask(); })});
@@ -249,7 +249,7 @@ void FriedRice::dragBowlTip(Vec2 p) {
         pan::Follow({this->*t.bowl, this->*t.front}, p);
         if (!pan::ProbeHits(dummy1_1, p, {-100, -10}, scaleMin, dummy1_1_2)) return;
         stepIndex = t.next;
-        handOff();
+        dropTaken();
         tipBowlIntoPan(this->*t.bowl, this->*t.front, this->*t.content, choppedCilantroSoup_2, this->*t.layer, At::Decoration,
                        516, [this] { CompleteedTask(); });
         if (dummy1_1) dummy1_1->setPosition(DecorPoint(t.parkX, 523));

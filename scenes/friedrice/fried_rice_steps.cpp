@@ -53,6 +53,7 @@ void FriedRice::CompleteedTask() {
         case 3:    // beaten; the salt comes
         case 11: { // beaten again; the bowl leaves and the stove follows
             const bool again = stepIndex == 11;
+            HoldTool(nullptr);  // the whisk leaves the finger
             stop({eggAnimation0_1, burgerScreen3Stir});
             texture(burgerScreen3Stir, "burger_screen3_stir.png");
             if (again && eggAnimation0_1) {
@@ -233,6 +234,7 @@ void FriedRice::CompleteedTask() {
                 stepIndex = sw.to;
                 if (sw.from == 43 && eggBowal1Bowl) eggBowal1Bowl->setTag(5);
                 if (sw.from == 59) {
+                    HoldTool(nullptr);  // the spatula leaves the finger
                     stop({noodlesFryPan1, riceOnion, chicken, omlet, carrotPeaCorn_2, choppedCilantroSoup,
                           newNoodlesFryPanSoySouce, boilRice2, useTool1});
                     unschedule("mixDone");
@@ -359,7 +361,7 @@ void FriedRice::CallEggedForFire() {
         oil->stopAllActions();
         oil->setRotation(0);
         oil->setPosition(DecorPoint(kOffstageX, 320));
-        run(oil, {MoveTo::create(0.75f, DecorPoint(950, 320)), Call([this] { HandMoveCall(); })});
+        arriveThen(oil, {MoveTo::create(0.75f, DecorPoint(950, 320))}, {Call([this] { HandMoveCall(); })});
     }
     if (stepIndex == 15 && panTavi) {
         panTavi->setPosition(DecorPoint(-500, 220));

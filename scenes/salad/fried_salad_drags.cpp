@@ -50,7 +50,7 @@ void FriedSalad::dragContainerPour(Vec2 p) {
     if (!pan_::ProbeHits(dummy1_1_2, p, {0, 140}, scaleMin, dummy1_1_3)) return;
     countSpoonful(spoon1);
     stepIndex = 4;
-    handOff();
+    dropTaken();
     TouchEnable(false);  // until the spoon is back
     chuiliOilBowl->setPosition(CutPoint(747, 400));
     chuiliOilBowl->setRotation(-70);
@@ -104,7 +104,7 @@ void FriedSalad::dragSpoonPour(Vec2 p) {
         if (k.step == stepIndex) pour = &k;
     if (!pour) return;
     stepIndex = pour->step + 1;
-    handOff();
+    dropTaken();
     TouchEnable(false);
     spoon1->setPosition(CutPoint(677, 453));
     run(chuiliOil_2, {DelayTime::create(0.1f),
@@ -112,11 +112,13 @@ void FriedSalad::dragSpoonPour(Vec2 p) {
     run(this, {DelayTime::create(0.1f), Call([this] { Spoon_DharCall(); }), DelayTime::create(kSpoonPour),
                Call([this] { Spoon_DharCall_Stop(); })});
     const bool first = spoon1->getTag() == 2;  // the first of two spoonfuls
-    // After the first spoonful touch comes back as the spoonful has drained; after
-    // the second it stays off until the spoon is back (or, after the seeds, the
-    // next bowl is in): a spoon caught on its way out would dip at an empty place.
+    // Touch comes back as the spoonful has drained, but after the second of the
+    // vinegar and the oil it stays off until the spoon is back: a spoon caught
+    // on its way out would dip at an empty place. After the seeds the spoon
+    // stays out and the mandarin comes in, which may be taken on its way.
+    const bool spoonComesBack = !first && pour->step != 12;
     std::vector<Action*> drain{DelayTime::create(0.1f), DelayTime::create(kSpoonPour), Hide::create()};
-    if (first) drain.push_back(TouchOn());
+    if (!spoonComesBack) drain.push_back(TouchOn());
     run(chuiliOil_2 ? static_cast<Node*>(chuiliOil_2) : this, drain);
     Sprite* layer = this->*pour->layer;
     Node* runner = layer ? static_cast<Node*>(layer) : this;
@@ -125,8 +127,10 @@ void FriedSalad::dragSpoonPour(Vec2 p) {
         run(runner, {DelayTime::create(0.1f), Show::create(), ScaleTo::create(kSpoonPour, layer ? 0.5f : 1),
                      Call([this] { HandMoveCall(); })});
     } else {
-        run(runner, {DelayTime::create(0.1f), Show::create(), ScaleTo::create(kSpoonPour, layer ? 0.9f : 1),
-                     Call([this] { CompleteedTask(); })});
+        std::vector<Action*> full{DelayTime::create(0.1f), Show::create(), ScaleTo::create(kSpoonPour, layer ? 0.9f : 1),
+                                  Call([this] { CompleteedTask(); })};
+        if (!spoonComesBack) full.push_back(TouchOn());
+        run(runner, full);
     }
     const char* sound = pour->sound;
     run(layer, {Sound(sound), DelayTime::create(0.6f), Sound(sound)});
@@ -147,7 +151,7 @@ void FriedSalad::dragMandarinTip(Vec2 p) {
         n->setPosition(CutPoint(667, 500));
         n->setRotation(-55);
     }
-    handOff();
+    dropTaken();
     if (salad && riceTukada1) riceTukada1->setTag(1);
     run(mandarinOrange, {Spawn::create({ScaleTo::create(kFountain, 0), MoveTo::create(kFountain, Vec2(48, 161))})});
     run(this, {Call([this] { CapsicumTukdaAnimation(); }), DelayTime::create(kFountain),
@@ -175,7 +179,7 @@ void FriedSalad::dragShaker(Vec2 p) {
     if (!shaker) return;
     shaker->setPosition(p);
     if (!overlaps(shaker, dummy1_1_3)) return;  // the shaker's own box, not the probe
-    handOff();
+    dropTaken();
     if (spice) TouchEnable(false);
     stepIndex = spice ? 39 : 19;
     shaker->runAction(RotateTo::create(0.5f, -120));
@@ -211,7 +215,7 @@ void FriedSalad::dragBowlTip(Vec2 p) {
         pan_::Follow({this->*t.bowl, this->*t.front}, p);
         if (!pan_::ProbeHits(dummy1_1_2, p, {-100, -10}, scaleMin, dummy1_1_3)) return;
         stepIndex = t.step + 1;
-        handOff();
+        dropTaken();
         if (t.piece && choppedCilantroSoup_3) choppedCilantroSoup_3->setTexture(t.piece);
         tipBowlIntoPan(this->*t.bowl, this->*t.front, this->*t.content, choppedCilantroSoup_3, this->*t.layer, At::Cutting,
                        522, [this] { CompleteedTask(); });

@@ -40,16 +40,15 @@ void FriedSalad::spoonSwap(Node* out, Node* outFront, Node* in, Node* inFront, b
     run(inFront, front);
 }
 
-// A phase-two bowl pair comes in from off stage to (950, 320); the front then
-// calls the hand (and switches touch on where the step switched it off).
+// A phase-two bowl pair comes in from off stage to (950, 320); as it arrives
+// the hand is called (and touch switched on where the step switched it off).
 void FriedSalad::bringBowlPair(Node* bowl, Node* front, float wait, bool touchOnAfter) {
     place(bowl, CutPoint(kOffstageX, 320));
     place(front, CutPoint(kOffstageX, 320));
     run(bowl, {DelayTime::create(wait), MoveTo::create(kBowlSlide, CutPoint(950, 320))});
-    std::vector<Action*> seq{DelayTime::create(wait), MoveTo::create(kBowlSlide, CutPoint(950, 320)),
-                             Call([this] { HandMoveCall(); })};
-    if (touchOnAfter) seq.push_back(TouchOn());
-    run(front, seq);
+    std::vector<Action*> then{Call([this] { HandMoveCall(); })};
+    if (touchOnAfter) then.push_back(TouchOn());
+    arriveThen(front, {DelayTime::create(wait), MoveTo::create(kBowlSlide, CutPoint(950, 320))}, then);
 }
 
 void FriedSalad::CompleteedTask() {
@@ -101,12 +100,13 @@ void FriedSalad::CompleteedTask() {
             TouchEnable(false);
             if (burgerScreen3Stir) burgerScreen3Stir->stopAllActions();
             place(burgerScreen3Stir, off(320));
-            run(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, CutPoint(950, 340)), TouchOn(),
-                                    Call([this] { HandMoveCall(); })});
+            arriveThen(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, CutPoint(950, 340))},
+                       {TouchOn(), Call([this] { HandMoveCall(); })});
             break;
 
         case 22:  // stirred: the first cover
             stepIndex = 23;
+            HoldTool(nullptr);  // the stirrer follows the finger no more
             stop({riceVinegarSoup, sesameOilSoup, toastedSesameSeedsSoup, choppedPan, soySouceSoup, whiteSoup,
                   choppedCilantroSoup, chuiliOilSoup});
             Ads_LoadingCall();
@@ -253,7 +253,8 @@ void FriedSalad::CallAllItem() {
     }
     place(chuiliOilBowl, CutPoint(float(offscreenShiftX) + 1600, 320));
     place(chuiliOilBowlFront, CutPoint(float(offscreenShiftX) + 1600, 320));
-    run(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(950, 320)), Call([this] { HandMoveCall(); })});
+    arriveThen(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(950, 320))},
+               {Call([this] { HandMoveCall(); })});
 }
 
 // --- the loading covers

@@ -79,7 +79,6 @@ void FriedSalad::TouchOnSprite() {
     };
     for (const BowlPick& b : kBowls) {
         if (step != b.step || !visible(this->*b.bowl) || !hit(this->*b.bowl, p)) continue;
-        handOff();
         pick(step + 1, {this->*b.bowl, b.front ? this->*b.front : nullptr}, kButtonSound);
         return;
     }

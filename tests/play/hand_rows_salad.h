@@ -1,45 +1,84 @@
-// The Chinese salad's rows of the tutorial-hand table (play/hand_rows.h).
+// The Chinese salad's rows of the tutorial-hand table (play/hand_rows.h):
+// every container or tool the child takes, from the chilli oil to the mixing
+// tool. The next hint's time after the drop is the drop's animation and the
+// next container's way in (the spoon's dip, which keeps the spoon in the
+// finger, gives its pour hint at the lift).
 #pragma once
+#include <string>
 #include <vector>
 
-#include "play/hand_rows.h"
+#include "play/hand_rows_rice_salad.h"
 #include "play/salad_script.h"
 
 namespace hand_rows {
 
 inline std::vector<Row> saladRows() {
     using S = FriedSalad;
-    using salad_play::Play;
     // Design points by the salad's cutting mapping.
-    auto C = [](const Screen& scr, float x, float y) { return scr.minMapped(x, y, 568, 100, {768, 1536}, {768, 1536}); };
-    auto at = [](int step) {
-        return [step](test::Harness& h) -> Scene* {
-            S* s = h.runLayer<S>();
-            if (!s) return nullptr;
-            rice_salad_play::introduce(h, s);
-            Play play(h, s);
-            play.playUntil(step);
-            return ::testing::Test::HasFatalFailure() || s->stepIndex != step ? nullptr : s;
-        };
+    const RiceSaladRows<S, salad_play::Play> k{
+        [](const Screen& scr, float x, float y) { return scr.minMapped(x, y, 568, 100, {768, 1536}, {768, 1536}); }};
+    const auto toPan = k.way(845, 325, 590, 445);    // from beside the pan into it
+    const auto spoonUp = k.way(881, 205, 890, 340);  // from the spoon up to its bowl
+    const auto stirrer = k.way(885, 335, 605, 365);  // from the stirrer into the pan
+    // The pan's drop marker stands at (555, 470) for every container.
+    auto pan = [&k](Vec2 offset) { return k.onto(555, 470, offset); };
+    using salad_play::kDip;
+    using salad_play::kMandarin;
+    using salad_play::kTip;
+    constexpr Vec2 kSoy{-30, 100}, kChilli{0, 140}, kStir{-150, -65}, kMix{-90, -70}, kShaker{0, 0};
+
+    std::vector<Row> rows = {
+        {.name = "salad_1_chilli_oil", .reach = k.at(1), .hand = k.hand(), .takeAt = k.on(&S::chuiliOilBowl),
+         .shortAt = k.aside(), .stepHint = toPan(0), .dropAt = pan(kChilli), .dropped = {}, .nextHint = spoonUp(4.4f),
+         .rest = k.restPast(4.4f)},
     };
-    auto hand = [](Scene* s) -> wok::Node* { return static_cast<S*>(s)->hand; };
-    auto centre = [](wok::Sprite* S::*f) {
-        return [f](Scene* s, const Screen&) { return recipe_play::worldCentre(static_cast<S*>(s)->*f); };
+    // The spoon: taken beside its bowl, let go short of it, or dipped (and
+    // then held, the pour hint waiting for the lift).
+    for (int step : {4, 7, 10})
+        rows.push_back({.name = "salad_" + std::to_string(step) + "_spoon", .reach = k.at(step), .hand = k.hand(),
+                        .takeAt = k.on(&S::spoon1), .shortAt = k.aside(), .stepHint = spoonUp(0),
+                        .dropAt = k.onto(897, 327, kDip), .dropped = {}, .nextHint = toPan(0.55f), .nextAtLift = true});
+    // The containers that follow, each taken where it waits and carried to the pan.
+    struct Take {
+        int step;
+        const char* name;
+        wok::Sprite* S::*tool;
+        float dx;
+        Vec2 offset;
+        float nextIn;  // the next hint after the drop
+        const std::function<std::function<Hint(const Screen&)>(float)>& next;
     };
-    // The hint toward the pan: the marker's way.
-    auto toPan = [C](float within) {
-        return [C, within](const Screen& scr) { return Hint{{{C(scr, 845, 325), C(scr, 590, 445)}}, within}; };
+    const Take takes[] = {
+        {13, "mandarin", &S::mandarinOrangeBowl, 90, kMandarin, 3 + 0.95f + 0.75f, toPan},
+        {15, "soy_sauce", &S::newNoodlesSoySouce, 0, kSoy, 1.75f + 1, toPan},
+        {17, "sugar", &S::bottleSuger, 0, kShaker, 0.65f + 2.2f + 1 + 1, toPan},
+        {19, "cilantro", &S::choppedCilantroBowl, 90, kTip, 1.35f + 0.8f + 1, stirrer},
+        {25, "cabbage", &S::cabbageCuttingBowl, 0, kTip, 1.35f + 0.55f + 0.75f, toPan},
+        {28, "carrot", &S::carrotBowl, 0, kTip, 1.35f + 0.95f + 0.75f, toPan},
+        {31, "onion", &S::saladOnionBowl, 0, kTip, 1.35f + 0.95f + 0.75f, toPan},
+        {34, "red_cabbage", &S::redCabbegeBowl, 0, kTip, 1.35f + 0.5f + 1, toPan},
+        {37, "spice", &S::pastaBowlChatMasala1, 130, kShaker, 0.5f + 2.2f + 0.75f, toPan},
+        {40, "mandarin_again", &S::mandarinOrangeBowl, 90, kMandarin, 3 + 0.7f + 0.75f, toPan},
+        {42, "cilantro_again", &S::choppedCilantroBowl, 0, kTip, 1.35f + 1 + 1, toPan},
+        {45, "dressing", &S::riceVinegarBowl, 90, kTip, 1.35f + 0.8f, toPan},
     };
-    return {
-        {.name = "salad_1_chilli_oil",
-         .reach = at(1),
-         .hand = hand,
-         .takeAt = centre(&S::chuiliOilBowl),
-         .shortAt = [C](Scene*, const Screen& scr) { return C(scr, 1050, 120); },
-         .stepHint = toPan(0),
-         .dropAt = [C](Scene*, const Screen& scr) { return C(scr, 609, 479) - wok::Vec2(0, 140) * scr.m; },
-         .nextHint = [C](const Screen& scr) { return Hint{{{C(scr, 881, 205), C(scr, 890, 340)}}, 6}; }},
-    };
+    for (const Take& t : takes)
+        rows.push_back({.name = "salad_" + std::to_string(t.step) + "_" + t.name, .reach = k.at(t.step),
+                        .hand = k.hand(), .takeAt = k.on(t.tool, t.dx), .shortAt = k.aside(), .stepHint = toPan(0),
+                        .dropAt = pan(t.offset), .dropped = {}, .nextHint = t.next(t.nextIn),
+                        .rest = k.restPast(t.nextIn)});
+    // The stirrer and the mixing tool work in the pan: the drop is their first
+    // contact. The stirring ends 7.5 s on, the cover is up 4 s and the cabbage
+    // comes in 1.3 s; after the mixing no hint follows.
+    const float cabbage = 7.5f + 4 + 0.55f + 0.75f;
+    rows.push_back({.name = "salad_21_stirrer", .reach = k.at(21), .hand = k.hand(),
+                    .takeAt = k.on(&S::burgerScreen3Stir), .shortAt = k.aside(), .stepHint = stirrer(0),
+                    .dropAt = k.onto(520, 320, kStir), .dropped = k.tagged(&S::pan), .nextHint = toPan(cabbage),
+                    .rest = k.restPast(cabbage)});
+    rows.push_back({.name = "salad_48_mixing_tool", .reach = k.at(48), .hand = k.hand(), .takeAt = k.on(&S::useTool1),
+                    .shortAt = k.aside(), .stepHint = toPan(0), .dropAt = k.onto(530, 320, kMix),
+                    .dropped = k.tagged(&S::useTool1), .nextHint = {}});
+    return rows;
 }
 
 }  // namespace hand_rows

@@ -133,8 +133,9 @@ inline float distanceToSegment(wok::Vec2 p, wok::Vec2 a, wok::Vec2 b) {
     const float t = len2 > 0 ? std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / len2, 0.0f, 1.0f) : 0;
     return p.distance(a + ab * t);
 }
-// At a step of the table the hand, when shown, lies on its hint's way (each
-// point mapped by `map`), and the drop marker stands where the hint put it.
+// At a step of the table the hand, when shown, lies on the way of one of its
+// hints (each point mapped by `map`), and the drop marker stands where that
+// hint put it.
 template <class Map>
 void expectHint(const std::vector<Hint>& hints, int step, const wok::Node* hand, const wok::Node* marker, Map map) {
     if (!hand->isVisible()) return;
@@ -142,7 +143,8 @@ void expectHint(const std::vector<Hint>& hints, int step, const wok::Node* hand,
     for (const Hint& h : hints) {
         if (std::find(h.steps.begin(), h.steps.end(), step) == h.steps.end()) continue;
         hinted = true;
-        onWay = onWay || distanceToSegment(hand->getPosition(), map(h.from), map(h.to)) < 1;
+        if (distanceToSegment(hand->getPosition(), map(h.from), map(h.to)) >= 1) continue;
+        onWay = true;
         if (h.marker) {
             EXPECT_NEAR(marker->getPositionX(), map(h.markerAt).x, 0.5f) << "marker at step " << step;
             EXPECT_NEAR(marker->getPositionY(), map(h.markerAt).y, 0.5f) << "marker at step " << step;
@@ -199,10 +201,11 @@ public:
     }
 
     // Plays the script's rows in order until the scene stands ready at `until`
-    // (that row is played by the next call). At the eating step it waits for
-    // the pop-up to close and the dish to be captured.
-    void playUntil(int until) {
+    // (the nth time from here; that row is played by the next call). At the
+    // eating step it waits for the pop-up to close and the dish to be captured.
+    void playUntil(int until, int nth = 1) {
         S* s = this->scene();
+        int seen = 0;
         for (; next_ < script_.size(); ++next_) {
             const Row<S>& row = script_[next_];
             if (row.step == eatStep_) {
@@ -215,7 +218,7 @@ public:
                 ready_.push_back({row.step, s->hand && s->hand->isVisible()});
             }
             if (onReady) onReady(row.step);
-            if (row.step == until) return;
+            if (row.step == until && ++seen == nth) return;
             if (row.act) {
                 ASSERT_TRUE(row.act(*this, s)) << "step " << row.step;
             }
@@ -269,6 +272,18 @@ void introduce(test::Harness& h, S* s) {
     h.tapNode(s->btNextScreen);
 }
 
+// From a new scene through the introduction, played by its script until it
+// stands ready at `step` (the nth time): the scene, or null when it did not get there.
+template <class P, class S>
+S* playedTo(test::Harness& h, int step, int nth = 1) {
+    S* s = h.runLayer<S>();
+    if (!s) return nullptr;
+    introduce(h, s);
+    P play(h, s);
+    play.playUntil(step, nth);
+    return ::testing::Test::HasFatalFailure() || s->stepIndex != step ? nullptr : s;
+}
+
 // The dish eaten to the end at `eatStep`: `eatenStep`, the capture hidden, eat
 // again slides in and takes touch; tapped, the dish is whole again and eaten again.
 template <class P, class S>
@@ -315,6 +330,47 @@ void takeMidSlideAndLetGo(test::Harness& h, S* s, const wok::Node* bowl, int tak
     h.wait(1.5f);
     EXPECT_EQ(s->stepIndex, taken);
     finger = s->convertToNodeSpace(wok::Director::instance().convertToGL(hold));
+}
+
+// A tool caught on its way in: the script plays (as the hand shows it) until
+// `before` is ready and plays on, taking each tool the moment its step
+// answers, until `step` is ready with the tool still moving. The scene took
+// `step` `arrives` s before the tool would have arrived. The finger takes it
+// (the step turns `taken`), carries it a little aside and lets it go: no hand
+// until then, and the hint of `hint` (design points by `map`; the drop
+// marker at `markerAt` when given) shows as the tool would have arrived.
+struct OnItsWay {
+    int before, step;  // before: 0 when the tool comes at the first step
+    double arrives;
+    int taken;
+    Hint hint;
+};
+template <class P, class S, class Map>
+void catchOnItsWay(test::Harness& h, S* s, P& play, const wok::Node* tool, const wok::Node* marker, const OnItsWay& c,
+                   Map map) {
+    ASSERT_NO_FATAL_FAILURE(introduce(h, s));
+    if (c.before > 0) {
+        ASSERT_NO_FATAL_FAILURE(play.playUntil(c.before));
+    }
+    play.eager = true;
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(c.step));
+    ASSERT_GT(tool->getNumberOfRunningActions(), 0u) << "the tool has come in already";
+    const double due = play.lastTimeOf(c.step) + c.arrives;
+    const wok::Vec2 at = play.centreOf(tool);
+    h.down(at);
+    ASSERT_EQ(s->stepIndex, c.taken) << "the tool not taken on its way";
+    for (int k = 1; k <= 3; ++k) h.move(at + wok::Vec2(10, -10) * float(k) * s->scaleMin);
+    h.up(at + wok::Vec2(30, -30) * s->scaleMin);
+    ASSERT_LT(h.now(), due - 2.0 / 60) << "the finger lifted after the tool would have arrived";
+    EXPECT_EQ(s->stepIndex, c.taken);
+    ASSERT_TRUE(play.until([&] { return s->hand->isVisible(); }, float(due - h.now() + 1)))
+        << "no hint after the tool caught on its way";
+    EXPECT_NEAR(h.now(), due, 1.5 / 60) << "the hint not when the tool would have arrived";
+    EXPECT_LT(distanceToSegment(s->hand->getPosition(), map(c.hint.from), map(c.hint.to)), 1) << "the hand off its way";
+    if (c.hint.marker) {
+        EXPECT_NEAR(marker->getPositionX(), map(c.hint.markerAt).x, 0.5f) << "the drop marker";
+        EXPECT_NEAR(marker->getPositionY(), map(c.hint.markerAt).y, 0.5f) << "the drop marker";
+    }
 }
 
 // A scene played by its script, ready at a step (a test fixture).
