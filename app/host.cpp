@@ -1,7 +1,6 @@
 #include "app/host.h"
 
 #include <SDL.h>
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -36,23 +35,6 @@ std::string pickAssets(const Options& o) {
     if (!o.assets.empty()) return o.assets;
     if (!o.programDir.empty() && isDir(o.programDir + "/assets")) return o.programDir + "/assets";
     return "assets";
-}
-
-// The main table, then the scenes' own rows in name order (later rows win).
-void loadPlaceholders(const std::string& root) {
-    auto& cache = TextureCache::instance();
-    cache.loadPlaceholderTable(root + "/placeholders.tsv");
-    std::string dir = root + "/placeholders.d";
-    std::vector<std::string> files;
-    if (DIR* d = ::opendir(dir.c_str())) {
-        while (dirent* e = ::readdir(d)) {
-            std::string n = e->d_name;
-            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".tsv") == 0) files.push_back(n);
-        }
-        ::closedir(d);
-    }
-    std::sort(files.begin(), files.end());
-    for (auto& f : files) cache.loadPlaceholderTable(dir + "/" + f);
 }
 
 // Reads and checks the whole script before anything plays: 0, or the exit status.
@@ -156,7 +138,7 @@ void Host::setUpAssets() {
     std::string root = pickAssets(o_);
     if (!isDir(root)) err_ << "assets: no folder \"" << root << "\"; every picture is a placeholder\n";
     FileSystem::setAssetRoot(root);
-    loadPlaceholders(root);
+    TextureCache::instance().loadPlaceholderTables(root);
     installPngDecoder();
     installTtfLabelBackend();
 }

@@ -11,13 +11,10 @@
 // says when).
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "engine/assets/png.h"
 #include "engine/engine.h"
@@ -51,17 +48,7 @@ int main(int argc, char** argv) {
     FileSystem::setAssetRoot(root);
     installPngDecoder();
     TextureCache& cache = TextureCache::instance();
-    cache.loadPlaceholderTable(assets + "/placeholders.tsv");
-    std::vector<std::string> extra;
-    if (DIR* dir = ::opendir((assets + "/placeholders.d").c_str())) {
-        while (dirent* e = ::readdir(dir)) {
-            std::string n = e->d_name;
-            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".tsv") == 0) extra.push_back(n);
-        }
-        ::closedir(dir);
-    }
-    std::sort(extra.begin(), extra.end());
-    for (auto& f : extra) cache.loadPlaceholderTable(assets + "/placeholders.d/" + f);
+    cache.loadPlaceholderTables(assets);
     char tmp[] = "/tmp/list_screen_pictures-XXXXXX";
     std::string settings = (::mkdtemp(tmp) ? std::string(tmp) : std::string("/tmp")) + "/settings.txt";
     Settings::instance().setFilePath(settings);

@@ -1,6 +1,7 @@
 // Textures, the asset file system and the texture cache.
 #include "engine/core/texture.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
@@ -746,6 +747,22 @@ bool TextureCache::loadPlaceholderTable(const std::string& path) {
     }
     for (auto& [k, v] : rows) placeholderSizes_[k] = v;
     return true;
+}
+
+bool TextureCache::loadPlaceholderTables(const std::string& assetFolder) {
+    const bool table = loadPlaceholderTable(assetFolder + "/placeholders.tsv");
+    const std::string dir = assetFolder + "/placeholders.d";
+    std::vector<std::string> files;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string n = e->d_name;
+            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".tsv") == 0) files.push_back(n);
+        }
+        ::closedir(d);
+    }
+    std::sort(files.begin(), files.end());  // a fixed order, so later files win the same way everywhere
+    for (const auto& f : files) loadPlaceholderTable(dir + "/" + f);
+    return table;
 }
 
 Size TextureCache::placeholderSize(const std::string& name) const {

@@ -214,6 +214,10 @@ public:
     // a missing or bad file leaves the table as it was.
     void setPlaceholderSize(const std::string& name, Size s) { placeholderSizes_[name] = s; }
     bool loadPlaceholderTable(const std::string& path);
+    // An asset folder's table (placeholders.tsv), then the override rows of
+    // every placeholders.d/*.tsv in name order: later rows win. False when
+    // the folder has no readable table (overrides are read all the same).
+    bool loadPlaceholderTables(const std::string& assetFolder);
     Size placeholderSize(const std::string& name) const;
     static constexpr Size kDefaultPlaceholder{100, 100};
 

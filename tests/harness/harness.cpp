@@ -43,22 +43,6 @@ Record& rec() {
     return r;
 }
 
-void loadPlaceholders() {
-    auto& cache = wok::TextureCache::instance();
-    std::string dir = sourceAssetDir();
-    cache.loadPlaceholderTable(dir + "/placeholders.tsv");
-    std::string extra = dir + "/placeholders.d";
-    std::vector<std::string> files;
-    if (DIR* d = ::opendir(extra.c_str())) {
-        while (dirent* e = ::readdir(d)) {
-            std::string n = e->d_name;
-            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".tsv") == 0) files.push_back(n);
-        }
-        ::closedir(d);
-    }
-    std::sort(files.begin(), files.end());  // a fixed order, so later files win the same way everywhere
-    for (auto& f : files) cache.loadPlaceholderTable(extra + "/" + f);
-}
 }  // namespace
 
 std::string sourceAssetDir() { return std::string(WOK_SOURCE_DIR) + "/assets"; }
@@ -91,7 +75,7 @@ Harness::Harness(wok::Size window, uint64_t seed) : window_(window) {
 #ifdef WOK_HARNESS_HAS_PNG
     wok::installPngDecoder();
 #endif
-    loadPlaceholders();
+    wok::TextureCache::instance().loadPlaceholderTables(sourceAssetDir());
 
     auto audio = std::make_unique<wok::RecordingAudio>();
     rec().audio = audio.get();

@@ -181,19 +181,16 @@ Vec2 SdlWindow::clampToContent(Vec2 c) const {
     return Vec2(std::clamp(c.x, 0.0f, content_.width), std::clamp(c.y, 0.0f, content_.height));
 }
 
+namespace {
+
+void call(const std::function<void(const std::vector<std::pair<int, Vec2>>&)>& fn, int id, Vec2 p) {
+    if (fn) fn(std::vector<std::pair<int, Vec2>>{{id, p}});
+}
+
+}  // namespace
+
 bool SdlWindow::pump(const Handlers& h) {
-    auto call = [](const auto& fn, int id, Vec2 p) {
-        if (fn) fn(std::vector<std::pair<int, Vec2>>{{id, p}});
-    };
-    auto goAway = [&] {
-        if (!away_ && h.background) h.background();
-        away_ = true;
-    };
-    auto comeBack = [&] {
-        if (away_ && h.foreground) h.foreground();
-        away_ = false;
-    };
-    Size pts = sizeInPoints();
+    const Size pts = sizeInPoints();  // fingers are placed in the window as it was when the pump began
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -201,84 +198,108 @@ bool SdlWindow::pump(const Handlers& h) {
                 open_ = false;
                 if (h.quit) h.quit();
                 break;
-            case SDL_MOUSEBUTTONDOWN: {
-                const Vec2 p = toContent(Vec2(float(e.button.x), float(e.button.y)));
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !mouseDown_ &&
-                    onContent(p)) {
-                    mouseDown_ = true;
-                    lastMouse_ = p;
-                    call(h.began, 0, lastMouse_);
-                }
-                break;
-            }
+            case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEMOTION:
-                if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
-                    lastMouse_ = clampToContent(toContent(Vec2(float(e.motion.x), float(e.motion.y))));
-                    call(h.moved, 0, lastMouse_);
-                }
-                break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-                    mouseDown_ = false;
-                    call(h.ended, 0, clampToContent(toContent(Vec2(float(e.button.x), float(e.button.y)))));
-                }
+                touchFromMouse(e, h);
                 break;
-            case SDL_FINGERDOWN: {
-                const Vec2 p = toContent(Vec2(e.tfinger.x * pts.width, e.tfinger.y * pts.height));
-                if (!onContent(p)) break;
-                Finger* f = finger(e.tfinger.fingerId);
-                if (!f) {
-                    int id = 1;
-                    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& g) { return g.id == id; }))
-                        ++id;
-                    fingers_.push_back({(long long)e.tfinger.fingerId, id, p});
-                    f = &fingers_.back();
-                }
-                f->last = p;
-                call(h.began, f->id, p);
-                break;
-            }
+            case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                Finger* f = finger(e.tfinger.fingerId);
-                if (!f) break;  // cancelled with the window, or never seen going down
-                const Vec2 p = clampToContent(toContent(Vec2(e.tfinger.x * pts.width, e.tfinger.y * pts.height)));
-                f->last = p;
-                if (e.type == SDL_FINGERMOTION) {
-                    call(h.moved, f->id, p);
-                } else {
-                    int id = f->id;
-                    fingers_.erase(fingers_.begin() + (f - fingers_.data()));
-                    call(h.ended, id, p);
-                }
+            case SDL_FINGERUP:
+                touchFromFinger(e, pts, h);
                 break;
-            }
             case SDL_WINDOWEVENT:
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                    case SDL_WINDOWEVENT_HIDDEN:
-                        cancelAll(h);
-                        goAway();
-                        break;
-                    case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        if (h.exposed) h.exposed();
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                        comeBack();
-                        break;
-                    default:
-                        break;
-                }
+                windowEvent(e, h);
                 break;
             default:
                 break;
         }
     }
     return open_;
+}
+
+// The mouse is finger 0: its left button is the touch, motion with it held a move.
+void SdlWindow::touchFromMouse(const SDL_Event& e, const Handlers& h) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN: {
+            const Vec2 p = toContent(Vec2(float(e.button.x), float(e.button.y)));
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !mouseDown_ &&
+                onContent(p)) {
+                mouseDown_ = true;
+                lastMouse_ = p;
+                call(h.began, 0, lastMouse_);
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
+                lastMouse_ = clampToContent(toContent(Vec2(float(e.motion.x), float(e.motion.y))));
+                call(h.moved, 0, lastMouse_);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                call(h.ended, 0, clampToContent(toContent(Vec2(float(e.button.x), float(e.button.y)))));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// Touch-screen fingers, each given the smallest free game id from 1 while it is down.
+void SdlWindow::touchFromFinger(const SDL_Event& e, Size pts, const Handlers& h) {
+    const Vec2 p = toContent(Vec2(e.tfinger.x * pts.width, e.tfinger.y * pts.height));
+    if (e.type == SDL_FINGERDOWN) {
+        if (!onContent(p)) return;
+        Finger* f = finger(e.tfinger.fingerId);
+        if (!f) {
+            int id = 1;
+            while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& g) { return g.id == id; })) ++id;
+            fingers_.push_back({(long long)e.tfinger.fingerId, id, p});
+            f = &fingers_.back();
+        }
+        f->last = p;
+        call(h.began, f->id, p);
+        return;
+    }
+    Finger* f = finger(e.tfinger.fingerId);
+    if (!f) return;  // cancelled with the window, or never seen going down
+    f->last = clampToContent(p);
+    if (e.type == SDL_FINGERMOTION) {
+        call(h.moved, f->id, f->last);
+    } else {
+        const int id = f->id;
+        const Vec2 last = f->last;
+        fingers_.erase(fingers_.begin() + (f - fingers_.data()));
+        call(h.ended, id, last);
+    }
+}
+
+// Minimised, hidden or unfocused is going to the background; back again is coming back.
+void SdlWindow::windowEvent(const SDL_Event& e, const Handlers& h) {
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
+            cancelAll(h);
+            if (!away_ && h.background) h.background();
+            away_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (h.exposed) h.exposed();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (away_ && h.foreground) h.foreground();
+            away_ = false;
+            break;
+        default:
+            break;
+    }
 }
 
 SdlWindow::Finger* SdlWindow::finger(long long sdlId) {

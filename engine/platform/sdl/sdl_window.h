@@ -28,6 +28,7 @@
 #include "engine/render/gl/egl_context.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace wok {
 
@@ -85,6 +86,10 @@ private:
         Vec2 last;  // view points
     };
     Finger* finger(long long sdlId);
+    // pump()'s parts, one per kind of event.
+    void touchFromMouse(const SDL_Event& e, const Handlers& h);
+    void touchFromFinger(const SDL_Event& e, Size windowPoints, const Handlers& h);
+    void windowEvent(const SDL_Event& e, const Handlers& h);
     void cancelAll(const Handlers& h);
     // A point of the game's picture (as toContent gives it) is on it, not on a bar.
     bool onContent(Vec2 contentPoint) const;
