@@ -47,6 +47,7 @@ public:
     }
     std::string describe() const override { return "CommonScene"; }
 
+    using RecipeScene::ArriveThen;
     using RecipeScene::Bite;
     using RecipeScene::HandLateLoop;
     using RecipeScene::HandLoop;
@@ -1170,6 +1171,37 @@ TEST(RecipeCommonHand, AHintTheTakenStepStartsWhileHeldIsThatSteps) {
         EXPECT_EQ(hand->isVisible(), c.shows);
         h.wait(1);
         EXPECT_EQ(hand->isVisible(), c.shows);
+    }
+}
+
+// A tool that comes in and is caught on its way: its slide stops under the
+// finger, and what follows its arrival (the step's hint) still runs on the
+// frame the slide would have ended, as it does when nobody catches it.
+TEST(RecipeCommonArrival, WhatFollowsAnArrivalRunsOnTimeThoughTheToolIsCaught) {
+    for (const bool caught : {false, true}) {
+        SCOPED_TRACE(caught ? "caught on its way" : "left to arrive");
+        test::Harness h({2340, 1080});
+        CommonScene* s = runScene(h);
+        ASSERT_TRUE(s);
+        const Vec2 from = s->DecorPoint(1650, 320), to = s->DecorPoint(950, 320);
+        s->dish->setPosition(from);
+        double arrived = -1, hinted = -1;
+        s->ArriveThen(s->dish, {wok::DelayTime::create(0.5f), wok::MoveTo::create(1, to),
+                                s->Call([&] { arrived = h.now(); })},
+                      {s->Call([&] { hinted = h.now(); })});
+        const double start = h.now();
+        if (caught) {
+            h.wait(1);
+            h.down(h.viewPointOf(s->dish));
+            s->TakeTool(s->dish);
+        }
+        h.wait(1.5f);
+        EXPECT_NEAR(hinted - start, 1.5, 1.0 / 60 + 1e-6);
+        if (caught) {
+            EXPECT_LT(arrived, 0) << "the slide stopped when the finger caught the tool";
+        } else {
+            EXPECT_EQ(arrived, hinted) << "the same frame";
+        }
     }
 }
 

@@ -590,6 +590,17 @@ void RecipeScene::HandOff(Node* hand) {
     hand->setVisible(false);
 }
 
+void RecipeScene::ArriveThen(Node* tool, std::vector<Action*> slide, std::vector<Action*> then) {
+    double seconds = 0;
+    for (Action* a : slide)
+        if (a) seconds += a->getDuration();
+    std::vector<Action*> onScene;
+    if (seconds > 0) onScene.push_back(DelayTime::create(float(seconds)));
+    onScene.insert(onScene.end(), then.begin(), then.end());
+    if (tool && !slide.empty()) run(tool, std::move(slide));
+    if (!then.empty()) run(this, std::move(onScene));
+}
+
 Action* RecipeScene::Pulse(float first, float second, float t) {
     return RepeatForever::create(Sequence::create({ScaleTo::create(t, first), ScaleTo::create(t, second)}));
 }
