@@ -95,9 +95,12 @@ void Watch(Play<S>& p, std::vector<const Node*> hands, std::set<std::string>& fa
             const Rect b = sp->getBoundingBox();
             const bool parked = b.getMidX() < 0 || b.getMidX() > win.width || b.getMidY() < 0 || b.getMidY() > win.height;
             const bool shows = b.getMaxX() > 0 && b.getMinX() < win.width && b.getMaxY() > 0 && b.getMinY() < win.height;
-            if (parked && shows)
-                faults.insert(sp->getFileName() + " parked at " + str({b.getMidX(), b.getMidY()}) + " shows (step " +
-                              std::to_string(s->stepIndex) + ")");
+            if (!parked || !shows) continue;
+            // Once per object and place, with the step it was first seen at.
+            const std::string what = sp->getFileName() + " parked at " + str({b.getMidX(), b.getMidY()}) + " shows";
+            const bool seen = std::any_of(faults.begin(), faults.end(),
+                                          [&](const std::string& f) { return f.rfind(what + " (", 0) == 0; });
+            if (!seen) faults.insert(what + " (from step " + std::to_string(s->stepIndex) + ")");
         }
         if (s->HeldTool() && wok::TouchDispatcher::instance().touchesDown() > 0)
             for (const Node* hand : hands)

@@ -53,7 +53,7 @@ TEST(SzechwanMeat, ThePlateIsTakenOnlyOnceItHasSlidIn) {
     Chicken c;
     C* s = c.s;
     ASSERT_TRUE(c.playTo(C::kMeat, Touching::AtOnce, true));
-    c.p.wait(0.7f);  // on the window, still sliding
+    c.p.wait(0.85f);  // on the window, still sliding
     const Vec2 on = c.p.centreOf(s->szechunDeish);
     ASSERT_LT(on.x, 1136);
     c.h.down(on);

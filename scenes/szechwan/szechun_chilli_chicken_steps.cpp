@@ -54,7 +54,7 @@ void SzechunChilliChicken::Ads_LoadingCall() {
 void SzechunChilliChicken::Show_Stove() {
     stepIndex = kStoveKnob;
     if (!springStove) return;
-    springStove->setPosition(BowlPoint(-300, 355));
+    springStove->setPosition(BowlPoint(kStoveFromX, 355));
     if (springStoveBT2) springStoveBT2->setRotation(0);
     run(springStove, {DelayTime::create(0), MoveTo::create(1, BowlPoint(568, 355)), TouchOn(),
                       Call([this] { HandMoveCall(); })});
@@ -143,7 +143,7 @@ void SzechunChilliChicken::CallAllItem() {
                 szechunBigBolwOil->setTag(7);
                 szechunPanMix1->setTexture("Szechun_Pan_mix4.png");
                 stepIndex = kMeatStirred;
-                run(useTool1_C, {Show::create(), MoveTo::create(1.5f, BowlPoint(1450, 314))});
+                run(useTool1_C, {Show::create(), MoveTo::create(1.5f, BowlPoint(kToolAwayX, 314))});
                 run(this, {DelayTime::create(1.5f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
                            Call([this] { Garlic_True(); })});
             }
@@ -291,7 +291,7 @@ void SzechunChilliChicken::Show_Pan() {
     }
     if (hotdogBread1) hotdogBread1->setPosition(BowlPoint(567, 550));
     if (!oil_B) return;
-    oil_B->setPosition(BowlPoint(1400, 278));
+    oil_B->setPosition(BowlPoint(kToolAwayX, 278));
     RunSlide(oil_B, {DelayTime::create(1), MoveTo::create(1, BowlPoint(987, 278)), Call([this] { HandMoveCall(); })});
 }
 
@@ -316,7 +316,7 @@ void SzechunChilliChicken::HideOilBotto(float) {
                             }),
                             Call([this] { RandomSound(); })});
     run(oil_B, {DelayTime::create(0.3f), RotateTo::create(0.3f, 0), MoveTo::create(0.3f, BowlPoint(987, 278)),
-                DelayTime::create(0.3f), MoveTo::create(0.3f, BowlPoint(1400, 278)), DelayTime::create(0.3f),
+                DelayTime::create(0.3f), MoveTo::create(0.3f, BowlPoint(kToolAwayX, 278)), DelayTime::create(0.3f),
                 Call([this] { MeatFry_True(); })});
 }
 
@@ -355,7 +355,7 @@ void SzechunChilliChicken::ChamchoReset_2() {
     }
     if (useTool1_C) {
         useTool1_C->stopAllActions();
-        run(useTool1_C, {MoveTo::create(1, BowlPoint(1400, 314)), Call([this] { Masal_Cmplt(); })});
+        run(useTool1_C, {MoveTo::create(1, BowlPoint(kToolAwayX, 314)), Call([this] { Masal_Cmplt(); })});
     } else {
         Masal_Cmplt();
     }
@@ -396,7 +396,7 @@ void SzechunChilliChicken::Reset_M_Chmcho_2(float) {
 void SzechunChilliChicken::Reset_M_Chmcho_3(float) {
     stepIndex = kCleared;
     HandOff(hand);
-    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), MoveTo::create(1, BowlPoint(1500, 360))});
+    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), MoveTo::create(1, BowlPoint(kToolAwayX, 360))});
     for (Sprite* s : {szechunPanMix6, cmpltMasalBowl})
         run(s, {DelayTime::create(2), MoveTo::create(1.5f, BowlPoint(2000, 260))});
     run(panSmoke, {DelayTime::create(2.5f), MoveTo::create(1.5f, BowlPoint(-1000, 320))});
