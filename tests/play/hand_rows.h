@@ -38,7 +38,8 @@ using Screen = fullplay::Screen;
 using Scene = recipe::RecipeScene;
 
 // A hint: the hand goes to and fro on one of these ways (window points), and
-// shows `within` seconds after the moment the row measures from.
+// shows `within` seconds after the moment the row measures from. No ways: the
+// step has no hand, and none may show.
 struct Way {
     Vec2 a, b;
 };
@@ -70,6 +71,10 @@ struct Row {
     // its pour): the next hint shows at the lift.
     bool nextAtLift = false;
     int moves = 30;  // frames the finger takes from the tool to shortAt or dropAt
+    float rest = 0;  // seconds the finger rests after the drop (0: kRest)
+    // No hand shows from the drop until the next hint falls due (less kLate):
+    // the taken step's hint went with its step.
+    bool quietTillNext = false;
 };
 
 inline std::string rowName(const Row& r, wok::Size w) { return r.name + "_" + recipe_play::windowName(w); }
@@ -150,6 +155,11 @@ inline void letGoShort(test::Harness& h, const Row& row) {
     }
     ASSERT_TRUE(f.alive());
     EXPECT_EQ(s->stepIndex, taken) << "the step changed after the let-go";
+    if (hint.ways.empty()) {
+        EXPECT_LT(watch.firstShown, 0) << "a hand " << watch.firstShown - lifted
+                                       << " s after the let-go, where the step has none";
+        return;
+    }
     ASSERT_GE(watch.firstShown, 0) << "no hand " << hint.within + kLate + 1.0 << " s after the let-go";
     EXPECT_LE(watch.firstShown - lifted, hint.within + kLate)
         << "the hand came back " << watch.firstShown - lifted << " s after the let-go";
@@ -180,19 +190,28 @@ inline void restAfterDrop(test::Harness& h, const Row& row) {
     ASSERT_TRUE(done) << "the drop was not taken at " << fullplay::str(to);
     const double drop = h.now();
     const Hint hint = row.nextHint(scr);
+    const float rest = row.rest > 0 ? row.rest : kRest;
     detail::Watch watch;
-    while (f.alive() && h.now() - drop < kRest) {
+    while (f.alive() && h.now() - drop < rest) {
         watch.see(h, hand, hint);
         h.step(1);
     }
     if (f.alive()) f.up();
     const double lifted = h.now();
-    while (f.alive() && h.now() - drop < std::max(hint.within, kRest) + kLate + 1.0) {
+    while (f.alive() && h.now() - drop < std::max(hint.within, rest) + kLate + 1.0) {
         watch.see(h, hand, hint);
         h.step(1);
     }
+    if (hint.ways.empty()) {
+        EXPECT_LT(watch.firstShown, 0) << "a hand " << watch.firstShown - drop
+                                       << " s after the drop, where the next step has none";
+        return;
+    }
     const double due = row.nextAtLift ? std::max<double>(hint.within, lifted - drop) : hint.within;
     ASSERT_GE(watch.firstShown, 0) << "no hand after the drop and the lift";
+    if (row.quietTillNext)
+        EXPECT_GE(watch.firstShown - drop, due - kLate) << "a hand " << watch.firstShown - drop
+                                                        << " s after the drop, before the next hint was due";
     EXPECT_LE(watch.firstShown - drop, due + kLate)
         << "the next hand came " << watch.firstShown - drop << " s after the drop (the finger lifted at "
         << lifted - drop << " s)";
