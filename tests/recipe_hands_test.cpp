@@ -10,6 +10,7 @@
 
 #include "play/hand_rows.h"
 #include "play/hand_rows_salad.h"
+#include "play/hand_rows_szechwan.h"
 #include "play/window_cases.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 const std::vector<hand_rows::Row>& allRows() {
     static const std::vector<hand_rows::Row> rows = [] {
         std::vector<hand_rows::Row> r;
-        for (auto&& dish : {hand_rows::saladRows()}) r.insert(r.end(), dish.begin(), dish.end());
+        for (auto&& dish : {hand_rows::saladRows(), hand_rows::szechwanRows()}) r.insert(r.end(), dish.begin(), dish.end());
         return r;
     }();
     return rows;

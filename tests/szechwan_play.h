@@ -125,8 +125,9 @@ double StirFor(Play<S>& p, const Node* zone, const std::function<bool()>& contac
 
 // --- the seasoning bowl
 
-// From the loading cover to the hand-over, checking the steps' own timing.
-inline void PlaySeasoningBowl(Play<Z>& p, Touching t) {
+// From the loading cover to the hand-over, checking the steps' own timing; or
+// until `stopAt` opens (returns with the step waiting, before any touch of it).
+inline void PlaySeasoningBowl(Play<Z>& p, Touching t, int stopAt = -1) {
     Z* s = p.scene();
     test::Harness& h = p.harness();
     const Placement at(h.window());
@@ -141,10 +142,12 @@ inline void PlaySeasoningBowl(Play<Z>& p, Touching t) {
         if (t == Touching::AtOnce) {
             EXPECT_FALSE(s->hand->isVisible()) << "the hand comes 0.5 s after the bowl";
         }
+        if (in.step == stopAt) return;
         ASSERT_TRUE(f.drag(item, s->hotdogBread1, in.probeOffset, p.at(Z::kBusy))) << "drop at " << in.step;
     }
     ASSERT_TRUE(p.waitFor(Z::kSpoon, [&] { return near(s->useTool1->getPosition(), at.compass(950, 225)); }));
     EXPECT_FALSE(s->hand->isVisible());  // no hand over the spoon
+    if (stopAt == Z::kSpoon) return;
     f.tap(s->useTool1);
     ASSERT_EQ(s->stepIndex, Z::kStirring);
     // One stirring contact starts the stages; they run on their own to the hand-over.

@@ -121,9 +121,12 @@ TEST(SzechwanBowl, AnIngredientStillSlidingInCannotBeCarriedOff) {
     p.tap(s->szechunBowlSoup1);  // mid-slide
     EXPECT_EQ(s->dragItem, 0);
     ASSERT_TRUE(p.waitFor(Z::kGarlic, [s] { return s->hand->isVisible(); }));
-    p.tap(s->szechunBowlSoup1);
+    const Vec2 at = p.centreOf(s->szechunBowlSoup1);
+    h.down(at);
     EXPECT_EQ(s->dragItem, Z::kGarlic);
-    EXPECT_FALSE(s->hand->isVisible());
+    EXPECT_FALSE(s->hand->isVisible());  // none over the bowl in the finger
+    h.up(at);
+    EXPECT_TRUE(s->hand->isVisible());  // let go where it stood, the bowl is still to be poured
 }
 
 TEST(SzechwanBowl, OneStirringContactRunsTheStagesToTheHandOver) {

@@ -201,7 +201,8 @@ void Szechun::bringIn(const Ingredient& in) {
     const Vec2 stand = CompassPoint(kStandAt.x, kStandAt.y);
     if (front) RunSlide(back, {MoveTo::create(kSlideIn, stand)});
     RunSlide(last, {MoveTo::create(kSlideIn, stand)});
-    run(last, {DelayTime::create(kSlideIn), DelayTime::create(kArrivalWait), Call([this] { HandMoveCall(); }),
+    // Kept on the scene: a pick before it would stop it with the ingredient's own actions.
+    run(this, {DelayTime::create(kSlideIn), DelayTime::create(kArrivalWait), Call([this] { HandMoveCall(); }),
                TouchOn()});
 }
 
@@ -264,7 +265,6 @@ void Szechun::TouchOnSprite() {
         back->setLocalZOrder(in->pickZ);
         if (front) front->setLocalZOrder(in->pickZ);
         TakeTool(front ? front : back);
-        HandOff(hand);
         CallSound(kToolPickUp);
         dragItem = in->step;
         return;
@@ -273,7 +273,7 @@ void Szechun::TouchOnSprite() {
         if (dummy11) dummy11->setPosition(CompassPoint(kSpoonProbePark.x, kSpoonProbePark.y));
         if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(CompassPoint(kBowlAt.x, kBowlAt.y));
         TakeTool(useTool1);
-        HandOff(hand);
+        HandOff(hand);  // the spoon has no hint: no hand is left over from the ingredients
         stepIndex = kStirring;
         if (szchunBigBolw_B) szchunBigBolw_B->setTag(2);
         if (dummy11_B) dummy11_B->setTag(kSpinRest);
@@ -287,6 +287,7 @@ void Szechun::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (const Ingredient* in = ingredientFor(dragItem)) {
         Sprite* back = this->*in->back;
         Sprite* front = in->front ? this->*in->front : nullptr;
+        CarryTool(front ? front : back, front ? back : nullptr);
         for (Sprite* s : {back, front})
             if (s) s->setPosition(p);
         if (!dummy11 || !hotdogBread1) return;
@@ -303,6 +304,7 @@ void Szechun::dropIngredient(const Ingredient& in) {
     if (in.step != kCornFlour) dummy11->setPosition(CompassPoint(kProbePark.x, kProbePark.y));
     stepIndex = kBusy;
     dragItem = 0;
+    HoldTool(nullptr);  // it pours from its pose
     for (Sprite* s : {back, front}) {
         if (!s) continue;
         if (in.bowl) s->setRotation(in.dropRotation);
@@ -371,6 +373,7 @@ void Szechun::dropIngredient(const Ingredient& in) {
 
 void Szechun::stir(Vec2 p) {
     if (!useTool1 || !dummy11 || !hotDogOnionCooked2) return;
+    CarryTool(useTool1);
     useTool1->setPosition(p);
     dummy11->setPosition(p + kStirOffset * scaleMin);
     const std::vector<Sprite*> layers{garlic1, soupSalt, manchurianPanVineger, panSoyaSauce, soupBowlFlour};

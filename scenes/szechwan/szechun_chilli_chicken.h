@@ -214,6 +214,10 @@ public:
     std::vector<wok::Sprite*> stirredSprites() const;  // what the masala stir turns
 
 private:
+    // The tutorial hand's loop of the step (HandMoveCall's, for any step).
+    void ShowHint(int step);
+    // Steps 127 and 129: the ladle turns back upright and the scoop's hint follows.
+    void UprightLadle(int scoop);
     void bringIn(std::initializer_list<wok::Sprite*> sprites, int step, float wait);
     void sendAway(std::initializer_list<wok::Sprite*> sprites, std::function<void()> next);
     void ServingTap();

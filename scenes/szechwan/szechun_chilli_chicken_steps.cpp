@@ -143,6 +143,7 @@ void SzechunChilliChicken::CallAllItem() {
                 szechunBigBolwOil->setTag(7);
                 szechunPanMix1->setTexture("Szechun_Pan_mix4.png");
                 stepIndex = kMeatStirred;
+                HoldTool(nullptr);  // the spoon leaves the finger
                 run(useTool1_C, {Show::create(), MoveTo::create(1.5f, BowlPoint(kToolAwayX, 314))});
                 run(this, {DelayTime::create(1.5f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
                            Call([this] { Garlic_True(); })});
@@ -190,11 +191,13 @@ void SzechunChilliChicken::InstructionCall() {
                     Call([this] { CaptureState(); })});
 }
 
-void SzechunChilliChicken::HandMoveCall() {
+void SzechunChilliChicken::HandMoveCall() { ShowHint(stepIndex); }
+
+void SzechunChilliChicken::ShowHint(int step) {
     struct Loop { Vec2 from, to; float t; };
     Loop l;
     auto bowl = [this](float x, float y) { return BowlPoint(x, y); };
-    switch (stepIndex) {
+    switch (step) {
         case kStoveKnob: l = {bowl(520, 170), bowl(460, 170), 0.6f}; break;
         case kCloseUpKnob: l = {bowl(450, 300), bowl(390, 300), 0.6f}; break;
         case kOil: case kMeatSpoon: case kGarlic: case kSoySauce: case kChilliSauce: case kSalt:
@@ -219,8 +222,8 @@ void SzechunChilliChicken::bringIn(std::initializer_list<Sprite*> sprites, int s
     const Vec2 stand = BowlPoint(kStandAt.x, kStandAt.y);
     for (Sprite* s : sprites) RunSlide(s, {MoveTo::create(kIngredientIn, stand)});
     if (sprites.size() == 0) return;
-    Sprite* last = *(sprites.end() - 1);
-    run(last, {DelayTime::create(kIngredientIn), DelayTime::create(wait), Call([this] { HandMoveCall(); }), TouchOn()});
+    // Kept on the scene: a pick before it would stop it with the ingredient's own actions.
+    run(this, {DelayTime::create(kIngredientIn), DelayTime::create(wait), Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 void SzechunChilliChicken::sendAway(std::initializer_list<Sprite*> sprites, std::function<void()> next) {
@@ -353,6 +356,7 @@ void SzechunChilliChicken::ChamchoReset_2() {
         szechunBigBolwOil->setScale(scaleMin);
         szechunBigBolwOil->setRotation(0);
     }
+    HoldTool(nullptr);  // the spoon leaves the finger
     if (useTool1_C) {
         useTool1_C->stopAllActions();
         run(useTool1_C, {MoveTo::create(1, BowlPoint(kToolAwayX, 314)), Call([this] { Masal_Cmplt(); })});
@@ -385,13 +389,17 @@ void SzechunChilliChicken::Masalo_Put_on_Dish_3(float) {
     scheduleOnce([this](float dt) { Reset_M_Chmcho_3(dt); }, 0.6f, "Reset_M_Chmcho_3");
 }
 
-void SzechunChilliChicken::Reset_M_Chmcho(float) {
-    stepIndex = 127;
-    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), Call([this] { HandMoveCall(); })});
-}
-void SzechunChilliChicken::Reset_M_Chmcho_2(float) {
-    stepIndex = 129;
-    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), Call([this] { HandMoveCall(); })});
+void SzechunChilliChicken::Reset_M_Chmcho(float) { UprightLadle(127); }
+void SzechunChilliChicken::Reset_M_Chmcho_2(float) { UprightLadle(129); }
+
+void SzechunChilliChicken::UprightLadle(int scoop) {
+    stepIndex = scoop;
+    if (useTool1_B) useTool1_B->runAction(RotateTo::create(0.5f, 0));
+    // The scoop's hint waits on the scene: the ladle may be taken before it, its turn stopped.
+    // Taken and scooped by then, the next step's hint comes at its own time.
+    run(this, {DelayTime::create(0.5f), DelayTime::create(1), Call([this, scoop] {
+                   if (stepIndex == scoop) HandMoveCall();
+               })});
 }
 void SzechunChilliChicken::Reset_M_Chmcho_3(float) {
     stepIndex = kCleared;
