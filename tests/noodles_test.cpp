@@ -44,7 +44,7 @@ using play::kMainWindows;
 // Every place the scene parks a shown object off stage, on this window.
 play::ParkingWatch parkingWatch(N* s, Size w) {
     auto d = [w](float x, float y) { return decorationPoint(w, x, y); };
-    std::vector<Vec2> points{d(1750, 255), d(-550, 330), d(-550, 565)};
+    std::vector<Vec2> points{d(1750, 255), d(-550, 330), d(-600, 565), d(-600, 403)};
     for (float y : std::initializer_list<float>{175, 230, 245, 255, 274, 350, 355, 390, 460, 495, 497})
         points.push_back(d(N::kParkRightX, y));
     for (float y : std::initializer_list<float>{200, 280, 330, 350, 403}) points.push_back(d(-500, y));
@@ -248,10 +248,10 @@ const play::LayoutRow<N> kLayout[] = {
     {"stove", &N::stove, Place::Scaled, -500, 200, Scale::Min, 1, 1},
     {"stoveFlame", &N::stoveFlame, Place::Local, 166, 175, Scale::AsGiven, 1, 1},
     {"stoveKnob", &N::stoveKnob, Place::Local, 167, 50, Scale::AsGiven, 1, 1},
-    {"panBack", &N::panBack, Place::Scaled, -500, 403, Scale::Min, 0.85f, 0.85f},
+    {"panBack", &N::panBack, Place::Scaled, -600, 403, Scale::Min, 0.85f, 0.85f},
     {"panNoodlesA", &N::panNoodlesA, Place::Local, 358, 125, Scale::AsGiven, 0, 0},
     {"panNoodlesB", &N::panNoodlesB, Place::Local, 356, 120, Scale::AsGiven, 0, 0},
-    {"panFront", &N::panFront, Place::Scaled, -500, 403, Scale::Min, 0.85f, 0.85f},
+    {"panFront", &N::panFront, Place::Scaled, -600, 403, Scale::Min, 0.85f, 0.85f},
     {"boilPanBack", &N::boilPanBack, Place::Scaled, 1700, 230, Scale::Min, 1, 1},
     {"boilPanNoodles", &N::boilPanNoodles, Place::Local, 67, 127, Scale::AsGiven, 0, 0},
     {"boilPanFront", &N::boilPanFront, Place::Scaled, 1700, 230, Scale::Min, 1, 1},

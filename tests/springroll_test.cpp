@@ -889,7 +889,7 @@ TEST_P(SpringRollLayout, NodesStartWhereTheirPlacementPutsThem) {
         Spot at;
     };
     const Row kRows[] = {
-        {&SR::springStove, {Placed::Bowl, -300, 355}},        {&SR::springPan2, {Placed::Bowl, -564, 359}},
+        {&SR::springStove, {Placed::Bowl, -500, 355}},        {&SR::springPan2, {Placed::Bowl, -564, 359}},
         {&SR::springPan2Oil1, {Placed::Bowl, 564, 361}},      {&SR::springRollMix1, {Placed::Bowl, 550, 306}},
         {&SR::springRollMixFlourBowl, {Placed::Bowl, 1650, 300}}, {&SR::useTool1, {Placed::Bowl, 1650, 360}},
         {&SR::cup20, {Placed::Layout, 1750, 255}},            {&SR::useTool1_C, {Placed::Layout, 1750, 314}},

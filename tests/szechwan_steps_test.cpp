@@ -150,7 +150,9 @@ TEST(SzechwanTools, ALetGoToolFollowsTheNextFingerWithNoHand) {
         h.up(view(to));
         const hand_rows::Hint hint = row.stepHint(scr);
         h.wait(hint.within + 0.5f);
-        if (!hint.ways.empty()) ASSERT_TRUE(hand->isVisible()) << "its hand after the let-go";
+        if (!hint.ways.empty()) {
+            ASSERT_TRUE(hand->isVisible()) << "its hand after the let-go";
+        }
         const int step = s->stepIndex;
         const Vec2 beside = to - Vec2(250, 0) * scr.m;
         h.down(view(beside));

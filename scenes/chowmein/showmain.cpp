@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kParkRightX = 1700;  // 1450 + the scene's shift of 250
 constexpr float kLeftX = -500;
+// The pans, wider, wait and leave further out, past the left edge of every window up to 2.8 : 1.
+constexpr float kPansLeftX = -600;
 constexpr float kCupStandX = 930, kCupStandY = 355;
 constexpr float kSlideIn = 0.8f;     // cup and dish coming to their stands
 constexpr float kPansSlide = 1.5f;
@@ -52,10 +54,10 @@ const Row<S> kObjects[] = {
     {&S::Stove, "Stove1.png", nullptr, 0, At::Decoration, kLeftX, 200, Sc::Min, 1},
     {&S::Stove_Flame, "Stove3.png", &S::Stove, 0, At::Local, 166, 175, Sc::Abs, 1, kSame, kHidden},
     {&S::Stove_Knob, "Stove_BT_BG_1.png", &S::Stove, 0, At::Local, 167, 50, Sc::Abs, 1, kSame, {.tag = 1}},
-    {&S::Pan_Back, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kLeftX, 403, Sc::Min, 0.85f},
+    {&S::Pan_Back, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kPansLeftX, 403, Sc::Min, 0.85f},
     {&S::Pan_Noodles_2, "Noodles_Boil_Noodles2.png", &S::Pan_Back, 0, At::Local, 358, 125, Sc::Abs, 0},
     {&S::Pan_Noodles_3, "Noodles_Boil_Noodles3.png", &S::Pan_Back, 0, At::Local, 356, 120, Sc::Abs, 0},
-    {&S::Pan_Front, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kLeftX, 403, Sc::Min, 0.85f},
+    {&S::Pan_Front, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kPansLeftX, 403, Sc::Min, 0.85f},
     {&S::Boil_Pan_Back, "Noodles_Boil_pan1.png", nullptr, 0, At::Decoration, kParkRightX, 230, Sc::Min, 1},
     {&S::Boil_Pan_Noodles, "Noodles_Boil_Noodles3.png", &S::Boil_Pan_Back, 0, At::Local, 67, 127, Sc::Abs, 0},
     {&S::Boil_Pan_Front, "Noodles_Boil_pan2.png", nullptr, 0, At::Decoration, kParkRightX, 230, Sc::Min, 1},
@@ -172,8 +174,8 @@ void Showmain::CompleteedTask() {
             stepIndex = kPansOut;
             for (Sprite* p : {Pan_Back, Pan_Front})
                 if (p) p->setPosition(DecorPoint(545, 565));
-            if (Pan_Back) Pan_Back->runAction(MoveTo::create(kPansSlide, DecorPoint(-550, 565)));
-            run(Pan_Front, {MoveTo::create(kPansSlide, DecorPoint(-550, 565)), Call([this] { CompleteedTask(); })});
+            if (Pan_Back) Pan_Back->runAction(MoveTo::create(kPansSlide, DecorPoint(kPansLeftX, 565)));
+            run(Pan_Front, {MoveTo::create(kPansSlide, DecorPoint(kPansLeftX, 565)), Call([this] { CompleteedTask(); })});
             break;
         case kPansOut:
             SceneManager::OnShowmainMasalo();

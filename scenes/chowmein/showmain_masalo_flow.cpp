@@ -180,7 +180,7 @@ void ShowmainMasalo::CompleteedTask() {
             break;
         case kStirred:
             Serve({.dish = Showmain_Dish, .dishFood = Showmain_Dish_Finale, .served = Showmain_Dish_Finale_2,
-                   .leftStick = Chopstick_1, .rightStick = Chopstick_2, .stove = Stove, .stoveToX = -300, .pan = Pan,
+                   .leftStick = Chopstick_1, .rightStick = Chopstick_2, .stove = Stove, .stoveToX = kLeftX, .pan = Pan,
                    .oilLayer = Pan_Oil},
                   Smoke_Particle, [this] { Ads_LoadingCall(); });
             break;

@@ -358,10 +358,10 @@ void Manchurian::Ads_LoadingCall() {
             return;
         }
         stepIndex = 49;
-        mixBowl->runAction(Seq({MoveIn(0.8f, DecorPoint(-300, 355))}));
-        trayBoard->runAction(Seq({MoveIn(0.8f, DecorPoint(-300, 355))}));
+        mixBowl->runAction(Seq({MoveIn(0.8f, DecorPoint(kParkLeftX, 355))}));
+        trayBoard->runAction(Seq({MoveIn(0.8f, DecorPoint(kParkLeftX, 355))}));
         stove->setTexture("New_StoveOff.png");
-        stove->setPosition(DecorPoint(-300, 355));
+        stove->setPosition(DecorPoint(kParkLeftX, 355));
         // The stove arrives while the cover is still up; touch waits for the cover.
         stove->runAction(Seq({Wait(0.5f), MoveIn(1.2f, DecorPoint(568, 270)), Call([this] {
                                   if (isLoadingShown != 1) TouchEnable(true);

@@ -20,6 +20,8 @@ using Obj = recipe::layout::Row<Noodles>;
 using N = Noodles;
 constexpr float kPark = Noodles::kParkRightX;
 constexpr float kOffLeft = -500;
+// The pans, wider, wait and leave further out, past the left edge of every window up to 2.8 : 1.
+constexpr float kPansOffLeft = -600;
 
 // Objects 1 to 43, in drawing order among equal z.
 const Obj kKitchen[] = {
@@ -56,10 +58,10 @@ const Obj kKitchen[] = {
     {&N::stove, "Stove1.png", nullptr, 0, At::Decoration, kOffLeft, 200, Sc::Min, 1, kSame, {}},
     {&N::stoveFlame, "Stove3.png", &N::stove, 0, At::Local, 166, 175, Sc::Abs, 1, kSame, kHidden},
     {&N::stoveKnob, "Stove_BT_BG_1.png", &N::stove, 0, At::Local, 167, 50, Sc::Abs, 1, kSame, {.tag = 1}},
-    {&N::panBack, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
+    {&N::panBack, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kPansOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
     {&N::panNoodlesA, "Noodles_Boil_Noodles2.png", &N::panBack, 0, At::Local, 358, 125, Sc::Abs, 0, kSame, {}},
     {&N::panNoodlesB, "Noodles_Boil_Noodles3.png", &N::panBack, 0, At::Local, 356, 120, Sc::Abs, 0, kSame, {}},
-    {&N::panFront, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
+    {&N::panFront, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kPansOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
     {&N::boilPanBack, "Noodles_Boil_pan1.png", nullptr, 0, At::Decoration, kPark, 230, Sc::Min, 1, kSame, {}},
     {&N::boilPanNoodles, "Noodles_Boil_Noodles3.png", &N::boilPanBack, 0, At::Local, 67, 127, Sc::Abs, 0, kSame, {}},
     {&N::boilPanFront, "Noodles_Boil_pan2.png", nullptr, 0, At::Decoration, kPark, 230, Sc::Min, 1, kSame, {}},
@@ -274,8 +276,8 @@ void Noodles::CompleteedTask() {
         case 38:  // the noodles are in the sifter: the pot slides away
             stepIndex = 39;
             for (Sprite* half : {panBack, panFront}) half->setPosition(DecorPoint(545, 565));
-            run(panBack, {Move(1.5f, DecorPoint(-550, 565))});
-            run(panFront, {Move(1.5f, DecorPoint(-550, 565)), next()});
+            run(panBack, {Move(1.5f, DecorPoint(kPansOffLeft, 565))});
+            run(panFront, {Move(1.5f, DecorPoint(kPansOffLeft, 565)), next()});
             break;
         case 39:
             SceneManager::OnNoodlesMasalo();

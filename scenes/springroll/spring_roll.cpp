@@ -64,7 +64,7 @@ const Row kRows[] = {
     {&SR::useTool1_C, "Use_tool1.png", nullptr, 20, At::Plain, kRight3, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
     {&SR::pastaPanFialPasta1, "Pasta_Pan_Fial_Pasta1.png", nullptr, 9, At::Plain, 950, 190, Sc::Abs, 0, kSame},
     // stove, pan and oil bottle
-    {&SR::springStove, "Spring_Stove.png", nullptr, 0, At::Bowl, -300, 355, Sc::Min, 1, kSame},
+    {&SR::springStove, "Spring_Stove.png", nullptr, 0, At::Bowl, recipe::RecipeScene::kParkLeftX, 355, Sc::Min, 1, kSame},
     {&SR::springStove1, "Spring_Stove1.png", &SR::springStove, 0, At::Local, 168, 190, Sc::Abs, 1, kSame, kHidden},
     {&SR::springStoveBT1, "Spring_Stove_BT1.png", &SR::springStove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
     {&SR::springStoveBT2, "Spring_Stove_BT2.png", &SR::springStove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame},

@@ -196,7 +196,7 @@ void SpringRoll::Second_Next_Show() {
 
 void SpringRoll::Show_Stove() {
     stepIndex = 45;
-    if (springStove) springStove->setPosition(BowlPoint(-300, 355));
+    if (springStove) springStove->setPosition(BowlPoint(kParkLeftX, 355));
     if (springStoveBT2) springStoveBT2->setRotation(0);
     if (springStove)
         run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.2f, BowlPoint(568, 355)), TouchOn(),
