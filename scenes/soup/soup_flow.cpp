@@ -209,7 +209,7 @@ void SoupScene::CompleteedTask() {
                 Stir_Chamcho->setScale(scaleMin * 0.9f);
                 Stir_Chamcho->setRotation(-20);
             }
-            run(Stir_Chamcho, {showA(), moveTo(0.8f, BowlPoint(200, 480)), TouchOn(), Call([this] { HandMoveCall(); })});
+            run(Stir_Chamcho, {showA(), moveTo(0.8f, BowlPoint(200, 480)), TouchOn(), HandHint()});
             break;
         }
         case kFlourStir: {  // the cornflour bowl is ready to be poured; the spoon leaves the finger
@@ -221,7 +221,7 @@ void SoupScene::CompleteedTask() {
             stepIndex = kFlourBowl;
             if (Dummy_Target_1) Dummy_Target_1->setPosition(BowlPoint(593, 360));
             TouchEnable(false);
-            run(Stir_Chamcho, {showA(), moveTo(0.8f, BowlPoint(kLeftX, 480)), TouchOn(), Call([this] { HandMoveCall(); })});
+            run(Stir_Chamcho, {showA(), moveTo(0.8f, BowlPoint(kLeftX, 480)), TouchOn(), HandHint()});
             break;
         }
         default: break;
@@ -246,7 +246,7 @@ void SoupScene::InstructionCall() {
             run(Instruction_Bg, {delay(2.0f), Call([this] { InstructionCallAfter(); })});
             break;
         case kWaterCup:
-            popup("Now mix Water and \ncorn flour", 0.8f, 4.4f, {Call([this] { HandMoveCall(); })});
+            popup("Now mix Water and \ncorn flour", 0.8f, 4.4f, {HandHint()});
             break;
         case kServing:
             popup("Choose spoon and \ntap to drink...", 0, 5.0f, {});
@@ -270,10 +270,6 @@ void SoupScene::HandMoveCall() {
                 HandLoop(Hand, BowlPoint(h.a.x, h.a.y), BowlPoint(h.b.x, h.b.y), h.t);
                 return;
             }
-}
-
-void SoupScene::HandMoveCallAfter(float seconds) {
-    run(this, {delay(seconds), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::ButtonAnimation() {

@@ -178,9 +178,8 @@ private:
     void buildObjects();
     void buildPanPieces();
     void stoveSetUp();
-    // HandMoveCall when a tool's slide in ends, run by the layer: a pick that
-    // stops the slide leaves the step's hint to come on time.
-    void HandMoveCallAfter(float seconds);
+    // A call of HandMoveCall, for what follows an arrival.
+    wok::CallFunc* HandHint() { return Call([this] { HandMoveCall(); }); }
     void bowlComesIn(int step, wok::Sprite* back, wok::Sprite* front, float t);
     void showCabbagePieces();
     bool tapPickUp();

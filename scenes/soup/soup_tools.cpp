@@ -31,7 +31,7 @@ const float kCapsicumTurn[11] = {0, 330, 360, 280, 250, 220, 330, 360, 280, 250,
 void SoupScene::Show_Stove() {
     stepIndex = kStoveKnob;
     place(Stove, BowlPoint(kLeftX, kStoveY));
-    run(Stove, {moveTo(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), Call([this] { HandMoveCall(); })});
+    run(Stove, {moveTo(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), HandHint()});
 }
 
 void SoupScene::Show_Pan() {
@@ -39,8 +39,7 @@ void SoupScene::Show_Pan() {
     run(Pan, {moveTo(1.0f, BowlPoint(kPanX, kPanY))});
     place(Drop_Target, BowlPoint(567, 550));
     place(Oil_Bottle, BowlPoint(kParkX, 278));
-    run(Oil_Bottle, {delay(1.0f), moveTo(1.0f, BowlPoint(987, 278))});
-    HandMoveCallAfter(2.0f);
+    ArriveThen(Oil_Bottle, {delay(1.0f), moveTo(1.0f, BowlPoint(987, 278))}, {HandHint()});
 }
 
 void SoupScene::ShowPanOil(float) {
@@ -93,9 +92,8 @@ void SoupScene::bowlComesIn(int step, Sprite* back, Sprite* front, float t) {
     stepIndex = step;
     place(back, BowlPoint(kParkX, kStandY));
     place(front, BowlPoint(kParkX, kStandY));
-    run(back, {moveTo(t, BowlPoint(kStandX, kStandY))});
+    ArriveThen(back, {moveTo(t, BowlPoint(kStandX, kStandY))}, {HandHint()});
     run(front, {moveTo(t, BowlPoint(kStandX, kStandY))});
-    HandMoveCallAfter(t);
 }
 
 void SoupScene::Cobage_Tool_True() {
@@ -124,7 +122,7 @@ void SoupScene::Show_Chamcho() {
     for (int n = 1; n <= 10; ++n) place(Carrot_Piece[n], kCarrotInPan[n]);
     for (int n = 1; n <= 10; ++n) show(Capsicum_Piece[n]);
     for (int n = 1; n <= 5; ++n) place(Capsicum_Piece[n], kCapsicumInPan[n]);
-    run(Stir_Chamcho, {moveTo(kBowlSlide, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
+    ArriveThen(Stir_Chamcho, {moveTo(kBowlSlide, BowlPoint(kStandX, kStandY))}, {HandHint()});
 }
 
 void SoupScene::Singl_Part_Reset(float) {
@@ -167,8 +165,7 @@ void SoupScene::Sauce_Tool_True() {
         Chilli_Sauce_Bowl_Fill->setOpacity(0);
     }
     place(Chilli_Sauce_Bowl, BowlPoint(kParkX, 325));
-    run(Chilli_Sauce_Bowl, {moveTo(1, BowlPoint(kStandX, 300))});
-    HandMoveCallAfter(1);
+    ArriveThen(Chilli_Sauce_Bowl, {moveTo(1, BowlPoint(kStandX, 300))}, {HandHint()});
 }
 
 void SoupScene::Sauce_Hide() {
@@ -197,8 +194,7 @@ void SoupScene::SoyaSauce_Tool_True() {
     place(Soy_Sauce_Bowl, BowlPoint(kParkX, 325));
     place(Soy_Sauce_Bowl_Front, BowlPoint(kParkX, 325));
     if (Soy_Sauce_Bowl) Soy_Sauce_Bowl->setTexture("Noodles_Soy_Souce.png");
-    run(Soy_Sauce_Bowl, {delay(0), moveTo(1, BowlPoint(kStandX, 325))});
-    HandMoveCallAfter(1);
+    ArriveThen(Soy_Sauce_Bowl, {delay(0), moveTo(1, BowlPoint(kStandX, 325))}, {HandHint()});
 }
 
 void SoupScene::SoyaSauce_Hide() {
@@ -219,11 +215,11 @@ void SoupScene::GaramMasal_tool_True() {
         Spoon_Sauce->setVisible(false);
         Spoon_Sauce->setScale(1);
     }
-    run(Spoon, {delay(0.6f), moveTo(1, BowlPoint(1103, 318))});
+    ArriveThen(Spoon, {delay(0.6f), moveTo(1, BowlPoint(1103, 318))}, {HandHint()});
     place(Garam_Masala_Bowl, BowlPoint(kParkX, 225));
     place(Garam_Masala_Bowl_Front, BowlPoint(kParkX, 225));
     run(Garam_Masala_Bowl, {delay(0.6f), moveTo(1, BowlPoint(kStandX, 225))});
-    run(Garam_Masala_Bowl_Front, {delay(0.6f), moveTo(1, BowlPoint(kStandX, 225)), Call([this] { HandMoveCall(); })});
+    run(Garam_Masala_Bowl_Front, {delay(0.6f), moveTo(1, BowlPoint(kStandX, 225))});
 }
 
 void SoupScene::Reset_GaramSpoon() {
@@ -240,8 +236,7 @@ void SoupScene::Reset_GaramSpoon() {
 void SoupScene::Salt_Tool_True() {
     stepIndex = kSalt;
     place(Salt_Box, BowlPoint(kParkX, 260));
-    run(Salt_Box, {moveTo(1, BowlPoint(kStandX, 260))});
-    HandMoveCallAfter(1);
+    ArriveThen(Salt_Box, {moveTo(1, BowlPoint(kStandX, 260))}, {HandHint()});
 }
 
 void SoupScene::SaltReset() {
@@ -327,7 +322,7 @@ void SoupScene::Show_Chamcho_2() {
         Stir_Chamcho->setTexture("Use_tool1.png");
         Stir_Chamcho->setPosition(BowlPoint(kServeParkX, 325));
     }
-    run(Stir_Chamcho, {moveTo(0.7f, BowlPoint(kStandX, 325)), Call([this] { HandMoveCall(); })});
+    ArriveThen(Stir_Chamcho, {moveTo(0.7f, BowlPoint(kStandX, 325))}, {HandHint()});
 }
 
 void SoupScene::stillPan() {
