@@ -405,22 +405,16 @@ TEST(SoupSteps, AToolLetGoShortComesBackUnderTheNextMovingFingerAndCompletes) {
 // finger that comes down anywhere else and moves carries it on to its drop.
 // No hand is drawn over it while that finger carries it, and after the drop
 // none shows before the next step's hint (the hand table's soup rows, each
-// taken once its hint shows).
-std::vector<hand_rows::Row> rowsTakenAtRest() {
-    std::vector<hand_rows::Row> rows;
-    for (const hand_rows::Row& r : hand_rows::soupRows())
-        if (r.nextOnTime) rows.push_back(r);
-    return rows;
-}
-const std::vector<hand_rows::Row>& takenAtRest() {
-    static const std::vector<hand_rows::Row> rows = rowsTakenAtRest();
+// taken once its hint shows or caught on its way in).
+const std::vector<hand_rows::Row>& soupRows() {
+    static const std::vector<hand_rows::Row> rows = hand_rows::soupRows();
     return rows;
 }
 
 class SoupCarriedOn : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(SoupCarriedOn, AToolLetGoShortAndCarriedOnByAFingerElsewhereHasNoHandOverIt) {
-    const hand_rows::Row& row = takenAtRest()[GetParam()];
+    const hand_rows::Row& row = soupRows()[GetParam()];
     Harness h(Size(1136, 640));
     hand_rows::letGoShort(h, row);
     ASSERT_FALSE(HasFailure());
@@ -437,14 +431,14 @@ TEST_P(SoupCarriedOn, AToolLetGoShortAndCarriedOnByAFingerElsewhereHasNoHandOver
     hand_rows::afterDrop(f, row, scr);
 }
 
-std::vector<size_t> takenAtRestIndices() {
-    std::vector<size_t> v(takenAtRest().size());
+std::vector<size_t> soupRowIndices() {
+    std::vector<size_t> v(soupRows().size());
     for (size_t i = 0; i < v.size(); ++i) v[i] = i;
     return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, SoupCarriedOn, ::testing::ValuesIn(takenAtRestIndices()),
-                         [](const ::testing::TestParamInfo<size_t>& i) { return takenAtRest()[i.param].name; });
+INSTANTIATE_TEST_SUITE_P(Steps, SoupCarriedOn, ::testing::ValuesIn(soupRowIndices()),
+                         [](const ::testing::TestParamInfo<size_t>& i) { return soupRows()[i.param].name; });
 
 // Tapped while it still slides in, the water cup pours from over the pan.
 TEST(SoupSteps, TheWaterCupTappedMidSlidePoursOverThePan) {

@@ -263,14 +263,18 @@ void SoupScene::InstructionCallAfter() {
     run(Next_Button_2, {hideA(), Call([this] { Show_Stove(); }), TouchOn()});
 }
 
-void SoupScene::HandMoveCall() {
+void SoupScene::HandMoveCall() { StartHint(stepIndex); }
+
+void SoupScene::StartHint(int step) {
     for (const HintRow& h : kHints)
         for (int s : h.steps)
-            if (s == stepIndex) {
+            if (s == step) {
                 HandLoop(Hand, BowlPoint(h.a.x, h.a.y), BowlPoint(h.b.x, h.b.y), h.t);
                 return;
             }
 }
+
+void SoupScene::SpoonHint(Step pick, Step stirring) { StartHint(stepIndex == stirring ? pick : stepIndex); }
 
 void SoupScene::ButtonAnimation() {
     if (Instruction_Bg) Instruction_Bg->setLocalZOrder(19);

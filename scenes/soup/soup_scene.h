@@ -178,6 +178,11 @@ private:
     void buildObjects();
     void buildPanPieces();
     void stoveSetUp();
+    // The hint of a step (HandMoveCall's table); another step: nothing.
+    void StartHint(int step);
+    // The stirring spoon's hint when its slide ends: the pick's step's, also
+    // once a finger has caught it on its way and the pick has opened the stirring.
+    void SpoonHint(Step pick, Step stirring);
     // A call of HandMoveCall, for what follows an arrival.
     wok::CallFunc* HandHint() { return Call([this] { HandMoveCall(); }); }
     void bowlComesIn(int step, wok::Sprite* back, wok::Sprite* front, float t);

@@ -122,7 +122,8 @@ void SoupScene::Show_Chamcho() {
     for (int n = 1; n <= 10; ++n) place(Carrot_Piece[n], kCarrotInPan[n]);
     for (int n = 1; n <= 10; ++n) show(Capsicum_Piece[n]);
     for (int n = 1; n <= 5; ++n) place(Capsicum_Piece[n], kCapsicumInPan[n]);
-    ArriveThen(Stir_Chamcho, {moveTo(kBowlSlide, BowlPoint(kStandX, kStandY))}, {HandHint()});
+    ArriveThen(Stir_Chamcho, {moveTo(kBowlSlide, BowlPoint(kStandX, kStandY))},
+               {Call([this] { SpoonHint(kSpoonPick, kFrying); })});
 }
 
 void SoupScene::Singl_Part_Reset(float) {
@@ -322,7 +323,8 @@ void SoupScene::Show_Chamcho_2() {
         Stir_Chamcho->setTexture("Use_tool1.png");
         Stir_Chamcho->setPosition(BowlPoint(kServeParkX, 325));
     }
-    ArriveThen(Stir_Chamcho, {moveTo(0.7f, BowlPoint(kStandX, 325))}, {HandHint()});
+    ArriveThen(Stir_Chamcho, {moveTo(0.7f, BowlPoint(kStandX, 325))},
+               {Call([this] { SpoonHint(kSpoonPick2, kFinalStir); })});
 }
 
 void SoupScene::stillPan() {
