@@ -676,6 +676,68 @@ TEST(SoupStirring, OneStrokeOverTheSoupFinishesItFourAndAHalfSecondsLater) {
     EXPECT_TRUE(f.play.waitFor(S::kDrinking));
 }
 
+// One stroke over the pan and the finger lifts: the stirring runs on by
+// itself, the spoon's hint shows again meanwhile and goes when the stirring
+// ends; the next hint comes when it is due (after the second stirring none
+// comes, through the serving and the drinking pop-up).
+struct StrokeCase {
+    const char* name;
+    int pick;              // the spoon's step
+    Vec2 hintA, hintB;     // its hint, bowl points
+    int ended;             // the step the stirring ends in
+    float nextWithin;      // the next hint, this long after the end; 0: none
+};
+const StrokeCase kStrokes[] = {
+    // The last frying stage; the sauce bowl comes 1.3 s later, in 1 s.
+    {"first_stirring", S::kSpoonPick, {980, 220}, {610, 475}, S::kChilliSauce, 1.3f + 1.0f},
+    {"second_stirring", S::kSpoonPick2, {930, 235}, {580, 430}, S::kBusy, 0},
+};
+
+class SoupStroke : public ::testing::TestWithParam<std::tuple<size_t, Size>> {};
+
+TEST_P(SoupStroke, TheSpoonsHintAfterALetGoGoesWhenTheStirringEnds) {
+    const StrokeCase& c = kStrokes[std::get<0>(GetParam())];
+    Fresh f(std::get<1>(GetParam()));
+    S* s = f.s;
+    playUntil(f.play, c.pick);
+    ASSERT_FALSE(HasFailure());
+    const fullplay::Screen scr(f.h.window());
+    auto B = [&](Vec2 d) { return scr.minMapped(d.x, d.y, 550, 70, {1024, 2048}, {768, 1536}); };
+    const hand_rows::Hint spoonHint{{{B(c.hintA), B(c.hintB)}}};
+    const hand_rows::Hint sauceHint{{{B({980, 220}), B({610, 475})}}};
+    f.h.down(f.play.centreOf(s->Stir_Chamcho));
+    const Vec2 in = f.play.fingerFor(s->Onion_Cooked_Target, {-100, -90});
+    f.h.move(f.play.view(in));
+    f.h.up(f.play.view(in));
+    const int stirring = s->stepIndex;
+    ASSERT_TRUE(f.play.until([&] { return s->Hand->isVisible(); }, hand_rows::kLate)) << "no hand after the lift";
+    EXPECT_LE(hand_rows::offWay(spoonHint, hand_rows::handAt(s->Hand)), hand_rows::kOnWay);
+    ASSERT_TRUE(f.play.until([&] { return s->stepIndex != stirring; }, 8));
+    ASSERT_EQ(s->stepIndex, c.ended);
+    const double ended = f.h.now();
+    if (c.nextWithin == 0) {
+        ASSERT_TRUE(f.play.until([&] {
+            EXPECT_FALSE(s->Hand->isVisible()) << "a hand " << f.h.now() - ended << " s after the stirring";
+            return at(s, S::kDrinking) || HasFailure();
+        }, 8));
+        f.play.until([&] { return s->Hand->isVisible(); }, 4);
+        EXPECT_FALSE(s->Hand->isVisible()) << "a hand over the drinking";
+        return;
+    }
+    ASSERT_TRUE(f.play.until([&] { return s->Hand->isVisible(); }, c.nextWithin + hand_rows::kLate));
+    EXPECT_GE(f.h.now() - ended, c.nextWithin - hand_rows::kLate) << "a hand before the next hint is due";
+    EXPECT_EQ(s->stepIndex, S::kChilliSauce);
+    EXPECT_LE(hand_rows::offWay(sauceHint, hand_rows::handAt(s->Hand)), hand_rows::kOnWay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SoupStroke,
+                         ::testing::Combine(::testing::Range<size_t>(0, std::size(kStrokes)),
+                                            ::testing::ValuesIn(kPlayWindows)),
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, Size>>& info) {
+                             return std::string(kStrokes[std::get<0>(info.param)].name) + "_" +
+                                    windowName(std::get<1>(info.param));
+                         });
+
 // The cornflour pop-up keeps touch off until its box has closed, then the hand shows the cup.
 TEST(SoupSteps, TheCornflourPopUpHoldsTouchThenTheHandShowsTheCup) {
     Fresh f;

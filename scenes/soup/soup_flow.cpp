@@ -182,6 +182,7 @@ void SoupScene::CallAllItem() {
             }
             // The last stage: the spoon goes, out of the finger; the chilli sauce comes.
             HoldTool(nullptr);
+            HandOff(Hand);  // the spoon's hint goes with it, shown again if the finger let go
             run(Stir_Chamcho, {showA(), moveTo(1.0f, BowlPoint(kParkMidX, 314))});
             run(this, {delay(1.0f), Call([this] { RandomSound(); }), delay(0.3f),
                        Call([this] { Sauce_Tool_True(); })});

@@ -344,6 +344,7 @@ void SoupScene::ChamchoReset_2() {
     stepIndex = kBusy;
     Chamcho_Reset_Ready = 0;
     HoldTool(nullptr);  // the spoon goes away, out of the finger
+    HandOff(Hand);      // and its hint with it, shown again if the finger let go
     for (Sprite* s : {Pan_Pepper, Pan_Tomato_Sauce, Pan_Soy_Sauce, Pan_Salt, Pan_Water_2, Pan_Flour_Mix})
         if (s) s->setOpacity(0);
     stillPan();
