@@ -32,9 +32,13 @@ using recipe_play::sizeName;
 using recipe_play::windowName;
 
 // The values the recipe passes, in order, without the 0s between them.
-const std::vector<int> kExpectedSteps = {1,   113, 45,  46,  47,  48,  49,  50,  51,  52,  53,  54,  55,
-                                         256, 257, 260, 261, 56,  57,  58,  60,  62,  222, 124, 125, 126,
-                                         127, 128, 130, 131, 132, 300, 63,  64,  29,  555};
+const std::vector<int> kExpectedSteps = {
+    S::kParade,      S::kFirstPopup,  S::kStoveKnob,  S::kZoomKnob,   S::kOil,         S::kCabbage,
+    S::kCabbageIn,   S::kCarrot,      S::kCarrotIn,   S::kChilli,     S::kChilliIn,    S::kOnion,
+    S::kOnionIn,     S::kGarlic,      S::kGarlicIn,   S::kMushroom,   S::kMushroomIn,  S::kSpoonPick,
+    S::kFrying,      S::kChilliSauce, S::kSoySauce,   S::kGaramMasala, S::kSalt,       S::kWaterCup,
+    S::kWaterPour,   S::kWaterPoured, S::kFlourSpoon, S::kFlourStir,  S::kFlourBowl,   S::kFlourPour,
+    S::kFlourPoured, S::kPanWater,    S::kSpoonPick2, S::kFinalStir,  S::kServing,     S::kDrinking};
 
 // Sips until the cup is empty, then the drink-again button comes down.
 void drinkTheCup(P& p, S* s) {

@@ -12,6 +12,8 @@ using namespace soup;
 
 namespace {
 
+using S = SoupScene;
+
 // Where each ingredient stands in the parade, and when it comes.
 struct ParadeRow {
     Sprite* SoupScene::*back;
@@ -37,7 +39,7 @@ constexpr float kParadeLeave = 0.85f, kParadeLeaveX = -550, kFirstPopupAfter = 0
 
 // A poured bowl going away, and what comes next.
 struct GoneRow {
-    int step;
+    SoupScene::Step step;
     Sprite* SoupScene::*back;
     Sprite* SoupScene::*front;
     bool pause;  // waits 0.3 s after its turn
@@ -73,17 +75,20 @@ void picture(Sprite* s, const std::string& file) {
 
 // The tutorial hand's hints: from a to b and back in t, all bowl points.
 struct HintRow {
-    std::vector<int> steps;
+    std::vector<S::Step> steps;
     Vec2 a, b;
     float t;
 };
 const HintRow kHints[] = {
-    {{45}, {520, 170}, {460, 170}, 0.6f},
-    {{46}, {450, 300}, {390, 300}, 0.6f},
-    {{47, 48, 50, 52, 54, 56, 58, 60, 62, 222, 256, 260}, {980, 220}, {610, 475}, 1.2f},
-    {{63}, {930, 235}, {580, 430}, 1.1f},
-    {{124}, {915, 365}, {192, 345}, 1.3f},
-    {{130}, {180, 325}, {568, 510}, 1.3f},
+    {{S::kStoveKnob}, {520, 170}, {460, 170}, 0.6f},
+    {{S::kZoomKnob}, {450, 300}, {390, 300}, 0.6f},
+    // Every tool that comes in at the right, to the pan.
+    {{S::kOil, S::kCabbage, S::kCarrot, S::kChilli, S::kOnion, S::kSpoonPick, S::kChilliSauce, S::kSoySauce,
+      S::kGaramMasala, S::kSalt, S::kGarlic, S::kMushroom},
+     {980, 220}, {610, 475}, 1.2f},
+    {{S::kSpoonPick2}, {930, 235}, {580, 430}, 1.1f},
+    {{S::kWaterCup}, {915, 365}, {192, 345}, 1.3f},
+    {{S::kFlourBowl}, {180, 325}, {568, 510}, 1.3f},
 };
 
 }  // namespace
@@ -268,7 +273,7 @@ void SoupScene::HandMoveCall() { StartHint(stepIndex); }
 
 void SoupScene::StartHint(int step) {
     for (const HintRow& h : kHints)
-        for (int s : h.steps)
+        for (S::Step s : h.steps)
             if (s == step) {
                 HandLoop(Hand, BowlPoint(h.a.x, h.a.y), BowlPoint(h.b.x, h.b.y), h.t);
                 return;

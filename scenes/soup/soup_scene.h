@@ -185,7 +185,7 @@ private:
     void SpoonHint(Step pick, Step stirring);
     // A call of HandMoveCall, for what follows an arrival.
     wok::CallFunc* HandHint() { return Call([this] { HandMoveCall(); }); }
-    void bowlComesIn(int step, wok::Sprite* back, wok::Sprite* front, float t);
+    void bowlComesIn(Step step, wok::Sprite* back, wok::Sprite* front, float t);
     void showCabbagePieces();
     bool tapPickUp();
     bool tapStepOn();

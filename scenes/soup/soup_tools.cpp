@@ -88,7 +88,7 @@ void SoupScene::showCabbagePieces() {
 }
 
 // The bowl waits just right of the window and slides to its stand; the hint follows.
-void SoupScene::bowlComesIn(int step, Sprite* back, Sprite* front, float t) {
+void SoupScene::bowlComesIn(Step step, Sprite* back, Sprite* front, float t) {
     stepIndex = step;
     place(back, BowlPoint(kParkX, kStandY));
     place(front, BowlPoint(kParkX, kStandY));

@@ -17,7 +17,8 @@ bool hitVisible(const Node* n, Vec2 p) { return hit(n, p) && n->isVisible(); }
 
 // A vegetable bowl's pour: which bowl, how its fill empties, and what lands in the pan.
 struct BowlRow {
-    int drag;
+    SoupScene::Step drag;           // the bowl's step, its Drag_Index
+    SoupScene::Step poured;         // the step its pour plays in
     Sprite* SoupScene::*back;
     Sprite* SoupScene::*front;
     Sprite* SoupScene::*fill;
@@ -27,14 +28,14 @@ struct BowlRow {
     bool waitAfterGrowing;          // garlic and mushroom wait 0.3 s before the next step
 };
 const BowlRow kBowls[] = {
-    {SoupScene::kCabbage, &SoupScene::Cabbage_Bowl, &SoupScene::Cabbage_Bowl_Front, &SoupScene::Cabbage_Bowl_Fill, 1.5f, nullptr, {}, false},
-    {SoupScene::kCarrot, &SoupScene::Carrot_Bowl, &SoupScene::Carrot_Bowl_Front, &SoupScene::Carrot_Bowl_Fill, 1.5f, nullptr, {}, false},
-    {SoupScene::kChilli, &SoupScene::Chilli_Bowl, &SoupScene::Chilli_Bowl_Front, &SoupScene::Chilli_Bowl_Fill, 1.0f, nullptr, {}, false},
-    {SoupScene::kOnion, &SoupScene::Onion_Bowl, &SoupScene::Onion_Bowl_Front, &SoupScene::Onion_Bowl_Fill, 3.0f, &SoupScene::Pan_Onion,
+    {SoupScene::kCabbage, SoupScene::kCabbageIn, &SoupScene::Cabbage_Bowl, &SoupScene::Cabbage_Bowl_Front, &SoupScene::Cabbage_Bowl_Fill, 1.5f, nullptr, {}, false},
+    {SoupScene::kCarrot, SoupScene::kCarrotIn, &SoupScene::Carrot_Bowl, &SoupScene::Carrot_Bowl_Front, &SoupScene::Carrot_Bowl_Fill, 1.5f, nullptr, {}, false},
+    {SoupScene::kChilli, SoupScene::kChilliIn, &SoupScene::Chilli_Bowl, &SoupScene::Chilli_Bowl_Front, &SoupScene::Chilli_Bowl_Fill, 1.0f, nullptr, {}, false},
+    {SoupScene::kOnion, SoupScene::kOnionIn, &SoupScene::Onion_Bowl, &SoupScene::Onion_Bowl_Front, &SoupScene::Onion_Bowl_Fill, 3.0f, &SoupScene::Pan_Onion,
      {"Onion1_1.png", "Onion1_2.png", "Onion1_3.png", "Onion1_1.png", "Onion1_2.png"}, false},
-    {SoupScene::kGarlic, &SoupScene::Garlic_Bowl, &SoupScene::Garlic_Bowl_Front, &SoupScene::Garlic_Bowl_Fill, 3.0f, &SoupScene::Pan_Garlic,
+    {SoupScene::kGarlic, SoupScene::kGarlicIn, &SoupScene::Garlic_Bowl, &SoupScene::Garlic_Bowl_Front, &SoupScene::Garlic_Bowl_Fill, 3.0f, &SoupScene::Pan_Garlic,
      {"Garlic_part_1.png", "Garlic_part_2.png", "Garlic_part_3.png", "Garlic_part_1.png", "Garlic_part_2.png"}, true},
-    {SoupScene::kMushroom, &SoupScene::Mushroom_Bowl, &SoupScene::Mushroom_Bowl_Front, &SoupScene::Mushroom_Bowl_Fill, 3.0f, &SoupScene::Pan_Mushroom,
+    {SoupScene::kMushroom, SoupScene::kMushroomIn, &SoupScene::Mushroom_Bowl, &SoupScene::Mushroom_Bowl_Front, &SoupScene::Mushroom_Bowl_Fill, 3.0f, &SoupScene::Pan_Mushroom,
      {"mushroom_Part_1.png", "mushroom_Part_2.png", "mushroom_Part_1.png", "mushroom_Part_2.png", "mushroom_Part_1.png"}, true},
 };
 const BowlRow* bowlRow(int drag) {
@@ -98,7 +99,7 @@ void SoupScene::TouchOnSprite() {
 
 bool SoupScene::tapPickUp() {
     const Vec2 p = touchPoint;
-    struct PickRow { int step; Sprite* SoupScene::*object; Sprite* SoupScene::*front; int z; };
+    struct PickRow { Step step; Sprite* SoupScene::*object; Sprite* SoupScene::*front; int z; };
     static const PickRow kPicks[] = {
         {kOil, &SoupScene::Oil_Bottle, nullptr, -1},
         {kCabbage, &SoupScene::Cabbage_Bowl, &SoupScene::Cabbage_Bowl_Front, 7},
@@ -317,7 +318,7 @@ void SoupScene::dragBowl(Vec2 p) {
     if (r->drag == kChilli) HandOff(Hand);
     HoldTool(nullptr);  // the bowl tips over the pan, out of the finger
     place(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
-    stepIndex = r->drag + 1;
+    stepIndex = r->poured;
     Drag_Index = 0;
     TouchEnable(false);
     for (Sprite* s : {back, front}) {
