@@ -73,6 +73,22 @@ void picture(Sprite* s, const std::string& file) {
     if (s) s->setTexture(file);
 }
 
+// A frying stage's pictures: the pan's own ingredients, then the carrot,
+// cabbage and (up to its third stage) capsicum pieces.
+void fryPictures(SoupScene& s, const StageRow& row) {
+    picture(s.Pan_Onion, row.onion);
+    picture(s.Pan_Garlic, row.garlic);
+    picture(s.Pan_Mushroom, row.mushroom);
+    const std::string stage = std::to_string(row.pieceStage);
+    for (int n = 1; n <= 6; ++n) picture(s.Carrot_Piece[n], "New_carrott_Fry_" + stage + ".png");
+    for (int n = 1; n <= 20; ++n)
+        picture(s.Cabbage_Piece[n], "Veriv_cabbage" + std::to_string((n - 1) % 5 + 1) + "_" + stage + ".png");
+    if (!row.capsicumStage) return;
+    for (int n = 1; n <= 10; ++n)
+        picture(s.Capsicum_Piece[n], "Veriv_capsicum" + std::to_string(kCapsicumKind[n]) + "_" +
+                                         std::to_string(row.capsicumStage) + ".png");
+}
+
 // The tutorial hand's hints: from a to b and back in t, all bowl points.
 struct HintRow {
     std::vector<S::Step> steps;
@@ -96,107 +112,104 @@ const HintRow kHints[] = {
 void SoupScene::CallAllItem() {
     TouchEnable(true);
     switch (stepIndex) {
-        case kStart: {  // the ingredients parade in; touch is on again 1.8 s later
-            stepIndex = kParade;
-            TouchEnable(false);
-            for (const ParadeRow& r : kParadeRows) {
-                for (Sprite* SoupScene::*f : {r.back, r.front}) {
-                    if (!f) continue;
-                    std::vector<Action*> seq{delay(r.delay), moveTo(r.time, PlainPoint(r.x, r.y))};
-                    if (r.touchOnAtEnd && f == r.back) seq.push_back(TouchOn());
-                    run(this->*f, seq);
-                }
-            }
-            if (Next_Button) {
-                const Vec2 at = Next_Button->getPosition();
-                const float m = scaleMin;
-                run(Next_Button, {delay(kNextButtonAfter), showA(),
-                                  Call([this, at] { CallPartical(at, kBurstPlist); }), Sound("all star .mp3"),
-                                  scaleTo(0.15f, m * 0.85f), scaleTo(0.15f, m), scaleTo(0.15f, m * 0.85f),
-                                  scaleTo(0.15f, m)});
-            }
+        case kStart: paradeIn(); break;
+        case kParade: paradeLeaves(); break;
+        case kCabbageIn: case kCarrotIn: case kChilliIn: case kOnionIn: case kGarlicIn: case kMushroomIn:
+            pouredBowlLeaves();
             break;
-        }
-        case kParade: {  // the ingredients leave; the first pop-up follows
-            stepIndex = kFirstPopup;
-            TouchEnable(false);
-            for (const ParadeRow& r : kParadeRows)
-                for (Sprite* SoupScene::*f : {r.back, r.front})
-                    if (f) run(this->*f, {moveTo(kParadeLeave, PlainPoint(kParadeLeaveX, r.leaveY))});
-            run(Next_Button, {delay(kFirstPopupAfter), hideA(), Call([this] { InstructionCall(); })});
-            break;
-        }
-        case kCabbageIn: case kCarrotIn: case kChilliIn: case kOnionIn: case kGarlicIn: case kMushroomIn: {
-            for (const GoneRow& r : kGone) {
-                if (r.step != stepIndex) continue;
-                stepIndex = kBusy;
-                auto leave = [&](bool last) {
-                    std::vector<Action*> seq{rotateBy(0.1f, 30)};
-                    if (r.pause) seq.push_back(delay(0.3f));
-                    seq.insert(seq.end(), {moveTo(0.5f, BowlPoint(kStandX, 288)), moveTo(0.5f, BowlPoint(kParkMidX, 288)), hideA()});
-                    if (last) {
-                        auto next = r.next;
-                        seq.insert(seq.end(), {delay(0), Call([this, next] { (this->*next)(); })});
-                    }
-                    return seq;
-                };
-                run(this->*r.front, leave(false));
-                run(this->*r.back, leave(true));
-                break;
-            }
-            break;
-        }
-        case kFrying: {  // the vegetables fry in stages while the player stirs
-            const int tag = Pan_Oil ? Pan_Oil->getTag() : 0;
-            const StageRow* row = nullptr;
-            for (const StageRow& r : kStages)
-                if (r.tag == tag) row = &r;
-            if (!row) break;
-            Pan_Oil->setTag(tag + 1);
-            if (tag == 5) {
-                stop(Pan_Onion);
-                for (int n = 1; n <= 20; ++n) stop(Carrot_Piece[n]), stop(Cabbage_Piece[n]);
-                for (int n = 1; n <= 10; ++n) stop(Capsicum_Piece[n]);
-            }
-            if (tag == 6) {
-                stop(Pan_Oil);
-                Pan_Oil->setScale(scaleMin);
-                Pan_Oil->setRotation(0);
-                picture(Stir_Chamcho, "Use_tool1.png");
-            }
-            picture(Pan_Onion, row->onion);
-            picture(Pan_Garlic, row->garlic);
-            picture(Pan_Mushroom, row->mushroom);
-            const std::string s = std::to_string(row->pieceStage);
-            for (int n = 1; n <= 6; ++n) picture(Carrot_Piece[n], "New_carrott_Fry_" + s + ".png");
-            for (int n = 1; n <= 20; ++n)
-                picture(Cabbage_Piece[n], "Veriv_cabbage" + std::to_string((n - 1) % 5 + 1) + "_" + s + ".png");
-            if (row->capsicumStage)
-                for (int n = 1; n <= 10; ++n)
-                    picture(Capsicum_Piece[n], "Veriv_capsicum" + std::to_string(kCapsicumKind[n]) + "_" +
-                                                   std::to_string(row->capsicumStage) + ".png");
-            if (tag == 3) {
-                for (int n = 1; n <= 14; ++n)
-                    if (Onion_Piece[n]) Onion_Piece[n]->setOpacity(0);
-                for (int n = 7; n <= 20; ++n) show(Carrot_Piece[n], false);
-            }
-            if (tag != 6) {
-                stop(Onion_Piece[14]);
-                run(this, {delay(row->next), Call([this] { CallAllItem(); })});
-                break;
-            }
-            // The last stage: the spoon goes, out of the finger; the chilli sauce comes.
-            HoldTool(nullptr);
-            HandOff(Hand);  // the spoon's hint goes with it, shown again if the finger let go
-            run(Stir_Chamcho, {showA(), moveTo(1.0f, BowlPoint(kParkMidX, 314))});
-            run(this, {delay(1.0f), Call([this] { RandomSound(); }), delay(0.3f),
-                       Call([this] { Sauce_Tool_True(); })});
-            stepIndex = kChilliSauce;
-            CallAllItem();
-            break;
-        }
+        case kFrying: fryingStage(); break;
         default: break;
     }
+}
+
+// The ingredients parade in; touch is on again 1.8 s later, the next button comes at 3.2 s.
+void SoupScene::paradeIn() {
+    stepIndex = kParade;
+    TouchEnable(false);
+    for (const ParadeRow& r : kParadeRows) {
+        for (Sprite* SoupScene::*f : {r.back, r.front}) {
+            if (!f) continue;
+            std::vector<Action*> seq{delay(r.delay), moveTo(r.time, PlainPoint(r.x, r.y))};
+            if (r.touchOnAtEnd && f == r.back) seq.push_back(TouchOn());
+            run(this->*f, seq);
+        }
+    }
+    if (!Next_Button) return;
+    const Vec2 at = Next_Button->getPosition();
+    const float m = scaleMin;
+    run(Next_Button, {delay(kNextButtonAfter), showA(), Call([this, at] { CallPartical(at, kBurstPlist); }),
+                      Sound("all star .mp3"), scaleTo(0.15f, m * 0.85f), scaleTo(0.15f, m),
+                      scaleTo(0.15f, m * 0.85f), scaleTo(0.15f, m)});
+}
+
+// The ingredients leave; the first pop-up follows.
+void SoupScene::paradeLeaves() {
+    stepIndex = kFirstPopup;
+    TouchEnable(false);
+    for (const ParadeRow& r : kParadeRows)
+        for (Sprite* SoupScene::*f : {r.back, r.front})
+            if (f) run(this->*f, {moveTo(kParadeLeave, PlainPoint(kParadeLeaveX, r.leaveY))});
+    run(Next_Button, {delay(kFirstPopupAfter), hideA(), Call([this] { InstructionCall(); })});
+}
+
+// A poured bowl turns back and leaves to the right; the next one is called at the end.
+void SoupScene::pouredBowlLeaves() {
+    for (const GoneRow& r : kGone) {
+        if (r.step != stepIndex) continue;
+        stepIndex = kBusy;
+        auto leave = [&](bool last) {
+            std::vector<Action*> seq{rotateBy(0.1f, 30)};
+            if (r.pause) seq.push_back(delay(0.3f));
+            seq.insert(seq.end(), {moveTo(0.5f, BowlPoint(kStandX, 288)), moveTo(0.5f, BowlPoint(kParkMidX, 288)), hideA()});
+            if (last) {
+                auto next = r.next;
+                seq.insert(seq.end(), {delay(0), Call([this, next] { (this->*next)(); })});
+            }
+            return seq;
+        };
+        run(this->*r.front, leave(false));
+        run(this->*r.back, leave(true));
+        return;
+    }
+}
+
+// The vegetables fry in stages while the player stirs, by the tag of Pan_Oil.
+void SoupScene::fryingStage() {
+    const int tag = Pan_Oil ? Pan_Oil->getTag() : 0;
+    const StageRow* row = nullptr;
+    for (const StageRow& r : kStages)
+        if (r.tag == tag) row = &r;
+    if (!row) return;
+    Pan_Oil->setTag(tag + 1);
+    if (tag == 5) {
+        stop(Pan_Onion);
+        for (int n = 1; n <= 20; ++n) stop(Carrot_Piece[n]), stop(Cabbage_Piece[n]);
+        for (int n = 1; n <= 10; ++n) stop(Capsicum_Piece[n]);
+    }
+    if (tag == 6) {
+        stop(Pan_Oil);
+        Pan_Oil->setScale(scaleMin);
+        Pan_Oil->setRotation(0);
+        picture(Stir_Chamcho, "Use_tool1.png");
+    }
+    fryPictures(*this, *row);
+    if (tag == 3) {
+        for (int n = 1; n <= 14; ++n)
+            if (Onion_Piece[n]) Onion_Piece[n]->setOpacity(0);
+        for (int n = 7; n <= 20; ++n) show(Carrot_Piece[n], false);
+    }
+    if (tag != 6) {
+        stop(Onion_Piece[14]);
+        run(this, {delay(row->next), Call([this] { CallAllItem(); })});
+        return;
+    }
+    // The last stage: the spoon goes, out of the finger; the chilli sauce comes.
+    HoldTool(nullptr);
+    HandOff(Hand);  // the spoon's hint goes with it, shown again if the finger let go
+    run(Stir_Chamcho, {showA(), moveTo(1.0f, BowlPoint(kParkMidX, 314))});
+    run(this, {delay(1.0f), Call([this] { RandomSound(); }), delay(0.3f), Call([this] { Sauce_Tool_True(); })});
+    stepIndex = kChilliSauce;
+    CallAllItem();
 }
 
 void SoupScene::CompleteedTask() {

@@ -175,6 +175,11 @@ public:
     std::vector<wok::Node*> stirredPieces() const;
 
 private:
+    // CallAllItem's phases.
+    void paradeIn();
+    void paradeLeaves();
+    void pouredBowlLeaves();
+    void fryingStage();
     void buildObjects();
     void buildPanPieces();
     void stoveSetUp();
