@@ -3,12 +3,13 @@
 // tutorial hand and the stove zoom.
 #include <string>
 
-#include "scenes/soup/soup_actions.h"
+#include "scenes/common/node_steps.h"
 #include "scenes/soup/soup_layout.h"
 #include "scenes/soup/soup_scene.h"
 
 using namespace wok;
 using namespace soup;
+using namespace recipe::steps;
 
 namespace {
 
@@ -129,7 +130,7 @@ void SoupScene::paradeIn() {
     for (const ParadeRow& r : kParadeRows) {
         for (Sprite* SoupScene::*f : {r.back, r.front}) {
             if (!f) continue;
-            std::vector<Action*> seq{delay(r.delay), moveTo(r.time, PlainPoint(r.x, r.y))};
+            std::vector<Action*> seq{DelayTime::create(r.delay), MoveTo::create(r.time, PlainPoint(r.x, r.y))};
             if (r.touchOnAtEnd && f == r.back) seq.push_back(TouchOn());
             run(this->*f, seq);
         }
@@ -137,9 +138,10 @@ void SoupScene::paradeIn() {
     if (!Next_Button) return;
     const Vec2 at = Next_Button->getPosition();
     const float m = scaleMin;
-    run(Next_Button, {delay(kNextButtonAfter), showA(), Call([this, at] { CallPartical(at, kBurstPlist); }),
-                      Sound("all star .mp3"), scaleTo(0.15f, m * 0.85f), scaleTo(0.15f, m),
-                      scaleTo(0.15f, m * 0.85f), scaleTo(0.15f, m)});
+    run(Next_Button,
+        {DelayTime::create(kNextButtonAfter), Show::create(), Call([this, at] { CallPartical(at, kBurstPlist); }),
+         Sound("all star .mp3"), ScaleTo::create(0.15f, m * 0.85f), ScaleTo::create(0.15f, m),
+         ScaleTo::create(0.15f, m * 0.85f), ScaleTo::create(0.15f, m)});
 }
 
 // The ingredients leave; the first pop-up follows.
@@ -148,8 +150,8 @@ void SoupScene::paradeLeaves() {
     TouchEnable(false);
     for (const ParadeRow& r : kParadeRows)
         for (Sprite* SoupScene::*f : {r.back, r.front})
-            if (f) run(this->*f, {moveTo(kParadeLeave, PlainPoint(kParadeLeaveX, r.leaveY))});
-    run(Next_Button, {delay(kFirstPopupAfter), hideA(), Call([this] { InstructionCall(); })});
+            if (f) run(this->*f, {MoveTo::create(kParadeLeave, PlainPoint(kParadeLeaveX, r.leaveY))});
+    run(Next_Button, {DelayTime::create(kFirstPopupAfter), Hide::create(), Call([this] { InstructionCall(); })});
 }
 
 // A poured bowl turns back and leaves to the right; the next one is called at the end.
@@ -158,12 +160,13 @@ void SoupScene::pouredBowlLeaves() {
         if (r.step != stepIndex) continue;
         stepIndex = kBusy;
         auto leave = [&](bool last) {
-            std::vector<Action*> seq{rotateBy(0.1f, 30)};
-            if (r.pause) seq.push_back(delay(0.3f));
-            seq.insert(seq.end(), {moveTo(0.5f, BowlPoint(kStandX, 288)), moveTo(0.5f, BowlPoint(kParkMidX, 288)), hideA()});
+            std::vector<Action*> seq{RotateBy::create(0.1f, 30)};
+            if (r.pause) seq.push_back(DelayTime::create(0.3f));
+            seq.insert(seq.end(), {MoveTo::create(0.5f, BowlPoint(kStandX, 288)),
+                                   MoveTo::create(0.5f, BowlPoint(kParkMidX, 288)), Hide::create()});
             if (last) {
                 auto next = r.next;
-                seq.insert(seq.end(), {delay(0), Call([this, next] { (this->*next)(); })});
+                seq.insert(seq.end(), {DelayTime::create(0), Call([this, next] { (this->*next)(); })});
             }
             return seq;
         };
@@ -200,14 +203,15 @@ void SoupScene::fryingStage() {
     }
     if (tag != 6) {
         stop(Onion_Piece[14]);
-        run(this, {delay(row->next), Call([this] { CallAllItem(); })});
+        run(this, {DelayTime::create(row->next), Call([this] { CallAllItem(); })});
         return;
     }
     // The last stage: the spoon goes, out of the finger; the chilli sauce comes.
     HoldTool(nullptr);
     HandOff(Hand);  // the spoon's hint goes with it, shown again if the finger let go
-    run(Stir_Chamcho, {showA(), moveTo(1.0f, BowlPoint(kParkMidX, 314))});
-    run(this, {delay(1.0f), Call([this] { RandomSound(); }), delay(0.3f), Call([this] { Sauce_Tool_True(); })});
+    run(Stir_Chamcho, {Show::create(), MoveTo::create(1.0f, BowlPoint(kParkMidX, 314))});
+    run(this, {DelayTime::create(1.0f), Call([this] { RandomSound(); }), DelayTime::create(0.3f),
+               Call([this] { Sauce_Tool_True(); })});
     stepIndex = kChilliSauce;
     CallAllItem();
 }
@@ -228,7 +232,7 @@ void SoupScene::CompleteedTask() {
                 Stir_Chamcho->setScale(scaleMin * 0.9f);
                 Stir_Chamcho->setRotation(-20);
             }
-            run(Stir_Chamcho, {showA(), moveTo(0.8f, BowlPoint(200, 480)), TouchOn(), HandHint()});
+            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(200, 480)), TouchOn(), HandHint()});
             break;
         }
         case kFlourStir: {  // the cornflour bowl is ready to be poured; the spoon leaves the finger
@@ -240,7 +244,7 @@ void SoupScene::CompleteedTask() {
             stepIndex = kFlourBowl;
             if (Dummy_Target_1) Dummy_Target_1->setPosition(BowlPoint(593, 360));
             TouchEnable(false);
-            run(Stir_Chamcho, {showA(), moveTo(0.8f, BowlPoint(kLeftX, 480)), TouchOn(), HandHint()});
+            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(kLeftX, 480)), TouchOn(), HandHint()});
             break;
         }
         default: break;
@@ -252,8 +256,8 @@ void SoupScene::InstructionCall() {
     // shows it for 2 s; touch comes back when the box has closed.
     auto popup = [this](const char* text, float lead, float dimFor, std::vector<Action*> closing) {
         std::vector<Action*> dim;
-        if (lead > 0) dim.push_back(delay(lead));
-        dim.insert(dim.end(), {showA(), delay(dimFor), hideA()});
+        if (lead > 0) dim.push_back(DelayTime::create(lead));
+        dim.insert(dim.end(), {Show::create(), DelayTime::create(dimFor), Hide::create()});
         run(Instruction_Bg, dim);
         popupUp_ = true;
         closing.insert(closing.begin(), {Call([this] { popupUp_ = false; }), TouchOn()});
@@ -262,7 +266,7 @@ void SoupScene::InstructionCall() {
     switch (stepIndex) {
         case kFirstPopup:
             popup("Add oil into pan and \nfry all vegetables..", 0.8f, 3.4f, {});
-            run(Instruction_Bg, {delay(2.0f), Call([this] { InstructionCallAfter(); })});
+            run(Instruction_Bg, {DelayTime::create(2.0f), Call([this] { InstructionCallAfter(); })});
             break;
         case kWaterCup:
             popup("Now mix Water and \ncorn flour", 0.8f, 4.4f, {HandHint()});
@@ -279,7 +283,7 @@ void SoupScene::InstructionCallAfter() {
     if (stepIndex != kFirstPopup) return;
     stepIndex = kBusy;
     TouchEnable(false);
-    run(Next_Button_2, {hideA(), Call([this] { Show_Stove(); }), TouchOn()});
+    run(Next_Button_2, {Hide::create(), Call([this] { Show_Stove(); }), TouchOn()});
 }
 
 void SoupScene::HandMoveCall() { StartHint(stepIndex); }

@@ -2,12 +2,13 @@
 // (ending with the tutorial hand), or closes one by taking it away and
 // calling the next. Stove, pan and oil; vegetable bowls and stirring spoon;
 // sauces, garam masala and salt; water and cornflour; serving.
-#include "scenes/soup/soup_actions.h"
+#include "scenes/common/node_steps.h"
 #include "scenes/soup/soup_layout.h"
 #include "scenes/soup/soup_scene.h"
 
 using namespace wok;
 using namespace soup;
+using namespace recipe::steps;
 
 namespace {
 
@@ -31,26 +32,26 @@ const float kCapsicumTurn[11] = {0, 330, 360, 280, 250, 220, 330, 360, 280, 250,
 void SoupScene::Show_Stove() {
     stepIndex = kStoveKnob;
     place(Stove, BowlPoint(kLeftX, kStoveY));
-    run(Stove, {moveTo(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), HandHint()});
+    run(Stove, {MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), HandHint()});
 }
 
 void SoupScene::Show_Pan() {
     stepIndex = kOil;
-    run(Pan, {moveTo(1.0f, BowlPoint(kPanX, kPanY))});
+    run(Pan, {MoveTo::create(1.0f, BowlPoint(kPanX, kPanY))});
     place(Drop_Target, BowlPoint(567, 550));
     place(Oil_Bottle, BowlPoint(kParkX, 278));
-    ArriveThen(Oil_Bottle, {delay(1.0f), moveTo(1.0f, BowlPoint(987, 278))}, {HandHint()});
+    ArriveThen(Oil_Bottle, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278))}, {HandHint()});
 }
 
 void SoupScene::ShowPanOil(float) {
     run(Oil_Bottle, {Sound(kPourSound)});
-    run(Pan_Oil, {scaleTo(4.0f, scaleMin)});
+    run(Pan_Oil, {ScaleTo::create(4.0f, scaleMin)});
     stop(Oil_Stream);
     show(Oil_Stream);
-    if (Oil_Stream)
-        Oil_Stream->runAction(forever(
-            {showA(), Frames({"burger_oil_ani_01.png", "burger_oil_ani_02.png", "burger_oil_ani_03.png"}, 0.2f)}));
-    run(Oil_Bottle, {Sound(kPourSound), delay(1), Sound(kPourSound), delay(1), Sound(kPourSound)});
+    forever(Oil_Stream, {Show::create(),
+                         Frames({"burger_oil_ani_01.png", "burger_oil_ani_02.png", "burger_oil_ani_03.png"}, 0.2f)});
+    run(Oil_Bottle,
+        {Sound(kPourSound), DelayTime::create(1), Sound(kPourSound), DelayTime::create(1), Sound(kPourSound)});
     scheduleOnce([this](float dt) { HideOilBotto(dt); }, 4.1f, "HideOilBotto");
 }
 
@@ -58,19 +59,22 @@ void SoupScene::HideOilBotto(float) {
     stop(Oil_Stream);
     show(Oil_Stream, false);
     const Vec2 at = Pan_Oil ? Pan_Oil->getPosition() : BowlPoint(kPanX, kPanOilY);
-    run(Pan_Oil, {delay(0), Call([this, at] { CallPartical(at, kBurstPlist); }), Call([this] { RandomSound(); })});
-    run(Oil_Bottle, {rotateTo(0.3f, 0), moveTo(0.3f, BowlPoint(987, 278)), delay(0.3f), moveTo(0.3f, BowlPoint(kParkX, 278)),
-                     Call([this] { Cobage_Tool_True(); })});
+    run(Pan_Oil,
+        {DelayTime::create(0), Call([this, at] { CallPartical(at, kBurstPlist); }), Call([this] { RandomSound(); })});
+    run(Oil_Bottle, {RotateTo::create(0.3f, 0), MoveTo::create(0.3f, BowlPoint(987, 278)), DelayTime::create(0.3f),
+                     MoveTo::create(0.3f, BowlPoint(kParkX, 278)), Call([this] { Cobage_Tool_True(); })});
 }
 
 void SoupScene::Hide_Maslal_Stove() {
     if (Smoke_Particle) {
-        run(Smoke_Particle, {delay(0.5f), moveTo(1, BowlPoint(kFarLeftX, 320)), RemoveSelf::create(true)});
+        run(Smoke_Particle,
+            {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, 320)), RemoveSelf::create(true)});
         Smoke_Particle = nullptr;  // gone with its move; nothing names it afterwards
     }
-    run(Stove, {delay(0.5f), moveTo(1, BowlPoint(kFarLeftX, kStoveY))});
-    run(Pan, {delay(0.5f), moveTo(1, BowlPoint(kFarLeftX, kPanY))});
-    run(Pan_Oil, {delay(0.5f), moveTo(1, BowlPoint(kFarLeftX, kPanOilY)), Call([this] { Show_Final_Soup(); })});
+    run(Stove, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kStoveY))});
+    run(Pan, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kPanY))});
+    run(Pan_Oil, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kPanOilY)),
+                  Call([this] { Show_Final_Soup(); })});
 }
 
 // --- vegetable bowls and stirring spoon
@@ -92,8 +96,8 @@ void SoupScene::bowlComesIn(Step step, Sprite* back, Sprite* front, float t) {
     stepIndex = step;
     place(back, BowlPoint(kParkX, kStandY));
     place(front, BowlPoint(kParkX, kStandY));
-    ArriveThen(back, {moveTo(t, BowlPoint(kStandX, kStandY))}, {HandHint()});
-    run(front, {moveTo(t, BowlPoint(kStandX, kStandY))});
+    ArriveThen(back, {MoveTo::create(t, BowlPoint(kStandX, kStandY))}, {HandHint()});
+    run(front, {MoveTo::create(t, BowlPoint(kStandX, kStandY))});
 }
 
 void SoupScene::Cobage_Tool_True() {
@@ -122,7 +126,7 @@ void SoupScene::Show_Chamcho() {
     for (int n = 1; n <= 10; ++n) place(Carrot_Piece[n], kCarrotInPan[n]);
     for (int n = 1; n <= 10; ++n) show(Capsicum_Piece[n]);
     for (int n = 1; n <= 5; ++n) place(Capsicum_Piece[n], kCapsicumInPan[n]);
-    ArriveThen(Stir_Chamcho, {moveTo(kBowlSlide, BowlPoint(kStandX, kStandY))},
+    ArriveThen(Stir_Chamcho, {MoveTo::create(kBowlSlide, BowlPoint(kStandX, kStandY))},
                {Call([this] { SpoonHint(kSpoonPick, kFrying); })});
 }
 
@@ -136,7 +140,7 @@ void SoupScene::Singl_Part_Reset(float) {
 
 void SoupScene::OnionMove() {
     auto turn = [](Node* n, float deg) {
-        if (n) n->runAction(rotateBy(1.5f, deg));
+        if (n) n->runAction(RotateBy::create(1.5f, deg));
     };
     turn(Pan_Onion, 360);
     for (int n = 1; n <= 14; ++n) turn(Onion_Piece[n], kOnionTurn[n]);
@@ -166,7 +170,7 @@ void SoupScene::Sauce_Tool_True() {
         Chilli_Sauce_Bowl_Fill->setOpacity(0);
     }
     place(Chilli_Sauce_Bowl, BowlPoint(kParkX, 325));
-    ArriveThen(Chilli_Sauce_Bowl, {moveTo(1, BowlPoint(kStandX, 300))}, {HandHint()});
+    ArriveThen(Chilli_Sauce_Bowl, {MoveTo::create(1, BowlPoint(kStandX, 300))}, {HandHint()});
 }
 
 void SoupScene::Sauce_Hide() {
@@ -178,7 +182,8 @@ void SoupScene::Sauce_Hide() {
     }
     stop(Chilli_Sauce_Bowl);
     show(Chilli_Sauce_Stream, false);
-    run(Chilli_Sauce_Bowl, {rotateBy(0.1f, 70), moveTo(1, BowlPoint(kParkX, 225)), Call([this] { SoyaSauce_Tool_True(); })});
+    run(Chilli_Sauce_Bowl, {RotateBy::create(0.1f, 70), MoveTo::create(1, BowlPoint(kParkX, 225)),
+                            Call([this] { SoyaSauce_Tool_True(); })});
 }
 
 void SoupScene::SoyaSauce_Tool_True() {
@@ -195,7 +200,7 @@ void SoupScene::SoyaSauce_Tool_True() {
     place(Soy_Sauce_Bowl, BowlPoint(kParkX, 325));
     place(Soy_Sauce_Bowl_Front, BowlPoint(kParkX, 325));
     if (Soy_Sauce_Bowl) Soy_Sauce_Bowl->setTexture("Noodles_Soy_Souce.png");
-    ArriveThen(Soy_Sauce_Bowl, {delay(0), moveTo(1, BowlPoint(kStandX, 325))}, {HandHint()});
+    ArriveThen(Soy_Sauce_Bowl, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, 325))}, {HandHint()});
 }
 
 void SoupScene::SoyaSauce_Hide() {
@@ -205,8 +210,8 @@ void SoupScene::SoyaSauce_Hide() {
         Spoon_Sauce->setVisible(false);
         Spoon_Sauce->setScale(1);
     }
-    run(Soy_Sauce_Bowl_Front, {delay(1), moveTo(1, BowlPoint(kParkX, 225))});
-    run(Spoon, {delay(0.6f), Call([this] { GaramMasal_tool_True(); })});
+    run(Soy_Sauce_Bowl_Front, {DelayTime::create(1), MoveTo::create(1, BowlPoint(kParkX, 225))});
+    run(Spoon, {DelayTime::create(0.6f), Call([this] { GaramMasal_tool_True(); })});
 }
 
 void SoupScene::GaramMasal_tool_True() {
@@ -216,11 +221,11 @@ void SoupScene::GaramMasal_tool_True() {
         Spoon_Sauce->setVisible(false);
         Spoon_Sauce->setScale(1);
     }
-    ArriveThen(Spoon, {delay(0.6f), moveTo(1, BowlPoint(1103, 318))}, {HandHint()});
+    ArriveThen(Spoon, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(1103, 318))}, {HandHint()});
     place(Garam_Masala_Bowl, BowlPoint(kParkX, 225));
     place(Garam_Masala_Bowl_Front, BowlPoint(kParkX, 225));
-    run(Garam_Masala_Bowl, {delay(0.6f), moveTo(1, BowlPoint(kStandX, 225))});
-    run(Garam_Masala_Bowl_Front, {delay(0.6f), moveTo(1, BowlPoint(kStandX, 225))});
+    run(Garam_Masala_Bowl, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(kStandX, 225))});
+    run(Garam_Masala_Bowl_Front, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(kStandX, 225))});
 }
 
 void SoupScene::Reset_GaramSpoon() {
@@ -228,21 +233,23 @@ void SoupScene::Reset_GaramSpoon() {
         Spoon_Sauce->setVisible(false);
         Spoon_Sauce->setScale(1);
     }
-    run(Spoon, {moveTo(1, BowlPoint(1103, 318))});
-    run(Garam_Masala_Bowl, {moveTo(1, BowlPoint(kParkX, 225))});
-    run(Garam_Masala_Bowl_Front, {moveTo(1, BowlPoint(kParkX, 225))});
-    run(Spoon, {delay(1), moveTo(0.8f, BowlPoint(kParkX, 318)), Call([this] { Salt_Tool_True(); })});
+    run(Spoon, {MoveTo::create(1, BowlPoint(1103, 318))});
+    run(Garam_Masala_Bowl, {MoveTo::create(1, BowlPoint(kParkX, 225))});
+    run(Garam_Masala_Bowl_Front, {MoveTo::create(1, BowlPoint(kParkX, 225))});
+    run(Spoon,
+        {DelayTime::create(1), MoveTo::create(0.8f, BowlPoint(kParkX, 318)), Call([this] { Salt_Tool_True(); })});
 }
 
 void SoupScene::Salt_Tool_True() {
     stepIndex = kSalt;
     place(Salt_Box, BowlPoint(kParkX, 260));
-    ArriveThen(Salt_Box, {moveTo(1, BowlPoint(kStandX, 260))}, {HandHint()});
+    ArriveThen(Salt_Box, {MoveTo::create(1, BowlPoint(kStandX, 260))}, {HandHint()});
 }
 
 void SoupScene::SaltReset() {
-    run(Salt_Box, {rotateTo(0.3f, 0), moveTo(0.3f, BowlPoint(kStandX, 260)), moveTo(0.3f, BowlPoint(kParkX, 260)),
-                   Call([this] { RandomSound(); }), Call([this] { Show_Water(); })});
+    run(Salt_Box, {RotateTo::create(0.3f, 0), MoveTo::create(0.3f, BowlPoint(kStandX, 260)),
+                   MoveTo::create(0.3f, BowlPoint(kParkX, 260)), Call([this] { RandomSound(); }),
+                   Call([this] { Show_Water(); })});
 }
 
 // --- water, cornflour and the second stirring
@@ -259,7 +266,7 @@ void SoupScene::Show_Water() {
     }
     for (Sprite* s : {Cornflour_Bowl, Cornflour_Bowl_Front}) {
         place(s, BowlPoint(kLeftX, 300));
-        run(s, {delay(0.8f), showA(), moveTo(0.8f, BowlPoint(180, 300))});
+        run(s, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, BowlPoint(180, 300))});
     }
     place(Water_Cup, BowlPoint(kParkMidX, 355));
     if (Water_Cup_Water) {
@@ -270,7 +277,7 @@ void SoupScene::Show_Water() {
     if (Water_Cup) place(Water_Cup_Front, Water_Cup->getPosition());
     for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
         if (s) s->setRotation(0);
-        run(s, {delay(0.8f), showA(), moveTo(0.8f, BowlPoint(930, 355))});
+        run(s, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, BowlPoint(930, 355))});
     }
 }
 
@@ -282,9 +289,9 @@ void SoupScene::StopDhar() {
 void SoupScene::CallWater_Floar() {
     stepIndex = kFlourStir;
     run(Cornflour_Bowl_Flour,
-        {delay(0.5f), Frames({"Water_Flour_mix_Bowl3.png", "Water_Flour_mix_Bowl4.png"}, 0.5f)});
-    run(this, {delay(1.5f), delay(3), Call([this] { CompleteedTask(); })});
-    run(Cornflour_Bowl_Flour, {delay(0.5f), scaleTo(0.01f, 0.8f)});
+        {DelayTime::create(0.5f), Frames({"Water_Flour_mix_Bowl3.png", "Water_Flour_mix_Bowl4.png"}, 0.5f)});
+    run(this, {DelayTime::create(1.5f), DelayTime::create(3), Call([this] { CompleteedTask(); })});
+    run(Cornflour_Bowl_Flour, {DelayTime::create(0.5f), ScaleTo::create(0.01f, 0.8f)});
     if (Cornflour_Bowl_Water) Cornflour_Bowl_Water->runAction(FadeOut::create(1.5f));
 }
 
@@ -296,7 +303,7 @@ void SoupScene::Shoe_Water_2() {
         const Vec2 cup = PlainPoint(930, 235), pan = BowlPoint(580, 430);
         Hand->stopAllActions();
         Hand->setPosition(cup);
-        Hand->runAction(forever({moveTo(1.1f, pan), moveTo(1.1f, cup), showA()}));
+        forever(Hand, {MoveTo::create(1.1f, pan), MoveTo::create(1.1f, cup), Show::create()});
     }
     if (Water_Cup_Water) {
         Water_Cup_Water->setVisible(true);
@@ -306,7 +313,7 @@ void SoupScene::Shoe_Water_2() {
     for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
         place(s, PlainPoint(kOffstageX, 255));
         show(s);
-        run(s, {delay(0), moveTo(1.5f, PlainPoint(930, 255))});
+        run(s, {DelayTime::create(0), MoveTo::create(1.5f, PlainPoint(930, 255))});
     }
 }
 
@@ -323,7 +330,7 @@ void SoupScene::Show_Chamcho_2() {
         Stir_Chamcho->setTexture("Use_tool1.png");
         Stir_Chamcho->setPosition(BowlPoint(kServeParkX, 325));
     }
-    ArriveThen(Stir_Chamcho, {moveTo(0.7f, BowlPoint(kStandX, 325))},
+    ArriveThen(Stir_Chamcho, {MoveTo::create(0.7f, BowlPoint(kStandX, 325))},
                {Call([this] { SpoonHint(kSpoonPick2, kFinalStir); })});
 }
 
@@ -349,7 +356,7 @@ void SoupScene::ChamchoReset_2() {
         if (s) s->setOpacity(0);
     stillPan();
     stop(Stir_Chamcho);
-    run(Stir_Chamcho, {moveTo(1, BowlPoint(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })});
+    run(Stir_Chamcho, {MoveTo::create(1, BowlPoint(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })});
     show(Pan_Vinegar, false);
 }
 
@@ -365,8 +372,9 @@ void SoupScene::Show_Final_Soup() {
     };
     for (const Serve& r : rows) {
         place(r.s, BowlPoint(kServeParkX, r.y));
-        run(r.s, {moveTo(1.5f, BowlPoint(r.x, r.y))});
+        run(r.s, {MoveTo::create(1.5f, BowlPoint(r.x, r.y))});
     }
     place(Soup_Cup_Front, BowlPoint(kServeParkX, 300));
-    run(Soup_Cup_Front, {moveTo(1.5f, BowlPoint(579, 300)), delay(0.5f), Call([this] { InstructionCall(); })});
+    run(Soup_Cup_Front,
+        {MoveTo::create(1.5f, BowlPoint(579, 300)), DelayTime::create(0.5f), Call([this] { InstructionCall(); })});
 }
