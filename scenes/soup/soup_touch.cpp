@@ -14,8 +14,6 @@ using namespace recipe::steps;
 
 namespace {
 
-bool hitVisible(const Node* n, Vec2 p) { return hit(n, p) && n->isVisible(); }
-
 // A vegetable bowl's pour: which bowl, how its fill empties, and what lands in the pan.
 struct BowlRow {
     SoupScene::Step drag;           // the bowl's step, its Drag_Index
@@ -69,12 +67,11 @@ const char* const kSpoonPictures[6] = {nullptr, "Sup_Spoon1.png", "Sup_Spoon2.pn
 // --- taps
 
 void SoupScene::TouchOnSprite() {
-    const Vec2 p = touchPoint;
-    if (HandleMenuTap(p)) {
+    if (HandleMenuTap(touchPoint)) {
         sipCheck();
         return;
     }
-    if (hitVisible(Next_Button, p)) {
+    if (HitShown(Next_Button)) {
         CallSound(kNextSound);
         if (stepIndex == kParade) CallAllItem();
         sipCheck();
@@ -88,7 +85,7 @@ void SoupScene::TouchOnSprite() {
         sipCheck();
         return;
     }
-    if (hit(Stove_Zoom_Knob, p) && stepIndex == kZoomKnob) {  // the stove is lit
+    if (Hit(Stove_Zoom_Knob) && stepIndex == kZoomKnob) {  // the stove is lit
         recipe::pan::TurnKnobs(*this, {.litKnob = Stove_Knob_2, .closeUpLitKnob = Stove_Zoom_Knob_2, .hand = Hand,
                                        .busyStep = kBusy}, [this] { ButtonAnimation(); });
         sipCheck();
@@ -99,7 +96,6 @@ void SoupScene::TouchOnSprite() {
 }
 
 bool SoupScene::tapPickUp() {
-    const Vec2 p = touchPoint;
     struct PickRow { Step step; Sprite* SoupScene::*object; Sprite* SoupScene::*front; int z; };
     static const PickRow kPicks[] = {
         {kOil, &SoupScene::Oil_Bottle, nullptr, -1},
@@ -119,7 +115,7 @@ bool SoupScene::tapPickUp() {
     for (const PickRow& r : kPicks) {
         if (r.step != stepIndex) continue;
         Sprite* object = this->*r.object;
-        if (!hit(object, p)) return false;
+        if (!Hit(object)) return false;
         Sprite* front = r.front ? this->*r.front : nullptr;
         CallSound(kToolPickUp);
         // A tool caught while it slides in stops there: the finger alone carries
@@ -159,10 +155,9 @@ bool SoupScene::tapPickUp() {
 }
 
 bool SoupScene::tapStepOn() {
-    const Vec2 p = touchPoint;
     switch (stepIndex) {
         case kWaterCup:
-            if (!hitVisible(Water_Cup, p)) return false;
+            if (!HitShown(Water_Cup)) return false;
             TakeTool(Water_Cup, Water_Cup_Front);
             for (Node* n : {Water_Cup, Water_Cup_Water, Water_Cup_Front}) setZ(n, 200);
             place(Drop_Target, BowlPoint(185, 360));
@@ -170,13 +165,13 @@ bool SoupScene::tapStepOn() {
             stepIndex = kWaterPour;
             return true;
         case kFlourSpoon:
-            if (!hitVisible(Stir_Chamcho, p)) return false;
+            if (!HitShown(Stir_Chamcho)) return false;
             TakeTool(Stir_Chamcho);
             CallSound(kToolPickUp);
             stepIndex = kFlourStir;
             return true;
         case kFlourBowl:
-            if (!hitVisible(Cornflour_Bowl, p)) return false;
+            if (!HitShown(Cornflour_Bowl)) return false;
             TakeTool(Cornflour_Bowl, Cornflour_Bowl_Front);
             setZ(Cornflour_Bowl, 200);
             setZ(Cornflour_Bowl_Front, 200);
@@ -184,12 +179,12 @@ bool SoupScene::tapStepOn() {
             stepIndex = kFlourPour;
             return true;
         case kPanWater:
-            if (!hit(Water_Cup, p)) return false;
+            if (!Hit(Water_Cup)) return false;
             pourWaterIntoPan();
             return true;
         case kDrinking:
             for (int n = 1; n <= 5; ++n)
-                if (hit(Spoon_Icon[n], p)) {
+                if (Hit(Spoon_Icon[n])) {
                     CallSound(kToolPickUp);
                     if (Soup_Spoon) Soup_Spoon->setTexture(kSpoonPictures[n]);
                     return true;
@@ -236,10 +231,9 @@ void SoupScene::pourWaterIntoPan() {
 // Sips answer in every step: before the serving the cup waits outside the
 // window, and it can be sipped from while it slides in.
 void SoupScene::sipCheck() {
-    const Vec2 p = touchPoint;
     const float m = scaleMin;
     if (Drink_Count >= 1 && Drink_Count <= 6) {
-        if (!hit(Soup_Cup_Soup, p)) return;
+        if (!Hit(Soup_Cup_Soup)) return;
         Audio::get().playEffect(kDrinkSound, false, 1.0f, 0.0f, 1.0f);
         TouchEnable(false);
         const bool last = Drink_Count == 6;
@@ -253,7 +247,7 @@ void SoupScene::sipCheck() {
             run(Drink_Again_Button,
                 {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, PlainPoint(568, 370)), sipTouchOn()});
     } else if (Drink_Count == 7) {
-        if (!hit(Drink_Again_Button, p)) return;
+        if (!Hit(Drink_Again_Button)) return;
         Audio::get().playEffect(kDrinkSound, false, 1.0f, 0.0f, 1.0f);
         TouchEnable(false);
         run(Soup_Cup_Soup, {ScaleTo::create(0, m), DelayTime::create(0.3f)});
