@@ -163,7 +163,7 @@ void SoupScene::pouredBowlLeaves() {
             std::vector<Action*> seq{RotateBy::create(0.1f, 30)};
             if (r.pause) seq.push_back(DelayTime::create(0.3f));
             seq.insert(seq.end(), {MoveTo::create(0.5f, BowlPoint(kStandX, 288)),
-                                   MoveTo::create(0.5f, BowlPoint(kParkMidX, 288)), Hide::create()});
+                                   MoveTo::create(0.5f, BowlPoint(kParkFarX, 288)), Hide::create()});
             if (last) {
                 auto next = r.next;
                 seq.insert(seq.end(), {DelayTime::create(0), Call([this, next] { (this->*next)(); })});
@@ -209,7 +209,7 @@ void SoupScene::fryingStage() {
     // The last stage: the spoon goes, out of the finger; the chilli sauce comes.
     HoldTool(nullptr);
     HandOff(Hand);  // the spoon's hint goes with it, shown again if the finger let go
-    run(Stir_Chamcho, {Show::create(), MoveTo::create(1.0f, BowlPoint(kParkMidX, 314))});
+    run(Stir_Chamcho, {Show::create(), MoveTo::create(1.0f, BowlPoint(kParkFarX, 314))});
     run(this, {DelayTime::create(1.0f), Call([this] { RandomSound(); }), DelayTime::create(0.3f),
                Call([this] { Sauce_Tool_True(); })});
     stepIndex = kChilliSauce;

@@ -268,7 +268,7 @@ void SoupScene::Show_Water() {
         place(s, BowlPoint(kLeftX, 300));
         run(s, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, BowlPoint(180, 300))});
     }
-    place(Water_Cup, BowlPoint(kParkMidX, 355));
+    place(Water_Cup, BowlPoint(kParkFarX, 355));
     if (Water_Cup_Water) {
         Water_Cup_Water->setScale(1);
         Water_Cup_Water->setVisible(true);
