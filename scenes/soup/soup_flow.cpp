@@ -232,7 +232,7 @@ void SoupScene::CompleteedTask() {
                 Stir_Chamcho->setScale(scaleMin * 0.9f);
                 Stir_Chamcho->setRotation(-20);
             }
-            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(200, 480)), TouchOn(), HandHint()});
+            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(200, 480)), TouchOn(), handHint()});
             break;
         }
         case kFlourStir: {  // the cornflour bowl is ready to be poured; the spoon leaves the finger
@@ -244,7 +244,7 @@ void SoupScene::CompleteedTask() {
             stepIndex = kFlourBowl;
             if (Dummy_Target_1) Dummy_Target_1->setPosition(BowlPoint(593, 360));
             TouchEnable(false);
-            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(kLeftX, 480)), TouchOn(), HandHint()});
+            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(kLeftX, 480)), TouchOn(), handHint()});
             break;
         }
         default: break;
@@ -269,7 +269,7 @@ void SoupScene::InstructionCall() {
             run(Instruction_Bg, {DelayTime::create(2.0f), Call([this] { InstructionCallAfter(); })});
             break;
         case kWaterCup:
-            popup("Now mix Water and \ncorn flour", 0.8f, 4.4f, {HandHint()});
+            popup("Now mix Water and \ncorn flour", 0.8f, 4.4f, {handHint()});
             break;
         case kServing:
             popup("Choose spoon and \ntap to drink...", 0, 5.0f, {});
@@ -286,9 +286,9 @@ void SoupScene::InstructionCallAfter() {
     run(Next_Button_2, {Hide::create(), Call([this] { Show_Stove(); }), TouchOn()});
 }
 
-void SoupScene::HandMoveCall() { StartHint(stepIndex); }
+void SoupScene::HandMoveCall() { startHint(stepIndex); }
 
-void SoupScene::StartHint(int step) {
+void SoupScene::startHint(int step) {
     for (const HintRow& h : kHints)
         for (S::Step s : h.steps)
             if (s == step) {
@@ -297,7 +297,7 @@ void SoupScene::StartHint(int step) {
             }
 }
 
-void SoupScene::SpoonHint(Step pick, Step stirring) { StartHint(stepIndex == stirring ? pick : stepIndex); }
+void SoupScene::spoonHint(Step pick, Step stirring) { startHint(stepIndex == stirring ? pick : stepIndex); }
 
 void SoupScene::ButtonAnimation() {
     if (Instruction_Bg) Instruction_Bg->setLocalZOrder(19);

@@ -32,7 +32,7 @@ const float kCapsicumTurn[11] = {0, 330, 360, 280, 250, 220, 330, 360, 280, 250,
 void SoupScene::Show_Stove() {
     stepIndex = kStoveKnob;
     place(Stove, BowlPoint(kLeftX, kStoveY));
-    run(Stove, {MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), HandHint()});
+    run(Stove, {MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), handHint()});
 }
 
 void SoupScene::Show_Pan() {
@@ -40,7 +40,7 @@ void SoupScene::Show_Pan() {
     run(Pan, {MoveTo::create(1.0f, BowlPoint(kPanX, kPanY))});
     place(Drop_Target, BowlPoint(567, 550));
     place(Oil_Bottle, BowlPoint(kParkX, 278));
-    ArriveThen(Oil_Bottle, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278))}, {HandHint()});
+    ArriveThen(Oil_Bottle, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278))}, {handHint()});
 }
 
 void SoupScene::ShowPanOil(float) {
@@ -96,7 +96,7 @@ void SoupScene::bowlComesIn(Step step, Sprite* back, Sprite* front, float t) {
     stepIndex = step;
     place(back, BowlPoint(kParkX, kStandY));
     place(front, BowlPoint(kParkX, kStandY));
-    ArriveThen(back, {MoveTo::create(t, BowlPoint(kStandX, kStandY))}, {HandHint()});
+    ArriveThen(back, {MoveTo::create(t, BowlPoint(kStandX, kStandY))}, {handHint()});
     run(front, {MoveTo::create(t, BowlPoint(kStandX, kStandY))});
 }
 
@@ -127,7 +127,7 @@ void SoupScene::Show_Chamcho() {
     for (int n = 1; n <= 10; ++n) show(Capsicum_Piece[n]);
     for (int n = 1; n <= 5; ++n) place(Capsicum_Piece[n], kCapsicumInPan[n]);
     ArriveThen(Stir_Chamcho, {MoveTo::create(kBowlSlide, BowlPoint(kStandX, kStandY))},
-               {Call([this] { SpoonHint(kSpoonPick, kFrying); })});
+               {Call([this] { spoonHint(kSpoonPick, kFrying); })});
 }
 
 void SoupScene::Singl_Part_Reset(float) {
@@ -170,7 +170,7 @@ void SoupScene::Sauce_Tool_True() {
         Chilli_Sauce_Bowl_Fill->setOpacity(0);
     }
     place(Chilli_Sauce_Bowl, BowlPoint(kParkX, 325));
-    ArriveThen(Chilli_Sauce_Bowl, {MoveTo::create(1, BowlPoint(kStandX, 300))}, {HandHint()});
+    ArriveThen(Chilli_Sauce_Bowl, {MoveTo::create(1, BowlPoint(kStandX, 300))}, {handHint()});
 }
 
 void SoupScene::Sauce_Hide() {
@@ -200,7 +200,7 @@ void SoupScene::SoyaSauce_Tool_True() {
     place(Soy_Sauce_Bowl, BowlPoint(kParkX, 325));
     place(Soy_Sauce_Bowl_Front, BowlPoint(kParkX, 325));
     if (Soy_Sauce_Bowl) Soy_Sauce_Bowl->setTexture("Noodles_Soy_Souce.png");
-    ArriveThen(Soy_Sauce_Bowl, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, 325))}, {HandHint()});
+    ArriveThen(Soy_Sauce_Bowl, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, 325))}, {handHint()});
 }
 
 void SoupScene::SoyaSauce_Hide() {
@@ -221,7 +221,7 @@ void SoupScene::GaramMasal_tool_True() {
         Spoon_Sauce->setVisible(false);
         Spoon_Sauce->setScale(1);
     }
-    ArriveThen(Spoon, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(1103, 318))}, {HandHint()});
+    ArriveThen(Spoon, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(1103, 318))}, {handHint()});
     place(Garam_Masala_Bowl, BowlPoint(kParkX, 225));
     place(Garam_Masala_Bowl_Front, BowlPoint(kParkX, 225));
     run(Garam_Masala_Bowl, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(kStandX, 225))});
@@ -243,7 +243,7 @@ void SoupScene::Reset_GaramSpoon() {
 void SoupScene::Salt_Tool_True() {
     stepIndex = kSalt;
     place(Salt_Box, BowlPoint(kParkX, 260));
-    ArriveThen(Salt_Box, {MoveTo::create(1, BowlPoint(kStandX, 260))}, {HandHint()});
+    ArriveThen(Salt_Box, {MoveTo::create(1, BowlPoint(kStandX, 260))}, {handHint()});
 }
 
 void SoupScene::SaltReset() {
@@ -331,7 +331,7 @@ void SoupScene::Show_Chamcho_2() {
         Stir_Chamcho->setPosition(BowlPoint(kServeParkX, 325));
     }
     ArriveThen(Stir_Chamcho, {MoveTo::create(0.7f, BowlPoint(kStandX, 325))},
-               {Call([this] { SpoonHint(kSpoonPick2, kFinalStir); })});
+               {Call([this] { spoonHint(kSpoonPick2, kFinalStir); })});
 }
 
 void SoupScene::stillPan() {
