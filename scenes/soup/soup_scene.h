@@ -192,6 +192,7 @@ private:
     wok::CallFunc* handHint() { return Call([this] { HandMoveCall(); }); }
     void bowlComesIn(Step step, wok::Sprite* back, wok::Sprite* front, float t);
     void showCabbagePieces();
+    void emptySpoon();
     bool tapPickUp();
     bool tapStepOn();
     void pourWaterIntoPan();

@@ -151,12 +151,15 @@ void SoupScene::OnionMove() {
 
 // --- sauces, garam masala and salt
 
+// The garam masala spoon holds nothing: its content hidden, at full size.
+void SoupScene::emptySpoon() {
+    show(Spoon_Sauce, false);
+    if (Spoon_Sauce) Spoon_Sauce->setScale(1);
+}
+
 void SoupScene::Sauce_Tool_True() {
     stepIndex = kChilliSauce;
-    if (Spoon_Sauce) {
-        Spoon_Sauce->setVisible(false);
-        Spoon_Sauce->setScale(1);
-    }
+    emptySpoon();
     Smoke_Particle = ParticleSystem::create("smoke1.plist");
     if (Smoke_Particle) {
         Smoke_Particle->setPosition(PlainPoint(568, 320));
@@ -176,10 +179,7 @@ void SoupScene::Sauce_Tool_True() {
 void SoupScene::Sauce_Hide() {
     stop(Chilli_Sauce_Stream);
     show(Chilli_Sauce_Stream, false);
-    if (Spoon_Sauce) {
-        Spoon_Sauce->setVisible(false);
-        Spoon_Sauce->setScale(1);
-    }
+    emptySpoon();
     stop(Chilli_Sauce_Bowl);
     show(Chilli_Sauce_Stream, false);
     run(Chilli_Sauce_Bowl, {RotateBy::create(0.1f, 70), MoveTo::create(1, BowlPoint(kParkX, 225)),
@@ -188,11 +188,8 @@ void SoupScene::Sauce_Hide() {
 
 void SoupScene::SoyaSauce_Tool_True() {
     stepIndex = kSoySauce;
-    if (Spoon_Sauce) {
-        Spoon_Sauce->setTexture("Spoon_Spouce2.png");
-        Spoon_Sauce->setVisible(false);
-        Spoon_Sauce->setScale(1);
-    }
+    texture(Spoon_Sauce, "Spoon_Spouce2.png");
+    emptySpoon();
     if (Soy_Sauce_Bowl_Fill) {
         Soy_Sauce_Bowl_Fill->setOpacity(0);
         Soy_Sauce_Bowl_Fill->setVisible(false);
@@ -206,21 +203,15 @@ void SoupScene::SoyaSauce_Tool_True() {
 void SoupScene::SoyaSauce_Hide() {
     stop(Soy_Sauce_Stream);
     show(Soy_Sauce_Stream, false);
-    if (Spoon_Sauce) {
-        Spoon_Sauce->setVisible(false);
-        Spoon_Sauce->setScale(1);
-    }
+    emptySpoon();
     run(Soy_Sauce_Bowl_Front, {DelayTime::create(1), MoveTo::create(1, BowlPoint(kParkX, 225))});
     run(Spoon, {DelayTime::create(0.6f), Call([this] { GaramMasal_tool_True(); })});
 }
 
 void SoupScene::GaramMasal_tool_True() {
     stepIndex = kGaramMasala;
-    if (Spoon_Sauce) {
-        Spoon_Sauce->setTexture("Spoon_Spouce31.png");
-        Spoon_Sauce->setVisible(false);
-        Spoon_Sauce->setScale(1);
-    }
+    texture(Spoon_Sauce, "Spoon_Spouce31.png");
+    emptySpoon();
     ArriveThen(Spoon, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(1103, 318))}, {handHint()});
     place(Garam_Masala_Bowl, BowlPoint(kParkX, 225));
     place(Garam_Masala_Bowl_Front, BowlPoint(kParkX, 225));
@@ -229,10 +220,7 @@ void SoupScene::GaramMasal_tool_True() {
 }
 
 void SoupScene::Reset_GaramSpoon() {
-    if (Spoon_Sauce) {
-        Spoon_Sauce->setVisible(false);
-        Spoon_Sauce->setScale(1);
-    }
+    emptySpoon();
     run(Spoon, {MoveTo::create(1, BowlPoint(1103, 318))});
     run(Garam_Masala_Bowl, {MoveTo::create(1, BowlPoint(kParkX, 225))});
     run(Garam_Masala_Bowl_Front, {MoveTo::create(1, BowlPoint(kParkX, 225))});
