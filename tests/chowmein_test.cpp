@@ -163,7 +163,7 @@ TEST(ChowMeinBoiling, TheClockCountsFourToNoughtWithATickEachThenThePotComes) {
     EXPECT_TRUE(s->Hand->isVisible());
 }
 
-TEST(ChowMeinBoiling, ACupCaughtWhileItSlidesInStaysWithTheFingerAndNoHandFollows) {
+TEST(ChowMeinBoiling, ACupCaughtWhileItSlidesInStaysWithTheFingerAndItsHandWaitsForTheLift) {
     Harness h;
     auto* s = h.runLayer<Showmain>();
     Play<F> p(h, s);
@@ -184,6 +184,10 @@ TEST(ChowMeinBoiling, ACupCaughtWhileItSlidesInStaysWithTheFingerAndNoHandFollow
     EXPECT_LT((s->Cup_Back->getPosition() - Director::instance().convertToGL(to)).length(), 1.0f);
     EXPECT_FALSE(s->Hand->isVisible());
     h.up(to);
+    // Let go short: the cup's hint, due while it was held, shows at the lift.
+    h.step(1);
+    EXPECT_TRUE(s->Hand->isVisible());
+    EXPECT_EQ(s->stepIndex, F::kCupDrag);
     // The drag still pours.
     dragTo<F>(&F::Cup_Back, {0, 80}, F::kCupPour)(p, s);
     EXPECT_EQ(s->stepIndex, F::kCupPour);

@@ -137,8 +137,8 @@ void Showmain::CompleteedTask() {
             for (Sprite* c : {Cup_Back, Cup_Front})
                 if (c) c->setPosition(DecorPoint(kParkRightX, kCupStandY));
             run(Cup_Front, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(kCupStandX, kCupStandY))});
-            run(Cup_Back, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(kCupStandX, kCupStandY)), TouchOn(),
-                           Call([this] { HandMoveCall(); })});
+            ArriveThen(Cup_Back, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(kCupStandX, kCupStandY))},
+                       {Call([this] { CupArrived(); })});
             break;
         case kCupPour:
             stepIndex = kDishIn;
@@ -184,32 +184,51 @@ void Showmain::CompleteedTask() {
 }
 
 void Showmain::HandMoveCall() {
-    switch (stepIndex) {
-        case kStoveKnob:
-            SoundStop();
-            HandLoop(Hand, DecorPoint(320, 160), DecorPoint(260, 160), 0.6f);
-            break;
-        case kCupTap:
-            HandLoop(Hand, DecorPoint(915, 360), DecorPoint(350, 490), 1.2f);
-            break;
-        case kDishIn:
-            stepIndex = kDishTap;
-            // From the dish to the pan, placed as they are.
-            HandLoop(Hand, DecorPoint(885, 230), DecorPoint(385, 445), 1.2f);
-            break;
+    const int step = stepIndex;
+    switch (step) {
+        case kStoveKnob: SoundStop(); break;
+        case kDishIn: stepIndex = kDishTap; break;
         case kBoiling:
             TouchEnable(true);
             stepIndex = kPanTap;
-            // From the pan to the sieve, placed as they are.
-            HandLoop(Hand, DecorPoint(385, 285), DecorPoint(765, 425), 1.0f);
             break;
         case kPanPour2:
             stepIndex = kPanPour3;
             setZ(Pan_Back, 3);
             setZ(Pan_Front, 2);
             break;
+        default: break;
+    }
+    HintFor(step);
+}
+
+void Showmain::HintFor(int step) {
+    switch (step) {
+        case kStoveKnob:
+            HandLoop(Hand, DecorPoint(320, 160), DecorPoint(260, 160), 0.6f);
+            break;
+        case kCupTap:
+            HandLoop(Hand, DecorPoint(915, 360), DecorPoint(350, 490), 1.2f);
+            break;
+        case kDishIn:
+            // From the dish to the pan, placed as they are.
+            HandLoop(Hand, DecorPoint(885, 230), DecorPoint(385, 445), 1.2f);
+            break;
+        case kBoiling:
+            // From the pan to the sieve, placed as they are.
+            HandLoop(Hand, DecorPoint(385, 285), DecorPoint(765, 425), 1.0f);
+            break;
         default:
             break;
+    }
+}
+
+void Showmain::CupArrived() {
+    if (stepIndex == kCupTap) {
+        TouchEnable(true);
+        HandMoveCall();
+    } else if (stepIndex == kCupDrag) {
+        HintFor(kCupTap);  // caught on its way: its step's hint, concealed while it is held
     }
 }
 
@@ -271,7 +290,7 @@ void Showmain::TouchOnSprite() {
         return;
     }
     if (stepIndex == kCupTap && HitShown(Cup_Back)) {
-        // A cup caught while it still slides in stays with the finger; its hint would come too late.
+        // A cup caught while it still slides in stays with the finger; its hint comes when it would have stood.
         TakeTool(Cup_Back, Cup_Front);
         if (Cup_Water) Cup_Water->setScale(1);
         CallSound(kToolPickUp);

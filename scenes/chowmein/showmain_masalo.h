@@ -101,6 +101,12 @@ public:
     void CompleteedTask();
     void InstructionCall();
     void HandMoveCall();
+    // The tutorial hand's loop for a step, and nothing else.
+    void HintFor(int step);
+    // A tool slid in to its stand for step `cameFor`: that step's hint
+    // (HandMoveCall), or its loop while a child who caught the tool on its way
+    // carries it, not yet at work.
+    void ToolArrived(int cameFor);
     void ButtonAnimation();
     // --- stove, pan, oil, vegetables
     void Show_Stove();

@@ -56,7 +56,13 @@ void ShowmainMasalo::Ads_LoadingCall() {
 }
 
 void ShowmainMasalo::HandMoveCall() {
-    switch (stepIndex) {
+    const int step = stepIndex;
+    if (step == kNoodlesIn) stepIndex = kNoodlesTap;
+    HintFor(step);
+}
+
+void ShowmainMasalo::HintFor(int step) {
+    switch (step) {
         case kStoveKnob:
             HandLoop(Hand, BowlPoint(520, 170), BowlPoint(460, 170), kHandKnobTime);
             break;
@@ -74,12 +80,22 @@ void ShowmainMasalo::HandMoveCall() {
             HandLoop(Hand, BowlPoint(930, 235), BowlPoint(580, 430), kHandLateTime);
             break;
         case kNoodlesIn:
-            stepIndex = kNoodlesTap;
             HandLoop(Hand, BowlPoint(185, 230), BowlPoint(580, 430), kHandLateTime);
             break;
         default:
             break;
     }
+}
+
+void ShowmainMasalo::ToolArrived(int cameFor) {
+    if (stepIndex == cameFor) {
+        HandMoveCall();
+        return;
+    }
+    // Caught on its way: the pick moved on to stirring; until the spoon's first
+    // touch of the pan the hint is its step's.
+    if (cameFor == kStirSpoon && stepIndex == kStirring && Pan_Vinegar && Pan_Vinegar->getTag() == 1)
+        HintFor(kStirSpoon);
 }
 
 void ShowmainMasalo::ButtonAnimation() {
@@ -201,11 +217,9 @@ void ShowmainMasalo::Show_Stove() {
 
 void ShowmainMasalo::Show_Pan() {
     stepIndex = kOil;
-    pan::BringPan({.pan = Pan, .panAt = BowlPoint(kPanX, kPanY), .panSeconds = 1, .dropTarget = Dummy_Target_2,
-                   .dropAt = BowlPoint(kDropZone.x, kDropZone.y), .bottle = Oil_Bottle, .bottleFrom = BowlPoint(kParkX, kOilY),
-                   .bottleAt = BowlPoint(kOilStandX, kOilY), .bottleDelay = 1, .bottleSeconds = 1},
-                  nullptr);
-    HintWhenIn(2, [this] { HandMoveCall(); });
+    BringPanAndOil({.pan = Pan, .panAt = BowlPoint(kPanX, kPanY), .panSeconds = 1, .dropTarget = Dummy_Target_2,
+                    .dropAt = BowlPoint(kDropZone.x, kDropZone.y)},
+                   Oil_Bottle, BowlPoint(kParkX, kOilY), BowlPoint(kOilStandX, kOilY), 1, 1, [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::ShowPanOil(float) {
@@ -228,9 +242,8 @@ void ShowmainMasalo::Spring_Pan() {
 void ShowmainMasalo::Cobage_Tool_True() {
     stepIndex = kPaprika;
     RestoreStoveSet(Stove, Stove_Flame, Pan, Pan_Oil);
-    pan::BringBowlPair(Paprika_Bowl, Paprika_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 1,
-                       nullptr);
-    HintWhenIn(1, [this] { HandMoveCall(); });
+    BringBowl(Paprika_Bowl, Paprika_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 1,
+              [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::Carrot_Tool_True() {
@@ -243,16 +256,14 @@ void ShowmainMasalo::Carrot_Tool_True() {
     }
     for (Sprite* b : {Chilli_Bowl, Chilli_Bowl_Front})
         if (b) b->setVisible(true);
-    pan::BringBowlPair(Chilli_Bowl, Chilli_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 0.7f,
-                       nullptr);
-    HintWhenIn(0.7f, [this] { HandMoveCall(); });
+    BringBowl(Chilli_Bowl, Chilli_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 0.7f,
+              [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::Onion_Tool_True() {
     stepIndex = kOnion;
-    pan::BringBowlPair(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 0.8f,
-                       nullptr);
-    HintWhenIn(0.8f, [this] { HandMoveCall(); });
+    BringBowl(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 0.8f,
+              [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::OnionMove() {
@@ -281,8 +292,8 @@ void ShowmainMasalo::Sauce_Tool_True() {
 void ShowmainMasalo::SoyaSauce_Tool_True() {
     stepIndex = kSoySauce;
     pan::Follow({Soy_Sauce_Bottle, Soy_Sauce_Bottle_Front}, BowlPoint(kParkX, kStandY));
-    run(Soy_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, kSauceStandY))});
-    HintWhenIn(1, [this] { HandMoveCall(); });
+    ArriveThen(Soy_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, kSauceStandY))},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void ShowmainMasalo::GaramMasal_tool_True() {
@@ -340,8 +351,8 @@ void ShowmainMasalo::Show_Chamcho_2() {
     stepIndex = kStirSpoon;
     if (!Stir_Chamcho) return;
     Stir_Chamcho->setTexture("Use_tool1.png");
-    run(Stir_Chamcho, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1, BowlPoint(kStandX, kStandY)),
-                       Call([this] { HandMoveCall(); })});
+    ArriveThen(Stir_Chamcho, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1, BowlPoint(kStandX, kStandY))},
+               {Call([this] { ToolArrived(kStirSpoon); })});
 }
 
 void ShowmainMasalo::ChamchoReset_2() {

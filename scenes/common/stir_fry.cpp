@@ -147,8 +147,20 @@ bool StirFryScene::TapStoveKnobs(const Knobs& k, Vec2 inStove, const std::functi
     return false;
 }
 
-void StirFryScene::HintWhenIn(float seconds, std::function<void()> hint) {
-    run(this, {DelayTime::create(seconds), Call(std::move(hint))});
+void StirFryScene::BringPanAndOil(const pan::PanIn& panIn, Node* bottle, Vec2 from, Vec2 to, float delay,
+                                  float seconds, std::function<void()> hint) {
+    pan::BringPan(panIn);
+    steps::place(bottle, from);
+    std::vector<Action*> slide;
+    if (delay > 0) slide.push_back(DelayTime::create(delay));
+    slide.push_back(MoveTo::create(seconds, to));
+    ArriveThen(bottle, std::move(slide), {Call(std::move(hint))});
+}
+
+void StirFryScene::BringBowl(Node* back, Node* front, Vec2 from, Vec2 to, float seconds, std::function<void()> hint) {
+    for (Node* n : {back, front}) steps::place(n, from);
+    run(back, {MoveTo::create(seconds, to)});
+    ArriveThen(front, {MoveTo::create(seconds, to)}, {Call(std::move(hint))});
 }
 
 void StirFryScene::RestoreStoveSet(Node* stove, Node* flame, Node* pan, Node* oilLayer) {

@@ -235,9 +235,14 @@ protected:
     // the close-up closes. True when one of them took the tap.
     bool TapStoveKnobs(const Knobs& k, Vec2 inStove, const std::function<void()>& closeUp,
                        const std::function<void()>& hint);
-    // The hint of a tool coming in, due when it would stand: run by the scene,
-    // so a tool caught on its way (its slide stops in the finger) still gets it.
-    void HintWhenIn(float seconds, std::function<void()> hint);
+    // The pan slides in under the drop zone, and the oil bottle from `from` to
+    // `to` in `seconds` after `delay`; `hint` runs the moment it stands
+    // (ArriveThen: a bottle caught on its way keeps it).
+    void BringPanAndOil(const pan::PanIn& panIn, wok::Node* bottle, Vec2 from, Vec2 to, float delay, float seconds,
+                        std::function<void()> hint);
+    // Both sprites of a bowl from `from` to its stand `to`; `hint` runs the
+    // moment it stands (ArriveThen: a bowl caught on its way keeps it).
+    void BringBowl(wok::Node* back, wok::Node* front, Vec2 from, Vec2 to, float seconds, std::function<void()> hint);
     // Flame on, oil layer at full size, pan and stove at their places.
     void RestoreStoveSet(wok::Node* stove, wok::Node* flame, wok::Node* pan, wok::Node* oilLayer);
 

@@ -187,7 +187,8 @@ void Noodles::CompleteedTask() {
             waterCupBack->setPosition(DecorPoint(kPark, 355));
             waterCupFront->setPosition(DecorPoint(kPark, 355));
             run(waterCupFront, {Delay(0.3f), Appear(), Move(kSlide, DecorPoint(930, 355))});
-            run(waterCupBack, {Delay(0.3f), Appear(), Move(kSlide, DecorPoint(930, 355)), TouchOn(), handMove()});
+            ArriveThen(waterCupBack, {Delay(0.3f), Appear(), Move(kSlide, DecorPoint(930, 355))},
+                       {Call([this] { ToolArrived(kCupTap, kCupDrag); })});
             break;
         case 12:  // watered: the stirrer comes (no hand)
             stepIndex = 13;
@@ -248,7 +249,8 @@ void Noodles::CompleteedTask() {
             waterCupBack->setPosition(DecorPoint(kPark, 355));
             waterCupFront->setPosition(DecorPoint(kPark, 355));
             run(waterCupFront, {Appear(), Move(kSlide, DecorPoint(930, 355))});
-            run(waterCupBack, {Appear(), Move(kSlide, DecorPoint(930, 355)), TouchOn(), handMove()});
+            ArriveThen(waterCupBack, {Appear(), Move(kSlide, DecorPoint(930, 355))},
+                       {Call([this] { ToolArrived(kPotCupTap, kPotCupDrag); })});
             break;
         case 28:  // water in the pot: the dish of noodles comes back
             stepIndex = 29;
@@ -287,60 +289,78 @@ void Noodles::CompleteedTask() {
 
 // --- the tutorial hand, by the value it finds
 
+namespace {
+// The hand's way for each step it hints (decoration points, seconds a leg).
+struct HandWay {
+    int step;
+    Vec2 from, to;
+    float t;
+};
+const HandWay kHandWays[] = {
+    {N::kSpoonTap, {820, 235}, {895, 445}, 1},           // the spoon to the flour
+    {N::kSpoonfulToBowl, {873, 335}, {485, 510}, 1.3f},  // the loaded spoon to the bowl
+    {N::kSpoonfulIn, {570, 515}, {960, 320}, 1.3f},      // back to the flour for the second
+    {N::kSaltComing, {875, 355}, {470, 515}, 1},         // the salt to the bowl
+    {N::kEggTap, {815, 360}, {755, 360}, 0.6f},
+    {N::kCupTap, {915, 360}, {470, 535}, 1.2f},          // the cup to the bowl
+    {N::kMachineComing, {205, 335}, {490, 305}, 1},      // the dough out of the bowl
+    {N::kMachineOn, {500, 250}, {845, 425}, 1.2f},       // the dough into the machine
+    {N::kStoveKnob, {320, 160}, {260, 160}, 0.6f},
+    {N::kPotCupTap, {915, 360}, {350, 490}, 1.2f},       // the cup to the pot
+    {N::kDishIn, {885, 230}, {385, 445}, 1.2f},          // the dish to the pot
+    {N::kBoiling, {385, 285}, {765, 425}, 1},            // the pot over the sifter
+    {N::kBall, {400, 305}, {460, 305}, 0.6f},            // press the dough
+    {N::kPressedOnce, {400, 305}, {460, 305}, 0.6f},
+    {N::kPressedTwice, {400, 305}, {460, 305}, 0.6f},
+    {N::kPressedThrice, {400, 305}, {460, 305}, 0.6f},
+    {N::kPressedFlat, {730, 170}, {670, 170}, 0.6f},     // the machine's button
+};
+}  // namespace
+
 void Noodles::HandMoveCall() {
-    auto loop = [this](Vec2 a, Vec2 b, float t) { HandLoop(hand, a, b, t); };
-    switch (stepIndex) {
-        case 1: loop(DecorPoint(820, 235), DecorPoint(895, 445), 1); break;        // spoon to the flour
-        case 3: loop(DecorPoint(873, 335), DecorPoint(485, 510), 1.3f); break;     // loaded spoon to the bowl
-        case 4:                                                 // the second spoonful, without a tap
-            stepIndex = 2;
-            loop(DecorPoint(570, 515), DecorPoint(960, 320), 1.3f);
-            break;
-        case 5:
-            stepIndex = 6;
-            loop(DecorPoint(875, 355), DecorPoint(470, 515), 1);                  // salt to the bowl
-            break;
-        case 9: loop(DecorPoint(815, 360), DecorPoint(755, 360), 0.6f); break;     // tap the egg box
-        case 10: loop(DecorPoint(915, 360), DecorPoint(470, 535), 1.2f); break;    // cup to the bowl
-        case 16:
-            stepIndex = 200;
+    const int step = stepIndex;
+    switch (step) {
+        case kSpoonfulIn: stepIndex = kSpoonToFlour; break;  // the second spoonful, without a tap
+        case kSaltComing: stepIndex = kSaltTap; break;
+        case kMachineComing:
+            stepIndex = kDoughOut;
             hitAreaRight->setPosition(DecorPoint(470, 335));
-            loop(DecorPoint(205, 335), DecorPoint(490, 305), 1);                  // dough out of the bowl
             break;
-        case 18:
-            stepIndex = 19;
-            loop(DecorPoint(500, 250), DecorPoint(845, 425), 1.2f);               // dough into the machine
-            break;
-        case 24:
+        case kMachineOn: stepIndex = kDoughTap; break;
+        case kStoveKnob:
             SoundStop();
             stopAllActions();
-            loop(DecorPoint(320, 160), DecorPoint(260, 160), 0.6f);               // the stove knob
             break;
-        case 26: loop(DecorPoint(915, 360), DecorPoint(350, 490), 1.2f); break;    // cup to the pot
-        case 29:
-            stepIndex = 30;
-            loop(DecorPoint(885, 230), DecorPoint(385, 445), 1.2f);               // dish to the pot
-            break;
-        case 33:
-            stepIndex = 34;
+        case kDishIn: stepIndex = kDishTap; break;
+        case kBoiling:
+            stepIndex = kPotTap;
             TouchEnable(true);
-            loop(DecorPoint(385, 285), DecorPoint(765, 425), 1);                  // pot over the sifter
             break;
-        case 37:
-            stepIndex = 38;
+        case kWaterOut:  // no hand: the pot goes behind the sifter's rim
+            stepIndex = kNoodlesJumped;
             panBack->setLocalZOrder(3);
             panFront->setLocalZOrder(2);
             break;
-        case 201:
-        case 202:
-        case 203:
-        case 204: loop(DecorPoint(400, 305), DecorPoint(460, 305), 0.6f); break;   // press the dough
-        case 205:
-            stepIndex = 17;
-            loop(DecorPoint(730, 170), DecorPoint(670, 170), 0.6f);               // the machine's button
-            break;
-        default:
-            break;
+        case kPressedFlat: stepIndex = kMachineButton; break;
+        default: break;
+    }
+    HintFor(step);
+}
+
+void Noodles::HintFor(int step) {
+    for (const HandWay& w : kHandWays)
+        if (w.step == step) {
+            HandLoop(hand, DecorPoint(w.from.x, w.from.y), DecorPoint(w.to.x, w.to.y), w.t);
+            return;
+        }
+}
+
+void Noodles::ToolArrived(int cameFor, int carry) {
+    if (stepIndex == cameFor) {
+        TouchEnable(true);
+        HandMoveCall();
+    } else if (stepIndex == carry) {
+        HintFor(cameFor);  // caught on its way: the hint of the step it came for, concealed while held
     }
 }
 

@@ -17,6 +17,56 @@ public:
     bool init() override;
     std::string describe() const override { return "Noodles"; }
 
+    // --- step values, in order of play (the dough ball's 200..205 come between 16 and 17)
+    enum Step : int {
+        kLoading = 0,           // the loading cover is up
+        kSpoonTap = 1,
+        kSpoonToFlour = 2,      // the empty spoon dragged to the flour bowl
+        kSpoonfulToBowl = 3,    // the loaded spoon dragged to the dough bowl
+        kSpoonfulIn = 4,        // after the first: back for more; after the second: the salt comes
+        kSaltComing = 5,
+        kSaltTap = 6,
+        kSaltDrag = 7,
+        kSalted = 8,
+        kEggTap = 9,
+        kCupTap = 10,           // the egg cracks into the bowl, then the water cup comes
+        kCupDrag = 11,
+        kWatered = 12,
+        kStirrerTap = 13,
+        kStirring = 14,
+        kDoughMade = 15,
+        kMachineComing = 16,
+        kDoughOut = 200,        // tap the dough in the bowl: it comes out as a ball
+        kBall = 201,            // tap the ball (pressed once), or drag it onto the board
+        kPressedOnce = 202,
+        kPressedTwice = 203,
+        kPressedThrice = 204,
+        kPressedFlat = 205,
+        kMachineButton = 17,
+        kMachineOn = 18,
+        kDoughTap = 19,
+        kDoughDrag = 20,        // the flat dough dragged into the top of the machine
+        kDoughIn = 21,
+        kNoodlesOut = 22,
+        kNoodlesDone = 23,
+        kStoveKnob = 24,
+        kPotIn = 25,
+        kPotCupTap = 26,
+        kPotCupDrag = 27,
+        kPotWatered = 28,
+        kDishIn = 29,
+        kDishTap = 30,
+        kDishDrag = 31,
+        kNoodlesInPot = 32,
+        kBoiling = 33,
+        kPotTap = 34,
+        kPotDrag = 35,          // the pot dragged over the sifter
+        kPotPour = 36,
+        kWaterOut = 37,
+        kNoodlesJumped = 38,
+        kPotAway = 39,          // the pot slides away; then the second scene
+    };
+
     // --- the dough
     wok::Sprite* background1 = nullptr;
     wok::Sprite* background2 = nullptr;
@@ -88,6 +138,12 @@ public:
     void CallAllItem();
     void CompleteedTask();
     void HandMoveCall();
+    // The tutorial hand's loop for a step, and nothing else.
+    void HintFor(int step);
+    // A tool slid in to its stand for step `cameFor`: touch on and that step's
+    // hint; if a child caught it on its way, the pick moved on to `carry`: the
+    // hint of the step it came for while the tool is carried.
+    void ToolArrived(int cameFor, int carry);
     void TimerCall(float dt);
     void StopDhar();
 

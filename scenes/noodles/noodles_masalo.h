@@ -140,6 +140,12 @@ public:
     // --- the step flow
     void Ads_LoadingCall();
     void HandMoveCall();
+    // The tutorial hand's loop for a step, and nothing else.
+    void HintFor(int step);
+    // A tool slid in to its stand for step `cameFor`: that step's hint
+    // (HandMoveCall), or its loop while a child who caught the tool on its way
+    // carries it, not yet at work.
+    void ToolArrived(int cameFor);
     void CallAllItem();
     void CompleteedTask();
     void InstructionCall();

@@ -20,34 +20,54 @@ void NoodlesMasalo::Ads_LoadingCall() {
 
 void NoodlesMasalo::HandMoveCall() {
     switch (stepIndex) {
+        case kOil: case kCapsicum: case kGreenChili: case kOnion: case kSpatula:
+        case kKetchup: case kSoySauce: case kVinegar: case kSalt:
+            TouchEnable(true);
+            break;
+        case kNoodlesIn:
+            stepIndex = kNoodlesTap;
+            HintFor(kNoodlesIn);
+            return;
+        default:
+            break;
+    }
+    HintFor(stepIndex);
+}
+
+void NoodlesMasalo::HintFor(int step) {
+    switch (step) {
         case kStoveKnob:
             HandLoop(tutorialHand, BowlPoint(520, 170), BowlPoint(460, 170), kHandKnobTime);
             break;
         case kCloseUpKnob:
             HandLoop(tutorialHand, BowlPoint(450, 300), BowlPoint(390, 300), kHandKnobTime);
             break;
-        case kOil:
-        case kCapsicum:
-        case kGreenChili:
-        case kOnion:
-        case kSpatula:
-        case kKetchup:
-        case kSoySauce:
-        case kVinegar:
-        case kSalt:
-            TouchEnable(true);
+        case kOil: case kCapsicum: case kGreenChili: case kOnion: case kSpatula:
+        case kKetchup: case kSoySauce: case kVinegar: case kSalt:
             HandLoop(tutorialHand, BowlPoint(980, 220), BowlPoint(610, 475), kHandToolTime);
             break;
         case kSpatula2:
             HandLoop(tutorialHand, BowlPoint(930, 235), BowlPoint(580, 430), kHandLateTime, false);
             break;
         case kNoodlesIn:
-            stepIndex = kNoodlesTap;
             HandLoop(tutorialHand, BowlPoint(185, 230), BowlPoint(580, 430), kHandLateTime, false);
             break;
         default:
             break;
     }
+}
+
+void NoodlesMasalo::ToolArrived(int cameFor) {
+    if (stepIndex == cameFor) {
+        HandMoveCall();
+        return;
+    }
+    // Caught on its way: the pick moved on to carrying it; until it is at work
+    // (a spatula's first touch of the pan, the salt's shake) the hint is its step's.
+    const bool carried = (cameFor == kSpatula && stepIndex == kStirring && panContents && panContents->getTag() == 2) ||
+                         (cameFor == kSalt && stepIndex == kSaltDrag) ||
+                         (cameFor == kSpatula2 && stepIndex == kFinalStirring && panVinegar && panVinegar->getTag() == 1);
+    if (carried) HintFor(cameFor);
 }
 
 void NoodlesMasalo::CallAllItem() {

@@ -64,6 +64,29 @@ inline auto firstAt(int step, int before = 0, std::function<void(noodles_play::P
     };
 }
 
+// The first scene, `before` invited and answered, until `step` has opened with
+// `tool` still sliding in but within reach (on the screen, touch on).
+inline auto firstWhileSliding(int before, int step, wok::Sprite* N::*tool) {
+    return [=](test::Harness& h) -> Scene* {
+        N* s = h.runLayer<N>();
+        if (!s) return nullptr;
+        noodles_play::Play play(h);
+        play.playTo(before);
+        if (::testing::Test::HasFatalFailure() || play.scene() != s) return nullptr;
+        for (const auto& act : noodles_play::script())
+            if (act.waitsAt == before) {
+                act.gesture(play, s);
+                break;
+            }
+        const bool caught = play.until([&] {
+            wok::Sprite* t = s->*tool;
+            return s->stepIndex == step && recipe_play::touchOn(s) && play.onScreen(t) &&
+                   t->getNumberOfRunningActions() > 0;
+        }, 6);
+        return caught ? s : nullptr;
+    };
+}
+
 // The second scene from its start, played until it stands ready at `step`.
 inline auto secondAt(int step) {
     return [step](test::Harness& h) -> Scene* {
@@ -127,6 +150,10 @@ inline std::vector<Row> noodlesRows() {
         {.name = "noodles_7_salt", .reach = firstAt(7), .hand = firstHand, .takeAt = centre(&N::saltBowl),
          .shortAt = atD(800, 150), .stepHint = wayD(875, 355, 470, 515, 0),
          .dropAt = probeOnD(456, 517, {-80, -20}), .nextHint = wayD(815, 360, 755, 360, 5.1f)},
+        // Caught on its way in, before its hint is due: the hint comes when the cup would have stood.
+        {.name = "noodles_11_cup_sliding", .reach = firstWhileSliding(N::kEggTap, N::kCupTap, &N::waterCupBack),
+         .hand = firstHand, .takeAt = centre(&N::waterCupBack), .shortAt = atD(800, 200),
+         .stepHint = wayD(915, 360, 470, 535, 0), .dropAt = probeOnD(456, 517, {0, 80})},
         // The stirrer comes after the water without a hint.
         {.name = "noodles_11_cup", .reach = firstAt(11), .hand = firstHand, .takeAt = centre(&N::waterCupBack),
          .shortAt = atD(800, 200), .stepHint = wayD(915, 360, 470, 535, 0),
@@ -152,6 +179,10 @@ inline std::vector<Row> noodlesRows() {
         {.name = "noodles_27_cup", .reach = firstAt(27), .hand = firstHand, .takeAt = centre(&N::waterCupBack),
          .shortAt = atD(1000, 200), .stepHint = wayD(915, 360, 350, 490, 0),
          .dropAt = probeOnD(358, 485, {0, 80}), .nextHint = wayD(885, 230, 385, 445, 5.8f), .rest = 6.5f},
+        {.name = "noodles_27_cup_sliding", .reach = firstWhileSliding(N::kStoveKnob, N::kPotCupTap, &N::waterCupBack),
+         .hand = firstHand, .takeAt = centre(&N::waterCupBack), .shortAt = atD(1000, 200),
+         .stepHint = wayD(915, 360, 350, 490, 0), .dropAt = probeOnD(358, 485, {0, 80}),
+         .nextHint = wayD(885, 230, 385, 445, 5.8f), .rest = 6.5f},
         // The noodles slide in 0.95 s, the clock runs 6 s, the pot comes in 1.7 s.
         {.name = "noodles_31_dish", .reach = firstAt(31), .hand = firstHand, .takeAt = centre(&N::noodleDish),
          .shortAt = atD(1000, 120), .stepHint = wayD(885, 230, 385, 445, 0),
@@ -197,6 +228,11 @@ inline std::vector<Row> noodlesRows() {
          .takeAt = centre(&M::spatula), .shortAt = atB(1050, 100), .stepHint = toolHint(0), .dropAt = onPan,
          .dropped = [](Scene* s) { return static_cast<M*>(s)->panContents->getTag() >= 3; },
          .nextHint = wayB(185, 230, 580, 430, 5.5f), .stirMoves = 30, .rest = 6.5f},
+        // Caught on its way in: the hint of the spatula's own step comes when it would have stood.
+        {.name = "noodles_57_spatula_sliding", .reach = secondWhileSliding(M::kOnion, M::kSpatula, 0.55f),
+         .hand = secondHand, .takeAt = centre(&M::spatula), .shortAt = atB(1050, 100), .stepHint = toolHint(0),
+         .dropAt = onPan, .dropped = [](Scene* s) { return static_cast<M*>(s)->panContents->getTag() >= 3; },
+         .nextHint = wayB(185, 230, 580, 430, 5.5f), .stirMoves = 30, .rest = 6.5f},
         // The tap on the dish opens its drag; its hint runs on. 1.5 s, 0.9 s, the bottle in 1 s.
         {.name = "noodles_67_dish", .reach = secondAt(M::kNoodlesTap), .hand = secondHand,
          .takeAt = centre(&M::noodlesDish), .shortAt = atB(150, 80), .stepHint = wayB(185, 230, 580, 430, 0),
@@ -220,11 +256,18 @@ inline std::vector<Row> noodlesRows() {
         {.name = "noodles_2001_salt", .reach = secondAt(M::kSalt), .hand = secondHand,
          .takeAt = centre(&M::saltBowl), .shortAt = atB(1050, 100), .stepHint = toolHint(0),
          .dropAt = probeOnB(567, 550, {0, 100}), .nextHint = wayB(930, 235, 580, 430, 6)},
+        {.name = "noodles_2001_salt_sliding", .reach = secondWhileSliding(M::kVinegar, M::kSalt, 0.65f),
+         .hand = secondHand, .takeAt = centre(&M::saltBowl), .shortAt = atB(1050, 100), .stepHint = toolHint(0),
+         .dropAt = probeOnB(567, 550, {0, 100}), .nextHint = wayB(930, 235, 580, 430, 6)},
         // The tap on the spatula opens the last stirring; no hint follows it.
         {.name = "noodles_64_spatula", .reach = secondAt(M::kSpatula2), .hand = secondHand,
          .takeAt = centre(&M::spatula), .shortAt = atB(1050, 100), .stepHint = wayB(930, 235, 580, 430, 0),
          .dropAt = onPan, .dropped = [](Scene* s) { return static_cast<M*>(s)->panVinegar->getTag() == 2; },
          .stirMoves = 30},
+        {.name = "noodles_64_spatula_sliding", .reach = secondWhileSliding(M::kSalt, M::kSpatula2, 0.85f),
+         .hand = secondHand, .takeAt = centre(&M::spatula), .shortAt = atB(1050, 100),
+         .stepHint = wayB(930, 235, 580, 430, 0), .dropAt = onPan,
+         .dropped = [](Scene* s) { return static_cast<M*>(s)->panVinegar->getTag() == 2; }, .stirMoves = 30},
     };
 }
 
