@@ -123,7 +123,7 @@ void ShowmainMasalo::TouchEnable(bool on) {
 void ShowmainMasalo::CallAllItem() {
     TouchEnable(true);
     pan::BowlAway away{.turnBy = 30, .turnSeconds = 0.2f, .via = BowlPoint(kStandX, 288), .viaSeconds = 0.5f,
-                       .to = BowlPoint(kParkMidX, 288), .toSeconds = 0.5f, .tailDelay = 0};
+                       .to = BowlPoint(kParkFarX, 288), .toSeconds = 0.5f, .tailDelay = 0};
     switch (stepIndex) {
         case kPaprikaIn:
             stepIndex = kBusy;
@@ -166,7 +166,7 @@ void ShowmainMasalo::CompleteedTask() {
                 Onion_Bowl_Fill->setScale(0.8f);
                 Onion_Bowl_Fill->setPosition(0, 65);
             }
-            pan::BringBowlPair(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kParkMidX, kStandY), BowlPoint(kStandX, kStandY), 1,
+            pan::BringBowlPair(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kParkFarX, kStandY), BowlPoint(kStandX, kStandY), 1,
                                [this] { HandMoveCall(); });
             break;
         case kOnionPoured:
@@ -343,7 +343,7 @@ void ShowmainMasalo::Reset_GaramSpoon() {
 void ShowmainMasalo::Show_Salt() {
     stepIndex = kSalt;
     if (!Salt_Bowl) return;
-    Salt_Bowl->setPosition(BowlPoint(kParkMidX, kStandY));
+    Salt_Bowl->setPosition(BowlPoint(kParkFarX, kStandY));
     run(Salt_Bowl, {Show::create(), MoveTo::create(1, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
 }
 
@@ -372,7 +372,7 @@ void ShowmainMasalo::Hide_Maslal_Stove() {
     stepIndex = kStirred;
     if (Stir_Chamcho) {
         Stir_Chamcho->stopAllActions();
-        run(Stir_Chamcho, {Show::create(), MoveTo::create(1.5f, BowlPoint(kParkMidX, 314)), Call([this] { CompleteedTask(); })});
+        run(Stir_Chamcho, {Show::create(), MoveTo::create(1.5f, BowlPoint(kParkFarX, 314)), Call([this] { CompleteedTask(); })});
     }
     RandomSound();
     CallPartical(BowlPoint(525, 363), kBurstPlist);

@@ -203,7 +203,7 @@ void StirFryScene::ShakeSalt(Sprite* bowl, Sprite* panSalt, Node* probe, float f
     bowl->setPosition(BowlPoint(677, 519));
     run(bowl, {RotateTo::create(0.1f, -100), DelayTime::create(3), RotateTo::create(0.1f, 0),
                MoveTo::create(0.8f, BowlPoint(930, 355)), DelayTime::create(0.2f),
-               MoveTo::create(0.8f, BowlPoint(kParkMidX, 355)), TouchOn(), Call(std::move(then)), Hide::create()});
+               MoveTo::create(0.8f, BowlPoint(kParkFarX, 355)), TouchOn(), Call(std::move(then)), Hide::create()});
     run(bowl, {DelayTime::create(0.15f), Call([this, flourX] { CallPartical(BowlPoint(flourX, 495), "flour.plist"); })});
     run(bowl, {DelayTime::create(0.15f), Sound("add_powder.mp3"), DelayTime::create(1.2f), Sound("add_powder.mp3")});
     run(panSalt, {DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, 0.85f * scaleMin),

@@ -73,7 +73,7 @@ void NoodlesMasalo::ToolArrived(int cameFor) {
 void NoodlesMasalo::CallAllItem() {
     TouchEnable(true);
     const recipe::pan::BowlAway away{.turnBy = 30, .turnSeconds = 0.2f, .via = BowlPoint(kStandX, 288),
-                                     .viaSeconds = 0.5f, .to = BowlPoint(kParkMidX, 288), .toSeconds = 0.5f,
+                                     .viaSeconds = 0.5f, .to = BowlPoint(kParkFarX, 288), .toSeconds = 0.5f,
                                      .tailDelay = 0.5f};
     switch (stepIndex) {
         case kCapsicumTipped:
@@ -124,7 +124,7 @@ void NoodlesMasalo::CallAllItem() {
                     if (spatula) {
                         spatula->stopAllActions();
                         spatula->runAction(Sequence::create(
-                            {Show::create(), MoveTo::create(1.5f, BowlPoint(kParkMidX, 314)), Hide::create()}));
+                            {Show::create(), MoveTo::create(1.5f, BowlPoint(kParkFarX, 314)), Hide::create()}));
                     }
                     runAction(Sequence::create({DelayTime::create(0.5f), Call([this] { RandomSound(); }),
                                                 DelayTime::create(0.5f), Call([this] { Spring_Pan(); })}));

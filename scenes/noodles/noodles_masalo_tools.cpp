@@ -189,7 +189,7 @@ void NoodlesMasalo::Reset_GaramSpoon() {
 void NoodlesMasalo::Show_Salt() {
     stepIndex = kSalt;
     if (!saltBowl) return;
-    saltBowl->setPosition(BowlPoint(kParkMidX, kStandY));
+    saltBowl->setPosition(BowlPoint(kParkFarX, kStandY));
     ArriveThen(saltBowl, {Show::create(), MoveTo::create(0.8f, BowlPoint(kStandX, kStandY))},
                {Call([this] { ToolArrived(kSalt); })});
 }
@@ -226,7 +226,7 @@ void NoodlesMasalo::Hide_Maslal_Stove() {
     if (spatula) {
         spatula->stopAllActions();
         spatula->runAction(Sequence::create(
-            {Show::create(), MoveTo::create(0.95f, BowlPoint(kParkMidX, 314)), Call([this] { CompleteedTask(); })}));
+            {Show::create(), MoveTo::create(0.95f, BowlPoint(kParkFarX, 314)), Call([this] { CompleteedTask(); })}));
     }
     RandomSound();
     CallPartical(BowlPoint(525, 363), kBurstPlist);
