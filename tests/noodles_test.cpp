@@ -46,7 +46,7 @@ play::ParkingWatch parkingWatch(N* s, Size w) {
     auto d = [w](float x, float y) { return decorationPoint(w, x, y); };
     std::vector<Vec2> points{d(1750, 255), d(-550, 330), d(-550, 565)};
     for (float y : std::initializer_list<float>{175, 230, 245, 255, 274, 350, 355, 390, 460, 495, 497})
-        points.push_back(d(N::kParkRightX, y));
+        points.push_back(d(N::kParkFarX, y));
     for (float y : std::initializer_list<float>{200, 280, 330, 350, 403}) points.push_back(d(-500, y));
     play::ParkingWatch watch(s, w, points);
     watch.ignore(s->background2);  // the sky above the table reaches down into the window

@@ -4,10 +4,13 @@
 // then the scene hands over to NoodlesMasalo.
 //
 // Every object is built at creation from the tables in noodles.cpp, parked
-// off screen or hidden until its step. stepIndex holds the step code: 0 to 39
-// in order of play, with an excursion through 200..205 (the dough ball)
+// off screen or hidden until its step. stepIndex holds the step (Step): 0 to
+// 39 in order of play, with an excursion through 200..205 (the dough ball)
 // between 16 and 17. Taps are in noodles_taps.cpp, drags in noodles_drags.cpp.
 #pragma once
+#include <initializer_list>
+#include <vector>
+
 #include "scenes/common/recipe_scene.h"
 
 class Noodles : public recipe::RecipeScene {
@@ -152,19 +155,66 @@ public:
     void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
 
     // Design numbers used by the tests and the step code alike.
-    static constexpr float kParkRightX = 1700;
     static constexpr int kStirsPerMove = 2;
     static constexpr int kDoughDone = 200;  // stirCount at which the dough is made
     static constexpr int kPourStreamTag = 1000;
 
 private:
-    // Water poured from the cup into the bowl (value 11) or into the pot (27).
+    static constexpr const char* kBurst = "explosion_0.plist";
+
+    // --- the shapes the steps repeat
+    // A tool's slide: shown after `delay`, to `to` in 0.8 s; `then` follows.
+    static std::vector<wok::Action*> Slide(Vec2 to, float delay = 0, std::initializer_list<wok::Action*> then = {});
+    wok::Action* HintCall();   // HandMoveCall
+    wok::Action* NextCall();   // CompleteedTask
+    wok::Action* BurstCall(Vec2 design);  // the praise burst at a design point
+    Vec2 Stand() const;        // where a tool comes to stand, right of the bowl
+    Vec2 StandParked() const;  // right of the window, at the stand's height
+
+    // --- CompleteedTask, a step at a time
+    void SwapFlourForSalt();
+    void BringEggBox();
+    void SwapEggBoxForCup();
+    // Both halves of the water cup slide in to the stand after `delay`; the
+    // moment they stand, ToolArrived(cameFor, carry).
+    void BringCup(float delay, int cameFor, int carry);
+    void BringStirrer();
+    void BringMachine();
+    void LiftMachine();
+    void KeepNoodlesComing();
+    void SwapMachineForStove();
+    void BringPotCup();
+    void BringDish();
+    void StartBoiling();
+    void EndPotPour();
+    void SendPotAway();
+
+    // --- the drops, a step at a time (DropAtStep)
+    void DropAtStep();
+    void TakeSpoonful();
+    void PourSpoonful();
+    void ShakeSaltIn();
+    // Water poured from the cup into the bowl or into the pot.
     struct Pour;
     void PourWater(const Pour& pour);
-    void DropAtStep();
+    void DropDoughInMachine();
+    void TipDish();
+    void TipPot();
+    void PutBallOnBoard();
     void Stir(Vec2 p);
+    void ParkProbe();
+
+    // --- the taps, a step at a time (TouchOnSprite)
+    void PickSpoon();
+    void PickSalt();
+    void PickCup(int next);
+    void PickStirrer();
+    void TakeDoughOut();
+    void PressBall();
+    void StartMachine();
+    void PickFlatDough();
+    void PickDish();
+    void PickPot();
     void CrackEgg();
     void LightStove();
-    void PressDough(float sx, float sy);
-    void ParkProbe();
 };
