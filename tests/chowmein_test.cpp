@@ -255,7 +255,8 @@ TEST(ChowMeinBoiling, ThePanPourEndsInTheSieveAndTheSecondSceneFollows) {
     ASSERT_TRUE(p.until([&] { return h.currentLayerName() == "ShowmainMasalo"; }, 8));
     const double left = h.now() - dropped;
     // Water out by 3 s, the noodles jump at 3.35 s and land in the sieve at 3.95 s; the pans then leave in 1.5 s.
-    const std::vector<std::pair<int, double>> expected = {{36, 0}, {37, 3.0}, {38, 3.35}, {39, 3.95}};
+    const std::vector<std::pair<int, double>> expected = {
+        {F::kPanPour, 0}, {F::kPanPour2, 3.0}, {F::kPanPour3, 3.35}, {F::kPansOut, 3.95}};
     ASSERT_EQ(at.size(), expected.size()) << ::testing::PrintToString(at);
     for (size_t i = 0; i < at.size(); ++i) {
         EXPECT_EQ(at[i].first, expected[i].first);

@@ -82,7 +82,6 @@ bool Showmain::init() {
     style.starMapping = recipe::RecipeStyle::StarMapping::None;  // no celebration in this scene
     if (!initRecipe(style)) return false;
 
-    stepIndex = 0;
     offscreenShiftX = kOffscreenShift;
     buildObjects();
     AddTutorialHand(Hand);

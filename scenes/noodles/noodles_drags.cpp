@@ -205,7 +205,8 @@ void Noodles::TipDish() {
                       RotateBy::create(0.25f, 30), Hide::create(), Sound(kDropSound), NextCall(),
                       BurstCall({380, 380})});
     run(panNoodlesA, {DelayTime::create(0.95f), ScaleTo::create(0.001f, 1), Show::create()});
-    run(noodleDish, {DelayTime::create(0.95f), RotateBy::create(0.01f, 30), MoveTo::create(1.1f, DecorPoint(kParkFarX, 497))});
+    run(noodleDish,
+        {DelayTime::create(0.95f), RotateBy::create(0.01f, 30), MoveTo::create(1.1f, DecorPoint(kParkFarX, 497))});
 }
 
 // The pot tips over the sifter; the rest runs by itself.

@@ -55,7 +55,7 @@ inline auto firstAt(int step, int before = 0, std::function<void(noodles_play::P
         noodles_play::Play play(h);
         play.playTo(step);
         for (int k = 0; k < before && !::testing::Test::HasFatalFailure(); ++k) {
-            play.playTo(step == 2 ? 3 : 2);
+            play.playTo(step == N::kSpoonToFlour ? N::kSpoonfulToBowl : N::kSpoonToFlour);
             play.playTo(step);
         }
         if (::testing::Test::HasFatalFailure() || play.scene() != s) return nullptr;
@@ -132,22 +132,22 @@ inline std::vector<Row> noodlesRows() {
     return {
         // --- the first scene
         // The tap on the spoon leaves the spoon's hint running; the spoonful stays in the finger.
-        {.name = "noodles_2_spoon", .reach = firstAt(2), .hand = firstHand, .takeAt = centre(&N::spoon),
+        {.name = "noodles_2_spoon", .reach = firstAt(N::kSpoonToFlour), .hand = firstHand, .takeAt = centre(&N::spoon),
          .shortAt = atD(700, 120), .stepHint = wayD(820, 235, 895, 445, 0),
          .dropAt = probeOnD(935, 345, {-170, -30}), .nextHint = wayD(873, 335, 485, 510, 0.6f), .nextAtLift = true},
-        {.name = "noodles_3_spoonful", .reach = firstAt(3), .hand = firstHand, .takeAt = centre(&N::spoon),
+        {.name = "noodles_3_spoonful", .reach = firstAt(N::kSpoonfulToBowl), .hand = firstHand, .takeAt = centre(&N::spoon),
          .shortAt = atD(800, 150), .stepHint = wayD(873, 335, 485, 510, 0),
          .dropAt = probeOnD(456, 517, {-80, -20}), .nextHint = wayD(570, 515, 960, 320, 2.7f)},
         // The second spoonful: the hint sent the spoon back without a tap.
-        {.name = "noodles_2_spoon_again", .reach = firstAt(2, 1), .hand = firstHand, .takeAt = centre(&N::spoon),
+        {.name = "noodles_2_spoon_again", .reach = firstAt(N::kSpoonToFlour, 1), .hand = firstHand, .takeAt = centre(&N::spoon),
          .shortAt = atD(800, 150), .stepHint = wayD(570, 515, 960, 320, 0),
          .dropAt = probeOnD(935, 345, {-170, -30}), .nextHint = wayD(873, 335, 485, 510, 0.6f), .nextAtLift = true},
         // 2.7 s of flour, then the bowls change in 1.1 s.
-        {.name = "noodles_3_spoonful_again", .reach = firstAt(3, 1), .hand = firstHand, .takeAt = centre(&N::spoon),
+        {.name = "noodles_3_spoonful_again", .reach = firstAt(N::kSpoonfulToBowl, 1), .hand = firstHand, .takeAt = centre(&N::spoon),
          .shortAt = atD(800, 150), .stepHint = wayD(873, 335, 485, 510, 0),
          .dropAt = probeOnD(456, 517, {-80, -20}), .nextHint = wayD(875, 355, 470, 515, 3.8f)},
         // The salt shakes 2.7 s and leaves in 1.6 s; the egg box comes in 0.8 s.
-        {.name = "noodles_7_salt", .reach = firstAt(7), .hand = firstHand, .takeAt = centre(&N::saltBowl),
+        {.name = "noodles_7_salt", .reach = firstAt(N::kSaltDrag), .hand = firstHand, .takeAt = centre(&N::saltBowl),
          .shortAt = atD(800, 150), .stepHint = wayD(875, 355, 470, 515, 0),
          .dropAt = probeOnD(456, 517, {-80, -20}), .nextHint = wayD(815, 360, 755, 360, 5.1f)},
         // Caught on its way in, before its hint is due: the hint comes when the cup would have stood.
@@ -155,28 +155,28 @@ inline std::vector<Row> noodlesRows() {
          .hand = firstHand, .takeAt = centre(&N::waterCupBack), .shortAt = atD(800, 200),
          .stepHint = wayD(915, 360, 470, 535, 0), .dropAt = probeOnD(456, 517, {0, 80})},
         // The stirrer comes after the water without a hint.
-        {.name = "noodles_11_cup", .reach = firstAt(11), .hand = firstHand, .takeAt = centre(&N::waterCupBack),
+        {.name = "noodles_11_cup", .reach = firstAt(N::kCupDrag), .hand = firstHand, .takeAt = centre(&N::waterCupBack),
          .shortAt = atD(800, 200), .stepHint = wayD(915, 360, 470, 535, 0),
          .dropAt = probeOnD(456, 517, {0, 80})},
         // Stirring: no hint of its own; once the dough is done the bowl moves aside and the
         // machine comes in 1.3 s.
-        {.name = "noodles_14_stirrer", .reach = firstAt(14), .hand = firstHand, .takeAt = centre(&N::stirrer),
+        {.name = "noodles_14_stirrer", .reach = firstAt(N::kStirring), .hand = firstHand, .takeAt = centre(&N::stirrer),
          .shortAt = atD(1000, 150), .dropAt = probeOnD(468, 330, {-90, -60}),
          .nextHint = wayD(205, 335, 490, 305, 1.3f), .stirMoves = N::kDoughDone / N::kStirsPerMove + 10},
         // The ball out of the bowl may be carried onto the board; a finger put down on it
         // presses it instead, so the drag starts beside it.
         {.name = "noodles_201_ball",
-         .reach = firstAt(200, 0, [](noodles_play::Play& p, N* s) { p.tap(s->doughBowlDough); }),
+         .reach = firstAt(N::kDoughOut, 0, [](noodles_play::Play& p, N* s) { p.tap(s->doughBowlDough); }),
          .hand = firstHand, .takeAt = atD(330, 100), .shortAt = atD(250, 150),
          .stepHint = wayD(400, 305, 460, 305, 0), .dropAt = atD(470, 335), .nextHint = wayD(400, 305, 460, 305, 0)},
         // The dough drops in 1.5 s, the machine makes noodles 1.4 s and 4.5 s, the stove comes in 1.1 s.
         {.name = "noodles_20_dough",
-         .reach = firstAt(19, 0, [](noodles_play::Play& p, N* s) { p.tap(s->doughMix); }),
+         .reach = firstAt(N::kDoughTap, 0, [](noodles_play::Play& p, N* s) { p.tap(s->doughMix); }),
          .hand = firstHand, .takeAt = centre(&N::doughMix), .shortAt = atD(300, 150),
          .stepHint = wayD(500, 250, 845, 425, 0), .dropAt = probeOnD(850, 415, {0, -60}),
          .nextHint = wayD(320, 160, 260, 160, 8.5f)},
         // The cup pours and leaves in 5 s; the dish comes in 0.8 s.
-        {.name = "noodles_27_cup", .reach = firstAt(27), .hand = firstHand, .takeAt = centre(&N::waterCupBack),
+        {.name = "noodles_27_cup", .reach = firstAt(N::kPotCupDrag), .hand = firstHand, .takeAt = centre(&N::waterCupBack),
          .shortAt = atD(1000, 200), .stepHint = wayD(915, 360, 350, 490, 0),
          .dropAt = probeOnD(358, 485, {0, 80}), .nextHint = wayD(885, 230, 385, 445, 5.8f), .rest = 6.5f},
         {.name = "noodles_27_cup_sliding", .reach = firstWhileSliding(N::kStoveKnob, N::kPotCupTap, &N::waterCupBack),
@@ -184,11 +184,11 @@ inline std::vector<Row> noodlesRows() {
          .stepHint = wayD(915, 360, 350, 490, 0), .dropAt = probeOnD(358, 485, {0, 80}),
          .nextHint = wayD(885, 230, 385, 445, 5.8f), .rest = 6.5f},
         // The noodles slide in 0.95 s, the clock runs 6 s, the pot comes in 1.7 s.
-        {.name = "noodles_31_dish", .reach = firstAt(31), .hand = firstHand, .takeAt = centre(&N::noodleDish),
+        {.name = "noodles_31_dish", .reach = firstAt(N::kDishDrag), .hand = firstHand, .takeAt = centre(&N::noodleDish),
          .shortAt = atD(1000, 120), .stepHint = wayD(885, 230, 385, 445, 0),
          .dropAt = probeOnD(358, 485, {-50, 30}), .nextHint = wayD(385, 285, 765, 425, 8.7f), .rest = 9.5f},
         // The pot pours into the sifter; the scene then hands over without a hint.
-        {.name = "noodles_35_pot", .reach = firstAt(35), .hand = firstHand, .takeAt = centre(&N::panBack),
+        {.name = "noodles_35_pot", .reach = firstAt(N::kPotDrag), .hand = firstHand, .takeAt = centre(&N::panBack),
          .shortAt = atD(200, 120), .stepHint = wayD(385, 285, 765, 425, 0),
          .dropAt = probeOnD(770, 430, {170, -30})},
 
