@@ -18,27 +18,26 @@ using namespace recipe::layout;
 using Obj = recipe::layout::Row<Noodles>;
 
 using N = Noodles;
-constexpr float kPark = N::kParkFarX;
 constexpr float kOffLeft = -500;  // parked left of the window
 
 // Objects 1 to 43, in drawing order among equal z.
 const Obj kKitchen[] = {
     {&N::background1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {}},
     {&N::background2, "BG_2.png", nullptr, 0, At::Plain, 568, 855, Sc::Stretched, 1, kSame, {}},
-    {&N::doughBowl, "Noodles_Bolw.png", nullptr, 0, At::Decoration, kPark, 355, Sc::Min, 1, kSame, {}},
+    {&N::doughBowl, "Noodles_Bolw.png", nullptr, 0, At::Decoration, N::kParkFarX, 355, Sc::Min, 1, kSame, {}},
     {&N::doughBowlDough, "Noodles_Bolw_Mix8.png", &N::doughBowl, 0, At::Local, 242, 232, Sc::Abs, 1, kSame, kHidden},
-    {&N::doughMix, "Noodles_Bolw_Mix8.png", nullptr, 0, At::Decoration, kPark, 245, Sc::Min, 0.85f, kSame, {}},
-    {&N::flourBowlBack, "Manchurian_Flour_Bowl1.png", nullptr, 0, At::Decoration, kPark, 245, Sc::Min, 1, kSame, {}},
+    {&N::doughMix, "Noodles_Bolw_Mix8.png", nullptr, 0, At::Decoration, N::kParkFarX, 245, Sc::Min, 0.85f, kSame, {}},
+    {&N::flourBowlBack, "Manchurian_Flour_Bowl1.png", nullptr, 0, At::Decoration, N::kParkFarX, 245, Sc::Min, 1, kSame, {}},
     {&N::flourBowlFlour, "Noodel_Flour_Bowl_RefineFlour.png", &N::flourBowlBack, 0, At::Local, 143, 123, Sc::Abs, 1,
      kSame, {.tag = 1}},
-    {&N::flourBowlFront, "Manchurian_Flour_Bowl2.png", nullptr, 0, At::Decoration, kPark, 245, Sc::Min, 1, kSame, {}},
+    {&N::flourBowlFront, "Manchurian_Flour_Bowl2.png", nullptr, 0, At::Decoration, N::kParkFarX, 245, Sc::Min, 1, kSame, {}},
     {&N::saltBowl, "Pasta_Bowl_salt.png", nullptr, 0, At::Decoration, 997, 310, Sc::Min, 1, kSame, kHidden},
-    {&N::eggBox, "burger_screen1_item6.png", nullptr, 0, At::Decoration, kPark, 495, Sc::Min, 1.2f, kSame, kHidden},
+    {&N::eggBox, "burger_screen1_item6.png", nullptr, 0, At::Decoration, N::kParkFarX, 495, Sc::Min, 1.2f, kSame, kHidden},
     {&N::waterCupBack, "cup2_0.png", nullptr, 5, At::Decoration, N::kOffstageX, 255, Sc::Min, 1, kSame, {}},
     {&N::waterCupWater, "cup2_water.png", &N::waterCupBack, 0, At::Local, 70, 109, Sc::Abs, 1, kSame, {}},
     {&N::waterCupFront, "cup2_1.png", nullptr, 5, At::Decoration, N::kOffstageX, 255, Sc::Min, 1, kSame, {}},
     {&N::waterStream, "water1.png", &N::waterCupFront, 100, At::Local, -89, 180, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
-    {&N::spoon, "Spoon.png", nullptr, 20, At::Decoration, kPark, 175, Sc::Min, 0.7f, kSame, {.hidden = true, .tag = 1, .rotation = 30}},
+    {&N::spoon, "Spoon.png", nullptr, 20, At::Decoration, N::kParkFarX, 175, Sc::Min, 0.7f, kSame, {.hidden = true, .tag = 1, .rotation = 30}},
     {&N::spoonFlour, "Spoon_CornFloar.png", &N::spoon, 20, At::Local, 80, 80, Sc::Abs, 0, kSame, {}},
     {&N::mixingBowl, "Noodles_Bolw.png", nullptr, 0, At::Decoration, 468, 330, Sc::Min, 1, kSame, {.opacity = 0, .tag = 1}},
     {&N::bowlFlour, "Noodles_Flour.png", &N::mixingBowl, 0, At::Local, 238, 242, Sc::Abs, 0, kSame, {.tag = 1}},
@@ -46,9 +45,9 @@ const Obj kKitchen[] = {
     {&N::bowlEgg, "bowl_egg0.png", &N::mixingBowl, 0, At::Local, 254, 176, Sc::Abs, 1, kSame, kHidden},
     {&N::egg, "egg1222.png", nullptr, 0, At::Decoration, 930, 350, Sc::Min, 1, kSame, kHidden},
     {&N::bowlWater, "Noodles_Bolw_water1.png", &N::mixingBowl, 0, At::Local, 238, 242, Sc::Abs, 0, kSame, {.hidden = true, .tag = 1}},
-    {&N::stirrer, "burger_screen3_stir.png", nullptr, 50, At::Decoration, kPark, 350, Sc::Min, 1.2f, kSame, {.rotation = -10}},
-    {&N::machineBack, "Noodles_Machine1.png", nullptr, 0, At::Decoration, kPark, 350, Sc::Min, 1, kSame, {}},
-    {&N::machineFront, "Noodles_Machine2.png", nullptr, 0, At::Decoration, kPark, 350, Sc::Min, 1, kSame, {}},
+    {&N::stirrer, "burger_screen3_stir.png", nullptr, 50, At::Decoration, N::kParkFarX, 350, Sc::Min, 1.2f, kSame, {.rotation = -10}},
+    {&N::machineBack, "Noodles_Machine1.png", nullptr, 0, At::Decoration, N::kParkFarX, 350, Sc::Min, 1, kSame, {}},
+    {&N::machineFront, "Noodles_Machine2.png", nullptr, 0, At::Decoration, N::kParkFarX, 350, Sc::Min, 1, kSame, {}},
     {&N::machineButton, "Noodles_Machine_BT2.png", &N::machineFront, 0, At::Local, 128, 70, Sc::Abs, 1, kSame, {}},
     {&N::noodleDish, "Noodles_Dish.png", nullptr, 4, At::Decoration, kOffLeft, 350, Sc::Min, 1, kSame, {}},
     {&N::dishNoodles, "Noodles_Machine_Noodles9.png", &N::noodleDish, 0, At::Local, 152, 82, Sc::Abs, 0, kSame, {}},
@@ -60,12 +59,12 @@ const Obj kKitchen[] = {
     {&N::panNoodlesA, "Noodles_Boil_Noodles2.png", &N::panBack, 0, At::Local, 358, 125, Sc::Abs, 0, kSame, {}},
     {&N::panNoodlesB, "Noodles_Boil_Noodles3.png", &N::panBack, 0, At::Local, 356, 120, Sc::Abs, 0, kSame, {}},
     {&N::panFront, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
-    {&N::boilPanBack, "Noodles_Boil_pan1.png", nullptr, 0, At::Decoration, kPark, 230, Sc::Min, 1, kSame, {}},
+    {&N::boilPanBack, "Noodles_Boil_pan1.png", nullptr, 0, At::Decoration, N::kParkFarX, 230, Sc::Min, 1, kSame, {}},
     {&N::boilPanNoodles, "Noodles_Boil_Noodles3.png", &N::boilPanBack, 0, At::Local, 67, 127, Sc::Abs, 0, kSame, {}},
-    {&N::boilPanFront, "Noodles_Boil_pan2.png", nullptr, 0, At::Decoration, kPark, 230, Sc::Min, 1, kSame, {}},
-    {&N::sifterBack, "Noodles_Sifter1.png", nullptr, 0, At::Decoration, kPark, 230, Sc::Min, 0.95f, kSame, {}},
+    {&N::boilPanFront, "Noodles_Boil_pan2.png", nullptr, 0, At::Decoration, N::kParkFarX, 230, Sc::Min, 1, kSame, {}},
+    {&N::sifterBack, "Noodles_Sifter1.png", nullptr, 0, At::Decoration, N::kParkFarX, 230, Sc::Min, 0.95f, kSame, {}},
     {&N::sifterNoodles, "Noodles_Boil_Noodles2.png", &N::sifterBack, 0, At::Local, 199, 104, Sc::Abs, 1, kSame, kHidden},
-    {&N::sifterFront, "Noodles_Sifter2.png", nullptr, 0, At::Decoration, kPark, 230, Sc::Min, 0.95f, kSame, {}},
+    {&N::sifterFront, "Noodles_Sifter2.png", nullptr, 0, At::Decoration, N::kParkFarX, 230, Sc::Min, 0.95f, kSame, {}},
     {&N::timerSprite, "Timer.png", nullptr, 200, At::Decoration, 790, 200, Sc::Min, 1, kSame, kHidden},
 };
 
@@ -149,10 +148,10 @@ void Noodles::CallAllItem() {
     run(doughBowl, {MoveTo::create(0.9f, DecorPoint(468, 330))});
     TouchEnable(false);
     for (Sprite* half : {flourBowlBack, flourBowlFront}) {
-        half->setPosition(DecorPoint(kPark, 390));
+        half->setPosition(DecorPoint(kParkFarX, 390));
         run(half, {DelayTime::create(0.6f), MoveTo::create(kSlide, DecorPoint(940, 390))});
     }
-    spoon->setPosition(DecorPoint(kPark, 255));
+    spoon->setPosition(DecorPoint(kParkFarX, 255));
     run(spoon, Slide(DecorPoint(903, 255), 1, {HintCall(), TouchOn()}));
 }
 
@@ -173,7 +172,7 @@ Action* Noodles::BurstCall(Vec2 design) {
     return Call([this, design] { CallPartical(DecorPoint(design.x, design.y), kBurst); });
 }
 Vec2 Noodles::Stand() const { return DecorPoint(930, 355); }
-Vec2 Noodles::StandParked() const { return DecorPoint(kPark, 355); }
+Vec2 Noodles::StandParked() const { return DecorPoint(kParkFarX, 355); }
 
 // --- the step switch, by the value it finds
 
@@ -205,7 +204,7 @@ void Noodles::SwapFlourForSalt() {
     TouchEnable(false);
     run(flourBowlFront, Slide(StandParked(), 0.3f));
     run(flourBowlBack, Slide(StandParked(), 0.3f, {TouchOn(), HintCall()}));
-    run(spoon, {MoveTo::create(kSlide, DecorPoint(903, 175)), MoveTo::create(kSlide, DecorPoint(kPark, 175))});
+    run(spoon, {MoveTo::create(kSlide, DecorPoint(903, 175)), MoveTo::create(kSlide, DecorPoint(kParkFarX, 175))});
     saltBowl->setPosition(StandParked());
     run(saltBowl, Slide(Stand(), 0.3f, {TouchOn(), HintCall()}));
 }
@@ -292,9 +291,9 @@ void Noodles::SwapMachineForStove() {
     machineButton->stopAllActions();
     machineNoodles->stopAllActions();
     machineNoodles->setVisible(false);
-    run(machineBack, {MoveTo::create(0.9f, DecorPoint(kPark, 460))});
-    run(machineFront, {MoveTo::create(0.9f, DecorPoint(kPark, 460))});
-    run(noodleDish, {MoveTo::create(1.1f, DecorPoint(kPark, 274)), TouchOn()});
+    run(machineBack, {MoveTo::create(0.9f, DecorPoint(kParkFarX, 460))});
+    run(machineFront, {MoveTo::create(0.9f, DecorPoint(kParkFarX, 460))});
+    run(noodleDish, {MoveTo::create(1.1f, DecorPoint(kParkFarX, 274)), TouchOn()});
     stove->setPosition(DecorPoint(kOffLeft, 280));
     run(stove, {MoveTo::create(1.1f, DecorPoint(370, 280)), HintCall()});
 }
@@ -313,7 +312,7 @@ void Noodles::BringPotCup() {
 // Water in the pot: the dish of noodles comes back.
 void Noodles::BringDish() {
     stepIndex = kDishIn;
-    noodleDish->setPosition(DecorPoint(kPark, 230));
+    noodleDish->setPosition(DecorPoint(kParkFarX, 230));
     dishNoodles->setVisible(true);
     dishNoodles->setScale(1);
     run(noodleDish, Slide(DecorPoint(885, 230), 0, {HintCall()}));

@@ -184,6 +184,7 @@ public:
 
 private:
     void buildObjects();
+    void NextFryingStage();
     void giveStagePictures(int stage, bool capsicumToo);
     void handleDrag(wok::Vec2 finger);
     void dragSalt(wok::Vec2 finger);

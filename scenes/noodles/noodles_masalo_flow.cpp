@@ -88,56 +88,60 @@ void NoodlesMasalo::CallAllItem() {
             stepIndex = kBusy;
             recipe::pan::SendBowlPairAway(onionBowl, onionBowlFront, away, [this] { Show_Chamcho(); });
             break;
-        case kStirring: {
-            if (!panContents) break;
-            auto next = [this](float after) {
-                runAction(Sequence::create({DelayTime::create(after), Call([this] { CallAllItem(); })}));
-            };
-            switch (panContents->getTag()) {
-                case 3:
-                    panContents->setTag(4);
-                    giveStagePictures(1, true);
-                    if (onionPiece[14]) onionPiece[14]->stopAllActions();
-                    next(0.7f);
-                    break;
-                case 4:
-                    panContents->setTag(5);
-                    giveStagePictures(2, true);
-                    next(1);
-                    break;
-                case 5:
-                    recipe::pan::StopAll(stirredPieces());
-                    panContents->setTag(6);
-                    giveStagePictures(3, true);
-                    if (onionPiece[14]) onionPiece[14]->stopAllActions();
-                    next(1);
-                    break;
-                case 6:
-                    panContents->stopAllActions();
-                    panContents->setScale(scaleMin);
-                    panContents->setRotation(0);
-                    if (spatula) spatula->setTexture("Use_tool1.png");
-                    panContents->setTag(7);
-                    giveStagePictures(4, false);
-                    TouchEnable(false);
-                    HoldTool(nullptr);  // the spatula is sent away
-                    if (spatula) {
-                        spatula->stopAllActions();
-                        spatula->runAction(Sequence::create(
-                            {Show::create(), MoveTo::create(1.5f, BowlPoint(kParkFarX, 314)), Hide::create()}));
-                    }
-                    runAction(Sequence::create({DelayTime::create(0.5f), Call([this] { RandomSound(); }),
-                                                DelayTime::create(0.5f), Call([this] { Spring_Pan(); })}));
-                    break;
-                case 7:
-                    panContents->setTag(8);
-                    giveStagePictures(4, true);
-                    break;
-                default:
-                    break;
-            }
+        case kStirring:
+            NextFryingStage();
             break;
-        }
+        default:
+            break;
+    }
+}
+
+// The frying stages, one a call, by the oil layer's tag; the last sends the spatula away.
+void NoodlesMasalo::NextFryingStage() {
+    if (!panContents) return;
+    auto next = [this](float after) {
+        runAction(Sequence::create({DelayTime::create(after), Call([this] { CallAllItem(); })}));
+    };
+    switch (panContents->getTag()) {
+        case 3:
+            panContents->setTag(4);
+            giveStagePictures(1, true);
+            if (onionPiece[14]) onionPiece[14]->stopAllActions();
+            next(0.7f);
+            break;
+        case 4:
+            panContents->setTag(5);
+            giveStagePictures(2, true);
+            next(1);
+            break;
+        case 5:
+            recipe::pan::StopAll(stirredPieces());
+            panContents->setTag(6);
+            giveStagePictures(3, true);
+            if (onionPiece[14]) onionPiece[14]->stopAllActions();
+            next(1);
+            break;
+        case 6:
+            panContents->stopAllActions();
+            panContents->setScale(scaleMin);
+            panContents->setRotation(0);
+            if (spatula) spatula->setTexture("Use_tool1.png");
+            panContents->setTag(7);
+            giveStagePictures(4, false);
+            TouchEnable(false);
+            HoldTool(nullptr);  // the spatula is sent away
+            if (spatula) {
+                spatula->stopAllActions();
+                spatula->runAction(Sequence::create(
+                    {Show::create(), MoveTo::create(1.5f, BowlPoint(kParkFarX, 314)), Hide::create()}));
+            }
+            runAction(Sequence::create({DelayTime::create(0.5f), Call([this] { RandomSound(); }),
+                                        DelayTime::create(0.5f), Call([this] { Spring_Pan(); })}));
+            break;
+        case 7:
+            panContents->setTag(8);
+            giveStagePictures(4, true);
+            break;
         default:
             break;
     }
