@@ -274,8 +274,7 @@ void Showmain::StopDhar() {
 void Showmain::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
 
-    if (stepIndex == kStoveKnob && Stove_Knob && Stove_Knob->isVisible() &&
-        recipe::steps::hit(Stove_Knob, Stove_Touch_Point)) {
+    if (stepIndex == kStoveKnob && hitShown(Stove_Knob, Stove_Touch_Point)) {
         HandOff(Hand);
         if (Dummy_Target_2) Dummy_Target_2->setPosition(DecorPoint(358, 485));
         if (Stove_Flame) Stove_Flame->setVisible(true);

@@ -283,7 +283,7 @@ void StirFryScene::Serve(const Serving& s, ParticleSystem*& smoke, const std::fu
 // --- eating
 
 bool StirFryScene::TapChopsticks(Sprite* left, Sprite* right) {
-    if (!right || !right->isVisible() || !Hit(right)) return false;
+    if (!HitShown(right)) return false;
     if (left) left->setRotation(-10);
     right->setRotation(10);
     TouchEnable(false);
