@@ -166,8 +166,8 @@ void ShowmainMasalo::CompleteedTask() {
                 Onion_Bowl_Fill->setScale(0.8f);
                 Onion_Bowl_Fill->setPosition(0, 65);
             }
-            pan::BringBowlPair(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kParkFarX, kStandY), BowlPoint(kStandX, kStandY), 1,
-                               [this] { HandMoveCall(); });
+            BringBowl(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kParkFarX, kStandY), BowlPoint(kStandX, kStandY), 1,
+                      [this] { HandMoveCall(); });
             break;
         case kOnionPoured:
         case kGarlicPoured: {
@@ -236,7 +236,7 @@ void ShowmainMasalo::HideOilBotto(float) {
 void ShowmainMasalo::Spring_Pan() {
     stepIndex = kNoodlesIn;
     TouchEnable(true);
-    run(Noodles_Dish, {MoveTo::create(0.6f, BowlPoint(185, 202)), Call([this] { HandMoveCall(); })});
+    ArriveThen(Noodles_Dish, {MoveTo::create(0.6f, BowlPoint(185, 202))}, {Call([this] { HandMoveCall(); })});
 }
 
 void ShowmainMasalo::Cobage_Tool_True() {
@@ -285,8 +285,8 @@ void ShowmainMasalo::Sauce_Tool_True() {
     }
     Smoke_Particle = pan::StartSmoke(*this, "smoke1.plist", BowlPoint(568, 320), scaleY, 100);
     pan::Follow({Chilli_Sauce_Bottle, Chilli_Sauce_Bottle_Front}, BowlPoint(kParkX, kStandY));
-    run(Chilli_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, kSauceStandY)),
-                              Call([this] { HandMoveCall(); }), TouchOn()});
+    ArriveThen(Chilli_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, kSauceStandY))},
+               {Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 void ShowmainMasalo::SoyaSauce_Tool_True() {
@@ -304,8 +304,8 @@ void ShowmainMasalo::GaramMasal_tool_True() {
         Spoon_Fill->setScale(1);
     }
     run(Spoon, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kSpoonStandX, kSpoonY))});
-    pan::BringBowlPair(Flour_Water_Bowl, Flour_Water_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 1,
-                       [this] { HandMoveCall(); });
+    BringBowl(Flour_Water_Bowl, Flour_Water_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 1,
+              [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::Sauce_Hide() {

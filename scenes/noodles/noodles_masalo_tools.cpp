@@ -109,8 +109,7 @@ void NoodlesMasalo::OnionMove() {
 void NoodlesMasalo::Spring_Pan() {
     stepIndex = kNoodlesIn;
     TouchEnable(true);
-    if (noodlesDish)
-        noodlesDish->runAction(Sequence::create({MoveTo::create(0.8f, BowlPoint(185, 202)), Call([this] { HandMoveCall(); })}));
+    ArriveThen(noodlesDish, {MoveTo::create(0.8f, BowlPoint(185, 202))}, {Call([this] { HandMoveCall(); })});
 }
 
 // --- sauces, seasoning and finishing
@@ -135,7 +134,7 @@ void NoodlesMasalo::Sauce_Tool_True() {
         sauceInBowl->setOpacity(0);
     }
     sauceBowl->setPosition(BowlPoint(kParkX, 325));
-    sauceBowl->runAction(Sequence::create({MoveTo::create(1, BowlPoint(kStandX, 300)), Call([this] { HandMoveCall(); })}));
+    ArriveThen(sauceBowl, {MoveTo::create(1, BowlPoint(kStandX, 300))}, {Call([this] { HandMoveCall(); })});
 }
 
 void NoodlesMasalo::Sauce_Hide() {
@@ -173,8 +172,8 @@ void NoodlesMasalo::GaramMasal_tool_True() {
     stepIndex = kVinegar;
     emptySpoon(spoonSauce, "Spoon_Spouce3.png");
     if (spoon) spoon->runAction(MoveTo::create(kSpoonSeconds, BowlPoint(kSpoonStandX, kSpoonY)));
-    pan::BringBowlPair(flourWaterBowl, flourWaterBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kSpoonSeconds,
-                       [this] { HandMoveCall(); });
+    BringBowl(flourWaterBowl, flourWaterBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kSpoonSeconds,
+              [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::Reset_GaramSpoon() {
