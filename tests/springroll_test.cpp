@@ -189,6 +189,10 @@ struct AtStep {
         p = std::make_unique<Play>(h, s);
         PlayUntil(*p, Pace::Hinted, {step, reachOnly});
     }
+    // Waits until touch is on and the tool (perhaps still on its way in) lies inside the window.
+    bool inReach(const Node* tool) {
+        return p->until([&] { return p->touchOn() && InWindow(h, p->centreOf(tool)); }, 3);
+    }
 };
 
 TEST(SpringRollStart, ShelfComesInAndTouchWaitsForIt) {
@@ -552,7 +556,8 @@ TEST(SpringRollEating, EatingPopUpCapturesTheDishWhenItCloses) {
 }
 
 
-// The stirring spoon taken while it still slides in stays under the finger.
+// The stirring spoon taken while it still slides in stays under the finger;
+// let go short of the pan, it gets the hint its arrival gave, from the stand to the pan.
 TEST(SpringRollPan, StirringSpoonTakenMidSlideFollowsTheFinger) {
     AtStep a(54);
     SpringRoll* s = a.s;
@@ -567,10 +572,18 @@ TEST(SpringRollPan, StirringSpoonTakenMidSlideFollowsTheFinger) {
     ASSERT_EQ(s->stepIndex, 57);
     const Vec2 finger = at + Vec2(-40, 10);
     a.h.move(finger);
-    a.p->wait(0.8f);  // longer than the rest of the slide
+    EXPECT_EQ(FramesWithHand(*a.p, 48), 0) << "longer than the rest of the slide, the spoon in the finger";
     EXPECT_EQ(a.p->centreOf(s->useTool1_C), finger);
     a.h.up(finger);
-    EXPECT_FALSE(s->hand->isVisible());
+    EXPECT_TRUE(s->hand->isVisible()) << "the spoon's hint, due while it was in the finger";
+    EXPECT_EQ(s->stepIndex, 57);
+    const Vec2 from = BowlAt(a.h.window(), 980, 220), to = BowlAt(a.h.window(), 610, 475);
+    for (int i = 0; i < 90; ++i, a.p->frame()) {
+        const Vec2 at = s->hand->getPosition(), way = to - from;
+        const Vec2 off = at - from;
+        const float t = std::clamp((off.x * way.x + off.y * way.y) / (way.x * way.x + way.y * way.y), 0.0f, 1.0f);
+        ASSERT_LE(at.distance(from + way * t), 2.0f) << "off its way, frame " << i;
+    }
 }
 
 // The rolling board comes in with the pin, shown, and goes with the pin once
@@ -627,7 +640,7 @@ TEST(SpringRollHand, NoneWhileAToolTakenEarlyIsHeld) {
         Play& p = *a.p;
         ASSERT_EQ(s->stepIndex, c.step);
         Sprite* tool = s->*c.tool;
-        ASSERT_TRUE(p.until([&] { return p.touchOn() && InWindow(a.h, p.centreOf(tool)); }, 3));
+        ASSERT_TRUE(a.inReach(tool));
         const Vec2 at = p.centreOf(tool);
         a.h.down(at);
         p.note();
@@ -666,7 +679,7 @@ TEST(SpringRollHand, AToolCaughtOnItsWayAndLetGoShortGetsItsHint) {
         Play& p = *a.p;
         ASSERT_EQ(s->stepIndex, c.step);
         Sprite* tool = s->*c.tool;
-        ASSERT_TRUE(p.until([&] { return p.touchOn() && InWindow(a.h, p.centreOf(tool)); }, 3));
+        ASSERT_TRUE(a.inReach(tool));
         ASSERT_GT(tool->getNumberOfRunningActions(), 0u) << "already arrived";
         const Vec2 at = p.centreOf(tool);
         a.h.down(at);
@@ -705,6 +718,40 @@ TEST(SpringRollHand, NoHintBackOnceTheToolHasReachedItsMark) {
         ASSERT_TRUE(Carry(p, s->*c.tool, s->*c.target, c.offset, [&] { return c.reached(s); }));
         EXPECT_EQ(FramesWithHand(p, int(c.quiet * 60)), 0) << "the hint came back at step " << s->stepIndex;
         EXPECT_TRUE(p.stuck().empty());
+    }
+}
+
+// A stirring spoon caught on its way in and brought at once to the pan has done
+// its step's part before its arrival's hint falls due: lifted then, the finger
+// brings no hint back before the next step's own.
+TEST(SpringRollHand, AStirringSpoonCaughtOnItsWayAndStirredAtOnceBringsNoHint) {
+    const struct {
+        int tap, stir;
+        float slide;  // the spoon's way in, from the tap step's start
+        bool (*entered)(const SpringRoll*);
+    } kCases[] = {
+        {56, 57, 0.9f, [](const SpringRoll* s) { return s->springPan2Oil1->getTag() >= 3; }},
+        {63, 64, 1.5f, [](const SpringRoll* s) { return s->dummy11_B->getTag() == 4; }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.tap);
+        AtStep a(c.tap, {1136, 640}, true);
+        SpringRoll* s = a.s;
+        Play& p = *a.p;
+        ASSERT_EQ(s->stepIndex, c.tap);
+        const double due = p.lastTimeOf(c.tap) + c.slide;
+        ASSERT_TRUE(a.inReach(s->useTool1_C));
+        ASSERT_GT(s->useTool1_C->getNumberOfRunningActions(), 0u) << "already arrived";
+        const Vec2 at = p.centreOf(s->useTool1_C);
+        a.h.down(at);
+        p.note();
+        ASSERT_EQ(s->stepIndex, c.stir);
+        Vec2 last;
+        ASSERT_TRUE(recipe_play::moveAlong(a.h, at, p.view(p.fingerFor(s->hotDogOnionCooked2, kStir)), 6,
+                                           [&] { return c.entered(s); }, [&] { p.note(); }, last, false));
+        ASSERT_LT(a.h.now(), due) << "the spoon reached the pan after its arrival's hint was due";
+        a.h.up(last);
+        EXPECT_EQ(FramesWithHand(p, 6 * 60), 0) << "a hint after the spoon had reached the pan";
     }
 }
 

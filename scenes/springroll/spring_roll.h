@@ -26,6 +26,7 @@ public:
     Vec2 touchPointInPan, touchPointInStove;
     wok::ParticleSystem* panSmoke = nullptr;
     bool dishCaptured = false;  // bites count only once the dish has been captured
+    bool spoonInPan = false;    // the stirring spoon has reached the pan since its tap took it
 
     // --- nodes (created up front by init, in the order of the layout table)
     using S = wok::Sprite*;
@@ -184,9 +185,12 @@ private:
     void PutDown();
     // The hand waits at a, then forever [moves t to b, shows, moves t back to a].
     void HandToAndBack(Vec2 a, Vec2 b, float t);
-    // The tool runs `moves`; the scene calls HandMoveCall as they end (a wait of the
-    // same lengths), so a tool caught on its way does not take the step's hint with it.
-    void MoveThenHand(wok::Node* tool, const std::vector<wok::Action*>& moves);
+    // The hand's loop of a step of the hand table, the step left as it is.
+    void ShowHint(int step);
+    // What a tool's arrival shows: HandMoveCall at the step it came for; caught on
+    // its way by the tap that opens its carry (the stirring spoon, the rolls), the
+    // hint of the step it came for all the same while the carry goes on.
+    void ArrivalHint(int cameFor);
     // A vegetable bowl: the back (the bowl, its vegetable a child of it) and the
     // front (its rim, drawn over it), moved together.
     struct BowlPair {

@@ -49,7 +49,7 @@ void SpringRoll::Rolloing_True() {
     stepIndex = 114;
     // The board comes in with the pin, shown as it moves.
     run(rollingBord, {Show::create(), MoveTo::create(0.7f, BowlPoint(575, 280))});
-    run(rorring01, {MoveTo::create(0.7f, BowlPoint(175, 300)), Call([this] { HandMoveCall(); })});
+    ArriveThen(rorring01, {MoveTo::create(0.7f, BowlPoint(175, 300))}, {Call([this] { HandMoveCall(); })});
 }
 
 void SpringRoll::Floor_Chnag() {
@@ -122,15 +122,6 @@ void SpringRoll::Hide_Rotli_Stove() {
     show(springStove1, false);
 }
 
-void SpringRoll::MoveThenHand(Node* tool, const std::vector<Action*>& moves) {
-    std::vector<Action*> wait;
-    for (Action* a : moves)
-        if (a) wait.push_back(DelayTime::create(float(a->getDuration())));
-    wait.push_back(Call([this] { HandMoveCall(); }));
-    if (tool) run(tool, moves);
-    run(this, wait);
-}
-
 // --- vegetables and pan
 
 void SpringRoll::Show_Pan() {
@@ -142,7 +133,8 @@ void SpringRoll::Show_Pan() {
     if (hotdogBread1) hotdogBread1->setPosition(BowlPoint(567, 550));
     if (oil_B) {
         oil_B->setPosition(BowlPoint(kRight, 278));
-        MoveThenHand(oil_B, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278))});
+        ArriveThen(oil_B, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278))},
+                   {Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -245,7 +237,7 @@ void SpringRoll::Show_Chamcho() {
         if (this->*pp.piece) (this->*pp.piece)->setPosition({pp.x, pp.y});
     for (const PiecePlace& pp : kOtherLayout)
         if (this->*pp.piece) (this->*pp.piece)->setPosition({pp.x, pp.y});
-    run(useTool1_C, {MoveTo::create(0.9f, BowlPoint(950, 225)), Call([this] { HandMoveCall(); })});
+    ArriveThen(useTool1_C, {MoveTo::create(0.9f, BowlPoint(950, 225))}, {Call([this] { ArrivalHint(56); })});
 }
 
 void SpringRoll::OnionMove() {
@@ -280,7 +272,7 @@ void SpringRoll::Sauce_Tool_True() {
     if (pastaBowlSouce) pastaBowlSouce->setVisible(false), pastaBowlSouce->setOpacity(0);
     if (hotDogBowl111_D) {
         hotDogBowl111_D->setPosition(BowlPoint(kRight, 325));
-        MoveThenHand(hotDogBowl111_D, {MoveTo::create(1.0f, BowlPoint(950, 325))});
+        ArriveThen(hotDogBowl111_D, {MoveTo::create(1.0f, BowlPoint(950, 325))}, {Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -303,7 +295,8 @@ void SpringRoll::SoyaSauce_Tool_True() {
         if (s) s->setPosition(BowlPoint(kRight, 325));
     if (hotDogBowl111_B) {
         hotDogBowl111_B->setTexture("Noodles_Soy_Souce.png");
-        MoveThenHand(hotDogBowl111_B, {DelayTime::create(0), MoveTo::create(1.0f, BowlPoint(950, 325))});
+        ArriveThen(hotDogBowl111_B, {DelayTime::create(0), MoveTo::create(1.0f, BowlPoint(950, 325))},
+                   {Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -341,7 +334,7 @@ void SpringRoll::Salt_Tool_True() {
     stepIndex = 222;
     if (salt) {
         salt->setPosition(BowlPoint(kRight, 260));
-        run(salt, {MoveTo::create(1.5f, BowlPoint(950, 260)), Call([this] { HandMoveCall(); })});
+        ArriveThen(salt, {MoveTo::create(1.5f, BowlPoint(950, 260))}, {Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -354,7 +347,8 @@ void SpringRoll::Show_Chamcho_2() {
     stepIndex = 63;
     if (useTool1_C) {
         useTool1_C->setTexture("Use_tool1.png");
-        run(useTool1_C, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(950, 325)), Call([this] { HandMoveCall(); })});
+        ArriveThen(useTool1_C, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(950, 325))},
+                   {Call([this] { ArrivalHint(63); })});
     }
 }
 
@@ -418,12 +412,12 @@ void SpringRoll::Masalo_Put_on_Dish_3(float) {
 
 void SpringRoll::Reset_M_Chmcho(float) {
     stepIndex = 127;
-    MoveThenHand(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f)});
+    ArriveThen(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f)}, {Call([this] { HandMoveCall(); })});
 }
 
 void SpringRoll::Reset_M_Chmcho_2(float) {
     stepIndex = 129;
-    MoveThenHand(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f)});
+    ArriveThen(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f)}, {Call([this] { HandMoveCall(); })});
 }
 
 void SpringRoll::Reset_M_Chmcho_3(float) {
@@ -476,7 +470,7 @@ void SpringRoll::Hide_Rotli_Dish() {
 
 void SpringRoll::Reset_M_Chmcho_4() {
     stepIndex = 135;
-    run(useTool1_B, {MoveTo::create(0.7f, BowlPoint(1000, 360)), Call([this] { HandMoveCall(); })});
+    ArriveThen(useTool1_B, {MoveTo::create(0.7f, BowlPoint(1000, 360))}, {Call([this] { HandMoveCall(); })});
 }
 
 void SpringRoll::Reset_M_Chmcho_5() {
@@ -573,14 +567,13 @@ void SpringRoll::Show_Roll_Stove() {
         springOnPan_B->setScale(0.7f * scaleMin);
         springOnPan_B->setTexture("Spring_Pan_2_Roll1.png");
         springOnPan_B->setPosition(BowlPoint(kRight, 355));
-        springOnPan_B->runAction(MoveTo::create(0.7f, BowlPoint(960, 355)));
     }
     if (springDish) {
         springDish->setPosition(BowlPoint(kRight, 355));
-        run(springDish, {MoveTo::create(0.7f, BowlPoint(960, 345)), Call([this] { HandMoveCall(); })});
-    } else {
-        HandMoveCall();
+        springDish->runAction(MoveTo::create(0.7f, BowlPoint(960, 345)));
     }
+    // The rolls come in on their dish; the hint as they arrive, though a finger caught them on their way.
+    ArriveThen(springOnPan_B, {MoveTo::create(0.7f, BowlPoint(960, 355))}, {Call([this] { ArrivalHint(75); })});
 }
 
 void SpringRoll::SpringRoll_Anim() {
@@ -620,8 +613,8 @@ void SpringRoll::Show_Sprint_Tool(float) {
     if (springTool1) {
         springTool1->setPosition(BowlPoint(-500, 216));
         // The drop of the rolls left touch off; the tool's arrival gives it back, or the step waits forever.
-        run(springTool1, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(188, 216)), TouchOn(),
-                          Call([this] { HandMoveCall(); })});
+        ArriveThen(springTool1, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(188, 216))},
+                   {TouchOn(), Call([this] { HandMoveCall(); })});
     } else {
         TouchEnable(true);
         HandMoveCall();

@@ -1,5 +1,6 @@
 // SpringRoll step machine: the shelf, the phase changes, the instruction
 // pop-ups and the tutorial hand. One case per step value, in order of play.
+#include <optional>
 #include <string>
 
 #include "scenes/common/node_steps.h"
@@ -287,51 +288,70 @@ void SpringRoll::InstructionCallAfter() {
 
 // --- the tutorial hand
 
+namespace {
+// A hint of the hand table: forever to and fro between two bowl points.
+struct HintLoop {
+    float ax, ay, bx, by, t;
+    bool showNow;
+};
+std::optional<HintLoop> HintLoopOf(int step) {
+    switch (step) {
+        case 45: case 118: return HintLoop{520, 170, 460, 170, 0.6f, true};
+        case 46: case 119: return HintLoop{450, 300, 390, 300, 0.6f, true};
+        case 47: case 48: case 50: case 52: case 54: case 56: case 58: case 60: case 62:
+            return HintLoop{980, 220, 610, 475, 1.2f, true};
+        case 63: return HintLoop{930, 235, 580, 430, 1.1f, false};
+        case 75: return HintLoop{925, 300, 562, 433, 1.1f, false};
+        case 76: return HintLoop{168, 180, 536, 327, 1.1f, false};
+        case 77: return HintLoop{536, 327, 993, 300, 1.1f, false};
+        case 114: return HintLoop{970, 450, 590, 220, 1.1f, false};
+        case 117: return HintLoop{577, 244, 1005, 420, 1.1f, false};
+        case 120: return HintLoop{1010, 443, 534, 325, 1.1f, false};
+        case 121: return HintLoop{534, 325, 1010, 443, 1.1f, false};
+        case 125: case 127: case 129: return HintLoop{980, 206, 585, 357, 1.1f, false};
+        case 126: case 128: case 130: return HintLoop{585, 357, 980, 206, 1.1f, false};
+        case 132: return HintLoop{1000, 460, 512, 323, 1.1f, false};
+        case 133: case 135: return HintLoop{1000, 250, 510, 320, 1.1f, false};
+        default: return std::nullopt;
+    }
+}
+}  // namespace
+
 void SpringRoll::HandMoveCall() {
     if (!hand) return;
-    struct Loop { float ax, ay, bx, by, t; bool showNow; };
-    Loop l{};
-    switch (stepIndex) {
-        case 2: {
-            stepIndex = 111;
-            if (pastaBowlChatMasala) {
-                pastaBowlChatMasala->setPosition(PlainPoint(kRight, 360));
-                pastaBowlChatMasala->runAction(MoveTo::create(0.7f, PlainPoint(950, 360)));
-            }
-            // From the mixing bowl (a bowl point, as the bowl) to the flour (a layout point, as the flour).
-            HandToAndBack(BowlPoint(580, 530), PlainPoint(930, 335), 1.1f);
-            return;
+    const int step = stepIndex;
+    if (step == 2) {
+        stepIndex = 111;
+        if (pastaBowlChatMasala) {
+            pastaBowlChatMasala->setPosition(PlainPoint(kRight, 360));
+            pastaBowlChatMasala->runAction(MoveTo::create(0.7f, PlainPoint(950, 360)));
         }
-        case 45: case 118: l = {520, 170, 460, 170, 0.6f, true}; break;
-        case 46: case 119: l = {450, 300, 390, 300, 0.6f, true}; break;
-        case 47: case 48: case 50: case 52: case 54: case 56: case 58: case 60: case 62:
-            l = {980, 220, 610, 475, 1.2f, true};
-            break;
-        case 63: l = {930, 235, 580, 430, 1.1f, false}; break;
-        case 75: l = {925, 300, 562, 433, 1.1f, false}; break;
-        case 76: l = {168, 180, 536, 327, 1.1f, false}; break;
-        case 77:
-            TouchEnable(true);
-            l = {536, 327, 993, 300, 1.1f, false};
-            break;
-        case 114: l = {970, 450, 590, 220, 1.1f, false}; break;
-        case 117: l = {577, 244, 1005, 420, 1.1f, false}; break;
-        case 120: l = {1010, 443, 534, 325, 1.1f, false}; break;
-        case 121: l = {534, 325, 1010, 443, 1.1f, false}; break;
-        case 125: case 127: case 129: l = {980, 206, 585, 357, 1.1f, false}; break;
-        case 126: case 128: case 130: l = {585, 357, 980, 206, 1.1f, false}; break;
-        case 132: l = {1000, 460, 512, 323, 1.1f, false}; break;
-        case 133:
-            stepIndex = 134;
-            l = {1000, 250, 510, 320, 1.1f, false};
-            break;
-        case 135:
-            stepIndex = 136;
-            l = {1000, 250, 510, 320, 1.1f, false};
-            break;
-        default: return;  // an earlier loop goes on
+        // From the mixing bowl (a bowl point, as the bowl) to the flour (a layout point, as the flour).
+        HandToAndBack(BowlPoint(580, 530), PlainPoint(930, 335), 1.1f);
+        return;
     }
-    HandLoop(hand, BowlPoint(l.ax, l.ay), BowlPoint(l.bx, l.by), l.t, l.showNow);
+    if (!HintLoopOf(step)) return;  // an earlier loop goes on
+    if (step == 77) TouchEnable(true);
+    if (step == 133) stepIndex = 134;
+    if (step == 135) stepIndex = 136;
+    ShowHint(step);
+}
+
+void SpringRoll::ShowHint(int step) {
+    const std::optional<HintLoop> l = HintLoopOf(step);
+    if (hand && l) HandLoop(hand, BowlPoint(l->ax, l->ay), BowlPoint(l->bx, l->by), l->t, l->showNow);
+}
+
+void SpringRoll::ArrivalHint(int cameFor) {
+    if (stepIndex == cameFor) {
+        HandMoveCall();
+        return;
+    }
+    // Caught on its way by the tap that opens its carry: the hint of the step it came
+    // for, while that carry goes on (a spoon not yet in the pan, the rolls not yet dropped).
+    const bool carried = cameFor == 75 ? stepIndex == 0 && dragItem == 75
+                                       : stepIndex == (cameFor == 56 ? 57 : 64) && !spoonInPan;
+    if (carried) ShowHint(cameFor);
 }
 
 void SpringRoll::HandToAndBack(Vec2 a, Vec2 b, float t) {

@@ -223,6 +223,7 @@ void SpringRoll::TouchOnSprite() {
                 stepIndex = stepIndex == 56 ? 57 : 64;
                 if (springPan2Oil1) springPan2Oil1->setTag(2);
                 if (dummy11_B) dummy11_B->setTag(3);
+                spoonInPan = false;
                 CallSound(kToolPickUp);
             }
             return;
@@ -666,6 +667,7 @@ void SpringRoll::StirRule(int step, Vec2 p) {
     };
     auto entry = [this, step, &sauces] {
         HandOff(hand);  // the spoon has reached the pan: its hint is done, though the spoon stays in the finger
+        spoonInPan = true;
         Node* caller = step == 57 ? static_cast<Node*>(dummy11_C) : this;
         run(caller ? caller : this, {DelayTime::create(0.6f), Call([this] { OnionMove(); })});
         const float turn = step == 57 ? 1.5f : 3.0f;

@@ -1,6 +1,7 @@
 // The spring roll's rows of the tutorial-hand table (play/hand_rows.h): every
 // step at which a tool is taken, from the flour to the frying tool.
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,37 @@ inline std::vector<Row> springRollRows() {
          .nextHint = loop(536, 327, 993, 300, 0.5f)},
     };
     rows.insert(rows.end(), last.begin(), last.end());
+
+    // Caught on its way in by the touch that opens its carry (the stirring spoon's tap moves
+    // the step on, the rolls' pick makes the scene busy), before the arrival's hint is due:
+    // the hint comes when the tool would have stood, and shows after a let-go short.
+    auto sliding = [](int step, Field tool) {
+        return [step, tool](test::Harness& h) -> Scene* {
+            SceneManager::OnSpringRoll();
+            h.step(1);
+            S* s = h.layerAs<S>();
+            if (!s) return nullptr;
+            springroll_play::Play play(h, s);
+            springroll_play::PlayUntil(play, springroll_play::Pace::Hinted, {.until = step, .reachOnly = true});
+            if (::testing::Test::HasFatalFailure() || s->stepIndex != step) return nullptr;
+            const wok::Sprite* t = s->*tool;
+            auto inReach = [&] { return play.touchOn() && springroll_play::InWindow(h, play.centreOf(t)); };
+            return play.until(inReach, 3) && t->getNumberOfRunningActions() > 0 ? s : nullptr;
+        };
+    };
+    const struct {
+        const char* atRest;
+        int step;
+        Field tool;
+    } caught[] = {{"springroll_56_spoon", 56, &S::useTool1_C},
+                  {"springroll_63_spoon", 63, &S::useTool1_C},
+                  {"springroll_75_rolls", 75, &S::springOnPan_B}};
+    for (const auto& c : caught) {
+        Row r = *std::find_if(rows.begin(), rows.end(), [&c](const Row& x) { return x.name == c.atRest; });
+        r.name += "_caught_sliding";
+        r.reach = sliding(c.step, c.tool);
+        rows.push_back(r);
+    }
     return rows;
 }
 
