@@ -6,6 +6,7 @@
 // stepIndex carries the play (0 = busy, an animation runs); sub-steps live in
 // node tags (pan: frying stage, dough: mixing stage, knob: which tap is next).
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,60 @@ public:
     static wok::Scene* createScene() { return createSceneFor<SpringRoll>(); }
     bool init() override;
     std::string describe() const override { return "SpringRoll"; }
+
+    // The values of stepIndex: what the scene waits for (a pick rule stores its
+    // step in dragItem too). Busy while an animation runs.
+    enum Step : int {
+        kBusy = 0,
+        kShelfIn = 500,           // the set-up's last call brings the shelf in
+        kShelf = 1,               // the shelf stands; the next button
+        kDoughPopUp = 2,          // "Add Flour and Water..."
+        kFlour = 111,             // the flour onto the mixing bowl
+        kWaterCup = 3,            // a tap pours the water
+        kKnead = 112,             // the spoon kneads the dough
+        kDoughNext = 113,         // the second next button
+        kDoughOnBoard = 114,      // the dough onto the rolling board
+        kFirstStroke = 115,       // the pin onto the board; the lift ends the stroke
+        kSecondStroke = 116,      // any finger rolls the pin over the dough
+        kSheetToPlate = 117,      // the rolled sheet onto its plate
+        kWrapperKnob = 118,       // the stove's knob, for the wrapper
+        kWrapperCloseUpKnob = 119,
+        kSheetOnGriddle = 120,
+        kWrapperOffGriddle = 121, // the cooked wrapper back onto its plate
+        kOilPopUp = 123,          // "Add oil into pan..."
+        kPanKnob = 45,            // the stove's knob, for the pan
+        kPanCloseUpKnob = 46,
+        kOil = 47,
+        kCabbage = 48, kCabbageIn = 49,  // a bowl dropped on the pan, then tipped out
+        kCarrot = 50, kCarrotIn = 51,
+        kChilli = 52, kChilliIn = 53,
+        kOnion = 54, kOnionIn = 55,
+        kStirSpoon = 56,          // a tap takes the stirring spoon
+        kStirVegetables = 57,     // the spoon stirs; the frying stages follow
+        kSauce = 58,
+        kSoySauce = 60,
+        kGaramMasala = 62,
+        kSalt = 222,
+        kStirSpoonAgain = 63,
+        kStirMasala = 64,
+        kFill1 = 125, kPut1 = 126,  // three spoonfuls, filled in the pan and put in the bowl
+        kFill2 = 127, kPut2 = 128,
+        kFill3 = 129, kPut3 = 130,
+        kFillingDone = 131,       // the table cleared under the loading cover
+        kWrapperOnCloth = 132,
+        kFillingBowlBack = 133,   // the bowl's arrival opens the first spoonful
+        kSpoonful1 = 134,         // the filling onto the wrapper
+        kSpoonBack = 135,         // the spoon's arrival opens the second
+        kSpoonful2 = 136,
+        kSpoonfulsDone = 137,
+        kRoll1 = 67, kRoll2 = 68, kRoll3 = 69, kRoll4 = 70, kRoll5 = 71,  // each tap rolls the wrapper on
+        kRolled = 72,
+        kRollsToPan = 75,
+        kFryingTool = 76,
+        kServe = 77,              // a tap lifts the fried rolls out
+        kEating = 29,
+        kEaten = 30,              // every bite taken; the eat-again button
+    };
 
     // --- the values of the play
     int dragItem = 0;
@@ -183,14 +238,71 @@ private:
     void BuildNodes();
     // What the finger carried is let go: dragItem 0, and no tool is held any more.
     void PutDown();
+
+    // --- taps, in the order a tap tries them
+    // A pick rule: the tool, if hit, is taken for the drag that follows (dragItem := the step).
+    void PickUp(wok::Node* tool, const char* sound, const std::function<void()>& extras = nullptr);
+    bool TapDoughStep();     // the steps up to the wrapper: true when the step is one of them
+    bool PickDoughTool();    // their pick rules: true when the step has one
+    void PourWater();
+    bool TapKnob();          // the stove knob and its close-up: true when one took the tap
+    void TapPanStep();       // the steps from the pan to the eating
+    bool PickPanTool();      // the pan's pick rules: true when the step has one
+    bool PickFillingTool();  // the filling's and the rolling up's
+    void TakeStirringSpoon();
+    void RollUpTap();
+    void ServeTap();
+    void BiteTap();
+    void EatAgainTap();
+
+    // --- drags: the rules of the chain, each for its object
+    void FirstHalfDrags(Vec2 p);
+    void SecondHalfDrags(Vec2 p);
+    // The object at the finger (held by it); true when the probe, offset from the
+    // finger, meets the zone.
+    bool DragTo(wok::Node* object, Vec2 p, Vec2 offset, const wok::Node* zone);
+    void DropFlour(Vec2 p);
+    void StrokeOnce(Vec2 p);
+    void DropDoughOnBoard(Vec2 p);
+    void KneadDough(Vec2 p);
+    void StrokeAgain(Vec2 p);
+    void DropSheet(Vec2 p);
+    void DropOil(Vec2 p);
+    void DropSauce(Vec2 p);
+    void DropSoySauce(Vec2 p);
+    void DropSpice(Vec2 p);
+    void DropSalt(Vec2 p);
+    void FillSpoon(Vec2 p);
+    void PutSpoonful(Vec2 p);
+    void DropSpoonful(Vec2 p);
+    void DropWrapperOnCloth(Vec2 p);
+    void DropRolls(Vec2 p);
+    void DropFryingTool(Vec2 p);
+    void PourVegetables(Step item, Vec2 p);
+    std::vector<wok::Sprite*> PiecesShownBy(Step item) const;
+    void StirInPan(Step step, Vec2 p);
+    void StirVegetablesIn();
+    void StirMasalaIn();
+
+    // --- the hand
     // The hand waits at a, then forever [moves t to b, shows, moves t back to a].
     void HandToAndBack(Vec2 a, Vec2 b, float t);
     // The hand's loop of a step of the hand table, the step left as it is.
-    void ShowHint(int step);
+    void ShowHint(Step step);
     // What a tool's arrival shows: HandMoveCall at the step it came for; caught on
     // its way by the tap that opens its carry (the stirring spoon, the rolls), the
     // hint of the step it came for all the same while the carry goes on.
-    void ArrivalHint(int cameFor);
+    void ArrivalHint(Step cameFor);
+
+    // --- the stages that run by themselves
+    void ShelfIn();
+    void ShelfAway();
+    void TipOutBowl();
+    void FryingStage();
+    void FryingPictures(int stage);
+    void MixingStage();
+
+    // --- the vegetable bowls
     // A vegetable bowl: the back (the bowl, its vegetable a child of it) and the
     // front (its rim, drawn over it), moved together.
     struct BowlPair {
@@ -198,13 +310,20 @@ private:
         wok::Sprite* front = nullptr;
         wok::Sprite* vegetable = nullptr;
     };
-    // The bowl of a pan step: 48 and 49 cabbage, 50 and 51 carrot, 52 and 53 green chilli, 54 and 55 onion.
-    BowlPair VegetableBowl(int step) const;
-    void BowlFamily(const BowlPair& bowl, float seconds, bool cookingState, int step);
-    void CookingState();
-    void RollFamily(int step, float handY);
-    void PourVegetables(int item, Vec2 p);
-    void StirRule(int step, Vec2 p);
-    void ShelfAway();
-    void ShelfIn();
+    // A vegetable's two steps (its bowl dropped on the pan, then tipped out), its
+    // bowl, and what follows the tipping out.
+    struct VegetableStep {
+        Step pour, tipOut;
+        wok::Sprite* SpringRoll::*back;
+        wok::Sprite* SpringRoll::*front;
+        wok::Sprite* SpringRoll::*vegetable;
+        void (SpringRoll::*next)();
+    };
+    static const VegetableStep* VegetableStepOf(int step);  // by either step; null for any other
+    BowlPair VegetableBowl(Step step) const;
+    void BringVegetableBowl(Step step, float seconds, bool restoreCookingSet);
+    // The flame on, the oil layer full, pan and stove at their places.
+    void RestoreCookingSet();
+    // The wrapper waits for a rolling tap, the hand pulsing on it at handY.
+    void AwaitRollTap(Step step, float handY);
 };
