@@ -57,7 +57,7 @@ inline std::vector<Row> springRollRows() {
     std::vector<Row> rows = {
         // The flour, from the mixing bowl to the flour; the cup's hint shows once its first move is made.
         {.name = "springroll_111_flour",
-         .reach = at(111),
+         .reach = at(S::kFlour),
          .hand = hand,
          .takeAt = centre(&S::pastaBowlChatMasala),
          .shortAt = bowl(800, 300),
@@ -66,7 +66,7 @@ inline std::vector<Row> springRollRows() {
          .nextHint = [B, L](const Screen& scr) { return Hint{{{B(scr, 580, 430), L(scr, 930, 235)}}, 0.5f + 2 + 1.5f + 1.1f}; }},
         // The kneading spoon: the kneading ends the step 2.6 s after it begins; the next button has no hand.
         {.name = "springroll_112_spoon",
-         .reach = at(112),
+         .reach = at(S::kKnead),
          .hand = hand,
          .takeAt = centre(&S::useTool1),
          .shortAt = bowl(800, 250),
@@ -74,7 +74,7 @@ inline std::vector<Row> springRollRows() {
          .dropAt = onto(558, 360, kKnead),
          .dropped = tag(&S::springRollMix1, 4)},
         {.name = "springroll_114_dough",
-         .reach = at(114),
+         .reach = at(S::kDoughOnBoard),
          .hand = hand,
          .takeAt = centre(&S::rollingFlour1),
          .shortAt = bowl(800, 300),
@@ -83,7 +83,7 @@ inline std::vector<Row> springRollRows() {
          .nextHint = loop(170, 250, 567, 162, 0)},
         // The pin's first stroke ends with the finger wherever it lifts: the second stroke's hand 0.1 s on.
         {.name = "springroll_115_pin",
-         .reach = at(115),
+         .reach = at(S::kFirstStroke),
          .hand = hand,
          .takeAt = centre(&S::rorring01),
          .shortAt = bowl(330, 330),
@@ -94,7 +94,7 @@ inline std::vector<Row> springRollRows() {
          .liftEndsStep = true},
         // The second stroke: any finger moves the pin; the dough is rolled 4 s, the plate comes 1 s.
         {.name = "springroll_116_pin",
-         .reach = at(116),
+         .reach = at(S::kSecondStroke),
          .hand = hand,
          .takeAt = bowl(150, 150),
          .shortAt = bowl(300, 150),
@@ -104,7 +104,7 @@ inline std::vector<Row> springRollRows() {
          .nextHint = loop(577, 244, 1005, 420, 4 + 1)},
         // The sheet onto the plate: the stove waits 0.5 s and slides 1 s, its knob's hand then.
         {.name = "springroll_117_sheet",
-         .reach = at(117),
+         .reach = at(S::kSheetToPlate),
          .hand = hand,
          .takeAt = centre(&S::rollingFlour1),
          .shortAt = bowl(800, 300),
@@ -112,7 +112,7 @@ inline std::vector<Row> springRollRows() {
          .dropAt = bowl(990, 490),
          .nextHint = loop(520, 170, 460, 170, 1.5f)},
         {.name = "springroll_120_sheet",
-         .reach = at(120),
+         .reach = at(S::kSheetOnGriddle),
          .hand = hand,
          .takeAt = centre(&S::rollingFlour1),
          .shortAt = bowl(800, 300),
@@ -121,7 +121,7 @@ inline std::vector<Row> springRollRows() {
          .nextHint = loop(534, 325, 1010, 443, 2.5f)},
         // Back onto the plate: it leaves in 1.65 s into the pop-up, whose follow-up 2 s on brings the stove in 1.7 s.
         {.name = "springroll_121_sheet",
-         .reach = at(121),
+         .reach = at(S::kWrapperOffGriddle),
          .hand = hand,
          .takeAt = centre(&S::rollingFlour1),
          .shortAt = bowl(750, 250),
@@ -130,7 +130,7 @@ inline std::vector<Row> springRollRows() {
          .nextHint = loop(520, 170, 460, 170, 0.7f + 0.95f + 2 + 0.5f + 1.2f)},
         // The oil: poured 0.5 s on for 2.6 s, the bottle leaves in 0.9 s, the cabbage bowl slides 0.8 s.
         {.name = "springroll_47_oil",
-         .reach = at(47),
+         .reach = at(S::kOil),
          .hand = hand,
          .takeAt = centre(&S::oil_B),
          .shortAt = bowl(850, 300),
@@ -143,10 +143,10 @@ inline std::vector<Row> springRollRows() {
         int step;
         Field bowl;
         const char* name;
-    } bowls[] = {{48, &S::hotDogBowl111_G, "cabbage"},
-                 {50, &S::hotDogBowl111_H, "carrot"},
-                 {52, &S::hotDogBowl111_E, "chilli"},
-                 {54, &S::hotDogBowl111_F, "onion"}};
+    } bowls[] = {{S::kCabbage, &S::hotDogBowl111_G, "cabbage"},
+                 {S::kCarrot, &S::hotDogBowl111_H, "carrot"},
+                 {S::kChilli, &S::hotDogBowl111_E, "chilli"},
+                 {S::kOnion, &S::hotDogBowl111_F, "onion"}};
     for (const auto& b : bowls)
         rows.push_back({.name = "springroll_" + std::to_string(b.step) + "_" + b.name,
                         .reach = at(b.step),
@@ -157,10 +157,10 @@ inline std::vector<Row> springRollRows() {
                         .dropAt = onto(567, 550, kBowl),
                         .nextHint = toPan(1.3f + 1.2f + 0.9f)});
     std::vector<Row> more = {
-        // The stirring spoon: the tap takes it (step 57); the frying stages end 4.5 s after it reaches
+        // The stirring spoon: the tap takes it (the stirring step); the frying stages end 4.5 s after it reaches
         // the pan, the sauce comes 1.4 s later and slides 1 s.
         {.name = "springroll_56_spoon",
-         .reach = at(56),
+         .reach = at(S::kStirSpoon),
          .hand = hand,
          .takeAt = centre(&S::useTool1_C),
          .shortAt = bowl(850, 300),
@@ -170,7 +170,7 @@ inline std::vector<Row> springRollRows() {
          .nextHint = toPan(4.5f + 1.4f + 1)},
         // The sauce: poured 2.1 s, the bottle leaves in 1.1 s, the soy sauce slides 1 s.
         {.name = "springroll_58_sauce",
-         .reach = at(58),
+         .reach = at(S::kSauce),
          .hand = hand,
          .takeAt = centre(&S::hotDogBowl111_D),
          .shortAt = bowl(850, 300),
@@ -179,7 +179,7 @@ inline std::vector<Row> springRollRows() {
          .nextHint = toPan(0.1f + 2 + 0.1f + 1 + 1)},
         // The soy sauce: poured 1.1 s, 0.5 s on the masala bowl slides 1 s.
         {.name = "springroll_60_soy_sauce",
-         .reach = at(60),
+         .reach = at(S::kSoySauce),
          .hand = hand,
          .takeAt = centre(&S::hotDogBowl111_B),
          .shortAt = bowl(850, 300),
@@ -188,7 +188,7 @@ inline std::vector<Row> springRollRows() {
          .nextHint = toPan(1.1f + 0.5f + 1)},
         // The masala spoon; the salt that follows has no hand.
         {.name = "springroll_62_spoon",
-         .reach = at(62),
+         .reach = at(S::kGaramMasala),
          .hand = hand,
          .takeAt = centre(&S::spoon1),
          .shortAt = bowl(1000, 450),
@@ -196,7 +196,7 @@ inline std::vector<Row> springRollRows() {
          .dropAt = onto(567, 550, kSpice)},
         // The salt has no hand; the stirring spoon's comes 3.5 + 1.3 s on, after its 0.5 s wait and 1 s slide.
         {.name = "springroll_222_salt",
-         .reach = at(222),
+         .reach = at(S::kSalt),
          .hand = hand,
          .takeAt = centre(&S::salt),
          .shortAt = bowl(850, 300),
@@ -205,7 +205,7 @@ inline std::vector<Row> springRollRows() {
         // The last stir: the stirring ends 4.5 s after the spoon reaches the pan, the spoon leaves in
         // 1 s and the filling bowl slides 1 s.
         {.name = "springroll_63_spoon",
-         .reach = at(63),
+         .reach = at(S::kStirSpoonAgain),
          .hand = hand,
          .takeAt = centre(&S::useTool1_C),
          .shortAt = bowl(850, 300),
@@ -219,8 +219,9 @@ inline std::vector<Row> springRollRows() {
     // hand on 1.5 s later; a put 0.5 or 0.6 s on empties the spoon, whose next fill's hand comes
     // 0.6 + 1.5 s after; the third leads through 2.45 s of clearing and the 5 s cover to the plate's 1.8 s.
     const float putToNext[3] = {0.5f + 0.6f + 1.5f, 0.6f + 0.6f + 1.5f, 0.6f + 0.6f + 2.45f + 5 + 0.85f + 0.95f};
+    const int fills[3] = {S::kFill1, S::kFill2, S::kFill3}, puts[3] = {S::kPut1, S::kPut2, S::kPut3};
     for (int k = 0; k < 3; ++k) {
-        const int fill = 125 + 2 * k;
+        const int fill = fills[k], put = puts[k];
         rows.push_back({.name = "springroll_" + std::to_string(fill) + "_fill",
                         .reach = at(fill),
                         .hand = hand,
@@ -229,8 +230,8 @@ inline std::vector<Row> springRollRows() {
                         .stepHint = loop(980, 206, 585, 357, 0),
                         .dropAt = onto(550, 390, kStir),
                         .nextHint = loop(585, 357, 980, 206, 0.5f + 1)});
-        rows.push_back({.name = "springroll_" + std::to_string(fill + 1) + "_put",
-                        .reach = at(fill + 1),
+        rows.push_back({.name = "springroll_" + std::to_string(put) + "_put",
+                        .reach = at(put),
                         .hand = hand,
                         .takeAt = centre(&S::useTool1_B),
                         .shortAt = bowl(750, 550),
@@ -243,7 +244,7 @@ inline std::vector<Row> springRollRows() {
     std::vector<Row> last = {
         // The wrapper onto the cloth: the filling bowl waits 1 s and slides 0.8 s.
         {.name = "springroll_132_wrapper",
-         .reach = at(132),
+         .reach = at(S::kWrapperOnCloth),
          .hand = hand,
          .takeAt = centre(&S::rollingFlour1),
          .shortAt = bowl(800, 300),
@@ -252,7 +253,7 @@ inline std::vector<Row> springRollRows() {
          .dropped = carried,
          .nextHint = loop(1000, 250, 510, 320, 1 + 0.8f)},
         {.name = "springroll_134_spoonful",
-         .reach = at(134),
+         .reach = at(S::kSpoonful1),
          .hand = hand,
          .takeAt = centre(&S::useTool1_B),
          .shortAt = bowl(900, 250),
@@ -262,7 +263,7 @@ inline std::vector<Row> springRollRows() {
          .nextHint = loop(1000, 250, 510, 320, 0.5f + 0.3f + 0.7f)},
         // The last spoonful: the spoon and bowls leave in 1.2 s and the hand pulses on the wrapper.
         {.name = "springroll_136_spoonful",
-         .reach = at(136),
+         .reach = at(S::kSpoonful2),
          .hand = hand,
          .takeAt = centre(&S::useTool1_B),
          .shortAt = bowl(900, 250),
@@ -272,7 +273,7 @@ inline std::vector<Row> springRollRows() {
          .nextHint = loop(510, 254, 510, 254, 0.5f + 1 + 0.6f + 0.6f)},
         // The rolls (the pick makes the scene busy): fried 0.8 + 4 + 5 s, the tool 1 s on slides 0.7 s.
         {.name = "springroll_75_rolls",
-         .reach = at(75),
+         .reach = at(S::kRollsToPan),
          .hand = hand,
          .takeAt = centre(&S::springOnPan_B),
          .shortAt = bowl(850, 520),
@@ -281,7 +282,7 @@ inline std::vector<Row> springRollRows() {
          .dropped = carried,
          .nextHint = loop(168, 180, 536, 327, 0.8f + 4 + 5 + 1 + 0.7f)},
         {.name = "springroll_76_tool",
-         .reach = at(76),
+         .reach = at(S::kFryingTool),
          .hand = hand,
          .takeAt = centre(&S::springTool1),
          .shortAt = bowl(250, 450),
@@ -312,9 +313,9 @@ inline std::vector<Row> springRollRows() {
         const char* atRest;
         int step;
         Field tool;
-    } caught[] = {{"springroll_56_spoon", 56, &S::useTool1_C},
-                  {"springroll_63_spoon", 63, &S::useTool1_C},
-                  {"springroll_75_rolls", 75, &S::springOnPan_B}};
+    } caught[] = {{"springroll_56_spoon", S::kStirSpoon, &S::useTool1_C},
+                  {"springroll_63_spoon", S::kStirSpoonAgain, &S::useTool1_C},
+                  {"springroll_75_rolls", S::kRollsToPan, &S::springOnPan_B}};
     for (const auto& c : caught) {
         Row r = *std::find_if(rows.begin(), rows.end(), [&c](const Row& x) { return x.name == c.atRest; });
         r.name += "_caught_sliding";
