@@ -74,32 +74,45 @@ public:
     };
 
     // --- the values of the play
-    int dragItem = 0;
-    int masalaMixPending = 1;
-    int springSpoonResetPending = 1;
-    int timerSeconds = 10, timerMinutes = 0;
+    int dragItem = 0;                  // the step whose object the finger took; 0: none
+    int masalaMixPending = 1;          // ChamchoReset_2 acts once
+    int springSpoonResetPending = 1;   // set by the set-up; no operation reads it
+    int timerSeconds = 10, timerMinutes = 0;  // the frying clock
     Vec2 touchPointInPan, touchPointInStove;
     wok::ParticleSystem* panSmoke = nullptr;
     bool dishCaptured = false;  // bites count only once the dish has been captured
     bool spoonInPan = false;    // the stirring spoon has reached the pan since its tap took it
 
-    // --- nodes (created up front by init, in the order of the layout table)
+    // --- nodes (created up front by init, in the order of the layout table). Many
+    // keep the names of the pictures they were first drawn with, other dishes'
+    // among them; the comments say what each is here. A bowl is a back (the
+    // bowl, its ingredient a child of it) and a front, its rim.
     using S = wok::Sprite*;
     S bg1 = nullptr, bg2 = nullptr;
-    S hotDogBowl111_C = nullptr, newSoupBowlCarrot = nullptr, hotDogBowl211_C = nullptr;
-    S hotDogBowl111_G = nullptr, hotDogBowlPaprika = nullptr, hotDogBowl211_G = nullptr;
-    S hotDogBowl111 = nullptr, pastaBowlGaramMasala = nullptr, hotDogBowl211 = nullptr;
-    S hotDogBowl111_D = nullptr, pastaBowlSouce = nullptr, hotDogBowl211_D = nullptr;
-    S hotDogBowl111_B = nullptr, springRollBowlSoySouce = nullptr, hotDogBowl211_B = nullptr;
-    S noodlesSoySouce1 = nullptr, oil = nullptr;
+    S hotDogBowl111_C = nullptr, newSoupBowlCarrot = nullptr, hotDogBowl211_C = nullptr;  // the shelf's carrot bowl
+    S hotDogBowl111_G = nullptr, hotDogBowlPaprika = nullptr, hotDogBowl211_G = nullptr;  // the cabbage bowl
+    S hotDogBowl111 = nullptr, pastaBowlGaramMasala = nullptr, hotDogBowl211 = nullptr;   // the garam masala bowl
+    S hotDogBowl111_D = nullptr, pastaBowlSouce = nullptr, hotDogBowl211_D = nullptr;     // the sauce bowl
+    S hotDogBowl111_B = nullptr, springRollBowlSoySouce = nullptr, hotDogBowl211_B = nullptr;  // the soy sauce bowl
+    S noodlesSoySouce1 = nullptr;  // the soy sauce's stream
+    S oil = nullptr;               // the oil bottle on the shelf
     S btNextScreen = nullptr, btNextScreen_B = nullptr;
-    S springRollMixFlourBowl = nullptr, flourPan = nullptr, springRollMix1 = nullptr;
-    S springRollMixFlourBowl2 = nullptr, pastaBowlChatMasala = nullptr, useTool1 = nullptr;
-    S cup20 = nullptr, cup2Water = nullptr, cup21 = nullptr, water1 = nullptr;
-    S useTool1_C = nullptr, pastaPanFialPasta1 = nullptr;
+    S springRollMixFlourBowl = nullptr;  // the mixing bowl's front
+    S flourPan = nullptr;                // the flour in the mixing bowl
+    S springRollMix1 = nullptr;          // the dough in the mixing bowl
+    S springRollMixFlourBowl2 = nullptr; // the mixing bowl's back
+    S pastaBowlChatMasala = nullptr;     // the flour container
+    S useTool1 = nullptr;                // the kneading spoon
+    S cup20 = nullptr, cup2Water = nullptr, cup21 = nullptr, water1 = nullptr;  // the cup, its water, its front, the stream
+    S useTool1_C = nullptr;          // the stirring spoon
+    S pastaPanFialPasta1 = nullptr;  // built, shown by no step
+    // The stove, its flame, its knob and the knob's pointer.
     S springStove = nullptr, springStove1 = nullptr, springStoveBT1 = nullptr, springStoveBT2 = nullptr;
-    S springStoveBg = nullptr, springStoveBT1_B = nullptr, springStoveBT2_B = nullptr;
-    S springPan2 = nullptr, springPan2Oil1 = nullptr, oil_B = nullptr, burgerOilAni01 = nullptr;
+    S springStoveBg = nullptr, springStoveBT1_B = nullptr, springStoveBT2_B = nullptr;  // the knob's close-up
+    S springPan2 = nullptr;      // the pan (the griddle for the wrapper)
+    S springPan2Oil1 = nullptr;  // the oil in the pan, parent of the pieces
+    S oil_B = nullptr, burgerOilAni01 = nullptr;  // the oil bottle for the pan, its stream
+    // The cabbage pieces.
     S verivCabbage1 = nullptr, verivCabbage2 = nullptr, verivCabbage3 = nullptr, verivCabbage4 = nullptr,
       verivCabbage5 = nullptr;
     S verivCabbage1_B = nullptr, verivCabbage2_B = nullptr, verivCabbage3_B = nullptr, verivCabbage4_B = nullptr,
@@ -108,7 +121,8 @@ public:
       verivCabbage5_C = nullptr;
     S verivCabbage1_D = nullptr, verivCabbage2_D = nullptr, verivCabbage3_D = nullptr, verivCabbage4_D = nullptr,
       verivCabbage5_D = nullptr;
-    S hotDogBowl111_H = nullptr, newSoupBowlCarrot_B = nullptr, hotDogBowl211_H = nullptr;
+    S hotDogBowl111_H = nullptr, newSoupBowlCarrot_B = nullptr, hotDogBowl211_H = nullptr;  // the pan's carrot bowl
+    // The carrot pieces.
     S newSoupBowlCarrot1 = nullptr;
     S newSoupBowlCarrot1_B = nullptr, newSoupBowlCarrot1_C = nullptr, newSoupBowlCarrot1_D = nullptr,
       newSoupBowlCarrot1_E = nullptr, newSoupBowlCarrot1_F = nullptr, newSoupBowlCarrot1_G = nullptr,
@@ -117,31 +131,48 @@ public:
       newSoupBowlCarrot1_N = nullptr, newSoupBowlCarrot1_O = nullptr, newSoupBowlCarrot1_P = nullptr,
       newSoupBowlCarrot1_Q = nullptr, newSoupBowlCarrot1_R = nullptr, newSoupBowlCarrot1_S = nullptr,
       newSoupBowlCarrot1_T = nullptr;
-    S hotDogBowl111_E = nullptr, newpastaGreenChili = nullptr, hotDogBowl211_E = nullptr;
+    S hotDogBowl111_E = nullptr, newpastaGreenChili = nullptr, hotDogBowl211_E = nullptr;  // the green chilli bowl
+    // The green chilli pieces.
     S verivCapsicum3 = nullptr, verivCapsicum4 = nullptr, verivCapsicum5 = nullptr, verivCapsicum5_B = nullptr,
       verivCapsicum5_C = nullptr, verivCapsicum3_B = nullptr, verivCapsicum4_B = nullptr,
       verivCapsicum5_D = nullptr, verivCapsicum5_E = nullptr, verivCapsicum5_F = nullptr;
-    S hotDogBowl111_F = nullptr, pastaBowlOnion = nullptr, hotDogBowl211_F = nullptr;
+    S hotDogBowl111_F = nullptr, pastaBowlOnion = nullptr, hotDogBowl211_F = nullptr;  // the onion bowl
+    // The onion pieces.
     S onion1 = nullptr, onion2 = nullptr, onion3 = nullptr, onion4 = nullptr, onion5 = nullptr, onion5_B = nullptr,
       onion7 = nullptr, onion6 = nullptr, onion4_B = nullptr, onion7_B = nullptr, onion1_B = nullptr,
       onion5_C = nullptr, onion2_B = nullptr, onion4_C = nullptr;
-    S carrotFry7 = nullptr, verivCabbage6 = nullptr, onion8 = nullptr, fialMIxMasala1 = nullptr;
-    S spoon1 = nullptr, spoonSpouce1 = nullptr, souceSoyDhar1Chilli = nullptr, panTomatoSauce = nullptr;
-    S panSoyaSauce = nullptr, soupPepper = nullptr, springSpoon = nullptr, springSpoon1 = nullptr;
-    S springOnPan = nullptr, springDish = nullptr, springOnPan_B = nullptr, bubble1 = nullptr;
-    S springTool1 = nullptr, springTool2 = nullptr, springCloth = nullptr, carrotFry32Masala = nullptr;
-    S salt = nullptr, soupSalt = nullptr;
-    S dummy11 = nullptr, rollingBord = nullptr, rorring01 = nullptr, rollingFlour1 = nullptr;
-    S chapatiDish = nullptr, cmpltMasalBowl = nullptr, fialMIxMasala2 = nullptr, useTool1_B = nullptr;
-    S masaloOnChmcho = nullptr;
+    S carrotFry7 = nullptr, verivCabbage6 = nullptr, onion8 = nullptr;  // built, shown by no step
+    S fialMIxMasala1 = nullptr;       // the finished masala in the pan
+    S spoon1 = nullptr, spoonSpouce1 = nullptr;  // the garam masala spoon, the spice on it
+    S souceSoyDhar1Chilli = nullptr;  // the sauce's stream
+    S panTomatoSauce = nullptr, panSoyaSauce = nullptr, soupPepper = nullptr;  // the sauce, soy sauce and spice in the pan
+    S springSpoon = nullptr, springSpoon1 = nullptr, springOnPan = nullptr;     // built, used by no step
+    S springDish = nullptr;     // the serving dish
+    S springOnPan_B = nullptr;  // the wrapper as it is rolled up, then the rolls
+    S bubble1 = nullptr;        // the frying bubbles
+    S springTool1 = nullptr, springTool2 = nullptr;  // the frying tool, its second half
+    S springCloth = nullptr;
+    S carrotFry32Masala = nullptr;         // the filling on the wrapper
+    S salt = nullptr, soupSalt = nullptr;  // the salt shaker, the salt in the pan
+    S dummy11 = nullptr;                   // a clear sprite no step uses
+    S rollingBord = nullptr, rorring01 = nullptr;  // the rolling board, the pin
+    S rollingFlour1 = nullptr;   // the dough ball, then the rolled sheet, the wrapper
+    S chapatiDish = nullptr;     // the sheet's plate
+    S cmpltMasalBowl = nullptr, fialMIxMasala2 = nullptr;  // the filling bowl, the filling in it
+    S useTool1_B = nullptr, masaloOnChmcho = nullptr;      // the filling spoon, the filling on it
     S timer = nullptr;
     wok::Label* timerLabel = nullptr;
-    S hotdogBread1 = nullptr, dummy11_C = nullptr, dummyChamcho = nullptr, dummy11_B = nullptr;
-    S hotDogOnionCooked2 = nullptr;
-    S hand = nullptr, loddigBg = nullptr, splshTitle = nullptr;
+    // Clear sprites the drags test against.
+    S hotdogBread1 = nullptr;        // the drop zone over the mixing bowl, later over the pan
+    S dummy11_C = nullptr;           // the drag probe, at an offset from the finger
+    S dummyChamcho = nullptr;        // the work zone each step moves where its drop goes
+    S dummy11_B = nullptr;           // the stirring toggle (its tag), and where a bowl pick puts it
+    S hotDogOnionCooked2 = nullptr;  // the stirring zone over the pan
+    S hand = nullptr;  // the tutorial hand
+    S loddigBg = nullptr, splshTitle = nullptr;  // the loading cover and its title
     S eatSpots[21] = {};  // eat_B ... eat_V: tag 1 uneaten, 2 eaten
     S btEatAgain = nullptr;
-    S bgCompleteQuestion = nullptr, alertTask = nullptr;
+    S bgCompleteQuestion = nullptr, alertTask = nullptr;  // the pop-up's backdrop and board
     wok::Label* instructionLabel = nullptr;
 
     // The pieces in the pan, by vegetable, in the order the frying tables give.
