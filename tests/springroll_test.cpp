@@ -807,7 +807,7 @@ TEST(SpringRollFilling, SpoonTakenWhileItTurnsBackIsCarriedUpright) {
     AtStep a(SR::kFill2, {2048, 1536}, true);
     SpringRoll* s = a.s;
     Play& p = *a.p;
-    for (const auto [step, put] : {std::pair{SR::kFill2, SR::kPut2}, std::pair{SR::kFill3, SR::kPut3}}) {
+    for (const auto& [step, put] : {std::pair{SR::kFill2, SR::kPut2}, std::pair{SR::kFill3, SR::kPut3}}) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(p.reach(step, 10));
         p.wait(0.1f);

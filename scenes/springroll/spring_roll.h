@@ -3,7 +3,7 @@
 // fried with sauces and seasoning, the filling is spooned out, the wrapper is
 // filled and rolled up, the rolls are fried against a clock and eaten.
 //
-// stepIndex carries the play (0 = busy, an animation runs); sub-steps live in
+// stepIndex carries the play (a Step; kBusy while an animation runs); sub-steps live in
 // node tags (pan: frying stage, dough: mixing stage, knob: which tap is next).
 #pragma once
 #include <functional>

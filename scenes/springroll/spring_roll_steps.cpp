@@ -1,5 +1,6 @@
-// SpringRoll step machine: the shelf, the phase changes, the instruction
-// pop-ups and the tutorial hand. One case per step value, in order of play.
+// SpringRoll step machine: the shelf, the stages that run by themselves (the
+// tipping out, the frying, the mixing), the phase changes, the instruction
+// pop-ups and the tutorial hand.
 #include <optional>
 #include <string>
 
