@@ -1,5 +1,6 @@
 // The spring roll's rows of the tutorial-hand table (play/hand_rows.h): every
-// step at which a tool is taken, from the flour to the frying tool.
+// step at which a tool is taken, from the flour to the frying tool, and the
+// tools caught on their way in by the touch that opens their carry.
 #pragma once
 #include <algorithm>
 #include <string>
@@ -11,59 +12,78 @@
 
 namespace hand_rows {
 
-inline std::vector<Row> springRollRows() {
-    using S = SpringRoll;
-    using Field = wok::Sprite* S::*;
-    // Design points by the bowl placement and by the layout placement.
-    auto B = [](const Screen& scr, float x, float y) { return scr.minMapped(x, y, 550, 70, {1024, 2048}, {768, 1536}); };
-    auto L = [](const Screen& scr, float x, float y) { return scr.G(x, y); };
-    // Played by the script until the step has opened (its hand shown, or its tool at rest).
-    auto at = [](int step) {
-        return [step](test::Harness& h) -> Scene* {
-            SceneManager::OnSpringRoll();
-            h.step(1);
-            S* s = h.layerAs<S>();
-            if (!s) return nullptr;
-            springroll_play::Play play(h, s);
-            springroll_play::PlayUntil(play, springroll_play::Pace::Hinted, {.until = step});
-            return ::testing::Test::HasFatalFailure() || s->stepIndex != step ? nullptr : s;
-        };
-    };
-    auto hand = [](Scene* s) -> wok::Node* { return static_cast<S*>(s)->hand; };
-    auto centre = [](Field f) {
-        return [f](Scene* s, const Screen&) { return recipe_play::worldCentre(static_cast<S*>(s)->*f); };
-    };
-    auto bowl = [B](float x, float y) { return [B, x, y](Scene*, const Screen& scr) { return B(scr, x, y); }; };
-    // The finger point that puts the probe (offset design units from the finger) on a zone's bowl point.
-    auto onto = [B](float x, float y, wok::Vec2 offset) {
-        return [B, x, y, offset](Scene*, const Screen& scr) { return B(scr, x - offset.x, y - offset.y); };
-    };
-    // A hand to and fro between two bowl points, `within` seconds on.
-    auto loop = [B](float ax, float ay, float bx, float by, float within) {
-        return [=](const Screen& scr) { return Hint{{{B(scr, ax, ay), B(scr, bx, by)}}, within}; };
-    };
-    auto tag = [](Field f, int atLeast) {
-        return [f, atLeast](Scene* s) { return (static_cast<S*>(s)->*f)->getTag() >= atLeast; };
-    };
-    auto carried = [](Scene* s) { return static_cast<S*>(s)->dragItem == 0; };
-    using springroll_play::kBowl, springroll_play::kFlour, springroll_play::kKnead, springroll_play::kNone,
-        springroll_play::kOil, springroll_play::kSauce, springroll_play::kSoy, springroll_play::kSpice,
-        springroll_play::kStir;
+namespace springroll_rows {
 
-    // The hints, as the steps point them (the pan steps share one way).
-    auto toPan = [loop](float within) { return loop(980, 220, 610, 475, within); };
-    auto roll2 = [loop](float within) { return loop(567, 180, 567, 320, within); };
+using S = SpringRoll;
+using Field = wok::Sprite* S::*;
+using springroll_play::kBowl, springroll_play::kFlour, springroll_play::kKnead, springroll_play::kNone,
+    springroll_play::kOil, springroll_play::kSauce, springroll_play::kSoy, springroll_play::kSpice, springroll_play::kStir;
 
-    std::vector<Row> rows = {
+// Design points by the bowl placement and by the layout placement.
+inline Vec2 B(const Screen& scr, float x, float y) { return scr.minMapped(x, y, 550, 70, {1024, 2048}, {768, 1536}); }
+inline Vec2 L(const Screen& scr, float x, float y) { return scr.G(x, y); }
+
+// A fresh scene played by the script up to the step: until it has opened (its hand
+// shown, or its tool at rest), or only until it is set (`reachOnly`).
+inline S* playTo(test::Harness& h, int step, bool reachOnly) {
+    SceneManager::OnSpringRoll();
+    h.step(1);
+    S* s = h.layerAs<S>();
+    if (!s) return nullptr;
+    springroll_play::Play play(h, s);
+    springroll_play::PlayUntil(play, springroll_play::Pace::Hinted, {.until = step, .reachOnly = reachOnly});
+    return ::testing::Test::HasFatalFailure() || s->stepIndex != step ? nullptr : s;
+}
+inline auto at(int step) {
+    return [step](test::Harness& h) -> Scene* { return playTo(h, step, false); };
+}
+// Met as soon as the step's tool, still on its way in, is in reach.
+inline auto sliding(int step, Field tool) {
+    return [step, tool](test::Harness& h) -> Scene* {
+        S* s = playTo(h, step, true);
+        if (!s) return nullptr;
+        springroll_play::Play play(h, s);
+        const wok::Sprite* t = s->*tool;
+        auto inReach = [&] { return play.touchOn() && springroll_play::InWindow(h, play.centreOf(t)); };
+        return play.until(inReach, 3) && t->getNumberOfRunningActions() > 0 ? s : nullptr;
+    };
+}
+inline wok::Node* hand(Scene* s) { return static_cast<S*>(s)->hand; }
+inline auto centre(Field f) {
+    return [f](Scene* s, const Screen&) { return recipe_play::worldCentre(static_cast<S*>(s)->*f); };
+}
+inline auto bowl(float x, float y) {
+    return [x, y](Scene*, const Screen& scr) { return B(scr, x, y); };
+}
+// The finger point that puts the probe (offset design units from the finger) on a zone's bowl point.
+inline auto onto(float x, float y, Vec2 offset) {
+    return [x, y, offset](Scene*, const Screen& scr) { return B(scr, x - offset.x, y - offset.y); };
+}
+// A hand to and fro between two bowl points, `within` seconds on.
+inline auto loop(float ax, float ay, float bx, float by, float within) {
+    return [=](const Screen& scr) { return Hint{{{B(scr, ax, ay), B(scr, bx, by)}}, within}; };
+}
+inline auto tag(Field f, int atLeast) {
+    return [f, atLeast](Scene* s) { return (static_cast<S*>(s)->*f)->getTag() >= atLeast; };
+}
+inline bool carried(Scene* s) { return static_cast<S*>(s)->dragItem == 0; }
+
+// The hints, as the steps point them (the pan steps share one way).
+inline auto toPan(float within) { return loop(980, 220, 610, 475, within); }
+inline auto roll2(float within) { return loop(567, 180, 567, 320, within); }
+
+// The dough and the wrapper.
+inline std::vector<Row> doughRows() {
+    return {
         // The flour, from the mixing bowl to the flour; the cup's hint shows once its first move is made.
         {.name = "springroll_111_flour",
          .reach = at(S::kFlour),
          .hand = hand,
          .takeAt = centre(&S::pastaBowlChatMasala),
          .shortAt = bowl(800, 300),
-         .stepHint = [B, L](const Screen& scr) { return Hint{{{B(scr, 580, 530), L(scr, 930, 335)}}, 0}; },
+         .stepHint = [](const Screen& scr) { return Hint{{{B(scr, 580, 530), L(scr, 930, 335)}}, 0}; },
          .dropAt = onto(590, 465, kFlour),
-         .nextHint = [B, L](const Screen& scr) { return Hint{{{B(scr, 580, 430), L(scr, 930, 235)}}, 0.5f + 2 + 1.5f + 1.1f}; }},
+         .nextHint = [](const Screen& scr) { return Hint{{{B(scr, 580, 430), L(scr, 930, 235)}}, 0.5f + 2 + 1.5f + 1.1f}; }},
         // The kneading spoon: the kneading ends the step 2.6 s after it begins; the next button has no hand.
         {.name = "springroll_112_spoon",
          .reach = at(S::kKnead),
@@ -128,6 +148,12 @@ inline std::vector<Row> springRollRows() {
          .stepHint = loop(534, 325, 1010, 443, 0),
          .dropAt = bowl(990, 490),
          .nextHint = loop(520, 170, 460, 170, 0.7f + 0.95f + 2 + 0.5f + 1.2f)},
+    };
+}
+
+// The oil, the vegetable bowls and the stirring.
+inline std::vector<Row> panRows() {
+    std::vector<Row> rows = {
         // The oil: poured 0.5 s on for 2.6 s, the bottle leaves in 0.9 s, the cabbage bowl slides 0.8 s.
         {.name = "springroll_47_oil",
          .reach = at(S::kOil),
@@ -156,18 +182,23 @@ inline std::vector<Row> springRollRows() {
                         .stepHint = toPan(0),
                         .dropAt = onto(567, 550, kBowl),
                         .nextHint = toPan(1.3f + 1.2f + 0.9f)});
-    std::vector<Row> more = {
-        // The stirring spoon: the tap takes it (the stirring step); the frying stages end 4.5 s after it reaches
-        // the pan, the sauce comes 1.4 s later and slides 1 s.
-        {.name = "springroll_56_spoon",
-         .reach = at(S::kStirSpoon),
-         .hand = hand,
-         .takeAt = centre(&S::useTool1_C),
-         .shortAt = bowl(850, 300),
-         .stepHint = toPan(0),
-         .dropAt = onto(450, 300, kStir),
-         .dropped = tag(&S::springPan2Oil1, 3),
-         .nextHint = toPan(4.5f + 1.4f + 1)},
+    // The stirring spoon: the tap takes it (the stirring step); the frying stages end 4.5 s after it reaches
+    // the pan, the sauce comes 1.4 s later and slides 1 s.
+    rows.push_back({.name = "springroll_56_spoon",
+                    .reach = at(S::kStirSpoon),
+                    .hand = hand,
+                    .takeAt = centre(&S::useTool1_C),
+                    .shortAt = bowl(850, 300),
+                    .stepHint = toPan(0),
+                    .dropAt = onto(450, 300, kStir),
+                    .dropped = tag(&S::springPan2Oil1, 3),
+                    .nextHint = toPan(4.5f + 1.4f + 1)});
+    return rows;
+}
+
+// The sauces, the seasoning and the last stir.
+inline std::vector<Row> seasoningRows() {
+    return {
         // The sauce: poured 2.1 s, the bottle leaves in 1.1 s, the soy sauce slides 1 s.
         {.name = "springroll_58_sauce",
          .reach = at(S::kSauce),
@@ -214,7 +245,11 @@ inline std::vector<Row> springRollRows() {
          .dropped = tag(&S::dummy11_B, 4),
          .nextHint = loop(980, 206, 585, 357, 4.5f + 1 + 1)},
     };
-    rows.insert(rows.end(), more.begin(), more.end());
+}
+
+// The filling, the rolling up and the frying.
+inline std::vector<Row> fillingRows() {
+    std::vector<Row> rows;
     // The filling: three spoonfuls, each filled in the pan and put in the bowl. A fill hands the
     // hand on 1.5 s later; a put 0.5 or 0.6 s on empties the spoon, whose next fill's hand comes
     // 0.6 + 1.5 s after; the third leads through 2.45 s of clearing and the 5 s cover to the plate's 1.8 s.
@@ -291,24 +326,14 @@ inline std::vector<Row> springRollRows() {
          .nextHint = loop(536, 327, 993, 300, 0.5f)},
     };
     rows.insert(rows.end(), last.begin(), last.end());
+    return rows;
+}
 
-    // Caught on its way in by the touch that opens its carry (the stirring spoon's tap moves
-    // the step on, the rolls' pick makes the scene busy), before the arrival's hint is due:
-    // the hint comes when the tool would have stood, and shows after a let-go short.
-    auto sliding = [](int step, Field tool) {
-        return [step, tool](test::Harness& h) -> Scene* {
-            SceneManager::OnSpringRoll();
-            h.step(1);
-            S* s = h.layerAs<S>();
-            if (!s) return nullptr;
-            springroll_play::Play play(h, s);
-            springroll_play::PlayUntil(play, springroll_play::Pace::Hinted, {.until = step, .reachOnly = true});
-            if (::testing::Test::HasFatalFailure() || s->stepIndex != step) return nullptr;
-            const wok::Sprite* t = s->*tool;
-            auto inReach = [&] { return play.touchOn() && springroll_play::InWindow(h, play.centreOf(t)); };
-            return play.until(inReach, 3) && t->getNumberOfRunningActions() > 0 ? s : nullptr;
-        };
-    };
+// Caught on its way in by the touch that opens its carry (the stirring spoon's tap moves
+// the step on, the rolls' pick makes the scene busy), before the arrival's hint is due:
+// the hint comes when the tool would have stood, and shows after a let-go short.
+inline std::vector<Row> caughtRows(const std::vector<Row>& played) {
+    std::vector<Row> rows;
     const struct {
         const char* atRest;
         int step;
@@ -317,11 +342,22 @@ inline std::vector<Row> springRollRows() {
                   {"springroll_63_spoon", S::kStirSpoonAgain, &S::useTool1_C},
                   {"springroll_75_rolls", S::kRollsToPan, &S::springOnPan_B}};
     for (const auto& c : caught) {
-        Row r = *std::find_if(rows.begin(), rows.end(), [&c](const Row& x) { return x.name == c.atRest; });
+        Row r = *std::find_if(played.begin(), played.end(), [&c](const Row& x) { return x.name == c.atRest; });
         r.name += "_caught_sliding";
         r.reach = sliding(c.step, c.tool);
         rows.push_back(r);
     }
+    return rows;
+}
+
+}  // namespace springroll_rows
+
+inline std::vector<Row> springRollRows() {
+    using namespace springroll_rows;
+    std::vector<Row> rows = doughRows();
+    for (const std::vector<Row>& more : {panRows(), seasoningRows(), fillingRows()}) rows.insert(rows.end(), more.begin(), more.end());
+    const std::vector<Row> caught = caughtRows(rows);
+    rows.insert(rows.end(), caught.begin(), caught.end());
     return rows;
 }
 
