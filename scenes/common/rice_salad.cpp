@@ -47,14 +47,6 @@ bool RiceSaladScene::setUp(const RecipeStyle& look) {
     return true;
 }
 
-void RiceSaladScene::arriveThen(Node* tool, std::vector<Action*> slide, std::vector<Action*> then) {
-    std::vector<Action*> wait;
-    for (Action* a : slide) wait.push_back(DelayTime::create(float(a->getDuration())));
-    wait.insert(wait.end(), then.begin(), then.end());
-    steps::run(tool, std::move(slide));
-    runAction(Sequence::create(wait));
-}
-
 void RiceSaladScene::coverCall(int first, int last, const std::function<void()>& reveal,
                                const std::function<void()>& afterFirst) {
     if (stepIndex != first && stepIndex != last) return;

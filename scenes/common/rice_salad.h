@@ -174,9 +174,6 @@ protected:
     // The drag of the current step.
     virtual void handleDrag(wok::Vec2 p) = 0;
     void handOff() { HandOff(hand); }
-    // The tool comes in by `slide`; `then` (its hint, touch) runs on the scene
-    // the moment it arrives, so a child catching it on its way loses neither.
-    void arriveThen(wok::Node* tool, std::vector<wok::Action*> slide, std::vector<wok::Action*> then);
     // A drop taken (poured, tipped, shaken): the hand goes, and the tool is
     // the finger's no more, so a finger left resting hides no later hint.
     void dropTaken() {

@@ -361,7 +361,7 @@ void FriedRice::CallEggedForFire() {
         oil->stopAllActions();
         oil->setRotation(0);
         oil->setPosition(DecorPoint(kOffstageX, 320));
-        arriveThen(oil, {MoveTo::create(0.75f, DecorPoint(950, 320))}, {Call([this] { HandMoveCall(); })});
+        ArriveThen(oil, {MoveTo::create(0.75f, DecorPoint(950, 320))}, {Call([this] { HandMoveCall(); })});
     }
     if (stepIndex == 15 && panTavi) {
         panTavi->setPosition(DecorPoint(-500, 220));

@@ -48,7 +48,7 @@ void FriedSalad::bringBowlPair(Node* bowl, Node* front, float wait, bool touchOn
     run(bowl, {DelayTime::create(wait), MoveTo::create(kBowlSlide, CutPoint(950, 320))});
     std::vector<Action*> then{Call([this] { HandMoveCall(); })};
     if (touchOnAfter) then.push_back(TouchOn());
-    arriveThen(front, {DelayTime::create(wait), MoveTo::create(kBowlSlide, CutPoint(950, 320))}, then);
+    ArriveThen(front, {DelayTime::create(wait), MoveTo::create(kBowlSlide, CutPoint(950, 320))}, then);
 }
 
 void FriedSalad::CompleteedTask() {
@@ -100,7 +100,7 @@ void FriedSalad::CompleteedTask() {
             TouchEnable(false);
             if (burgerScreen3Stir) burgerScreen3Stir->stopAllActions();
             place(burgerScreen3Stir, off(320));
-            arriveThen(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, CutPoint(950, 340))},
+            ArriveThen(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, CutPoint(950, 340))},
                        {TouchOn(), Call([this] { HandMoveCall(); })});
             break;
 
@@ -253,7 +253,7 @@ void FriedSalad::CallAllItem() {
     }
     place(chuiliOilBowl, CutPoint(float(offscreenShiftX) + 1600, 320));
     place(chuiliOilBowlFront, CutPoint(float(offscreenShiftX) + 1600, 320));
-    arriveThen(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(950, 320))},
+    ArriveThen(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(950, 320))},
                {Call([this] { HandMoveCall(); })});
 }
 
