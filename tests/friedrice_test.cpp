@@ -277,7 +277,8 @@ TEST(FriedRice, AfterTheThirdEggTouchWaitsForTheWhisk) {
     EXPECT_TRUE(s->hand->isVisible());
 }
 
-// A bowl taken while it still slides in stays under the finger.
+// A bowl taken while it still slides in stays under the finger; let go there,
+// it gets the hint it came in for, from beside the pan to the pan.
 TEST_F(FriedRiceAt, BowlTakenMidSlideStaysUnderTheFinger) {
     ASSERT_NO_FATAL_FAILURE(playTo(2000));
     ASSERT_TRUE(play.dragOnto(s->oil, {0, 100}, [s = s] { return s->stepIndex == 2001; }));
@@ -292,7 +293,9 @@ TEST_F(FriedRiceAt, BowlTakenMidSlideStaysUnderTheFinger) {
     const Vec2 at = s->manchurianFlourBowl1->getPosition();
     EXPECT_NEAR(at.x, finger.x, 1);
     EXPECT_NEAR(at.y, finger.y, 1);
-    EXPECT_FALSE(s->hand->isVisible());  // its hint did not come back over the carried bowl
+    ASSERT_TRUE(s->hand->isVisible());
+    const Vec2 a = decorationPoint(h.window(), {845, 325}), b = decorationPoint(h.window(), {590, 445});
+    EXPECT_LT(rice_salad_play::distanceToSegment(s->hand->getPosition(), a, b), 1);
 }
 
 // The oil caught as it comes in beside the lit stove, and let go: its hint,
@@ -308,6 +311,31 @@ TEST_P(FriedRiceOnWindow, OilCaughtOnItsWayStillGetsItsHint) {
     const rice_salad_play::OnItsWay way{14, 15, 1.5 + 0.5 + 0.75, 2000, {{}, true, {555, 470}, {945, 325}, {590, 445}}};
     rice_salad_play::catchOnItsWay(h, s, play, s->oil, s->dummy1_1_2, way,
                                    [w = h.window()](Vec2 p) { return decorationPoint(w, p); });
+}
+
+// The whisk caught on its way back and put straight to work in the bowl: the
+// hint it came in for, which falls due while the eggs are beaten, does not
+// show over the beating; the next hand is the stove knob's.
+TEST_P(FriedRiceOnWindow, WhiskCaughtOnItsWayAndBeatingShowsNoHintOverTheBeating) {
+    ASSERT_NO_FATAL_FAILURE(playTo(8));
+    play.eager = true;
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(10));
+    ASSERT_GT(s->burgerScreen3Stir->getNumberOfRunningActions(), 0u) << "the whisk has come in already";
+    const Vec2 from = play.centreOf(s->burgerScreen3Stir), to = play.view(play.fingerFor(s->dummy1_1_2, {-150, -65}));
+    h.down(from);
+    ASSERT_EQ(s->stepIndex, 11);
+    for (int k = 1; k <= 3; ++k) h.move(from + (to - from) * (float(k) / 3));
+    ASSERT_EQ(s->manchurianFlourBowl1->getTag(), 2) << "the beating has not begun";
+    h.up(to);
+    bool shown = false;
+    ASSERT_TRUE(play.until([&] {
+        shown = shown || s->hand->isVisible();
+        return s->stepIndex == 13;
+    }, 8));
+    EXPECT_FALSE(shown) << "a hand over the beating";
+    ASSERT_TRUE(play.until([&] { return s->hand->isVisible(); }, 2));
+    const Vec2 a = decorationPoint(h.window(), {470, 145}), b = decorationPoint(h.window(), {405, 145});
+    EXPECT_LT(rice_salad_play::distanceToSegment(s->hand->getPosition(), a, b), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceOnWindow, ::testing::ValuesIn(play::kMainWindows), recipe_play::sizeName);

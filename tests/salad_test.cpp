@@ -300,8 +300,8 @@ TEST_F(FriedSaladAt, NoHandOverTheSpoonInTheFinger) {
     ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 5; }));
 }
 
-// A bowl taken while it still slides in stays under the finger, and no hint
-// comes back over it.
+// A bowl taken while it still slides in stays under the finger; let go there,
+// it gets the hint it came in for, from beside the pan to the pan.
 TEST_F(FriedSaladAt, BowlTakenMidSlideStaysUnderTheFinger) {
     ASSERT_NO_FATAL_FAILURE(playTo(26));
     ASSERT_TRUE(play.dragOnto(s->cabbageCuttingBowl, s->dummy1_1_3, kTip, [s = s] { return s->stepIndex == 27; }));
@@ -315,7 +315,9 @@ TEST_F(FriedSaladAt, BowlTakenMidSlideStaysUnderTheFinger) {
         EXPECT_NEAR(n->getPositionX(), finger.x, 1);
         EXPECT_NEAR(n->getPositionY(), finger.y, 1);
     }
-    EXPECT_FALSE(s->hand->isVisible());
+    ASSERT_TRUE(s->hand->isVisible());
+    const Vec2 a = cuttingPoint(h.window(), {845, 325}), b = cuttingPoint(h.window(), {590, 445});
+    EXPECT_LT(rice_salad_play::distanceToSegment(s->hand->getPosition(), a, b), 1);
     // The drag goes on from there.
     ASSERT_TRUE(play.dragOnto(s->carrotBowl, s->dummy1_1_3, kTip, [s = s] { return s->stepIndex == 30; }));
 }
@@ -535,6 +537,26 @@ TEST_P(FriedSaladOnWindow, AfterTheSeedsTheMandarinAnswersOnItsWayIn) {
     EXPECT_EQ(s->stepIndex, 14) << "the bowl taken on its way";
     h.up(play.centreOf(s->mandarinOrangeBowl));
     ASSERT_TRUE(play.dragOnto(s->mandarinOrangeBowl, s->dummy1_1_3, kMandarin, [s = s] { return s->stepIndex == 15; }));
+}
+
+// The red cabbage caught on its way in and tipped into the pan at once: touch
+// stays off while it is tipped (its arrival, due meanwhile, gives it back only
+// with the bowl), and comes back as the bowl has gone with the spice on its way.
+TEST_P(FriedSaladOnWindow, RedCabbageCaughtOnItsWayAndTippedAtOnceKeepsTouchOffThroughTheTip) {
+    ASSERT_NO_FATAL_FAILURE(playTo(32));
+    play.eager = true;
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(34));
+    ASSERT_GT(s->redCabbegeBowl->getNumberOfRunningActions(), 0u) << "the bowl has come in already";
+    const Vec2 from = play.centreOf(s->redCabbegeBowl), to = play.view(play.fingerFor(s->dummy1_1_3, kTip));
+    h.down(from);
+    ASSERT_EQ(s->stepIndex, 35);
+    for (int k = 1; k <= 3 && s->stepIndex == 35; ++k) h.move(from + (to - from) * (float(k) / 3));
+    ASSERT_EQ(s->stepIndex, 36) << "not tipped";
+    const double tipped = h.now();
+    h.up(to);
+    ASSERT_TRUE(play.until([&] { return play.touchOn(); }, 3));
+    EXPECT_NEAR(h.now() - tipped, 0.7 + 0.15 + 0.5, 1.5 / 60) << "touch back before the tip was done";
+    EXPECT_EQ(s->stepIndex, 37);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladOnWindow, ::testing::ValuesIn(play::kMainWindows), recipe_play::sizeName);

@@ -260,6 +260,12 @@ void RiceSaladScene::buildEatingSet(At at, float markerScale, float brushScale, 
     };
 }
 
+CallFunc* RiceSaladScene::hintOnArrival() {
+    return Call([this, cameFor = stepIndex] {
+        if (!hintAt(stepIndex) && carrying(cameFor, stepIndex)) hintAt(cameFor);
+    });
+}
+
 void RiceSaladScene::playHint(const Hint& h, Node* marker, At at) {
     if (h.moveMarker && marker) marker->setPosition(layout::PlaceOf(*this, at, h.marker.x, h.marker.y));
     HandLoop(hand, layout::PlaceOf(*this, at, h.from.x, h.from.y), layout::PlaceOf(*this, at, h.to.x, h.to.y), h.t);

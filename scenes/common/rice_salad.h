@@ -43,6 +43,24 @@ void BuildRows(S& scene, const Row<S> (&rows)[N]) {
     for (const Row<S>& r : rows) layout::PlaceRow(scene, r);
 }
 
+// A pick of a tool that comes in: the step it comes for, the step the pick
+// moves to, and (null: none) what turns tag 2 once the tool's work begins.
+template <class S>
+struct Pick {
+    int cameFor, carry;
+    wok::Sprite* S::*working = nullptr;
+};
+// The tool picked at `cameFor` is carried at `step`, its work not begun.
+template <class S, size_t N>
+bool Carrying(const S& scene, const Pick<S> (&picks)[N], int cameFor, int step) {
+    for (const Pick<S>& p : picks) {
+        if (p.cameFor != cameFor || p.carry != step) continue;
+        const wok::Sprite* w = p.working ? scene.*p.working : nullptr;
+        return !w || w->getTag() != 2;
+    }
+    return false;
+}
+
 // --- the introduction
 // One container of the counter: its sprites (a bowl and its front move
 // together), when and where it comes in, and when and where it leaves.
@@ -153,17 +171,27 @@ protected:
         float t;
     };
     void playHint(const Hint& h, wok::Node* marker, At at);
-    // Plays the first hint for the current step (points placed with `at`); false when none is.
+    // Plays the first hint for `step` (points placed with `at`); false when none is.
     template <size_t N>
-    bool playHint(const Hint (&hints)[N], wok::Node* marker, At at) {
+    bool playHint(const Hint (&hints)[N], int step, wok::Node* marker, At at) {
         for (const Hint& h : hints)
             for (int s : h.steps)
-                if (s == stepIndex) {
+                if (s == step) {
                     playHint(h, marker, at);
                     return true;
                 }
         return false;
     }
+    // The scene's hint for `step` (HandMoveCall's, at that step); false when it has none.
+    virtual bool hintAt(int step) = 0;
+    // The tool that came in for step `cameFor` is in the child's hands at
+    // `step`, the step its pick moved to, and its work has not begun.
+    virtual bool carrying(int cameFor, int step) const = 0;
+    // What a tool's arrival calls: HandMoveCall, for the step the tool comes
+    // for (the current one). A tool caught on its way in has moved the step on
+    // to its carry: where the hand has no hint for that, the hint of the step
+    // it came for shows instead (concealed while the tool is held).
+    wok::CallFunc* hintOnArrival();
 
     // The recipe's start: the look, the stage parked 250 to the right, step 0,
     // the cast (buildObjects, then buildCoversAndEating), the tutorial hand

@@ -78,6 +78,8 @@ public:
     void StopDhar() override;
 
 private:
+    bool hintAt(int step) override;
+    bool carrying(int cameFor, int step) const override;
     void buildObjects() override;
     void buildCoversAndEating() override;
     void crackEgg();

@@ -25,7 +25,7 @@ void FriedRice::bringBowlPair(Node* bowl, Node* front) {
     place(bowl, DecorPoint(kOffstageX, 320));
     place(front, DecorPoint(kOffstageX, 320));
     run(bowl, {DelayTime::create(kBowlWait), MoveTo::create(kBowlSlide, DecorPoint(950, 320))});
-    run(front, {DelayTime::create(kBowlWait), MoveTo::create(kBowlSlide, DecorPoint(950, 320)), Call([this] { HandMoveCall(); })});
+    ArriveThen(front, {DelayTime::create(kBowlWait), MoveTo::create(kBowlSlide, DecorPoint(950, 320))}, {hintOnArrival()});
 }
 
 void FriedRice::setContent(Sprite* content, const char* picture, float scale, Vec2 at) {
@@ -46,8 +46,8 @@ void FriedRice::CompleteedTask() {
             stepIndex = 2;
             run(eggBowal1Bowl, {MoveTo::create(1, off(320))});
             run(eggBowal1BowlFront, {MoveTo::create(1, off(320))});
-            run(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(950, 340)), TouchOn(),
-                                    Call([this] { HandMoveCall(); })});
+            ArriveThen(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(950, 340)), TouchOn()},
+                       {hintOnArrival()});
             break;
 
         case 3:    // beaten; the salt comes
@@ -72,7 +72,7 @@ void FriedRice::CompleteedTask() {
                     run(n, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(-550, 320))});
             } else {
                 place(salt, off(320));
-                run(salt, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(885, 320)), Call([this] { HandMoveCall(); })});
+                ArriveThen(salt, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(885, 320))}, {hintOnArrival()});
             }
             break;
         }
@@ -87,11 +87,12 @@ void FriedRice::CompleteedTask() {
             place(shaker, DecorPoint(693, 523));
             run(shaker, {RotateBy::create(0.1f, 120), MoveTo::create(0.6f, DecorPoint(885, 320)), MoveTo::create(0.6f, off(320)), TouchOn()});
             if (masala) {
-                run(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(950, 340)), TouchOn(),
-                                        Call([this] { HandMoveCall(); })});
+                ArriveThen(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(950, 340)), TouchOn()},
+                           {hintOnArrival()});
             } else {
                 place(pastaBowlChatMasala1, off(320));
-                run(pastaBowlChatMasala1, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(885, 320)), Call([this] { HandMoveCall(); })});
+                ArriveThen(pastaBowlChatMasala1, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(885, 320))},
+                           {hintOnArrival()});
             }
             break;
         }
@@ -142,7 +143,7 @@ void FriedRice::CompleteedTask() {
             stepIndex = 19;
             handHintArmed = 1;
             setZ(useTool1, zOf(manchurianFlourBowl1) + 1);
-            run(useTool1, {MoveTo::create(0.8f, DecorPoint(715, 395)), TouchOn(), Call([this] { HandMoveCall(); })});
+            ArriveThen(useTool1, {MoveTo::create(0.8f, DecorPoint(715, 395)), TouchOn()}, {hintOnArrival()});
             break;
 
         case 21:  // after the cover: the pan holds water now; the cup comes
@@ -164,7 +165,7 @@ void FriedRice::CompleteedTask() {
             place(cup2_0, off(340));
             place(cup2_1, off(340));
             run(cup2_0, {MoveTo::create(1, DecorPoint(1000, 340))});
-            run(cup2_1, {MoveTo::create(1, DecorPoint(1000, 340)), Call([this] { HandMoveCall(); }), TouchOn()});
+            ArriveThen(cup2_1, {MoveTo::create(1, DecorPoint(1000, 340)), TouchOn()}, {hintOnArrival()});
             break;
 
         case 24:  // water in: the boiled rice comes
@@ -175,7 +176,7 @@ void FriedRice::CompleteedTask() {
             setZ(boilRiceBowlFront, zOf(springStove) + 1);
             for (Node* n : {riceTukada1, riceTukada2, riceTukada3, riceTukada1_2, riceTukada2_2}) setZ(n, zOf(boilRiceBowl) + 1);
             run(boilRiceBowl, {MoveTo::create(1, DecorPoint(1000, 340))});
-            run(boilRiceBowlFront, {MoveTo::create(1, DecorPoint(1000, 340)), Call([this] { HandMoveCall(); }), TouchOn()});
+            ArriveThen(boilRiceBowlFront, {MoveTo::create(1, DecorPoint(1000, 340)), TouchOn()}, {hintOnArrival()});
             break;
 
         case 26:  // rice in: the bowl leaves, the spatula comes
@@ -189,7 +190,7 @@ void FriedRice::CompleteedTask() {
                 useTool1->setFlippedX(false);
                 useTool1->setPosition(off(300));
             }
-            run(useTool1, {MoveTo::create(0.8f, DecorPoint(995, 300)), TouchOn(), Call([this] { HandMoveCall(); })});
+            ArriveThen(useTool1, {MoveTo::create(0.8f, DecorPoint(995, 300)), TouchOn()}, {hintOnArrival()});
             break;
 
         case 27:  // mixed: the kitchen clears and the board comes in
@@ -259,8 +260,8 @@ void FriedRice::CompleteedTask() {
             tool->setPosition(off(320));
             std::vector<Action*> seq;
             if (wait) seq.push_back(DelayTime::create(kBowlWait));
-            seq.insert(seq.end(), {MoveTo::create(0.75f, DecorPoint(950, 320)), Call([this] { HandMoveCall(); })});
-            run(tool, seq);
+            seq.push_back(MoveTo::create(0.75f, DecorPoint(950, 320)));
+            ArriveThen(tool, seq, {hintOnArrival()});
             break;
         }
 
@@ -361,7 +362,7 @@ void FriedRice::CallEggedForFire() {
         oil->stopAllActions();
         oil->setRotation(0);
         oil->setPosition(DecorPoint(kOffstageX, 320));
-        ArriveThen(oil, {MoveTo::create(0.75f, DecorPoint(950, 320))}, {Call([this] { HandMoveCall(); })});
+        ArriveThen(oil, {MoveTo::create(0.75f, DecorPoint(950, 320))}, {hintOnArrival()});
     }
     if (stepIndex == 15 && panTavi) {
         panTavi->setPosition(DecorPoint(-500, 220));
@@ -397,7 +398,9 @@ void FriedRice::InstructionCall() { eatPopup(65, 255); }
 
 // --- the tutorial hand
 
-void FriedRice::HandMoveCall() {
+void FriedRice::HandMoveCall() { hintAt(stepIndex); }
+
+bool FriedRice::hintAt(int step) {
     static const Hint kHints[] = {
         {{1}, false, {}, {795, 335}, {735, 335}, 0.6f},
         {{2, 4, 7, 10}, false, {}, {885, 335}, {605, 365}, 1},
@@ -410,7 +413,7 @@ void FriedRice::HandMoveCall() {
         {{26}, true, {520, 320}, {930, 345}, {530, 330}, 1.1f},
         {{58}, false, {}, {845, 325}, {520, 330}, 1},
     };
-    if (stepIndex == 19) {
+    if (step == 19) {
         // The first hint points at the spatula where it arrived, the later ones where it works.
         if (handHintArmed == 1) {
             handHintArmed = 0;
@@ -418,7 +421,17 @@ void FriedRice::HandMoveCall() {
         } else {
             HandLoop(hand, DecorPoint(255, 400), DecorPoint(195, 400), 0.5f);
         }
-        return;
+        return true;
     }
-    playHint(kHints, dummy1_1_2, At::Decoration);
+    return playHint(kHints, step, dummy1_1_2, At::Decoration);
+}
+
+bool FriedRice::carrying(int cameFor, int step) const {
+    using F = FriedRice;
+    static const Pick<F> kPicks[] = {
+        {2, 3, &F::manchurianFlourBowl1}, {4, 5}, {7, 8}, {10, 11, &F::manchurianFlourBowl1}, {15, 2000}, {15, 16},
+        {22, 23}, {24, 25}, {26, 27, &F::useTool1}, {34, 3000}, {35, 36}, {38, 39}, {44, 45}, {47, 48}, {50, 51},
+        {55, 56}, {58, 59, &F::useTool1}, {60, 61}, {63, 64, &F::useTool1},
+    };
+    return Carrying(*this, kPicks, cameFor, step);
 }

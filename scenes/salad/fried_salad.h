@@ -101,6 +101,8 @@ public:
     void CapsicumTukdaAnimation();
 
 private:
+    bool hintAt(int step) override;
+    bool carrying(int cameFor, int step) const override;
     void buildObjects() override;
     void buildCoversAndEating() override;
     void eatingBite();

@@ -32,12 +32,13 @@ void FriedSalad::spoonSwap(Node* out, Node* outFront, Node* in, Node* inFront, b
     run(in, {DelayTime::create(kSwapInWait), MoveTo::create(kSwapIn, CutPoint(900, 320))});
     std::vector<Action*> front{DelayTime::create(kSwapInWait), MoveTo::create(kSwapIn, CutPoint(900, 320))};
     if (spoonBack) {
-        run(spoon1, {DelayTime::create(kSpoonBackWait), MoveTo::create(kSpoonBack, CutPoint(975, 202)), TouchOn(),
-                     Call([this] { HandMoveCall(); })});
+        ArriveThen(spoon1, {DelayTime::create(kSpoonBackWait), MoveTo::create(kSpoonBack, CutPoint(975, 202)), TouchOn()},
+                   {hintOnArrival()});
+        run(inFront, front);
     } else {
-        front.insert(front.end(), {TouchOn(), Call([this] { HandMoveCall(); })});
+        front.push_back(TouchOn());
+        ArriveThen(inFront, front, {hintOnArrival()});
     }
-    run(inFront, front);
 }
 
 // A phase-two bowl pair comes in from off stage to (950, 320); as it arrives
@@ -46,9 +47,11 @@ void FriedSalad::bringBowlPair(Node* bowl, Node* front, float wait, bool touchOn
     place(bowl, CutPoint(kOffstageX, 320));
     place(front, CutPoint(kOffstageX, 320));
     run(bowl, {DelayTime::create(wait), MoveTo::create(kBowlSlide, CutPoint(950, 320))});
-    std::vector<Action*> then{Call([this] { HandMoveCall(); })};
-    if (touchOnAfter) then.push_back(TouchOn());
-    ArriveThen(front, {DelayTime::create(wait), MoveTo::create(kBowlSlide, CutPoint(950, 320))}, then);
+    // Touch comes back with the front, so a bowl caught on its way and tipped
+    // at once does not give it back during the tip.
+    std::vector<Action*> slide{DelayTime::create(wait), MoveTo::create(kBowlSlide, CutPoint(950, 320))};
+    if (touchOnAfter) slide.push_back(TouchOn());
+    ArriveThen(front, slide, {hintOnArrival()});
 }
 
 void FriedSalad::CompleteedTask() {
@@ -76,14 +79,14 @@ void FriedSalad::CompleteedTask() {
             for (Node* n : {mandarinOrangeBowl, mandarinOrangeBowlFront})
                 run(n, {RotateBy::create(0.15f, 55), MoveTo::create(0.5f, off(500))});
             place(newNoodlesSoySouce, off(320));
-            run(newNoodlesSoySouce, {DelayTime::create(0.95f), MoveTo::create(0.75f, CutPoint(950, 320)),
-                                     Call([this] { HandMoveCall(); }), TouchOn()});
+            ArriveThen(newNoodlesSoySouce, {DelayTime::create(0.95f), MoveTo::create(0.75f, CutPoint(950, 320)), TouchOn()},
+                       {hintOnArrival()});
             break;
 
         case 17:  // soy sauce in: the sugar (the bottle leaves in its own pour)
             place(bottleSuger, off(320));
             TouchEnable(false);
-            run(bottleSuger, {MoveTo::create(1, CutPoint(900, 320)), TouchOn(), Call([this] { HandMoveCall(); })});
+            ArriveThen(bottleSuger, {MoveTo::create(1, CutPoint(900, 320)), TouchOn()}, {hintOnArrival()});
             break;
 
         case 19:  // sugar in: the cilantro
@@ -92,8 +95,8 @@ void FriedSalad::CompleteedTask() {
             place(choppedCilantroBowl, off(320));
             place(choppedCilantroBowlFront, off(320));
             run(choppedCilantroBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320))});
-            run(choppedCilantroBowlFront, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320)), TouchOn(),
-                                           Call([this] { HandMoveCall(); })});
+            ArriveThen(choppedCilantroBowlFront, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320)), TouchOn()},
+                       {hintOnArrival()});
             break;
 
         case 21:  // cilantro in: the stirrer
@@ -101,7 +104,7 @@ void FriedSalad::CompleteedTask() {
             if (burgerScreen3Stir) burgerScreen3Stir->stopAllActions();
             place(burgerScreen3Stir, off(320));
             ArriveThen(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, CutPoint(950, 340))},
-                       {TouchOn(), Call([this] { HandMoveCall(); })});
+                       {TouchOn(), hintOnArrival()});
             break;
 
         case 22:  // stirred: the first cover
@@ -137,8 +140,8 @@ void FriedSalad::CompleteedTask() {
             TouchEnable(false);
             stepIndex = 37;
             place(pastaBowlChatMasala1, off(320));
-            run(pastaBowlChatMasala1, {DelayTime::create(0.5f), MoveTo::create(1, CutPoint(885, 320)),
-                                       Call([this] { HandMoveCall(); }), TouchOn()});
+            ArriveThen(pastaBowlChatMasala1, {DelayTime::create(0.5f), MoveTo::create(1, CutPoint(885, 320)), TouchOn()},
+                       {hintOnArrival()});
             break;
 
         case 39:  // spice in: the mandarin again, refilled
@@ -155,7 +158,7 @@ void FriedSalad::CompleteedTask() {
                 mandarinOrange->setPosition(228, 131);
             }
             run(mandarinOrangeBowl, {MoveTo::create(kBowlSlide, CutPoint(950, 320))});
-            run(mandarinOrangeBowlFront, {MoveTo::create(kBowlSlide, CutPoint(950, 320)), Call([this] { HandMoveCall(); }), TouchOn()});
+            ArriveThen(mandarinOrangeBowlFront, {MoveTo::create(kBowlSlide, CutPoint(950, 320)), TouchOn()}, {hintOnArrival()});
             break;
 
         case 42:  // mandarin in: the cilantro again, refilled
@@ -173,8 +176,8 @@ void FriedSalad::CompleteedTask() {
                 choppedCilantro->setScale(2);
                 choppedCilantro->setVisible(true);
             }
-            run(choppedCilantroBowl, {DelayTime::create(0.7f), MoveTo::create(kBowlSlide, CutPoint(950, 320)),
-                                      Call([this] { HandMoveCall(); }), TouchOn()});
+            ArriveThen(choppedCilantroBowl, {DelayTime::create(0.7f), MoveTo::create(kBowlSlide, CutPoint(950, 320)), TouchOn()},
+                       {hintOnArrival()});
             run(choppedCilantroBowlFront, {DelayTime::create(0.7f), MoveTo::create(kBowlSlide, CutPoint(950, 320))});
             break;
 
@@ -191,8 +194,8 @@ void FriedSalad::CompleteedTask() {
                 n->setPosition(off(320));
             }
             run(riceVinegarBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320))});
-            run(riceVinegarBowlFront, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320)), TouchOn(),
-                                       Call([this] { HandMoveCall(); })});
+            ArriveThen(riceVinegarBowlFront, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320)), TouchOn()},
+                       {hintOnArrival()});
             break;
 
         case 47:  // dressing in: the mixing tool
@@ -200,7 +203,7 @@ void FriedSalad::CompleteedTask() {
             stepIndex = 48;
             if (useTool1) useTool1->stopAllActions();
             place(useTool1, off(320));
-            run(useTool1, {MoveTo::create(0.8f, CutPoint(915, 395)), TouchOn(), Call([this] { HandMoveCall(); })});
+            ArriveThen(useTool1, {MoveTo::create(0.8f, CutPoint(915, 395)), TouchOn()}, {hintOnArrival()});
             break;
 
         case 49:  // mixed: the second cover, with the dish under it
@@ -254,7 +257,7 @@ void FriedSalad::CallAllItem() {
     place(chuiliOilBowl, CutPoint(float(offscreenShiftX) + 1600, 320));
     place(chuiliOilBowlFront, CutPoint(float(offscreenShiftX) + 1600, 320));
     ArriveThen(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(950, 320))},
-               {Call([this] { HandMoveCall(); })});
+               {hintOnArrival()});
 }
 
 // --- the loading covers
@@ -284,7 +287,9 @@ void FriedSalad::InstructionCall() { eatPopup(50, 100); }
 
 // --- the tutorial hand
 
-void FriedSalad::HandMoveCall() {
+void FriedSalad::HandMoveCall() { hintAt(stepIndex); }
+
+bool FriedSalad::hintAt(int step) {
     static const Hint kHints[] = {
         {{1, 2, 5, 6, 8, 9, 11, 12, 13, 15, 17, 19, 25, 28, 31, 34, 37, 40, 42, 45, 48}, true, {555, 470}, {845, 325}, {590, 445}, 1},
         {{4, 7, 10}, false, {}, {881, 205}, {890, 340}, 0.4f},
@@ -295,5 +300,14 @@ void FriedSalad::HandMoveCall() {
         {{32}, false, {}, {470, 145}, {405, 145}, 0.6f},
         {{33}, false, {}, {450, 300}, {390, 300}, 0.6f},
     };
-    playHint(kHints, dummy1_1_3, At::Cutting);
+    return playHint(kHints, step, dummy1_1_3, At::Cutting);
+}
+
+bool FriedSalad::carrying(int cameFor, int step) const {
+    using F = FriedSalad;
+    static const Pick<F> kPicks[] = {
+        {1, 2}, {4, 5}, {7, 8}, {10, 11}, {13, 14}, {15, 16}, {17, 18}, {19, 20}, {21, 22, &F::pan}, {25, 26},
+        {28, 29}, {31, 32}, {34, 35}, {37, 38}, {40, 41}, {42, 43}, {45, 46}, {48, 49, &F::useTool1},
+    };
+    return Carrying(*this, kPicks, cameFor, step);
 }

@@ -86,6 +86,33 @@ inline std::vector<Row> friedRiceRows() {
                         .dropAt = k.onto(t.marker.x, t.marker.y, t.offset),
                         .dropped = t.workTag ? k.tagged(t.workTag) : std::function<bool(Scene*)>{},
                         .nextHint = t.next, .rest = k.restPast(t.nextIn)});
+    // Caught on its way in, before its hint is due (the pick moves the step
+    // on at once): the hint of the step it came for comes as it would have
+    // arrived (under the finger while it is carried), and shows after a
+    // let-go short. The oil caught at 15 gets the hint of 2000, the step its
+    // pick moves to.
+    struct OnItsWay {
+        const char* atRest;
+        int before;  // played as the hand shows it until this step is ready
+    };
+    const OnItsWay caught[] = {
+        {"friedrice_7_garam_masala", 5}, {"friedrice_10_whisk_again", 8}, {"friedrice_15_oil", 14},
+        {"friedrice_15_egg_mixture", 2000}, {"friedrice_24_boiled_rice", 23}, {"friedrice_34_oil_again", 33},
+        {"friedrice_35_meat", 3000}, {"friedrice_38_carrot_pea_corn", 36}, {"friedrice_44_omelette", 39},
+        {"friedrice_47_onion", 45}, {"friedrice_50_cilantro", 48}, {"friedrice_55_soy_sauce", 51},
+        {"friedrice_58_spatula_again", 56}, {"friedrice_60_rest_of_the_rice", 59},
+    };
+    const size_t atRest = rows.size();  // one row a take, in the order of `takes`
+    for (const OnItsWay& c : caught)
+        for (size_t i = 0; i < atRest; ++i) {
+            if (rows[i].name != c.atRest) continue;
+            const Take& t = takes[i];
+            Row r = rows[i];
+            r.name += "_on_its_way";
+            r.reach = k.onItsWay(c.before, t.step, t.tool);
+            if (t.tool == &S::oil && t.step == 15) r.stepHint = k.way(945, 325, 590, 445)(0);
+            rows.push_back(r);
+        }
     return rows;
 }
 

@@ -24,6 +24,22 @@ struct RiceSaladRows {
     static std::function<Scene*(test::Harness&)> at(int step, int nth = 1) {
         return [step, nth](test::Harness& h) -> Scene* { return rice_salad_play::playedTo<P, S>(h, step, nth); };
     }
+    // From launch to `step` with `tool` still on its way in: played as the hand
+    // shows it until `before` stands ready (the nth time), then taking each
+    // tool the moment its step answers.
+    static std::function<Scene*(test::Harness&)> onItsWay(int before, int step, Tool tool, int nthBefore = 1) {
+        return [=](test::Harness& h) -> Scene* {
+            S* s = h.runLayer<S>();
+            if (!s) return nullptr;
+            rice_salad_play::introduce(h, s);
+            P play(h, s);
+            play.playUntil(before, nthBefore);
+            play.eager = true;
+            play.playUntil(step);
+            if (::testing::Test::HasFatalFailure() || s->stepIndex != step) return nullptr;
+            return (s->*tool)->getNumberOfRunningActions() > 0 ? s : nullptr;
+        };
+    }
     static std::function<wok::Node*(Scene*)> hand() {
         return [](Scene* s) -> wok::Node* { return static_cast<S*>(s)->hand; };
     }

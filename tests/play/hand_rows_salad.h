@@ -78,6 +78,30 @@ inline std::vector<Row> saladRows() {
     rows.push_back({.name = "salad_48_mixing_tool", .reach = k.at(48), .hand = k.hand(), .takeAt = k.on(&S::useTool1),
                     .shortAt = k.aside(), .stepHint = toPan(0), .dropAt = k.onto(530, 320, kMix),
                     .dropped = k.tagged(&S::useTool1), .nextHint = {}});
+    // Caught on its way in, before its hint is due (the pick moves the step
+    // on at once, to a step the hand has no hint for): the hint of the step
+    // it came for comes as it would have arrived (under the finger while it
+    // is carried), and shows after a let-go short.
+    struct OnItsWay {
+        const char* atRest;
+        int before, step;  // played as the hand shows it until `before` is ready
+        wok::Sprite* S::*tool;
+    };
+    const OnItsWay caught[] = {
+        {"salad_13_mandarin", 12, 13, &S::mandarinOrangeBowl},  {"salad_17_sugar", 16, 17, &S::bottleSuger},
+        {"salad_28_carrot", 26, 28, &S::carrotBowl},            {"salad_34_red_cabbage", 32, 34, &S::redCabbegeBowl},
+        {"salad_37_spice", 35, 37, &S::pastaBowlChatMasala1},   {"salad_45_dressing", 43, 45, &S::riceVinegarBowl},
+        {"salad_48_mixing_tool", 46, 48, &S::useTool1},
+    };
+    const size_t atRest = rows.size();
+    for (const OnItsWay& c : caught)
+        for (size_t i = 0; i < atRest; ++i) {
+            if (rows[i].name != c.atRest) continue;
+            Row r = rows[i];
+            r.name += "_on_its_way";
+            r.reach = k.onItsWay(c.before, c.step, c.tool);
+            rows.push_back(r);
+        }
     return rows;
 }
 
