@@ -10,6 +10,7 @@
 // fried_rice_drags.cpp (the drags, streams and the rice fountain).
 #pragma once
 #include <array>
+#include <vector>
 
 #include "scenes/common/recipe_scene.h"
 #include "scenes/common/rice_salad.h"
@@ -20,6 +21,40 @@ public:
     static wok::Scene* createScene() { return createSceneFor<FriedRice>(); }
     bool init() override;
     std::string describe() const override { return "FriedRice"; }
+
+    // The steps, the values of stepIndex: what the scene waits for or does
+    // (40 to 42, 52 and 53 are never used).
+    enum Step : int {
+        kIntroduction = 0,  // the ingredients presented, then the next button
+        kEggs = 1,          // each tap on the egg bowl cracks an egg into the mixing bowl
+        kWhisk = 2, kBeating = 3,
+        kSalt = 4, kSaltShake = 5, kSaltIn = 6,
+        kGaramMasala = 7, kGaramMasalaShake = 8, kGaramMasalaIn = 9,
+        kWhiskAgain = 10, kBeatingAgain = 11,
+        kBowlAway = 12,  // the mixing bowl and the whisk leave; the stove follows
+        kStoveKnob = 13, kKnobCloseUp = 14,
+        kPanAndOil = 15,  // the flame lit: the oil, then the mixing bowl back
+        kOilPour = 2000, kOilIn = 2001,
+        kEggMixturePour = 16, kEggMixtureIn = 17,
+        kOmeletteFrying = 18, kOmeletteSpatula = 19, kOmeletteDone = 20,
+        kFirstCoverDown = 21,
+        kWaterCup = 22, kWaterPour = 23,
+        kRiceBowl = 24, kRiceTip = 25,
+        kRiceSpatula = 26, kRiceMixing = 27,
+        kCutMeat = 28, kCutStrips = 29, kCutOnion = 30, kCutOmelette = 31,
+        kStoveKnobAgain = 32, kKnobCloseUpAgain = 33,
+        kOilAgain = 34, kOilPourAgain = 3000, kOilInAgain = 3001,
+        kMeat = 35, kMeatTip = 36, kMeatIn = 37,
+        kVegetables = 38, kVegetablesTip = 39, kVegetablesIn = 43,
+        kOmelettePieces = 44, kOmelettePiecesTip = 45, kOmelettePiecesIn = 46,
+        kOnion = 47, kOnionTip = 48, kOnionIn = 49,
+        kCilantro = 50, kCilantroTip = 51, kCilantroIn = 54,
+        kSoySauce = 55, kSoySaucePour = 56, kSoySauceIn = 57,
+        kSpatula = 58, kMixing = 59,
+        kRestOfRice = 60, kRestOfRiceTip = 61, kRestOfRiceIn = 62,
+        kLastSpatula = 63, kLastMixing = 64,
+        kEating = 65, kEaten = 66,
+    };
 
     int handHintArmed = 0;
     // dummy1_1 is the probe beside the finger, dummy1_1_2 the drop marker over the pan or bowl.
@@ -82,6 +117,13 @@ private:
     bool carrying(int cameFor, int step) const override;
     void buildObjects() override;
     void buildCoversAndEating() override;
+    void pickTool(int carry, wok::Node* tool, wok::Node* partner, bool stopEffects);
+    bool tapEggsAndSpices(int step);
+    bool tapStoveAndPan(int step);
+    bool tapRiceAndBoard(int step);
+    bool tapStirFry(int step);
+    std::vector<wok::Sprite*> boardRow() const;
+    void boardRowDone();
     void crackEgg();
     void turnKnob(int next);
     void knifeTap();
@@ -98,6 +140,22 @@ private:
     void dragMixing(wok::Vec2 p);
     void dragBowlTip(wok::Vec2 p);
     void dragSoySauce(wok::Vec2 p);
+    // CompleteedTask's steps, one a family of steps or a single step.
+    void bringWhisk();
+    void beatingDone();
+    void shakingDone();
+    void oilPoured();
+    void fryOmelette();
+    void bringOmeletteSpatula();
+    void bringWaterCup();
+    void bringRiceBowl();
+    void bringRiceSpatula();
+    void bringBoard();
+    void nextBowl();
+    void bringTool();
+    void serveDish();
+    // Off stage at design height y.
+    Vec2 offstage(float y) const { return DecorPoint(kOffstageX, y); }
     void bringBowlPair(wok::Node* bowl, wok::Node* front);
     void setContent(wok::Sprite* content, const char* picture, float scale, wok::Vec2 at);
 };
