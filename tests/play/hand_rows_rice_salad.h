@@ -3,7 +3,7 @@
 // finger takes a tool, lets it go short or drops it, and the hints' ways.
 //
 //   const hand_rows::RiceSaladRows<FriedSalad, salad_play::Play> k{cutting};
-//   Row r{.reach = k.at(13), .hand = k.hand(), .takeAt = k.on(&FriedSalad::mandarinOrangeBowl, 90), ...};
+//   Row r{.reach = k.at(FriedSalad::kMandarin), .hand = k.hand(), .takeAt = k.on(&FriedSalad::mandarinOrangeBowl, 90), ...};
 #pragma once
 #include <algorithm>
 #include <functional>
@@ -25,15 +25,15 @@ struct RiceSaladRows {
         return [step, nth](test::Harness& h) -> Scene* { return rice_salad_play::playedTo<P, S>(h, step, nth); };
     }
     // From launch to `step` with `tool` still on its way in: played as the hand
-    // shows it until `before` stands ready (the nth time), then taking each
-    // tool the moment its step answers.
-    static std::function<Scene*(test::Harness&)> onItsWay(int before, int step, Tool tool, int nthBefore = 1) {
+    // shows it until `before` stands ready, then taking each tool the moment
+    // its step answers.
+    static std::function<Scene*(test::Harness&)> onItsWay(int before, int step, Tool tool) {
         return [=](test::Harness& h) -> Scene* {
             S* s = h.runLayer<S>();
             if (!s) return nullptr;
             rice_salad_play::introduce(h, s);
             P play(h, s);
-            play.playUntil(before, nthBefore);
+            play.playUntil(before);
             play.eager = true;
             play.playUntil(step);
             if (::testing::Test::HasFatalFailure() || s->stepIndex != step) return nullptr;
