@@ -85,52 +85,55 @@ public:
     // The touch point in the stove's own space.
     wok::Vec2 stoveTouchLocation;
 
-    // --- backgrounds and the ingredients both dishes use
+    // --- backgrounds and the ingredients both dishes use (the fields keep the
+    // game's names, many of them the pictures they were first drawn with; the
+    // comments say what each is here)
     wok::Sprite* bg1 = nullptr;
     wok::Sprite* bg2 = nullptr;
-    wok::Sprite* eggAnimation0_1 = nullptr;
-    wok::Sprite* manchurianFlourBowl2 = nullptr;
-    wok::Sprite* pastaPanSalt1 = nullptr;
-    wok::Sprite* pastaPanGaramMasala1 = nullptr;
-    wok::Sprite* cup2_0 = nullptr;
-    wok::Sprite* cup2Water = nullptr;
-    wok::Sprite* cup2_1 = nullptr;
-    wok::Sprite* water1 = nullptr;
-    wok::Sprite* oil = nullptr;
-    wok::Sprite* burgerOilAni01 = nullptr;
-    wok::Sprite* newNoodlesSoySouce = nullptr;
-    wok::Sprite* noodlesSoySouce1 = nullptr;
-    wok::Sprite* pastaBowlChatMasala1 = nullptr;
-    wok::Sprite* useTool1 = nullptr;
+    wok::Sprite* eggAnimation0_1 = nullptr;       // what lies in the mixing bowl: the eggs, then the egg mixture
+    wok::Sprite* manchurianFlourBowl2 = nullptr;  // the front of the mixing bowl (the salad's pan)
+    wok::Sprite* pastaPanSalt1 = nullptr;         // the salt on the eggs
+    wok::Sprite* pastaPanGaramMasala1 = nullptr;  // the garam masala on the eggs
+    wok::Sprite* cup2_0 = nullptr;                // the water cup
+    wok::Sprite* cup2Water = nullptr;             // the water in it
+    wok::Sprite* cup2_1 = nullptr;                // the cup's front
+    wok::Sprite* water1 = nullptr;                // the water's stream
+    wok::Sprite* oil = nullptr;                   // the oil bottle
+    wok::Sprite* burgerOilAni01 = nullptr;        // the oil's stream
+    wok::Sprite* newNoodlesSoySouce = nullptr;    // the soy sauce bottle
+    wok::Sprite* noodlesSoySouce1 = nullptr;      // the soy sauce's stream
+    wok::Sprite* pastaBowlChatMasala1 = nullptr;  // the garam masala shaker (the salad's spice)
+    wok::Sprite* useTool1 = nullptr;              // the spatula (the salad's mixing tool)
     wok::Sprite* btNextScreen = nullptr;
-    wok::Sprite* burgerScreen3Stir = nullptr;
+    wok::Sprite* burgerScreen3Stir = nullptr;     // the whisk (the salad's stirrer)
 
     // --- the fried rice kitchen
-    wok::Sprite* springStove = nullptr;
-    wok::Sprite* springStove1 = nullptr;
-    wok::Sprite* springStoveBT1 = nullptr;
-    wok::Sprite* springStoveBT2 = nullptr;
-    wok::Sprite* springStoveBg = nullptr;
-    wok::Sprite* springStoveBT1_2 = nullptr;
-    wok::Sprite* springStoveBT2_2 = nullptr;
-    wok::Sprite* panTavi = nullptr;
-    wok::Sprite* boilRice2 = nullptr;
-    wok::Sprite* bowlRice = nullptr;
-    wok::Sprite* omletFried1 = nullptr;
-    wok::Sprite* pastaPanOil = nullptr;
-    wok::Sprite* oilThar1 = nullptr;
+    wok::Sprite* springStove = nullptr;       // the stove
+    wok::Sprite* springStove1 = nullptr;      // its flame
+    wok::Sprite* springStoveBT1 = nullptr;    // its knob
+    wok::Sprite* springStoveBT2 = nullptr;    // the knob's pointer
+    wok::Sprite* springStoveBg = nullptr;     // the knob's close-up: its backdrop,
+    wok::Sprite* springStoveBT1_2 = nullptr;  // the knob
+    wok::Sprite* springStoveBT2_2 = nullptr;  // and its pointer
+    wok::Sprite* panTavi = nullptr;           // the frying pan
+    wok::Sprite* boilRice2 = nullptr;         // the rice in the pan, later the mixing
+    wok::Sprite* bowlRice = nullptr;          // the boiled rice in the water
+    wok::Sprite* omletFried1 = nullptr;       // the omelette frying, then the water, last the mixed rice
+    wok::Sprite* pastaPanOil = nullptr;       // the first oil in the pan
+    wok::Sprite* oilThar1 = nullptr;          // the egg mixture's stream
     wok::Sprite* riceTukada1 = nullptr;  // the fountain's pieces
     wok::Sprite* riceTukada2 = nullptr;
     wok::Sprite* riceTukada3 = nullptr;
     wok::Sprite* riceTukada1_2 = nullptr;
     wok::Sprite* riceTukada2_2 = nullptr;
+    // Two boiling pans and a sieve: built with the kitchen, never brought on stage.
     wok::Sprite* newNoodlesBoilPan1 = nullptr;
     wok::Sprite* noodlesBoilNoodles3 = nullptr;
     wok::Sprite* newNoodlesBoilPan2 = nullptr;
     wok::Sprite* noodlesSifter1 = nullptr;
     wok::Sprite* noodlesBoilNoodles2 = nullptr;
     wok::Sprite* noodlesSifter2 = nullptr;
-    wok::Sprite* rollingBord = nullptr;
+    wok::Sprite* rollingBord = nullptr;        // the chopping board
     std::array<wok::Sprite*, 8> meatPices{};   // meatPices1 .. meatPices7 at [1] .. [7]
     std::array<wok::Sprite*, 5> meatCut{};     // [1] .. [4]
     std::array<wok::Sprite*, 14> onionRice{};  // [1] .. [13]
@@ -138,16 +141,16 @@ public:
     wok::Sprite* cuttingKnif1 = nullptr;
 
     // --- in the pan, hand, hit boxes, covers, pop-up, dish and eating
-    wok::Sprite* choppedCilantroSoup = nullptr;
-    wok::Sprite* hand = nullptr;
-    wok::Sprite* dummy1_1 = nullptr;
+    wok::Sprite* choppedCilantroSoup = nullptr;  // the cilantro in the pan
+    wok::Sprite* hand = nullptr;                 // the tutorial hand
+    wok::Sprite* dummy1_1 = nullptr;             // clear boxes the drags test (each dish says which is which)
     wok::Sprite* dummy1_1_2 = nullptr;
-    wok::Sprite* loddigBg = nullptr;
-    wok::Sprite* splshTitle = nullptr;
-    wok::Sprite* backBg = nullptr;
-    wok::Sprite* alertTask = nullptr;
+    wok::Sprite* loddigBg = nullptr;     // the loading cover
+    wok::Sprite* splshTitle = nullptr;   // and its title
+    wok::Sprite* backBg = nullptr;       // the dimmer behind the pop-up and the knob's close-up
+    wok::Sprite* alertTask = nullptr;    // the pop-up
     wok::Label* alertTaskLabel = nullptr;
-    wok::Sprite* showmainDish = nullptr;
+    wok::Sprite* showmainDish = nullptr;  // the plate
     std::array<wok::Sprite*, 15> eat{};  // eat1 .. eat14 at [1] .. [14]
     wok::Sprite* btEatAgain = nullptr;
 
@@ -193,10 +196,10 @@ protected:
     // it came for shows instead (concealed while the tool is held).
     wok::CallFunc* hintOnArrival();
 
-    // The recipe's start: the look, the stage parked 250 to the right, step 0,
+    // The recipe's start: the style, the stage parked 250 to the right, step 0,
     // the cast (buildObjects, then buildCoversAndEating), the tutorial hand
     // registered, the stove's touch space, then the introduction (CallAllItem).
-    bool setUp(const RecipeStyle& look);
+    bool setUp(const RecipeStyle& style);
     virtual void buildObjects() = 0;
     virtual void buildCoversAndEating() = 0;
     // The drag of the current step.

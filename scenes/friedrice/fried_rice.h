@@ -60,14 +60,14 @@ public:
     // dummy1_1 is the probe beside the finger, dummy1_1_2 the drop marker over the pan or bowl.
 
     // --- bowls and ingredients
-    wok::Sprite* manchurianFlourBowl1 = nullptr;
+    wok::Sprite* manchurianFlourBowl1 = nullptr;  // the mixing bowl
     wok::Sprite* eggBowal1Bowl = nullptr;
     wok::Sprite* eggBowal1 = nullptr;
     wok::Sprite* eggBowal1BowlFront = nullptr;
     wok::Sprite* meatBowalBowl = nullptr;
     wok::Sprite* meatBowal = nullptr;
     wok::Sprite* meatBowalBowlFront = nullptr;
-    wok::Sprite* soupBowlOnionBowl = nullptr;
+    wok::Sprite* soupBowlOnionBowl = nullptr;  // the onion's bowl
     wok::Sprite* soupBowlOnion = nullptr;
     wok::Sprite* soupBowlOnionBowlFront = nullptr;
     wok::Sprite* carrotPeaCornBowl = nullptr;
@@ -76,24 +76,24 @@ public:
     wok::Sprite* boilRiceBowl = nullptr;
     wok::Sprite* boilRice = nullptr;
     wok::Sprite* boilRiceBowlFront = nullptr;
-    wok::Sprite* burgerScreen7IconItem3Bowl = nullptr;
+    wok::Sprite* burgerScreen7IconItem3Bowl = nullptr;  // the cilantro's bowl
     wok::Sprite* burgerScreen7IconItem3 = nullptr;
     wok::Sprite* burgerScreen7IconItem3BowlFront = nullptr;
     wok::Sprite* salt = nullptr;
 
     // --- what shows in the pan (children of panTavi), and the flying piece
-    wok::Sprite* noodlesFryPan1 = nullptr;
+    wok::Sprite* noodlesFryPan1 = nullptr;  // the second oil
     wok::Sprite* chicken = nullptr;
     wok::Sprite* carrotPeaCorn_2 = nullptr;
-    wok::Sprite* boilRice2_2 = nullptr;
-    wok::Sprite* omlet = nullptr;
-    wok::Sprite* riceOnion = nullptr;
-    wok::Sprite* newNoodlesFryPanSoySouce = nullptr;
-    wok::Sprite* choppedCilantroSoup_2 = nullptr;
+    wok::Sprite* boilRice2_2 = nullptr;  // the rest of the rice
+    wok::Sprite* omlet = nullptr;  // the omelette's pieces
+    wok::Sprite* riceOnion = nullptr;  // the onion, later the last mixing
+    wok::Sprite* newNoodlesFryPanSoySouce = nullptr;  // the soy sauce
+    wok::Sprite* choppedCilantroSoup_2 = nullptr;  // the piece a bowl throws into the pan
 
     // --- the dish
-    wok::Sprite* finalDishRice = nullptr;
-    wok::Sprite* finalDishRice_2 = nullptr;
+    wok::Sprite* finalDishRice = nullptr;  // clear on the plate
+    wok::Sprite* finalDishRice_2 = nullptr;  // the rice served, eaten bite by bite
 
     // --- the step flow and staging
     void CompleteedTask() override;

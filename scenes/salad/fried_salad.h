@@ -74,9 +74,9 @@ public:
     wok::Sprite* riceVinegarBowl = nullptr;
     wok::Sprite* riceVinegar = nullptr;
     wok::Sprite* riceVinegarBowlFront = nullptr;
-    wok::Sprite* chuiliOilBowl = nullptr;
-    wok::Sprite* souceSoyDhar1Chilli = nullptr;
-    wok::Sprite* chuiliOil = nullptr;
+    wok::Sprite* chuiliOilBowl = nullptr;        // the chilli oil's container (it wears the ketchup's picture)
+    wok::Sprite* souceSoyDhar1Chilli = nullptr;  // its stream
+    wok::Sprite* chuiliOil = nullptr;            // kept hidden
     wok::Sprite* chuiliOilBowlFront = nullptr;
     wok::Sprite* sesameOilBowl = nullptr;
     wok::Sprite* sesameOil = nullptr;
@@ -84,32 +84,32 @@ public:
     wok::Sprite* toastedSesameSeedsBowl = nullptr;
     wok::Sprite* toastedSesameSeeds = nullptr;
     wok::Sprite* toastedSesameSeedsBowlFront = nullptr;
-    wok::Sprite* spoon1 = nullptr;
-    wok::Sprite* chuiliOil_2 = nullptr;
-    wok::Sprite* souceSoyDhar1Chilli_2 = nullptr;
-    wok::Sprite* bottleSuger = nullptr;
+    wok::Sprite* spoon1 = nullptr;  // the spoon
+    wok::Sprite* chuiliOil_2 = nullptr;            // the spoonful
+    wok::Sprite* souceSoyDhar1Chilli_2 = nullptr;  // the spoon's stream
+    wok::Sprite* bottleSuger = nullptr;            // the sugar shaker
 
     // --- what shows in the pan (children of pan), and the flying piece
     wok::Sprite* chuiliOilSoup = nullptr;
     wok::Sprite* riceVinegarSoup = nullptr;
     wok::Sprite* sesameOilSoup = nullptr;
     wok::Sprite* toastedSesameSeedsSoup = nullptr;
-    wok::Sprite* choppedPan = nullptr;
+    wok::Sprite* choppedPan = nullptr;  // the mandarin
     wok::Sprite* soySouceSoup = nullptr;
-    wok::Sprite* whiteSoup = nullptr;
+    wok::Sprite* whiteSoup = nullptr;  // the sugar
     wok::Sprite* cabbagePan = nullptr;
     wok::Sprite* carrotPan = nullptr;
     wok::Sprite* onionPan = nullptr;
     wok::Sprite* redCabbegePan = nullptr;
-    wok::Sprite* soupPepper = nullptr;
-    wok::Sprite* choppedPan_2 = nullptr;
-    wok::Sprite* choppedCilantroSoup_2 = nullptr;
-    wok::Sprite* salad5 = nullptr;
-    wok::Sprite* choppedCilantroSoup_3 = nullptr;
+    wok::Sprite* soupPepper = nullptr;             // the spice
+    wok::Sprite* choppedPan_2 = nullptr;           // the mandarin again
+    wok::Sprite* choppedCilantroSoup_2 = nullptr;  // the cilantro again
+    wok::Sprite* salad5 = nullptr;                 // the dressing
+    wok::Sprite* choppedCilantroSoup_3 = nullptr;  // the piece a bowl throws into the pan
 
     // --- the dish
-    wok::Sprite* finalSaladDish = nullptr;
-    wok::Sprite* finalSaladDish_2 = nullptr;
+    wok::Sprite* finalSaladDish = nullptr;    // clear on the plate
+    wok::Sprite* finalSaladDish_2 = nullptr;  // the salad served, eaten bite by bite
 
     // --- the step flow and staging
     void CompleteedTask() override;

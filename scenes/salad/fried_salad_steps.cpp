@@ -290,8 +290,8 @@ void FriedSalad::CallAllItem() {
         chuiliOilBowl->setScale(scaleMin);
         chuiliOilBowl->setTexture("ketchup1.png");
     }
-    place(chuiliOilBowl, CutPoint(float(offscreenShiftX) + 1600, 320));
-    place(chuiliOilBowlFront, CutPoint(float(offscreenShiftX) + 1600, 320));
+    place(chuiliOilBowl, CutPoint(kOffscreenShift + 1600.f, 320));
+    place(chuiliOilBowlFront, CutPoint(kOffscreenShift + 1600.f, 320));
     ArriveThen(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(950, 320))},
                {hintOnArrival()});
 }
