@@ -37,7 +37,7 @@ void buildPieces(RecipeScene& s, std::array<Sprite*, N>& row, const char* stem, 
 bool RiceSaladScene::setUp(const RecipeStyle& style) {
     if (!initRecipe(style)) return false;
     offscreenShiftX = kOffscreenShift;
-    stepIndex = 0;
+    stepIndex = kIntroducing;
     buildObjects();
     buildCoversAndEating();
     AddTutorialHand(hand);
@@ -306,7 +306,7 @@ void RiceSaladScene::tipBowlIntoPan(Node* bowl, Node* front, Node* content, Spri
 
 bool RiceSaladScene::introduce(std::initializer_list<IntroGroup> groups) {
     if (!btNextScreen) {
-        stepIndex = 1;
+        stepIndex = kFirstStep;
         return true;
     }
     switch (btNextScreen->getTag()) {

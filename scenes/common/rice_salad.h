@@ -7,6 +7,8 @@
 //
 //  - BuildRows, BowlRow / BuildBowls: one table row per sprite (or per bowl:
 //    back, content, front), built in order.
+//  - Pick / Carrying: which step a tool's pick moves to, for the hint of a
+//    tool caught on its way in (RiceSaladScene::hintOnArrival).
 //  - PresentItems / ClearItems / PulseInNextButton: the introduction.
 //  - TipBowlWithPiece: the bowl tip of the second phase of both dishes.
 //  - BuildBiteMarkers: the bite markers (the bites themselves are RecipeScene's).
@@ -14,7 +16,8 @@
 //    CompleteedTask, Ads_LoadingCall, InstructionCall, StopDhar, the drag of
 //    the first finger), setUp, buildKitchen, buildCovers, buildEatingSet,
 //    introduce, coverCall, eatPopup, stirWith, spatulaFirstContact,
-//    pourSoySauce, fountain, tipBowlIntoPan, playHint, biteDish, eatDishAgain.
+//    pourSoySauce, fountain, tipBowlIntoPan, playHint, hintOnArrival, biteDish,
+//    eatDishAgain.
 #pragma once
 #include <array>
 #include <functional>
@@ -153,6 +156,9 @@ public:
     wok::Sprite* showmainDish = nullptr;  // the plate
     std::array<wok::Sprite*, 15> eat{};  // eat1 .. eat14 at [1] .. [14]
     wok::Sprite* btEatAgain = nullptr;
+
+    // The steps both recipes start with (each dish's Step names them too).
+    static constexpr int kIntroducing = 0, kFirstStep = 1;
 
     // --- the operations both scenes have, each in its own way
     virtual void CallAllItem() = 0;      // the introduction, then step 1

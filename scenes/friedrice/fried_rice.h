@@ -159,3 +159,6 @@ private:
     void bringBowlPair(wok::Node* bowl, wok::Node* front);
     void setContent(wok::Sprite* content, const char* picture, float scale, wok::Vec2 at);
 };
+
+// The shared start (setUp, introduce) knows these two steps.
+static_assert(FriedRice::kIntroduction == FriedRice::kIntroducing && FriedRice::kEggs == FriedRice::kFirstStep);

@@ -167,3 +167,6 @@ private:
     void spoonSwap(wok::Node* out, wok::Node* outFront, wok::Node* in, wok::Node* inFront, bool spoonBack);
     void bringBowlPair(wok::Node* bowl, wok::Node* front, float wait, bool touchOnAfter);
 };
+
+// The shared start (setUp, introduce) knows these two steps.
+static_assert(FriedSalad::kIntroduction == FriedSalad::kIntroducing && FriedSalad::kChilliOil == FriedSalad::kFirstStep);

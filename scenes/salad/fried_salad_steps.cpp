@@ -131,8 +131,8 @@ void FriedSalad::bringStirrer() {
     TouchEnable(false);
     if (burgerScreen3Stir) burgerScreen3Stir->stopAllActions();
     place(burgerScreen3Stir, offstage(320));
-    ArriveThen(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, CutPoint(950, 340))},
-               {TouchOn(), hintOnArrival()});
+    ArriveThen(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, CutPoint(950, 340)), TouchOn()},
+               {hintOnArrival()});
 }
 
 // Stirred: the first cover.
