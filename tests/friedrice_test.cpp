@@ -33,9 +33,17 @@ using rice_salad_play::decorationPoint;
 using rice_salad_play::plainPoint;
 
 const std::vector<int> kExpectedSteps = {
-    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 2000, 2001, 15, 16, 17, 18, 19, 20, 22,
-    23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 3000, 3001, 35, 36, 37, 38, 39, 43, 44, 45, 46, 47, 48,
-    49, 50, 51, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 65, 66};
+    S::kIntroduction, S::kEggs, S::kWhisk, S::kBeating, S::kSalt, S::kSaltShake, S::kSaltIn, S::kGaramMasala,
+    S::kGaramMasalaShake, S::kGaramMasalaIn, S::kWhiskAgain, S::kBeatingAgain, S::kBowlAway, S::kStoveKnob,
+    S::kKnobCloseUp, S::kPanAndOil, S::kOilPour, S::kOilIn, S::kPanAndOil, S::kEggMixturePour, S::kEggMixtureIn,
+    S::kOmeletteFrying, S::kOmeletteSpatula, S::kOmeletteDone, S::kWaterCup, S::kWaterPour, S::kRiceBowl, S::kRiceTip,
+    S::kRiceSpatula, S::kRiceMixing, S::kCutMeat, S::kCutStrips, S::kCutOnion, S::kCutOmelette, S::kStoveKnobAgain,
+    S::kKnobCloseUpAgain, S::kOilAgain, S::kOilPourAgain, S::kOilInAgain, S::kMeat, S::kMeatTip, S::kMeatIn,
+    S::kVegetables, S::kVegetablesTip, S::kVegetablesIn, S::kOmelettePieces, S::kOmelettePiecesTip,
+    S::kOmelettePiecesIn, S::kOnion, S::kOnionTip, S::kOnionIn, S::kCilantro, S::kCilantroTip, S::kCilantroIn,
+    S::kSoySauce, S::kSoySaucePour, S::kSoySauceIn, S::kSpatula, S::kMixing, S::kRestOfRice, S::kRestOfRiceTip,
+    S::kRestOfRiceIn, S::kLastSpatula, S::kLastMixing, S::kEating, S::kEaten, S::kEating, S::kEaten,
+};
 
 // From launch to the fried rice icon (page 7 of the picker), as a child gets there.
 S* openFromPicker(Harness& h) { return rice_salad_play::openFromPicker<S>(h, 7, &LevelScreen::friedRiceIcon); }
@@ -51,42 +59,63 @@ protected:
 // (design points, by the decoration mapping): the nth time a step is ready.
 using Home = rice_salad_play::Home<S>;
 const Home kHomes[] = {
-    {1, 0, &S::manchurianFlourBowl1, {568, 320}}, {1, 0, &S::eggBowal1Bowl, {900, 320}},
-    {1, 0, &S::eggBowal1BowlFront, {900, 320}},   {2, 0, &S::burgerScreen3Stir, {950, 340}},
-    {4, 0, &S::salt, {885, 320}},                 {7, 0, &S::pastaBowlChatMasala1, {885, 320}},
-    {10, 0, &S::burgerScreen3Stir, {950, 340}},   {13, 0, &S::springStove, {518, 300}},
-    {14, 0, &S::springStoveBT1_2, {518, 320}},    {14, 0, &S::springStoveBg, {518, 320}},
-    {15, 1, &S::panTavi, {416, 330}},             {15, 0, &S::oil, {950, 320}},
-    {15, 1, &S::manchurianFlourBowl1, {950, 320}}, {15, 1, &S::manchurianFlourBowl2, {950, 320}},
-    {19, 0, &S::useTool1, {715, 395}},            {19, 1, &S::useTool1, {325, 405}},
-    {22, 0, &S::panTavi, {515, 315}},             {22, 0, &S::springStove, {518, 300}},
-    {22, 0, &S::cup2_0, {1000, 340}},             {24, 0, &S::boilRiceBowl, {1000, 340}},
-    {26, 0, &S::useTool1, {995, 300}},            {28, 0, &S::rollingBord, {568, 300}},
-    {28, 0, &S::cuttingKnif1, {629, 371}},        {32, 0, &S::springStove, {518, 300}},
-    {33, 0, &S::springStoveBT1_2, {518, 320}},    {35, 0, &S::panTavi, {515, 315}},
-    {34, 0, &S::oil, {950, 320}},                 {35, 0, &S::meatBowalBowl, {950, 320}},
-    {38, 0, &S::carrotPeaCornBowl, {950, 320}},   {44, 0, &S::eggBowal1Bowl, {950, 320}},
-    {47, 0, &S::soupBowlOnionBowl, {950, 320}},   {50, 0, &S::burgerScreen7IconItem3Bowl, {950, 320}},
-    {55, 0, &S::newNoodlesSoySouce, {950, 320}},  {58, 0, &S::useTool1, {950, 320}},
-    {60, 0, &S::boilRiceBowlFront, {950, 320}},   {63, 0, &S::useTool1, {950, 320}},
+    {S::kEggs, 0, &S::manchurianFlourBowl1, {568, 320}},
+    {S::kEggs, 0, &S::eggBowal1Bowl, {900, 320}},
+    {S::kEggs, 0, &S::eggBowal1BowlFront, {900, 320}},
+    {S::kWhisk, 0, &S::burgerScreen3Stir, {950, 340}},
+    {S::kSalt, 0, &S::salt, {885, 320}},
+    {S::kGaramMasala, 0, &S::pastaBowlChatMasala1, {885, 320}},
+    {S::kWhiskAgain, 0, &S::burgerScreen3Stir, {950, 340}},
+    {S::kStoveKnob, 0, &S::springStove, {518, 300}},
+    {S::kKnobCloseUp, 0, &S::springStoveBT1_2, {518, 320}},
+    {S::kKnobCloseUp, 0, &S::springStoveBg, {518, 320}},
+    {S::kPanAndOil, 1, &S::panTavi, {416, 330}},
+    {S::kPanAndOil, 0, &S::oil, {950, 320}},
+    {S::kPanAndOil, 1, &S::manchurianFlourBowl1, {950, 320}},
+    {S::kPanAndOil, 1, &S::manchurianFlourBowl2, {950, 320}},
+    {S::kOmeletteSpatula, 0, &S::useTool1, {715, 395}},
+    {S::kOmeletteSpatula, 1, &S::useTool1, {325, 405}},
+    {S::kWaterCup, 0, &S::panTavi, {515, 315}},
+    {S::kWaterCup, 0, &S::springStove, {518, 300}},
+    {S::kWaterCup, 0, &S::cup2_0, {1000, 340}},
+    {S::kRiceBowl, 0, &S::boilRiceBowl, {1000, 340}},
+    {S::kRiceSpatula, 0, &S::useTool1, {995, 300}},
+    {S::kCutMeat, 0, &S::rollingBord, {568, 300}},
+    {S::kCutMeat, 0, &S::cuttingKnif1, {629, 371}},
+    {S::kStoveKnobAgain, 0, &S::springStove, {518, 300}},
+    {S::kKnobCloseUpAgain, 0, &S::springStoveBT1_2, {518, 320}},
+    {S::kMeat, 0, &S::panTavi, {515, 315}},
+    {S::kOilAgain, 0, &S::oil, {950, 320}},
+    {S::kMeat, 0, &S::meatBowalBowl, {950, 320}},
+    {S::kVegetables, 0, &S::carrotPeaCornBowl, {950, 320}},
+    {S::kOmelettePieces, 0, &S::eggBowal1Bowl, {950, 320}},
+    {S::kOnion, 0, &S::soupBowlOnionBowl, {950, 320}},
+    {S::kCilantro, 0, &S::burgerScreen7IconItem3Bowl, {950, 320}},
+    {S::kSoySauce, 0, &S::newNoodlesSoySouce, {950, 320}},
+    {S::kSpatula, 0, &S::useTool1, {950, 320}},
+    {S::kRestOfRice, 0, &S::boilRiceBowlFront, {950, 320}},
+    {S::kLastSpatula, 0, &S::useTool1, {950, 320}},
 };
 
 
-// The hints, as the tutorial hand's table gives them (the two of step 19: at
-// the spatula's arrival and where it works). The row of 2000 is left out:
-// nothing calls the hand at 2000 on the road (the oil's pick keeps the hint of 15).
+// The hints, as the tutorial hand's table gives them (the two of the omelette's
+// spatula: at its arrival and where it works). The row of the oil's pour is left
+// out: nothing calls the hand then on the road (the oil's pick keeps the hint of
+// the step before).
 const std::vector<rice_salad_play::Hint> kHints = {
-    {{1}, false, {}, {795, 335}, {735, 335}},
-    {{2, 4, 7, 10}, false, {}, {885, 335}, {605, 365}},
-    {{13, 32}, false, {}, {470, 145}, {405, 145}},
-    {{14, 33}, false, {}, {450, 300}, {390, 300}},
-    {{15, 34, 35, 38, 44, 47, 50, 55, 60}, true, {555, 470}, {845, 325}, {590, 445}},
-    {{19}, false, {}, {560, 340}, {495, 340}},
-    {{19}, false, {}, {255, 400}, {195, 400}},
-    {{22}, true, {590, 470}, {900, 340}, {535, 465}},
-    {{24}, false, {}, {900, 340}, {535, 465}},
-    {{26}, true, {520, 320}, {930, 345}, {530, 330}},
-    {{58}, false, {}, {845, 325}, {520, 330}},
+    {{S::kEggs}, false, {}, {795, 335}, {735, 335}},
+    {{S::kWhisk, S::kSalt, S::kGaramMasala, S::kWhiskAgain}, false, {}, {885, 335}, {605, 365}},
+    {{S::kStoveKnob, S::kStoveKnobAgain}, false, {}, {470, 145}, {405, 145}},
+    {{S::kKnobCloseUp, S::kKnobCloseUpAgain}, false, {}, {450, 300}, {390, 300}},
+    {{S::kPanAndOil, S::kOilAgain, S::kMeat, S::kVegetables, S::kOmelettePieces, S::kOnion, S::kCilantro, S::kSoySauce,
+      S::kRestOfRice},
+     true, {555, 470}, {845, 325}, {590, 445}},
+    {{S::kOmeletteSpatula}, false, {}, {560, 340}, {495, 340}},
+    {{S::kOmeletteSpatula}, false, {}, {255, 400}, {195, 400}},
+    {{S::kWaterCup}, true, {590, 470}, {900, 340}, {535, 465}},
+    {{S::kRiceBowl}, false, {}, {900, 340}, {535, 465}},
+    {{S::kRiceSpatula}, true, {520, 320}, {930, 345}, {530, 330}},
+    {{S::kSpatula}, false, {}, {845, 325}, {520, 330}},
 };
 
 // --- the whole recipe, on every window; played as the hand shows it, and
@@ -99,7 +128,7 @@ TEST_P(FriedRiceFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     rice_salad_play::playWholeRecipe<Play>(
         GetParam(), openFromPicker, kHomes, kHints, &S::dummy1_1_2, decorationPoint,
         [window](Harness& h, Play& play, S* s) {
-            play.playUntil(65);
+            play.playUntil(S::kEating);
             ASSERT_FALSE(::testing::Test::HasFailure());
             // One interstitial: when the cover before the dish went up (none at the first cover).
             EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
@@ -107,7 +136,7 @@ TEST_P(FriedRiceFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
             EXPECT_NEAR(s->showmainDish->getPositionX(), dish.x, 0.5f);
             EXPECT_NEAR(s->showmainDish->getPositionY(), dish.y, 0.5f);
         },
-        65, 66, kExpectedSteps, "FriedRice");
+        S::kEating, S::kEaten, kExpectedSteps, "FriedRice");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceFullPlay, rice_salad_play::fullPlayWindows(), rice_salad_play::windowAndPace);
@@ -161,7 +190,7 @@ protected:
 };
 
 TEST_P(FriedRiceBoard, EveryRowOfPiecesLiesOnTheBoard) {
-    ASSERT_NO_FATAL_FAILURE(playTo(28));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kCutMeat));
     const Size win = GetParam();
     auto expectAt = [&](const Node* n, Vec2 p, const char* what) {
         const Vec2 want = decorationPoint(win, p);
@@ -177,7 +206,7 @@ TEST_P(FriedRiceBoard, EveryRowOfPiecesLiesOnTheBoard) {
     // The first meat stroke goes down to its cut point and back to its rest point.
     const Vec2 cut = decorationPoint(win, {591, 180}), rest = decorationPoint(win, {585, 379});
     float closest = 1e9f;
-    ASSERT_TRUE(knifeStroke(play, s, 28));
+    ASSERT_TRUE(knifeStroke(play, s, S::kCutMeat));
     ASSERT_TRUE(play.until([&] {
         closest = std::min(closest, s->cuttingKnif1->getPosition().distance(cut));
         return play.touchOn();
@@ -206,7 +235,7 @@ TEST_P(FriedRiceParking, NothingParkedShowsAtTheWindowEdge) {
     S* s = h.runLayer<S>();
     ASSERT_NE(s, nullptr);
     Play play(h, s);
-    rice_salad_play::expectNothingParkedInSight(h, s, play, 65, 66);
+    rice_salad_play::expectNothingParkedInSight(h, s, play, S::kEating, S::kEaten);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceParking, ::testing::ValuesIn(rice_salad_play::allWindows()), recipe_play::sizeName);
@@ -245,13 +274,13 @@ TEST(FriedRice, EggBowlOnTheCounterCracksNothingBeforeTheRecipeStarts) {
     h.audio().clear();
     h.tapNode(s->eggBowal1Bowl);
     h.wait(2);
-    EXPECT_EQ(s->stepIndex, 0);
+    EXPECT_EQ(s->stepIndex, S::kIntroduction);
     EXPECT_EQ(s->eggBowal1Bowl->getTag(), 1);
     EXPECT_FALSE(s->eggAnimation0_1->isVisible());
     // The recipe then starts as usual and the first egg cracks.
     h.tapNode(s->btNextScreen);
     Play play(h, s);
-    ASSERT_TRUE(play.await(1, s->eggBowal1BowlFront));
+    ASSERT_TRUE(play.await(S::kEggs, s->eggBowal1BowlFront));
     play.tap(s->eggBowal1Bowl);
     EXPECT_EQ(s->eggBowal1Bowl->getTag(), 2);
 }
@@ -263,7 +292,7 @@ TEST(FriedRice, AfterTheThirdEggTouchWaitsForTheWhisk) {
     introduce(h, s);
     Play play(h, s);
     for (int egg = 1; egg <= 3; ++egg) {
-        ASSERT_TRUE(play.await(1, s->eggBowal1BowlFront)) << "egg " << egg;
+        ASSERT_TRUE(play.await(S::kEggs, s->eggBowal1BowlFront)) << "egg " << egg;
         play.tap(s->eggBowal1Bowl);
         ASSERT_EQ(s->eggBowal1Bowl->getTag(), egg + 1);
     }
@@ -272,27 +301,31 @@ TEST(FriedRice, AfterTheThirdEggTouchWaitsForTheWhisk) {
         play, [&] { return s->burgerScreen3Stir->getPosition().distance(whiskHome) < 0.5f; }, 5);
     ASSERT_TRUE(whisk.reached);
     EXPECT_FALSE(whisk.early) << "touch came back before the whisk was there";
-    EXPECT_EQ(s->stepIndex, 2);
+    EXPECT_EQ(s->stepIndex, S::kWhisk);
     h.step(2);
     EXPECT_TRUE(s->hand->isVisible());
 }
 
-// A bowl taken while it still slides in stays under the finger.
+// A bowl taken while it still slides in stays under the finger; let go there,
+// it gets the hint it came in for, from beside the pan to the pan.
 TEST_F(FriedRiceAt, BowlTakenMidSlideStaysUnderTheFinger) {
-    ASSERT_NO_FATAL_FAILURE(playTo(2000));
-    ASSERT_TRUE(play.dragOnto(s->oil, {0, 100}, [s = s] { return s->stepIndex == 2001; }));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kOilPour));
+    ASSERT_TRUE(play.dragOnto(s->oil, {0, 100}, [s = s] { return s->stepIndex == S::kOilIn; }));
     // Touch comes back with the burst while the mixing bowl is still on its way.
-    ASSERT_TRUE(h.waitUntil([&] { return s->stepIndex == 15 && play.touchOn(); }, 5));
+    ASSERT_TRUE(h.waitUntil([&] { return s->stepIndex == S::kPanAndOil && play.touchOn(); }, 5));
     ASSERT_TRUE(h.waitUntil([&] {
         const Vec2 v = h.viewPointOf(s->manchurianFlourBowl1);
         return v.x > 0 && v.x < h.window().width && s->manchurianFlourBowl1->getNumberOfRunningActions() > 0;
     }, 2));
     Vec2 finger;
-    ASSERT_NO_FATAL_FAILURE(rice_salad_play::takeMidSlideAndLetGo(h, s, s->manchurianFlourBowl1, 16, finger));
+    ASSERT_NO_FATAL_FAILURE(rice_salad_play::takeMidSlideAndLetGo(
+        h, s, s->manchurianFlourBowl1, S::kEggMixturePour, finger));
     const Vec2 at = s->manchurianFlourBowl1->getPosition();
     EXPECT_NEAR(at.x, finger.x, 1);
     EXPECT_NEAR(at.y, finger.y, 1);
-    EXPECT_FALSE(s->hand->isVisible());  // its hint did not come back over the carried bowl
+    ASSERT_TRUE(s->hand->isVisible());
+    const Vec2 a = decorationPoint(h.window(), {845, 325}), b = decorationPoint(h.window(), {590, 445});
+    EXPECT_LT(rice_salad_play::distanceToSegment(s->hand->getPosition(), a, b), 1);
 }
 
 // The oil caught as it comes in beside the lit stove, and let go: its hint,
@@ -305,9 +338,35 @@ protected:
 
 TEST_P(FriedRiceOnWindow, OilCaughtOnItsWayStillGetsItsHint) {
     // The knob turns 1.5 s, a praise 0.5 s later, then the oil comes in 0.75 s.
-    const rice_salad_play::OnItsWay way{14, 15, 1.5 + 0.5 + 0.75, 2000, {{}, true, {555, 470}, {945, 325}, {590, 445}}};
+    const rice_salad_play::OnItsWay way{S::kKnobCloseUp, S::kPanAndOil, 1.5 + 0.5 + 0.75, S::kOilPour,
+                                        {{}, true, {555, 470}, {945, 325}, {590, 445}}};
     rice_salad_play::catchOnItsWay(h, s, play, s->oil, s->dummy1_1_2, way,
                                    [w = h.window()](Vec2 p) { return decorationPoint(w, p); });
+}
+
+// The whisk caught on its way back and put straight to work in the bowl: the
+// hint it came in for, which falls due while the eggs are beaten, does not
+// show over the beating; the next hand is the stove knob's.
+TEST_P(FriedRiceOnWindow, WhiskCaughtOnItsWayAndBeatingShowsNoHintOverTheBeating) {
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kGaramMasalaShake));
+    play.eager = true;
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(S::kWhiskAgain));
+    ASSERT_GT(s->burgerScreen3Stir->getNumberOfRunningActions(), 0u) << "the whisk has come in already";
+    const Vec2 from = play.centreOf(s->burgerScreen3Stir), to = play.view(play.fingerFor(s->dummy1_1_2, {-150, -65}));
+    h.down(from);
+    ASSERT_EQ(s->stepIndex, S::kBeatingAgain);
+    for (int k = 1; k <= 3; ++k) h.move(from + (to - from) * (float(k) / 3));
+    ASSERT_EQ(s->manchurianFlourBowl1->getTag(), 2) << "the beating has not begun";
+    h.up(to);
+    bool shown = false;
+    ASSERT_TRUE(play.until([&] {
+        shown = shown || s->hand->isVisible();
+        return s->stepIndex == S::kStoveKnob;
+    }, 8));
+    EXPECT_FALSE(shown) << "a hand over the beating";
+    ASSERT_TRUE(play.until([&] { return s->hand->isVisible(); }, 2));
+    const Vec2 a = decorationPoint(h.window(), {470, 145}), b = decorationPoint(h.window(), {405, 145});
+    EXPECT_LT(rice_salad_play::distanceToSegment(s->hand->getPosition(), a, b), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceOnWindow, ::testing::ValuesIn(play::kMainWindows), recipe_play::sizeName);
@@ -315,11 +374,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceOnWindow, ::testing::ValuesIn(play::k
 // The oil in the finger: the hand pointing at it goes, and stays away while
 // the finger holds the bottle short of the pan; the pour then goes as usual.
 TEST_F(FriedRiceAt, NoHandOverTheOilInTheFinger) {
-    ASSERT_NO_FATAL_FAILURE(playTo(15));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kPanAndOil));
     ASSERT_TRUE(s->hand->isVisible());
     const Vec2 grab = play.centreOf(s->oil);
     h.down(grab);
-    ASSERT_EQ(s->stepIndex, 2000);
+    ASSERT_EQ(s->stepIndex, S::kOilPour);
     const Vec2 hold = grab + Vec2(0, 120 * s->scaleMin);  // below, away from the pan
     h.move(hold);
     bool shown = false;
@@ -329,7 +388,7 @@ TEST_F(FriedRiceAt, NoHandOverTheOilInTheFinger) {
     }
     EXPECT_FALSE(shown) << "a hand over the bottle in the finger";
     h.up(hold);
-    ASSERT_TRUE(play.dragOnto(s->oil, {0, 100}, [s = s] { return s->stepIndex == 2001; }));
+    ASSERT_TRUE(play.dragOnto(s->oil, {0, 100}, [s = s] { return s->stepIndex == S::kOilIn; }));
 }
 
 // The flame shows its two pictures in turn, at the first lighting and at the
@@ -343,11 +402,11 @@ TEST_F(FriedRiceAt, TheFlameBurnsAtBothLightings) {
         }
         return pictures == std::set<std::string>{"Spring_Stove1.png", "Spring_Stove2.png"};
     };
-    ASSERT_NO_FATAL_FAILURE(playTo(15));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kPanAndOil));
     EXPECT_TRUE(burns()) << "first lighting";
-    ASSERT_NO_FATAL_FAILURE(play.playUntil(28));
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(S::kCutMeat));
     EXPECT_FALSE(s->springStove1->isVisible());  // out while the board is in
-    ASSERT_NO_FATAL_FAILURE(play.playUntil(34));
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(S::kOilAgain));
     EXPECT_TRUE(burns()) << "second lighting";
 }
 
@@ -355,14 +414,14 @@ TEST_F(FriedRiceAt, TheFlameBurnsAtBothLightings) {
 // second beating the spices) shake anew, with one shaking at a time, not one
 // more for every entry.
 TEST_F(FriedRiceAt, EachWhiskEntryRestartsOneShakingOfTheEggs) {
-    for (int step : {3, 11}) {
+    for (int step : {S::kBeating, S::kBeatingAgain}) {
         SCOPED_TRACE(step);
-        if (step == 3) ASSERT_NO_FATAL_FAILURE(playTo(3));
+        if (step == S::kBeating) ASSERT_NO_FATAL_FAILURE(playTo(S::kBeating));
         else ASSERT_NO_FATAL_FAILURE(play.playUntil(step));
         const Vec2 in = play.view(play.fingerFor(s->dummy1_1_2, {-150, -65}));
         const Vec2 out = in + Vec2(0, 400 * s->scaleMin);
         std::vector<Node*> shaken{s->eggAnimation0_1};
-        if (step == 11) shaken.insert(shaken.end(), {s->pastaPanGaramMasala1, s->pastaPanSalt1});
+        if (step == S::kBeatingAgain) shaken.insert(shaken.end(), {s->pastaPanGaramMasala1, s->pastaPanSalt1});
         std::vector<size_t> first;
         h.down(in);
         for (int entry = 1; entry <= 5; ++entry) {
@@ -375,21 +434,22 @@ TEST_F(FriedRiceAt, EachWhiskEntryRestartsOneShakingOfTheEggs) {
             h.move(out);
         }
         h.up(out);
-        if (step == 3) play.skipTo(4);  // the rest of the beating was played here
+        if (step == S::kBeating) play.skipTo(S::kSalt);  // the rest of the beating was played here
     }
 }
 
 // The board: each row needs its strokes; later taps only sound; cut pieces fall apart.
 TEST_F(FriedRiceAt, KnifeStrokesPerRowAndTheSlicesDriftApart) {
-    ASSERT_NO_FATAL_FAILURE(playTo(28));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kCutMeat));
     const float meatStart = s->meatPices[1]->getPositionX();
     struct Case { int step, strokes; };
-    for (const Case c : {Case{28, 6}, Case{29, 3}, Case{30, 12}, Case{31, 3}}) {
+    for (const Case c :
+         {Case{S::kCutMeat, 6}, Case{S::kCutStrips, 3}, Case{S::kCutOnion, 12}, Case{S::kCutOmelette, 3}}) {
         for (int k = 0; k < c.strokes; ++k) ASSERT_TRUE(knifeStroke(play, s, c.step)) << c.step << " stroke " << k;
-        if (c.step == 28) {
+        if (c.step == S::kCutMeat) {
             // The last piece lifts without a stroke of its own; the slices have drifted apart.
             h.step(70);
-            ASSERT_EQ(s->stepIndex, 28);
+            ASSERT_EQ(s->stepIndex, S::kCutMeat);
             EXPECT_NEAR(s->meatPices[1]->getPositionX() - meatStart, 24, 0.01f);
             EXPECT_NEAR(s->meatPices[6]->getPositionX() - meatStart, 4, 0.01f);
             EXPECT_EQ(s->meatPices[7]->getLocalZOrder(), 1);
@@ -401,18 +461,18 @@ TEST_F(FriedRiceAt, KnifeStrokesPerRowAndTheSlicesDriftApart) {
             EXPECT_EQ(s->cuttingKnif1->getNumberOfRunningActions(), 0u);
         }
     }
-    ASSERT_TRUE(h.waitUntil([s = s] { return s->stepIndex == 32; }, 3));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->stepIndex == S::kStoveKnobAgain; }, 3));
     EXPECT_FALSE(s->rollingBord->isVisible());
-    EXPECT_TRUE(play.await(32, s->springStove));  // the stove is back, ready to be lit again
+    EXPECT_TRUE(play.await(S::kStoveKnobAgain, s->springStove));  // the stove is back, ready to be lit again
 }
 
 // With the settings menu opened just before the dish is served, the cover
 // keeps touch off once the menu rests; the dish takes no bite until it is captured.
 TEST_F(FriedRiceAt, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
-    ASSERT_NO_FATAL_FAILURE(playTo(64));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kLastMixing));
     ASSERT_TRUE(play.dragOnto(s->useTool1, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
     h.wait(6.6f);
-    ASSERT_EQ(s->stepIndex, 64);
+    ASSERT_EQ(s->stepIndex, S::kLastMixing);
     h.tapNode(s->settingsButton);
     ASSERT_TRUE(h.waitUntil([s = s] { return s->isLoadingShown == 1; }, 1));
     h.wait(1.3f);  // the menu has unfolded and rests
@@ -421,21 +481,21 @@ TEST_F(FriedRiceAt, NoBiteUnderTheCoverOrBeforeTheDishIsCaptured) {
     EXPECT_FALSE(s->isTouchEnabled());
     h.audio().clear();
     h.tapNode(s->finalDishRice_2);
-    EXPECT_EQ(s->stepIndex, 65);
+    EXPECT_EQ(s->stepIndex, S::kEating);
     EXPECT_EQ(h.audio().countEffect("eat 2.mp3"), 0u);
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(s->eat[size_t(n)]->getTag(), 1);
     // The pop-up, then the dish is eaten as usual.
     ASSERT_TRUE(h.waitUntil([s = s] { return s->captureTexture->isVisible() && s->isTouchEnabled(); }, 10));
     play.eatAll();
-    EXPECT_EQ(s->stepIndex, 66);
+    EXPECT_EQ(s->stepIndex, S::kEaten);
 }
 
 // Under a loading cover no tap answers, not even the settings drop-down in the
 // corner, whatever turned touch back on there.
 TEST_F(FriedRiceAt, NothingAnswersUnderTheCoverTheDropDownIncluded) {
-    ASSERT_NO_FATAL_FAILURE(playTo(64));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kLastMixing));
     ASSERT_TRUE(play.dragOnto(s->useTool1, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
-    ASSERT_TRUE(play.until([s = s] { return s->stepIndex == 65 && s->isLoadingShown == 1; }, 8));
+    ASSERT_TRUE(play.until([s = s] { return s->stepIndex == S::kEating && s->isLoadingShown == 1; }, 8));
     s->TouchEnable(true);
     h.audio().clear();
     h.hostCalls().clear();
@@ -451,7 +511,7 @@ TEST_F(FriedRiceAt, NothingAnswersUnderTheCoverTheDropDownIncluded) {
     // The cover comes down as usual and the dish is eaten.
     ASSERT_TRUE(play.until([s = s] { return s->captureTexture->isVisible() && s->isTouchEnabled(); }, 10));
     play.eatAll();
-    EXPECT_EQ(s->stepIndex, 66);
+    EXPECT_EQ(s->stepIndex, S::kEaten);
 }
 
 // The settings menu unfolds in 1.2 s and folds back in 1.5 s, touch off meanwhile.
@@ -460,7 +520,7 @@ TEST(FriedRice, SettingsMenuUnfoldsAndFoldsWithTouchOff) {
     S* s = h.runLayer<S>();
     introduce(h, s);
     Play play(h, s);
-    ASSERT_TRUE(play.await(1, s->eggBowal1BowlFront));
+    ASSERT_TRUE(play.await(S::kEggs, s->eggBowal1BowlFront));
     h.tapNode(s->settingsButton);
     EXPECT_FALSE(s->isTouchEnabled());
     EXPECT_EQ(s->isMenuOpen, 1);
@@ -474,7 +534,7 @@ TEST(FriedRice, SettingsMenuUnfoldsAndFoldsWithTouchOff) {
     h.wait(1.55f);
     EXPECT_TRUE(s->isTouchEnabled());
     EXPECT_NEAR(s->shareButton->getPositionY(), 580 * s->scaleY, 0.01);
-    EXPECT_EQ(s->stepIndex, 1);
+    EXPECT_EQ(s->stepIndex, S::kEggs);
 }
 
 // Back in the settings menu: an interstitial, then the picker, at any step.
@@ -484,7 +544,7 @@ TEST(FriedRice, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
     ASSERT_NE(s, nullptr);
     introduce(h, s);
     Play play(h, s);
-    ASSERT_TRUE(play.await(1, s->eggBowal1BowlFront));
+    ASSERT_TRUE(play.await(S::kEggs, s->eggBowal1BowlFront));
     h.tapNode(s->settingsButton);
     h.wait(1.25f);
     ASSERT_NO_FATAL_FAILURE(rice_salad_play::backToThePicker(h, s));
@@ -494,10 +554,11 @@ TEST(FriedRice, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
 // The knife tapped while it still goes to the meat strips: one stroke from
 // where it is, touch off until that stroke ends, the knife at the stroke's rest.
 TEST_F(FriedRiceAt, KnifeTappedOnItsWayToTheStripsMakesOneWholeStroke) {
-    ASSERT_NO_FATAL_FAILURE(playTo(28));
-    for (int k = 0; k < 6; ++k) ASSERT_TRUE(knifeStroke(play, s, 28)) << "stroke " << k;
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kCutMeat));
+    for (int k = 0; k < 6; ++k) ASSERT_TRUE(knifeStroke(play, s, S::kCutMeat)) << "stroke " << k;
     ASSERT_TRUE(h.waitUntil([s = s] {
-        return s->stepIndex == 29 && s->cuttingKnif1->getTag() == 1 && s->cuttingKnif1->getNumberOfRunningActions() > 0;
+        return s->stepIndex == S::kCutStrips && s->cuttingKnif1->getTag() == 1 &&
+               s->cuttingKnif1->getNumberOfRunningActions() > 0;
     }, 3));
     h.step(6);
     ASSERT_TRUE(play.touchOn());
@@ -512,29 +573,30 @@ TEST_F(FriedRiceAt, KnifeTappedOnItsWayToTheStripsMakesOneWholeStroke) {
     EXPECT_NEAR(s->cuttingKnif1->getPositionY(), rest.y, 0.5f);
     EXPECT_EQ(s->meatCut[3]->getLocalZOrder(), 1);  // the stroke cut the next strip
     // The strips finish with their two other strokes.
-    for (int k = 0; k < 2; ++k) ASSERT_TRUE(knifeStroke(play, s, 29)) << "stroke " << k;
-    EXPECT_TRUE(h.waitUntil([s = s] { return s->stepIndex == 30; }, 3));
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(knifeStroke(play, s, S::kCutStrips)) << "stroke " << k;
+    EXPECT_TRUE(h.waitUntil([s = s] { return s->stepIndex == S::kCutOnion; }, 3));
 }
 
 // The knob tapped as soon as the stove is back: the board's flash does not
 // fade the dimmer of the knob's close-up.
 TEST_F(FriedRiceAt, KnobCloseUpRightAfterTheBoardKeepsItsDimmer) {
-    ASSERT_NO_FATAL_FAILURE(playTo(31));
-    for (int k = 0; k < 3; ++k) ASSERT_TRUE(knifeStroke(play, s, 31)) << "stroke " << k;
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kCutOmelette));
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(knifeStroke(play, s, S::kCutOmelette)) << "stroke " << k;
     const Vec2 home = s->DecorPoint(518, 300);
     ASSERT_TRUE(h.waitUntil([&] {
-        return s->stepIndex == 32 && play.touchOn() && s->springStove->getPosition().distance(home) < 0.5f;
+        return s->stepIndex == S::kStoveKnobAgain && play.touchOn() &&
+               s->springStove->getPosition().distance(home) < 0.5f;
     }, 3));
     ASSERT_TRUE(s->backBg->isVisible());  // still flashing
     play.tap(s->springStoveBT1);
-    ASSERT_EQ(s->stepIndex, 33);
+    ASSERT_EQ(s->stepIndex, S::kKnobCloseUpAgain);
     h.wait(2.5f);
     EXPECT_TRUE(s->springStoveBT1_2->isVisible());
     EXPECT_TRUE(s->backBg->isVisible());
     EXPECT_EQ(s->backBg->getOpacity(), 170);
     // Turning the enlarged knob lights the stove and brings the oil as usual.
     play.tap(s->springStoveBT1_2);
-    EXPECT_TRUE(play.await(34, s->oil));
+    EXPECT_TRUE(play.await(S::kOilAgain, s->oil));
     EXPECT_FALSE(s->backBg->isVisible());
     EXPECT_TRUE(s->springStove1->isVisible());
 }
@@ -548,9 +610,13 @@ TEST(FriedRice, HandAtEveryWaitingTapAndThreePraiseVoices) {
     introduce(h, s);
     Play play(h, s);
     h.audio().clear();
-    play.playUntil(65);
+    play.playUntil(S::kEating);
     ASSERT_FALSE(HasFailure());
-    const std::vector<int> hinted = {1, 2, 4, 7, 10, 13, 14, 15, 19, 22, 24, 26, 32, 33, 34, 35, 38, 44, 47, 50, 55, 58, 60};
+    const std::vector<int> hinted = {
+        S::kEggs, S::kWhisk, S::kSalt, S::kGaramMasala, S::kWhiskAgain, S::kStoveKnob, S::kKnobCloseUp, S::kPanAndOil,
+        S::kOmeletteSpatula, S::kWaterCup, S::kRiceBowl, S::kRiceSpatula, S::kStoveKnobAgain, S::kKnobCloseUpAgain,
+        S::kOilAgain, S::kMeat, S::kVegetables, S::kOmelettePieces, S::kOnion, S::kCilantro, S::kSoySauce, S::kSpatula,
+        S::kRestOfRice};
     std::vector<int> seen;
     for (auto [step, handShown] : play.ready()) {
         if (std::find(hinted.begin(), hinted.end(), step) == hinted.end()) continue;

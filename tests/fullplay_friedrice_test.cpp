@@ -59,8 +59,8 @@ void beatTheEggs(Play& p) {
     EXPECT_FALSE(s->btNextScreen->isVisible());
 
     // 2.8 s later the mixing bowl comes in, and the egg bowl after 1 s, for 1 s.
-    ASSERT_TRUE(p.open(1, 2.0, 4));
-    EXPECT_NEAR(p.steps.lastTimeOf(1) - cleared, 2.8, 0.1);
+    ASSERT_TRUE(p.open(Rice::kEggs, 2.0, 4));
+    EXPECT_NEAR(p.steps.lastTimeOf(Rice::kEggs) - cleared, 2.8, 0.1);
     expectAt(s->manchurianFlourBowl1, f.decor(568, 320), "the mixing bowl");
     const Vec2 eggs = f.decor(900, 320);
     for (int egg = 1; egg <= 3; ++egg) {
@@ -77,39 +77,48 @@ void beatTheEggs(Play& p) {
     // The whisk waits 0.8 s and comes in 1 s; beating starts at the first
     // contact and ends with its 4.9 s picture run.
     const Vec2 bowl = f.decor(573, 330);  // the drop marker over the mixing bowl
-    const double beaten = workWith(p, 2, 1.8, &Rice::burgerScreen3Stir, {950, 340}, 3, bowl + f.off(150, 65),
+    const double beaten = workWith(p, Rice::kWhisk, 1.8, &Rice::burgerScreen3Stir, {950, 340}, Rice::kBeating,
+                                   bowl + f.off(150, 65),
                                    [&] { return s->manchurianFlourBowl1->getTag() == 2; });
-    ASSERT_TRUE(p.steps.reach(4, 7));
-    EXPECT_NEAR(p.steps.lastTimeOf(4) - beaten, 4.9, 0.1);
+    ASSERT_TRUE(p.steps.reach(Rice::kSalt, 7));
+    EXPECT_NEAR(p.steps.lastTimeOf(Rice::kSalt) - beaten, 4.9, 0.1);
 
     // The shakers come in after 0.5 s for 1 s; their own box over the bowl shakes them.
-    pickAndCarry(p, 4, 1.5, &Rice::salt, {885, 320}, 5, bowl);
-    EXPECT_EQ(p.step(), 6);
+    pickAndCarry(p, Rice::kSalt, 1.5, &Rice::salt, {885, 320}, Rice::kSaltShake, bowl);
+    EXPECT_EQ(p.step(), Rice::kSaltIn);
     expectAt(s->salt, f.decor(693, 523), "the salt shaking");
-    pickAndCarry(p, 7, 1.5, &Rice::pastaBowlChatMasala1, {885, 320}, 8, bowl);
-    EXPECT_EQ(p.step(), 9);
+    pickAndCarry(p, Rice::kGaramMasala, 1.5, &Rice::pastaBowlChatMasala1, {885, 320}, Rice::kGaramMasalaShake, bowl);
+    EXPECT_EQ(p.step(), Rice::kGaramMasalaIn);
     expectAt(s->pastaBowlChatMasala1, f.decor(693, 523), "the garam masala shaking");
 
     // The whisk again; its second beating ends with the spices' 3.5 s fade.
-    const double again = workWith(p, 10, 1.8, &Rice::burgerScreen3Stir, {950, 340}, 11, bowl + f.off(150, 65),
+    const double again = workWith(p, Rice::kWhiskAgain, 1.8, &Rice::burgerScreen3Stir, {950, 340}, Rice::kBeatingAgain,
+                                  bowl + f.off(150, 65),
                                   [&] { return s->manchurianFlourBowl1->getTag() == 2; });
-    ASSERT_TRUE(p.steps.reach(12, 6));
-    EXPECT_NEAR(p.steps.lastTimeOf(12) - again, 3.5, 0.1);
+    ASSERT_TRUE(p.steps.reach(Rice::kBowlAway, 6));
+    EXPECT_NEAR(p.steps.lastTimeOf(Rice::kBowlAway) - again, 3.5, 0.1);
 }
 
+// A lighting of the stove: the knob waits, then its close-up, then the flame is lit.
+struct Lighting {
+    int knob, closeUp, lit;
+};
+constexpr Lighting kFirstLighting{Rice::kStoveKnob, Rice::kKnobCloseUp, Rice::kPanAndOil};
+constexpr Lighting kSecondLighting{Rice::kStoveKnobAgain, Rice::kKnobCloseUpAgain, Rice::kOilAgain};
+
 // The stove lit: its knob, then the knob in close-up. Returns when the turn began.
-double lightTheStove(Play& p, int knob, double opens) {
+double lightTheStove(Play& p, const Lighting& steps, double opens) {
     const Frame& f = p.f;
-    if (!p.open(knob, opens, 6)) return -1;
+    if (!p.open(steps.knob, opens, 6)) return -1;
     const Vec2 stove = f.decor(518, 300);
     expectAt(p.s->springStove, stove, "the stove");
     p.tap(fullplay_b::childPoint(p.s->springStove, stove, f.m, {169, 40}));
-    EXPECT_EQ(p.step(), knob + 1) << "the knob on the stove";
+    EXPECT_EQ(p.step(), steps.closeUp) << "the knob on the stove";
     const Vec2 closeUp = f.decor(518, 320);
     expectAt(p.s->springStoveBT1_2, closeUp, "the close-up knob");
     const double turned = p.now();
     p.tap(closeUp);
-    EXPECT_EQ(p.step(), knob + 2) << "the close-up knob turns";
+    EXPECT_EQ(p.step(), steps.lit) << "the close-up knob turns";
     return turned;
 }
 
@@ -118,21 +127,23 @@ void fryTheOmelette(Play& p) {
     Rice* s = p.s;
     const Frame& f = p.f;
     // 1.5 s after the whisk leaves the stove comes in, for 1 s.
-    lightTheStove(p, 13, 1.0);
+    lightTheStove(p, kFirstLighting, 1.0);
     if (::testing::Test::HasFatalFailure()) return;
     // The knob turns 1.5 s, the flame 0.5 s later, the oil in 0.75 s.
     const Vec2 pan = f.decor(555, 470), oilMarker = f.decor(575, 450);
-    pickAndCarry(p, 15, 1.5 + 0.5 + 0.75, &Rice::oil, {950, 320}, 2000, oilMarker - f.off(0, 100));
-    EXPECT_EQ(p.step(), 2001);
+    pickAndCarry(p, Rice::kPanAndOil, 1.5 + 0.5 + 0.75, &Rice::oil, {950, 320}, Rice::kOilPour,
+                 oilMarker - f.off(0, 100));
+    EXPECT_EQ(p.step(), Rice::kOilIn);
     expectAt(s->panTavi, f.decor(416, 330), "the pan");
     expectAt(s->oil, f.decor(667, 417), "the oil pouring");
     // 3 s of oil; the mixing bowl waits 0.95 s and comes in 0.75 s.
-    pickAndCarry(p, 15, 0.95 + 0.75, &Rice::manchurianFlourBowl1, {950, 320}, 16, pan + f.off(150, 0));
-    EXPECT_EQ(p.step(), 17);
+    pickAndCarry(p, Rice::kPanAndOil, 0.95 + 0.75, &Rice::manchurianFlourBowl1, {950, 320}, Rice::kEggMixturePour,
+                 pan + f.off(150, 0));
+    EXPECT_EQ(p.step(), Rice::kEggMixtureIn);
     expectAt(s->manchurianFlourBowl1, f.decor(693, 523), "the egg mixture pouring");
     // 3.1 s of pouring, 4 s of frying; the spatula comes in 0.8 s.
-    ASSERT_TRUE(p.open(19, 0.8, 10));
-    EXPECT_NEAR(p.between(17, 19), 3.1 + 4, 0.1);
+    ASSERT_TRUE(p.open(Rice::kOmeletteSpatula, 0.8, 10));
+    EXPECT_NEAR(p.between(Rice::kEggMixtureIn, Rice::kOmeletteSpatula), 3.1 + 4, 0.1);
     const struct {
         Vec2 at;
         double next;  // until the spatula stands at its next place
@@ -146,7 +157,7 @@ void fryTheOmelette(Play& p) {
             ASSERT_TRUE(p.touchBack(tapped, t.next, "the omelette's turn"));
         }
     }
-    EXPECT_EQ(p.step(), 20);
+    EXPECT_EQ(p.step(), Rice::kOmeletteDone);
 }
 
 // Under the first cover the pan turns into a water pan: water, boiled rice, mixing.
@@ -154,23 +165,24 @@ void boilTheRice(Play& p) {
     Rice* s = p.s;
     const Frame& f = p.f;
     // 2.1 s to the cover, 4 s of cover; then the cup comes in 1 s.
-    ASSERT_TRUE(p.open(22, 1.0, 10));
-    EXPECT_NEAR(p.between(20, 22), 2.1 + 4, 0.1);
+    ASSERT_TRUE(p.open(Rice::kWaterCup, 1.0, 10));
+    EXPECT_NEAR(p.between(Rice::kOmeletteDone, Rice::kWaterCup), 2.1 + 4, 0.1);
     EXPECT_FALSE(s->loddigBg->isVisible());
     expectAt(s->panTavi, f.decor(515, 315), "the water pan");
     const Vec2 waterMarker = f.decor(590, 470);
-    pickAndCarry(p, 22, 1.0, &Rice::cup2_0, {1000, 340}, 23, waterMarker - f.off(-30, 100));
-    EXPECT_EQ(p.step(), 24);
+    pickAndCarry(p, Rice::kWaterCup, 1.0, &Rice::cup2_0, {1000, 340}, Rice::kWaterPour, waterMarker - f.off(-30, 100));
+    EXPECT_EQ(p.step(), Rice::kRiceBowl);
     expectAt(s->cup2_0, f.decor(613, 535), "the cup pouring");
     // 3.15 s of water, then the rice bowl comes in 1 s.
-    pickAndCarry(p, 24, 3.15 + 1.0, &Rice::boilRiceBowl, {1000, 340}, 25, waterMarker - f.off(-80, 60));
-    EXPECT_EQ(p.step(), 26);
+    pickAndCarry(p, Rice::kRiceBowl, 3.15 + 1.0, &Rice::boilRiceBowl, {1000, 340}, Rice::kRiceTip,
+                 waterMarker - f.off(-80, 60));
+    EXPECT_EQ(p.step(), Rice::kRiceSpatula);
     expectAt(s->boilRiceBowl, f.decor(667, 500), "the rice bowl tipped");
     // 3 s of rice; the spatula comes in 0.8 s and mixes for 3.5 s from its first contact.
-    const double mixed = workWith(p, 26, 3.0 + 0.8, &Rice::useTool1, {995, 300}, 27,
+    const double mixed = workWith(p, Rice::kRiceSpatula, 3.0 + 0.8, &Rice::useTool1, {995, 300}, Rice::kRiceMixing,
                                   f.decor(520, 320) + f.off(90, 70), [&] { return s->useTool1->getTag() == 2; });
-    ASSERT_TRUE(p.steps.reach(28, 6));
-    EXPECT_NEAR(p.steps.lastTimeOf(28) - mixed, 3.5, 0.1);
+    ASSERT_TRUE(p.steps.reach(Rice::kCutMeat, 6));
+    EXPECT_NEAR(p.steps.lastTimeOf(Rice::kCutMeat) - mixed, 3.5, 0.1);
 }
 
 // The board: each knife tap a stroke of 1.05 s from where the knife rests.
@@ -178,7 +190,7 @@ void chop(Play& p) {
     Rice* s = p.s;
     const Frame& f = p.f;
     // The board comes after 1 s in 0.8 s, the knife after 1.8 s in 0.8 s.
-    ASSERT_TRUE(p.open(28, 1.8 + 0.8, 6));
+    ASSERT_TRUE(p.open(Rice::kCutMeat, 1.8 + 0.8, 6));
     expectAt(s->rollingBord, f.decor(568, 300), "the board");
     const struct {
         int step;
@@ -186,17 +198,18 @@ void chop(Play& p) {
         Vec2 first;               // where the knife stands for the first stroke
         std::vector<Vec2> rests;  // where each stroke leaves it
     } rows[] = {
-        {28, 1.8 + 0.8, {629, 371}, {{585, 379}, {546, 371}, {492, 367}, {448, 337}, {428, 335}, {300, 350}}},
-        {29, 0.4 + 0.3 + 0.8, {585, 431}, {{550, 457}, {514, 423}, {320, 350}}},
-        {30, 0, {709, 385}, {{660, 373}, {655, 367}, {629, 357}, {617, 359}, {605, 367}, {570, 369},
+        {Rice::kCutMeat, 1.8 + 0.8, {629, 371},
+         {{585, 379}, {546, 371}, {492, 367}, {448, 337}, {428, 335}, {300, 350}}},
+        {Rice::kCutStrips, 0.4 + 0.3 + 0.8, {585, 431}, {{550, 457}, {514, 423}, {320, 350}}},
+        {Rice::kCutOnion, 0, {709, 385}, {{660, 373}, {655, 367}, {629, 357}, {617, 359}, {605, 367}, {570, 369},
                              {547, 380}, {512, 375}, {486, 385}, {470, 390}, {420, 390}, {400, 460}}},
-        {31, 0, {709, 385}, {{546, 373}, {478, 357}, {366, 385}}},
+        {Rice::kCutOmelette, 0, {709, 385}, {{546, 373}, {478, 357}, {366, 385}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE("chopping step " + std::to_string(row.step));
         ASSERT_TRUE(p.open(row.step, row.opens, 6));
-        if (row.step == 30) expectAt(s->onionRice[1], f.decor(548, 330), "the onion on the board");
-        if (row.step == 31) expectAt(s->omletTukda[1], f.decor(568, 330), "the omelette on the board");
+        if (row.step == Rice::kCutOnion) expectAt(s->onionRice[1], f.decor(548, 330), "the onion on the board");
+        if (row.step == Rice::kCutOmelette) expectAt(s->omletTukda[1], f.decor(568, 330), "the omelette on the board");
         Vec2 knife = row.first;
         for (Vec2 rest : row.rests) {
             const Vec2 at = f.decor(knife.x, knife.y);
@@ -209,7 +222,7 @@ void chop(Play& p) {
     }
     // The meat and the strips end 1 s after their last stroke (the strips then
     // make room for the onion at once), the onion and the omelette with it.
-    EXPECT_TRUE(p.steps.reach(32, 1));
+    EXPECT_TRUE(p.steps.reach(Rice::kStoveKnobAgain, 1));
 }
 
 // The second lighting, oil, the bowls tipped into the pan, soy sauce, mixing.
@@ -217,11 +230,12 @@ void stirFry(Play& p) {
     Rice* s = p.s;
     const Frame& f = p.f;
     // The stove comes back in 1 s.
-    lightTheStove(p, 32, 1.0);
+    lightTheStove(p, kSecondLighting, 1.0);
     if (::testing::Test::HasFatalFailure()) return;
     const Vec2 pan = f.decor(555, 470), oilMarker = f.decor(575, 450);
-    pickAndCarry(p, 34, 1.5 + 0.5 + 0.75, &Rice::oil, {950, 320}, 3000, oilMarker - f.off(0, 100));
-    EXPECT_EQ(p.step(), 3001);
+    pickAndCarry(p, Rice::kOilAgain, 1.5 + 0.5 + 0.75, &Rice::oil, {950, 320}, Rice::kOilPourAgain,
+                 oilMarker - f.off(0, 100));
+    EXPECT_EQ(p.step(), Rice::kOilInAgain);
     expectAt(s->panTavi, f.decor(515, 315), "the empty pan");
     // 3 s of oil; each bowl waits 0.95 s and comes in 0.75 s, and once tipped
     // calls the next 1.35 s on.
@@ -232,11 +246,14 @@ void stirFry(Play& p) {
         wok::Sprite* Rice::*bowl;  // the back part, tipped
         int armed, next;
     } bowls[] = {
-        {35, 1.7, &Rice::meatBowalBowlFront, &Rice::meatBowalBowl, 36, 37},
-        {38, 1.7, &Rice::carrotPeaCornBowl, &Rice::carrotPeaCornBowl, 39, 43},
-        {44, 1.7, &Rice::eggBowal1Bowl, &Rice::eggBowal1Bowl, 45, 46},
-        {47, 1.7, &Rice::soupBowlOnionBowl, &Rice::soupBowlOnionBowl, 48, 49},
-        {50, 1.7, &Rice::burgerScreen7IconItem3Bowl, &Rice::burgerScreen7IconItem3Bowl, 51, 54},
+        {Rice::kMeat, 1.7, &Rice::meatBowalBowlFront, &Rice::meatBowalBowl, Rice::kMeatTip, Rice::kMeatIn},
+        {Rice::kVegetables, 1.7, &Rice::carrotPeaCornBowl, &Rice::carrotPeaCornBowl, Rice::kVegetablesTip,
+         Rice::kVegetablesIn},
+        {Rice::kOmelettePieces, 1.7, &Rice::eggBowal1Bowl, &Rice::eggBowal1Bowl, Rice::kOmelettePiecesTip,
+         Rice::kOmelettePiecesIn},
+        {Rice::kOnion, 1.7, &Rice::soupBowlOnionBowl, &Rice::soupBowlOnionBowl, Rice::kOnionTip, Rice::kOnionIn},
+        {Rice::kCilantro, 1.7, &Rice::burgerScreen7IconItem3Bowl, &Rice::burgerScreen7IconItem3Bowl,
+         Rice::kCilantroTip, Rice::kCilantroIn},
     };
     for (const auto& b : bowls) {
         pickAndCarry(p, b.step, b.opens, b.item, {950, 320}, b.armed, pan + f.off(100, 10));
@@ -245,21 +262,25 @@ void stirFry(Play& p) {
     }
     // The soy sauce bottle comes in like a bowl and pours 1.75 s; the spatula
     // comes in 0.75 s and mixes 7 s from its first contact.
-    pickAndCarry(p, 55, 1.7, &Rice::newNoodlesSoySouce, {950, 320}, 56, pan - f.off(-30, 100));
-    EXPECT_EQ(p.step(), 57);
+    pickAndCarry(p, Rice::kSoySauce, 1.7, &Rice::newNoodlesSoySouce, {950, 320}, Rice::kSoySaucePour,
+                 pan - f.off(-30, 100));
+    EXPECT_EQ(p.step(), Rice::kSoySauceIn);
     expectAt(s->newNoodlesSoySouce, f.decor(695, 400), "the soy sauce pouring");
-    const double mixed = workWith(p, 58, 0.75, &Rice::useTool1, {950, 320}, 59, f.decor(520, 320) + f.off(90, 70),
+    const double mixed = workWith(p, Rice::kSpatula, 0.75, &Rice::useTool1, {950, 320}, Rice::kMixing,
+                                  f.decor(520, 320) + f.off(90, 70),
                                   [&] { return s->useTool1->getTag() == 2; });
-    ASSERT_TRUE(p.steps.reach(60, 9));
-    EXPECT_NEAR(p.steps.lastTimeOf(60) - mixed, 7.0, 0.1);
+    ASSERT_TRUE(p.steps.reach(Rice::kRestOfRice, 9));
+    EXPECT_NEAR(p.steps.lastTimeOf(Rice::kRestOfRice) - mixed, 7.0, 0.1);
     // The rest of the rice; the spatula once more, 7 s to the dish.
-    pickAndCarry(p, 60, 1.7, &Rice::boilRiceBowl, {950, 320}, 61, f.decor(575, 450) + f.off(100, 10));
-    EXPECT_EQ(p.step(), 62);
+    pickAndCarry(p, Rice::kRestOfRice, 1.7, &Rice::boilRiceBowl, {950, 320}, Rice::kRestOfRiceTip,
+                 f.decor(575, 450) + f.off(100, 10));
+    EXPECT_EQ(p.step(), Rice::kRestOfRiceIn);
     const size_t interstitials = p.h.countHostCalls("IntertialCall");
-    const double last = workWith(p, 63, 0.75, &Rice::useTool1, {950, 320}, 64, f.decor(520, 320) + f.off(90, 70),
+    const double last = workWith(p, Rice::kLastSpatula, 0.75, &Rice::useTool1, {950, 320}, Rice::kLastMixing,
+                                 f.decor(520, 320) + f.off(90, 70),
                                  [&] { return s->useTool1->getTag() == 2; });
-    ASSERT_TRUE(p.steps.reach(65, 9));
-    EXPECT_NEAR(p.steps.lastTimeOf(65) - last, 7.0, 0.1);
+    ASSERT_TRUE(p.steps.reach(Rice::kEating, 9));
+    EXPECT_NEAR(p.steps.lastTimeOf(Rice::kEating) - last, 7.0, 0.1);
     EXPECT_EQ(p.h.countHostCalls("IntertialCall"), interstitials + 1) << "the second cover asks for an interstitial";
 }
 
@@ -274,7 +295,7 @@ const struct {
 void eat(Play& p, double opens) {
     Rice* s = p.s;
     const Frame& f = p.f;
-    ASSERT_TRUE(p.open(65, opens, 10));
+    ASSERT_TRUE(p.open(Rice::kEating, opens, 10));
     const Vec2 dish = f.decor(568, 320);
     expectAt(s->finalDishRice_2, dish, "the rice on the dish");
     expectAt(s->showmainDish, f.decor(578, 325), "the dish");
@@ -282,8 +303,8 @@ void eat(Play& p, double opens) {
     for (const auto& c : kCounted) spots.push_back(f.decor(c.at.x, c.at.y));
     fullplay_b::biteEverySpot(p, s->finalDishRice_2, dish, f.m, spots,
                               [s](int i) { return s->eat[kCounted[i].marker]; });
-    ASSERT_EQ(p.step(), 66) << "the dish is eaten";
-    ASSERT_TRUE(p.open(66, 1.7));
+    ASSERT_EQ(p.step(), Rice::kEaten) << "the dish is eaten";
+    ASSERT_TRUE(p.open(Rice::kEaten, 1.7));
 }
 
 class FriedRicePlayedByTouch : public ::testing::TestWithParam<wok::Size> {};
@@ -294,7 +315,7 @@ TEST_P(FriedRicePlayedByTouch, FromThePickerToEatingAgainAndBack) {
     // pop-up; eaten again, it answers at once. Only the second cover asks for
     // an interstitial; the menu is opened to go back.
     fullplay_b::playCourse<Rice>(h, {kFriedRicePage, {beatTheEggs, fryTheOmelette, boilTheRice, chop, stirFry}, eat,
-                                     4 + 3.4, 0, {568, 350}, 65, 1, false});
+                                     4 + 3.4, 0, {568, 350}, Rice::kEating, 1, false});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriedRicePlayedByTouch, fullplay_b::windows(), recipe_play::sizeName);

@@ -52,12 +52,13 @@ void startTheDressing(Play& p) {
     EXPECT_FALSE(s->btNextScreen->isVisible());
 
     // 2.8 s later the pan comes in (1 s) and the chilli oil after 1 s, for 1 s.
-    ASSERT_TRUE(p.open(1, 2.0, 4));
-    EXPECT_NEAR(p.steps.lastTimeOf(1) - cleared, 2.8, 0.1);
+    ASSERT_TRUE(p.open(Salad::kChilliOil, 2.0, 4));
+    EXPECT_NEAR(p.steps.lastTimeOf(Salad::kChilliOil) - cleared, 2.8, 0.1);
     expectAt(s->pan, f.cutting(568, 320), "the pan");
     const Vec2 pan = f.cutting(555, 470);  // the pan target, where each hint puts it
-    pickAndCarry(p, 1, 2.0, &Salad::chuiliOilBowl, {950, 320}, 2, pan - f.off(0, 140));
-    EXPECT_EQ(p.step(), 4);
+    pickAndCarry(p, Salad::kChilliOil, 2.0, &Salad::chuiliOilBowl, {950, 320}, Salad::kChilliOilPour,
+                 pan - f.off(0, 140));
+    EXPECT_EQ(p.step(), Salad::kVinegarSpoon);
     expectAt(s->chuiliOilBowl, f.cutting(747, 400), "the chilli oil pouring");
 
     // Each ingredient: its bowl comes in to (900, 320) and the spoon, 1.3 s
@@ -65,13 +66,19 @@ void startTheDressing(Play& p) {
     // bowl, two pours over the pan. A dip gives touch back 0.55 s on, a first
     // pour 2.1 s on.
     const struct {
-        int tapStep;
+        int tapStep, dip, pour, next;
         wok::Sprite* Salad::*bowl;
-    } spoonfuls[] = {{4, &Salad::riceVinegarBowl}, {7, &Salad::sesameOilBowl}, {10, &Salad::toastedSesameSeedsBowl}};
+    } spoonfuls[] = {
+        {Salad::kVinegarSpoon, Salad::kVinegarDip, Salad::kVinegarPour, Salad::kSesameOilSpoon,
+         &Salad::riceVinegarBowl},
+        {Salad::kSesameOilSpoon, Salad::kSesameOilDip, Salad::kSesameOilPour, Salad::kSeedsSpoon,
+         &Salad::sesameOilBowl},
+        {Salad::kSeedsSpoon, Salad::kSeedsDip, Salad::kSeedsPour, Salad::kMandarin, &Salad::toastedSesameSeedsBowl},
+    };
     const Vec2 bowlTarget = f.cutting(897, 327), spoonDipped = f.cutting(985, 370), spoonPoured = f.cutting(677, 453);
     for (const auto& sp : spoonfuls) {
         SCOPED_TRACE("spoonfuls from step " + std::to_string(sp.tapStep));
-        const int dip = sp.tapStep + 1, pour = sp.tapStep + 2;
+        const int dip = sp.dip, pour = sp.pour;
         ASSERT_TRUE(p.open(sp.tapStep, 2.1 + 1.3 + 1.0, 8));
         expectAt(s->*sp.bowl, f.cutting(900, 320), "the bowl beside the pan");
         Vec2 spoon = f.cutting(975, 202);
@@ -94,7 +101,7 @@ void startTheDressing(Play& p) {
             expectAt(s->spoon1, spoonPoured, "the spoon pouring");
             spoon = spoonPoured;
         }
-        EXPECT_EQ(p.step(), pour + 1) << "two spoonfuls";
+        EXPECT_EQ(p.step(), sp.next) << "two spoonfuls";
     }
 }
 
@@ -104,30 +111,34 @@ void finishTheDressing(Play& p) {
     const Frame& f = p.f;
     const Vec2 pan = f.cutting(555, 470);
     // The mandarin bowl, after the seeds' 2.1 s pour, waits 1 s and comes in 1 s.
-    pickAndCarry(p, 13, 2.1 + 1.0 + 1.0, &Salad::mandarinOrangeBowl, {900, 320}, 14, pan + f.off(80, -60));
-    EXPECT_EQ(p.step(), 15);
+    pickAndCarry(p, Salad::kMandarin, 2.1 + 1.0 + 1.0, &Salad::mandarinOrangeBowl, {900, 320}, Salad::kMandarinTip,
+                 pan + f.off(80, -60));
+    EXPECT_EQ(p.step(), Salad::kSoySauce);
     expectAt(s->mandarinOrangeBowl, f.cutting(667, 500), "the mandarin tipped");
     // 3 s of fountain; the bottle waits 0.95 s and comes in 0.75 s.
-    pickAndCarry(p, 15, 3 + 0.95 + 0.75, &Salad::newNoodlesSoySouce, {950, 320}, 16, pan + f.off(30, -100));
-    EXPECT_EQ(p.step(), 17);
+    pickAndCarry(p, Salad::kSoySauce, 3 + 0.95 + 0.75, &Salad::newNoodlesSoySouce, {950, 320}, Salad::kSoySaucePour,
+                 pan + f.off(30, -100));
+    EXPECT_EQ(p.step(), Salad::kSugar);
     expectAt(s->newNoodlesSoySouce, f.cutting(715, 391), "the soy sauce pouring");
     // The bottle pours 1.75 s; the sugar comes in 1 s; its own box over the pan shakes it.
-    pickAndCarry(p, 17, 1.75 + 1.0, &Salad::bottleSuger, {900, 320}, 18, pan);
-    EXPECT_EQ(p.step(), 19);
+    pickAndCarry(p, Salad::kSugar, 1.75 + 1.0, &Salad::bottleSuger, {900, 320}, Salad::kSugarShake, pan);
+    EXPECT_EQ(p.step(), Salad::kCilantro);
     expectAt(s->bottleSuger, f.cutting(693, 523), "the sugar shaking");
     // 2.85 s of sugar; the cilantro waits 1 s and comes in 1 s.
-    pickAndCarry(p, 19, 0.65 + 2.2 + 1.0 + 1.0, &Salad::choppedCilantroBowl, {900, 320}, 20, pan + f.off(100, 10));
-    EXPECT_EQ(p.step(), 21);
+    pickAndCarry(p, Salad::kCilantro, 0.65 + 2.2 + 1.0 + 1.0, &Salad::choppedCilantroBowl, {900, 320},
+                 Salad::kCilantroTip, pan + f.off(100, 10));
+    EXPECT_EQ(p.step(), Salad::kStirrer);
     expectAt(s->choppedCilantroBowl, f.cutting(695, 505), "the cilantro tipped");
     // 1.35 s of tipping; the stirrer waits 0.8 s and comes in 1 s; the dressing
     // turns for 7.5 s from the first contact; 4 s of cover bring the cabbage.
-    const double stirred = p.takeAndWork(21, 1.35 + 0.8 + 1.0, s->burgerScreen3Stir, f.cutting(950, 340), 22,
-                                         f.cutting(520, 320) + f.off(150, 65), [&] { return s->pan->getTag() == 2; });
-    ASSERT_TRUE(p.steps.reach(23, 9));
-    EXPECT_NEAR(p.steps.lastTimeOf(23) - stirred, 7.5, 0.1);
+    const double stirred = p.takeAndWork(Salad::kStirrer, 1.35 + 0.8 + 1.0, s->burgerScreen3Stir, f.cutting(950, 340),
+                                         Salad::kStirring, f.cutting(520, 320) + f.off(150, 65),
+                                         [&] { return s->pan->getTag() == 2; });
+    ASSERT_TRUE(p.steps.reach(Salad::kFirstCover, 9));
+    EXPECT_NEAR(p.steps.lastTimeOf(Salad::kFirstCover) - stirred, 7.5, 0.1);
     EXPECT_FALSE(p.touchOn()) << "no touch under the cover";
-    ASSERT_TRUE(p.steps.reach(25, 5));
-    EXPECT_NEAR(p.between(23, 25), 4.0, 0.1);
+    ASSERT_TRUE(p.steps.reach(Salad::kCabbage, 5));
+    EXPECT_NEAR(p.between(Salad::kFirstCover, Salad::kCabbage), 4.0, 0.1);
     EXPECT_FALSE(s->loddigBg->isVisible());
 }
 
@@ -143,10 +154,11 @@ void makeTheSalad(Play& p) {
         Vec2 waits;
         int armed, next;
     } bowls[] = {
-        {25, 0.55 + 0.75, &Salad::cabbageCuttingBowl, {950, 320}, 26, 27},
-        {28, 0.55 + 0.75, &Salad::carrotBowl, {950, 320}, 29, 30},
-        {31, 0.95 + 0.75, &Salad::saladOnionBowl, {950, 320}, 32, 33},
-        {34, 0.95 + 0.75, &Salad::redCabbegeBowl, {950, 320}, 35, 36},
+        {Salad::kCabbage, 0.55 + 0.75, &Salad::cabbageCuttingBowl, {950, 320}, Salad::kCabbageTip, Salad::kCabbageIn},
+        {Salad::kCarrot, 0.55 + 0.75, &Salad::carrotBowl, {950, 320}, Salad::kCarrotTip, Salad::kCarrotIn},
+        {Salad::kOnion, 0.95 + 0.75, &Salad::saladOnionBowl, {950, 320}, Salad::kOnionTip, Salad::kOnionIn},
+        {Salad::kRedCabbage, 0.95 + 0.75, &Salad::redCabbegeBowl, {950, 320}, Salad::kRedCabbageTip,
+         Salad::kRedCabbageIn},
     };
     for (const auto& b : bowls) {
         pickAndCarry(p, b.step, b.opens, b.bowl, b.waits, b.armed, pan + f.off(100, 10));
@@ -154,26 +166,29 @@ void makeTheSalad(Play& p) {
         expectAt(s->*b.bowl, tipped, "the bowl tipped");
     }
     // The spice shaker waits 0.5 s and comes in 1 s; its own box over the pan shakes it.
-    pickAndCarry(p, 37, 0.5 + 1.0, &Salad::pastaBowlChatMasala1, {885, 320}, 38, pan);
-    EXPECT_EQ(p.step(), 39);
+    pickAndCarry(p, Salad::kSpice, 0.5 + 1.0, &Salad::pastaBowlChatMasala1, {885, 320}, Salad::kSpiceShake, pan);
+    EXPECT_EQ(p.step(), Salad::kSpiceIn);
     expectAt(s->pastaBowlChatMasala1, f.cutting(693, 523), "the spice shaking");
     // 2.7 s of spice; the mandarin bowl again, in 0.75 s.
-    pickAndCarry(p, 40, 0.75, &Salad::mandarinOrangeBowl, {950, 320}, 41, pan + f.off(80, -60));
-    EXPECT_EQ(p.step(), 42);
+    pickAndCarry(p, Salad::kMandarinAgain, 0.75, &Salad::mandarinOrangeBowl, {950, 320}, Salad::kMandarinAgainTip,
+                 pan + f.off(80, -60));
+    EXPECT_EQ(p.step(), Salad::kCilantroAgain);
     // 3 s of fountain; the cilantro waits 0.7 s and comes in 0.75 s.
-    pickAndCarry(p, 42, 3 + 0.7 + 0.75, &Salad::choppedCilantroBowl, {950, 320}, 43, pan + f.off(100, 10));
-    EXPECT_EQ(p.step(), 44);
+    pickAndCarry(p, Salad::kCilantroAgain, 3 + 0.7 + 0.75, &Salad::choppedCilantroBowl, {950, 320},
+                 Salad::kCilantroAgainTip, pan + f.off(100, 10));
+    EXPECT_EQ(p.step(), Salad::kCilantroAgainIn);
     // 1.35 s of tipping; the dressing waits 1 s and comes in 1 s.
-    pickAndCarry(p, 45, 1.0 + 1.0, &Salad::riceVinegarBowl, {900, 320}, 46, pan + f.off(100, 10));
-    EXPECT_EQ(p.step(), 47);
+    pickAndCarry(p, Salad::kDressing, 1.0 + 1.0, &Salad::riceVinegarBowl, {900, 320}, Salad::kDressingTip,
+                 pan + f.off(100, 10));
+    EXPECT_EQ(p.step(), Salad::kDressingIn);
     expectAt(s->riceVinegarBowl, tipped, "the dressing tipped");
     // The tool comes in 0.8 s and mixes 11 s from its first contact; the
     // second cover asks for an interstitial as it rises.
     const size_t interstitials = p.h.countHostCalls("IntertialCall");
-    const double mixed = p.takeAndWork(48, 0.8, s->useTool1, f.cutting(915, 395), 49,
+    const double mixed = p.takeAndWork(Salad::kMixingTool, 0.8, s->useTool1, f.cutting(915, 395), Salad::kMixing,
                                        f.cutting(530, 320) + f.off(90, 70), [&] { return s->useTool1->getTag() == 2; });
-    ASSERT_TRUE(p.steps.reach(50, 13));
-    EXPECT_NEAR(p.steps.lastTimeOf(50) - mixed, 11.0, 0.1);
+    ASSERT_TRUE(p.steps.reach(Salad::kEating, 13));
+    EXPECT_NEAR(p.steps.lastTimeOf(Salad::kEating) - mixed, 11.0, 0.1);
     EXPECT_EQ(p.h.countHostCalls("IntertialCall"), interstitials + 1) << "the second cover asks for an interstitial";
 }
 
@@ -188,7 +203,7 @@ const struct {
 void eat(Play& p, double opens) {
     Salad* s = p.s;
     const Frame& f = p.f;
-    ASSERT_TRUE(p.open(50, opens, 10));
+    ASSERT_TRUE(p.open(Salad::kEating, opens, 10));
     const Vec2 dish = f.cutting(568, 320);
     expectAt(s->finalSaladDish_2, dish, "the salad on the dish");
     expectAt(s->showmainDish, f.cutting(578, 325), "the dish");
@@ -196,8 +211,8 @@ void eat(Play& p, double opens) {
     for (const auto& c : kCounted) spots.push_back(f.cutting(c.at.x, c.at.y));
     fullplay_b::biteEverySpot(p, s->finalSaladDish_2, dish, 0.9f * f.m, spots,
                               [s](int i) { return s->eat[kCounted[i].marker]; });
-    ASSERT_EQ(p.step(), 51) << "the dish is eaten";
-    ASSERT_TRUE(p.open(51, 1.7));
+    ASSERT_EQ(p.step(), Salad::kEaten) << "the dish is eaten";
+    ASSERT_TRUE(p.open(Salad::kEaten, 1.7));
 }
 
 class SaladPlayedByTouch : public ::testing::TestWithParam<wok::Size> {};
@@ -208,7 +223,7 @@ TEST_P(SaladPlayedByTouch, FromThePickerToEatingAgainAndBack) {
     // pop-up; eaten again, it answers at once. Only the second cover asks for
     // an interstitial; the menu is opened to go back.
     fullplay_b::playCourse<Salad>(h, {kSaladPage, {startTheDressing, finishTheDressing, makeTheSalad}, eat, 4 + 3.4, 0,
-                                      {568, 350}, 50, 1, false});
+                                      {568, 350}, Salad::kEating, 1, false});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SaladPlayedByTouch, fullplay_b::windows(), recipe_play::sizeName);

@@ -41,9 +41,16 @@ using rice_salad_play::plainPoint;
 
 // 3 is never set; 24 is left in the same call that sets it.
 const std::vector<int> kExpectedSteps = {
-    0,  1,  2,  4,  5,  6,  5,  6,  7,  8,  9,  8,  9,  10, 11, 12, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-    21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
-    48, 49, 50, 51, 50, 51};
+    S::kIntroduction, S::kChilliOil, S::kChilliOilPour, S::kVinegarSpoon, S::kVinegarDip, S::kVinegarPour,
+    S::kVinegarDip, S::kVinegarPour, S::kSesameOilSpoon, S::kSesameOilDip, S::kSesameOilPour, S::kSesameOilDip,
+    S::kSesameOilPour, S::kSeedsSpoon, S::kSeedsDip, S::kSeedsPour, S::kSeedsDip, S::kSeedsPour, S::kMandarin,
+    S::kMandarinTip, S::kSoySauce, S::kSoySaucePour, S::kSugar, S::kSugarShake, S::kCilantro, S::kCilantroTip,
+    S::kStirrer, S::kStirring, S::kFirstCover, S::kCabbage, S::kCabbageTip, S::kCabbageIn, S::kCarrot, S::kCarrotTip,
+    S::kCarrotIn, S::kOnion, S::kOnionTip, S::kOnionIn, S::kRedCabbage, S::kRedCabbageTip, S::kRedCabbageIn,
+    S::kSpice, S::kSpiceShake, S::kSpiceIn, S::kMandarinAgain, S::kMandarinAgainTip, S::kCilantroAgain,
+    S::kCilantroAgainTip, S::kCilantroAgainIn, S::kDressing, S::kDressingTip, S::kDressingIn, S::kMixingTool,
+    S::kMixing, S::kEating, S::kEaten, S::kEating, S::kEaten,
+};
 
 // From launch to the salad icon (page 5 of the picker), as a child gets there.
 S* openFromPicker(Harness& h) { return rice_salad_play::openFromPicker<S>(h, 5, &LevelScreen::saladIcon); }
@@ -59,39 +66,60 @@ protected:
 // it (design points, by the cutting mapping): the nth time a step is ready.
 using Home = rice_salad_play::Home<S>;
 const Home kHomes[] = {
-    {1, 0, &S::pan, {568, 320}},                     {1, 0, &S::chuiliOilBowl, {950, 320}},
-    {1, 0, &S::dummy1_1_3, {555, 470}},              {4, 0, &S::spoon1, {975, 202}},
-    {4, 0, &S::riceVinegarBowl, {900, 320}},         {4, 0, &S::riceVinegarBowlFront, {900, 320}},
-    {5, 0, &S::dummy1_1, {897, 327}},                {6, 0, &S::spoon1, {985, 370}},
-    {7, 0, &S::spoon1, {975, 202}},                  {7, 0, &S::sesameOilBowl, {900, 320}},
-    {10, 0, &S::spoon1, {975, 202}},                 {10, 0, &S::toastedSesameSeedsBowl, {900, 320}},
-    {13, 0, &S::mandarinOrangeBowl, {900, 320}},     {13, 0, &S::mandarinOrangeBowlFront, {900, 320}},
-    {15, 0, &S::newNoodlesSoySouce, {950, 320}},     {17, 0, &S::bottleSuger, {900, 320}},
-    {19, 0, &S::choppedCilantroBowl, {900, 320}},    {21, 0, &S::burgerScreen3Stir, {950, 340}},
-    {25, 0, &S::pan, {568, 320}},                    {25, 0, &S::dummy1_1_3, {555, 470}},
-    {25, 0, &S::cabbageCuttingBowl, {950, 320}},     {28, 0, &S::carrotBowl, {950, 320}},
-    {31, 0, &S::saladOnionBowl, {950, 320}},         {34, 0, &S::redCabbegeBowl, {950, 320}},
-    {37, 0, &S::pastaBowlChatMasala1, {885, 320}},   {40, 0, &S::mandarinOrangeBowl, {950, 320}},
-    {42, 0, &S::choppedCilantroBowl, {950, 320}},    {42, 0, &S::choppedCilantroBowlFront, {950, 320}},
-    {45, 0, &S::riceVinegarBowl, {900, 320}},        {48, 0, &S::useTool1, {915, 395}},
+    {S::kChilliOil, 0, &S::pan, {568, 320}},
+    {S::kChilliOil, 0, &S::chuiliOilBowl, {950, 320}},
+    {S::kChilliOil, 0, &S::dummy1_1_3, {555, 470}},
+    {S::kVinegarSpoon, 0, &S::spoon1, {975, 202}},
+    {S::kVinegarSpoon, 0, &S::riceVinegarBowl, {900, 320}},
+    {S::kVinegarSpoon, 0, &S::riceVinegarBowlFront, {900, 320}},
+    {S::kVinegarDip, 0, &S::dummy1_1, {897, 327}},
+    {S::kVinegarPour, 0, &S::spoon1, {985, 370}},
+    {S::kSesameOilSpoon, 0, &S::spoon1, {975, 202}},
+    {S::kSesameOilSpoon, 0, &S::sesameOilBowl, {900, 320}},
+    {S::kSeedsSpoon, 0, &S::spoon1, {975, 202}},
+    {S::kSeedsSpoon, 0, &S::toastedSesameSeedsBowl, {900, 320}},
+    {S::kMandarin, 0, &S::mandarinOrangeBowl, {900, 320}},
+    {S::kMandarin, 0, &S::mandarinOrangeBowlFront, {900, 320}},
+    {S::kSoySauce, 0, &S::newNoodlesSoySouce, {950, 320}},
+    {S::kSugar, 0, &S::bottleSuger, {900, 320}},
+    {S::kCilantro, 0, &S::choppedCilantroBowl, {900, 320}},
+    {S::kStirrer, 0, &S::burgerScreen3Stir, {950, 340}},
+    {S::kCabbage, 0, &S::pan, {568, 320}},
+    {S::kCabbage, 0, &S::dummy1_1_3, {555, 470}},
+    {S::kCabbage, 0, &S::cabbageCuttingBowl, {950, 320}},
+    {S::kCarrot, 0, &S::carrotBowl, {950, 320}},
+    {S::kOnion, 0, &S::saladOnionBowl, {950, 320}},
+    {S::kRedCabbage, 0, &S::redCabbegeBowl, {950, 320}},
+    {S::kSpice, 0, &S::pastaBowlChatMasala1, {885, 320}},
+    {S::kMandarinAgain, 0, &S::mandarinOrangeBowl, {950, 320}},
+    {S::kCilantroAgain, 0, &S::choppedCilantroBowl, {950, 320}},
+    {S::kCilantroAgain, 0, &S::choppedCilantroBowlFront, {950, 320}},
+    {S::kDressing, 0, &S::riceVinegarBowl, {900, 320}},
+    {S::kMixingTool, 0, &S::useTool1, {915, 395}},
 };
 
 
-// The hints, as the tutorial hand's table gives them. The row of 22 is left
-// out: nothing calls the hand at 22 on the road. A pick keeps its step's hint:
-// the stirrer tapped and let go at 22 still has the hint of 21, the spoon at
-// 5, 8 or 11 the hint of 4, 7 or 10 pointing from it to its bowl, and every
-// container the hint from beside the pan.
+// The hints, as the tutorial hand's table gives them. The row of the
+// stirring is left out: nothing calls the hand then on the road. A pick keeps
+// its step's hint: the stirrer tapped and let go still has the hint of the
+// stirrer, the spoon at its dip the hint of the spoon pointing from it to its
+// bowl, and every container the hint from beside the pan.
 const std::vector<rice_salad_play::Hint> kHints = {
-    {{1, 2, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 25, 26, 28, 29, 31, 32, 34, 35, 37, 38, 40, 41, 42, 43,
-      45, 46, 48},
+    {{S::kChilliOil,     S::kChilliOilPour,    S::kVinegarDip,    S::kVinegarPour,       S::kSesameOilDip,
+      S::kSesameOilPour, S::kSeedsDip,         S::kSeedsPour,     S::kMandarin,          S::kMandarinTip,
+      S::kSoySauce,      S::kSoySaucePour,     S::kSugar,         S::kSugarShake,        S::kCilantro,
+      S::kCilantroTip,   S::kCabbage,          S::kCabbageTip,    S::kCarrot,            S::kCarrotTip,
+      S::kOnion,         S::kOnionTip,         S::kRedCabbage,    S::kRedCabbageTip,     S::kSpice,
+      S::kSpiceShake,    S::kMandarinAgain,    S::kMandarinAgainTip, S::kCilantroAgain,  S::kCilantroAgainTip,
+      S::kDressing,      S::kDressingTip,      S::kMixingTool},
      true, {555, 470}, {845, 325}, {590, 445}},
-    {{4, 5, 7, 8, 10, 11}, false, {}, {881, 205}, {890, 340}},
-    {{21, 22}, false, {}, {885, 335}, {605, 365}},
-    {{24}, false, {}, {900, 340}, {535, 465}},
-    {{26}, true, {520, 320}, {930, 345}, {530, 330}},
-    {{32}, false, {}, {470, 145}, {405, 145}},
-    {{33}, false, {}, {450, 300}, {390, 300}},
+    {{S::kVinegarSpoon, S::kVinegarDip, S::kSesameOilSpoon, S::kSesameOilDip, S::kSeedsSpoon, S::kSeedsDip},
+     false, {}, {881, 205}, {890, 340}},
+    {{S::kStirrer, S::kStirring}, false, {}, {885, 335}, {605, 365}},
+    {{S::kPanCleared}, false, {}, {900, 340}, {535, 465}},
+    {{S::kCabbageTip}, true, {520, 320}, {930, 345}, {530, 330}},
+    {{S::kOnionTip}, false, {}, {470, 145}, {405, 145}},
+    {{S::kOnionIn}, false, {}, {450, 300}, {390, 300}},
 };
 
 // --- the whole recipe, on every window; played as the hand shows it, and
@@ -104,11 +132,11 @@ TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
     rice_salad_play::playWholeRecipe<Play>(
         GetParam(), openFromPicker, kHomes, kHints, &S::dummy1_1_3, cuttingPoint,
         [window](Harness& h, Play& play, S* s) {
-            play.playUntil(25);
+            play.playUntil(S::kCabbage);
             ASSERT_FALSE(::testing::Test::HasFailure());
             // The cover between the dressing and the salad asks the host for nothing.
             EXPECT_TRUE(h.hostCalls().empty()) << ::testing::PrintToString(h.hostCalls());
-            play.playUntil(50);
+            play.playUntil(S::kEating);
             ASSERT_FALSE(::testing::Test::HasFailure());
             // One interstitial: when the cover before the dish went up.
             EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"IntertialCall"});
@@ -118,7 +146,7 @@ TEST_P(FriedSaladFullPlay, FromThePickerEveryStepByTouchToEatingAgain) {
             EXPECT_NEAR(s->showmainDish->getPositionY(), dish.y, 0.5f);
             EXPECT_NEAR(s->pan->getPositionX(), cuttingPoint(window, {50000, 325}).x, 0.5f);
         },
-        50, 51, kExpectedSteps, "FriedSalad");
+        S::kEating, S::kEaten, kExpectedSteps, "FriedSalad");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladFullPlay, rice_salad_play::fullPlayWindows(), rice_salad_play::windowAndPace);
@@ -176,7 +204,7 @@ TEST_P(FriedSaladParking, NothingParkedShowsAtTheWindowEdge) {
     S* s = h.runLayer<S>();
     ASSERT_NE(s, nullptr);
     Play play(h, s);
-    rice_salad_play::expectNothingParkedInSight(h, s, play, 50, 51);
+    rice_salad_play::expectNothingParkedInSight(h, s, play, S::kEating, S::kEaten);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladParking, ::testing::ValuesIn(rice_salad_play::allWindows()), recipe_play::sizeName);
@@ -215,25 +243,25 @@ TEST(FriedSalad, MappingsFollowTheWindow) {
 // Rice vinegar takes two dips and two pours: half a layer after the first, a
 // stream from the spoon while it pours; the seeds pour without a stream.
 TEST_F(FriedSaladAt, EachSpoonIngredientTakesTwoSpoonfuls) {
-    ASSERT_NO_FATAL_FAILURE(playTo(6));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex != 6; }));
-    EXPECT_EQ(s->stepIndex, 5);  // back to the bowl
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kVinegarPour));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex != S::kVinegarPour; }));
+    EXPECT_EQ(s->stepIndex, S::kVinegarDip);  // back to the bowl
     h.wait(0.5f);
     EXPECT_TRUE(s->souceSoyDhar1Chilli_2->isVisible());
     h.wait(2);
     EXPECT_FALSE(s->souceSoyDhar1Chilli_2->isVisible());
     EXPECT_NEAR(s->riceVinegarSoup->getScaleX(), 0.5f, 1e-3);
-    ASSERT_TRUE(play.await(5, s->spoon1));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex == 6; }));
-    ASSERT_TRUE(play.await(6, nullptr));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 7; }));
+    ASSERT_TRUE(play.await(S::kVinegarDip, s->spoon1));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex == S::kVinegarPour; }));
+    ASSERT_TRUE(play.await(S::kVinegarPour, nullptr));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == S::kSesameOilSpoon; }));
     h.wait(2.2f);
     EXPECT_NEAR(s->riceVinegarSoup->getScaleX(), 0.9f, 1e-3);
 
-    play.skipTo(7);
-    play.playUntil(12);
+    play.skipTo(S::kSesameOilSpoon);
+    play.playUntil(S::kSeedsPour);
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex != 12; }));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex != S::kSeedsPour; }));
     h.wait(0.5f);
     EXPECT_FALSE(s->souceSoyDhar1Chilli_2->isVisible());
     EXPECT_GE(h.audio().countEffect("add_powder.mp3"), 1u);
@@ -243,21 +271,22 @@ TEST_F(FriedSaladAt, EachSpoonIngredientTakesTwoSpoonfuls) {
 // knob close-up hidden there turns nothing); while the pieces jump no tap
 // moves the recipe on, and the bowl leaves before the soy sauce comes.
 TEST_F(FriedSaladAt, MandarinPourIsNeitherCutShortNorSkipped) {
-    ASSERT_NO_FATAL_FAILURE(playTo(14));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kMandarinTip));
     const Vec2 middle = h.viewPointOfWorld(s->convertToWorldSpace(s->springStoveBT1_2->getPosition()));
     h.down(middle);
-    EXPECT_EQ(s->stepIndex, 14);
+    EXPECT_EQ(s->stepIndex, S::kMandarinTip);
     h.up(middle);
     EXPECT_FALSE(s->springStoveBg->isVisible());
-    ASSERT_TRUE(play.dragOnto(s->mandarinOrangeBowl, s->dummy1_1_3, kMandarin, [s = s] { return s->stepIndex == 15; }));
+    ASSERT_TRUE(play.dragOnto(s->mandarinOrangeBowl, s->dummy1_1_3, kMandarin,
+        [s = s] { return s->stepIndex == S::kSoySauce; }));
     h.wait(0.5f);
     EXPECT_TRUE(s->riceTukada1->isVisible());  // the pieces jump
     // Taps on the pan and the bowl meanwhile do nothing.
     play.tap(s->pan);
     play.tap(s->mandarinOrangeBowl);
-    EXPECT_EQ(s->stepIndex, 15);
+    EXPECT_EQ(s->stepIndex, S::kSoySauce);
     EXPECT_FALSE(s->springStoveBg->isVisible());
-    ASSERT_TRUE(play.await(15, s->newNoodlesSoySouce));
+    ASSERT_TRUE(play.await(S::kSoySauce, s->newNoodlesSoySouce));
     EXPECT_FALSE(s->riceTukada1->isVisible());
     EXPECT_FALSE(play.onScreen(s->mandarinOrangeBowl));
     EXPECT_NEAR(s->choppedPan->getScaleX(), 1, 1e-3);
@@ -267,13 +296,15 @@ TEST_F(FriedSaladAt, MandarinPourIsNeitherCutShortNorSkipped) {
 // The soy sauce taken by a tap on the pan (not on the bottle): every bowl of
 // the salad is still drawn over the pan when it is tipped into it.
 TEST_F(FriedSaladAt, SoySauceTakenByThePanLeavesTheBowlsOverThePan) {
-    ASSERT_NO_FATAL_FAILURE(playTo(15));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kSoySauce));
     play.tap(s->pan);
-    ASSERT_EQ(s->stepIndex, 16);
-    ASSERT_TRUE(play.dragOnto(s->newNoodlesSoySouce, s->dummy1_1_3, {-30, 100}, [s = s] { return s->stepIndex == 17; }));
-    play.skipTo(17);
-    ASSERT_NO_FATAL_FAILURE(play.playUntil(26));
-    ASSERT_TRUE(play.dragOnto(s->cabbageCuttingBowl, s->dummy1_1_3, kTip, [s = s] { return s->stepIndex == 27; }));
+    ASSERT_EQ(s->stepIndex, S::kSoySaucePour);
+    ASSERT_TRUE(play.dragOnto(s->newNoodlesSoySouce, s->dummy1_1_3, {-30, 100},
+        [s = s] { return s->stepIndex == S::kSugar; }));
+    play.skipTo(S::kSugar);
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(S::kCabbageTip));
+    ASSERT_TRUE(play.dragOnto(s->cabbageCuttingBowl, s->dummy1_1_3, kTip,
+        [s = s] { return s->stepIndex == S::kCabbageIn; }));
     play.wait(0.3f);  // tipped over the pan
     const auto& drawn = s->getChildren();
     auto place = [&](const Node* n) { return std::find(drawn.begin(), drawn.end(), n) - drawn.begin(); };
@@ -287,26 +318,28 @@ TEST_F(FriedSaladAt, SoySauceTakenByThePanLeavesTheBowlsOverThePan) {
 // The spoon in the finger: no hand over it while it is held, neither the one
 // pointing at it when it is taken nor the one the dip calls for the pour.
 TEST_F(FriedSaladAt, NoHandOverTheSpoonInTheFinger) {
-    ASSERT_NO_FATAL_FAILURE(playTo(4));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kVinegarSpoon));
     ASSERT_TRUE(s->hand->isVisible());
     bool shown = false;
     play.onFrame = [&] { shown = shown || s->hand->isVisible(); };
     // Taken and carried to the bowl for a dip, the finger kept down for a second.
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s] { return s->stepIndex == 6; }, {.lift = false}));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1, kDip,
+        [s = s] { return s->stepIndex == S::kVinegarPour; }, {.lift = false}));
     play.wait(1);
     EXPECT_FALSE(shown) << "a hand over the spoon in the finger";
     play.onFrame = nullptr;
     h.up(play.centreOf(s->spoon1));
-    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == 5; }));
+    ASSERT_TRUE(play.dragOnto(s->spoon1, s->dummy1_1_3, kPour, [s = s] { return s->stepIndex == S::kVinegarDip; }));
 }
 
-// A bowl taken while it still slides in stays under the finger, and no hint
-// comes back over it.
+// A bowl taken while it still slides in stays under the finger; let go there,
+// it gets the hint it came in for, from beside the pan to the pan.
 TEST_F(FriedSaladAt, BowlTakenMidSlideStaysUnderTheFinger) {
-    ASSERT_NO_FATAL_FAILURE(playTo(26));
-    ASSERT_TRUE(play.dragOnto(s->cabbageCuttingBowl, s->dummy1_1_3, kTip, [s = s] { return s->stepIndex == 27; }));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kCabbageTip));
+    ASSERT_TRUE(play.dragOnto(s->cabbageCuttingBowl, s->dummy1_1_3, kTip,
+        [s = s] { return s->stepIndex == S::kCabbageIn; }));
     ASSERT_TRUE(h.waitUntil([&] {
-        return s->stepIndex == 28 && play.touchOn() && play.onScreen(s->carrotBowl) &&
+        return s->stepIndex == S::kCarrot && play.touchOn() && play.onScreen(s->carrotBowl) &&
                s->carrotBowl->getNumberOfRunningActions() > 0;
     }, 5));
     Vec2 finger;
@@ -315,15 +348,17 @@ TEST_F(FriedSaladAt, BowlTakenMidSlideStaysUnderTheFinger) {
         EXPECT_NEAR(n->getPositionX(), finger.x, 1);
         EXPECT_NEAR(n->getPositionY(), finger.y, 1);
     }
-    EXPECT_FALSE(s->hand->isVisible());
+    ASSERT_TRUE(s->hand->isVisible());
+    const Vec2 a = cuttingPoint(h.window(), {845, 325}), b = cuttingPoint(h.window(), {590, 445});
+    EXPECT_LT(rice_salad_play::distanceToSegment(s->hand->getPosition(), a, b), 1);
     // The drag goes on from there.
-    ASSERT_TRUE(play.dragOnto(s->carrotBowl, s->dummy1_1_3, kTip, [s = s] { return s->stepIndex == 30; }));
+    ASSERT_TRUE(play.dragOnto(s->carrotBowl, s->dummy1_1_3, kTip, [s = s] { return s->stepIndex == S::kCarrotIn; }));
 }
 
 // Stirring: out of the pan the stirrer stops wobbling, back in it wobbles
 // again; the dressing turns once and the cover comes once.
 TEST_F(FriedSaladAt, StirringInAndOutOfThePan) {
-    ASSERT_NO_FATAL_FAILURE(playTo(22));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kStirring));
     const Vec2 in = h.viewPointOfWorld(play.fingerFor(s->dummy1_1_3, {-150, -65}));
     const Vec2 out = in + Vec2(0, 400 * s->scaleMin);
     h.down(in);
@@ -337,9 +372,9 @@ TEST_F(FriedSaladAt, StirringInAndOutOfThePan) {
     EXPECT_EQ(s->burgerScreen3Stir->getTag(), 2);
     EXPECT_EQ(s->burgerScreen3Stir->getNumberOfRunningActions(), 1u);
     h.up(in);
-    EXPECT_EQ(s->stepIndex, 22);
-    ASSERT_TRUE(play.await(25, s->cabbageCuttingBowlFront));
-    EXPECT_EQ(std::count(play.steps().begin(), play.steps().end(), 23), 1);
+    EXPECT_EQ(s->stepIndex, S::kStirring);
+    ASSERT_TRUE(play.await(S::kCabbage, s->cabbageCuttingBowlFront));
+    EXPECT_EQ(std::count(play.steps().begin(), play.steps().end(), S::kFirstCover), 1);
     EXPECT_FALSE(s->chuiliOilSoup->isVisible());
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 0u);
 }
@@ -347,9 +382,9 @@ TEST_F(FriedSaladAt, StirringInAndOutOfThePan) {
 // Under the second cover touch comes back early (the mixing tool's call), yet
 // the dish takes no bite until it is captured; each bite lands under the finger.
 TEST_F(FriedSaladAt, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
-    ASSERT_NO_FATAL_FAILURE(playTo(49));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kMixing));
     ASSERT_TRUE(play.dragOnto(s->useTool1, s->dummy1_1_3, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
-    ASSERT_TRUE(h.waitUntil([s = s] { return s->stepIndex == 50; }, 12));
+    ASSERT_TRUE(h.waitUntil([s = s] { return s->stepIndex == S::kEating; }, 12));
     ASSERT_TRUE(h.waitUntil([s = s] { return s->isTouchEnabled(); }, 2));
     ASSERT_EQ(s->isLoadingShown, 1);
     h.audio().clear();
@@ -377,18 +412,19 @@ TEST_F(FriedSaladAt, NoBiteUnderTheCoverAndEachBiteUnderTheFinger) {
     EXPECT_EQ(s->eat[1]->getTag(), 2);
     EXPECT_NEAR(s->eatBrush->getPositionX(), s->eat[1]->getPositionX(), 1);
     play.eatAll();
-    EXPECT_EQ(s->stepIndex, 51);
+    EXPECT_EQ(s->stepIndex, S::kEaten);
     play.tap(s->finalSaladDish_2);  // eaten: bites do nothing
-    EXPECT_EQ(s->stepIndex, 51);
+    EXPECT_EQ(s->stepIndex, S::kEaten);
 }
 
 // Under the second cover the mixing tool's call gives touch back a second
 // after the mixing; still no tap answers there: a child who taps the top-left
 // corner and then just below it stays with the dish, no interstitial asked.
 TEST_F(FriedSaladAt, NothingAnswersUnderTheCoverTheDropDownIncluded) {
-    ASSERT_NO_FATAL_FAILURE(playTo(49));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kMixing));
     ASSERT_TRUE(play.dragOnto(s->useTool1, s->dummy1_1_3, {-90, -70}, [s = s] { return s->useTool1->getTag() == 2; }));
-    ASSERT_TRUE(play.until([s = s] { return s->stepIndex == 50 && s->isLoadingShown == 1 && s->isTouchEnabled(); }, 14));
+    ASSERT_TRUE(play.until(
+        [s = s] { return s->stepIndex == S::kEating && s->isLoadingShown == 1 && s->isTouchEnabled(); }, 14));
     h.audio().clear();
     h.hostCalls().clear();
     play.tap(s->settingsButton);
@@ -403,7 +439,7 @@ TEST_F(FriedSaladAt, NothingAnswersUnderTheCoverTheDropDownIncluded) {
     ASSERT_TRUE(play.until([s = s] { return s->captureTexture->isVisible() && s->isTouchEnabled(); }, 8));
     EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
     play.eatAll();
-    EXPECT_EQ(s->stepIndex, 51);
+    EXPECT_EQ(s->stepIndex, S::kEaten);
 }
 
 // Back in the settings menu: an interstitial, then the picker on the salad's page.
@@ -413,7 +449,7 @@ TEST(FriedSalad, BackInTheMenuAsksForAnInterstitialAndReturnsToThePicker) {
     ASSERT_NE(s, nullptr);
     introduce(h, s);
     Play play(h, s);
-    ASSERT_TRUE(play.await(1, s->chuiliOilBowl));
+    ASSERT_TRUE(play.await(S::kChilliOil, s->chuiliOilBowl));
     h.tapNode(s->settingsButton);
     EXPECT_FALSE(s->isTouchEnabled());
     h.wait(1.25f);
@@ -444,13 +480,13 @@ TEST(FriedSalad, IntroductionOpensTouchOnlyWhenTheNextButtonIsReady) {
     EXPECT_FALSE(s->isTouchEnabled());
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 1u);
     h.wait(2.7f);
-    EXPECT_EQ(s->stepIndex, 0);
+    EXPECT_EQ(s->stepIndex, S::kIntroduction);
     h.wait(0.2f);
-    EXPECT_EQ(s->stepIndex, 1);
+    EXPECT_EQ(s->stepIndex, S::kChilliOil);
     EXPECT_TRUE(s->isTouchEnabled());
     h.tapNode(s->btNextScreen);  // hidden now: nothing answers
     EXPECT_EQ(h.audio().countEffect("BtnSound.mp3"), 1u);
-    EXPECT_EQ(s->stepIndex, 1);
+    EXPECT_EQ(s->stepIndex, S::kChilliOil);
     h.wait(2.1f);
     EXPECT_EQ(s->chuiliOilBowl->getFileName(), "ketchup1.png");
     EXPECT_FALSE(s->chuiliOil->isVisible());
@@ -463,7 +499,7 @@ TEST(FriedSalad, IntroductionOpensTouchOnlyWhenTheNextButtonIsReady) {
 // Between two spoon ingredients the spoon goes out with the used bowl and
 // comes back for the next one; after the seeds it stays out.
 TEST_F(FriedSaladAt, SpoonGoesOutAndComesBackWithTheNextBowl) {
-    ASSERT_NO_FATAL_FAILURE(playTo(6));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kVinegarPour));
     ASSERT_TRUE(twoPours(play, s, 6));
     // The pour drains for 2.1 s; then the swap: out in 1 s, back 1.3 s after it began.
     h.wait(2.1f + 1.15f);
@@ -476,10 +512,10 @@ TEST_F(FriedSaladAt, SpoonGoesOutAndComesBackWithTheNextBowl) {
     EXPECT_NEAR(s->sesameOilBowlFront->getPositionX(), s->CutPoint(900, 320).x, 0.5f);
     EXPECT_TRUE(play.touchOn());
     EXPECT_TRUE(s->hand->isVisible());  // from the spoon up to the bowl
-    EXPECT_EQ(s->stepIndex, 7);
+    EXPECT_EQ(s->stepIndex, S::kSesameOilSpoon);
 
-    play.skipTo(7);
-    play.playUntil(13);
+    play.skipTo(S::kSesameOilSpoon);
+    play.playUntil(S::kMandarin);
     ASSERT_FALSE(HasFailure());
     EXPECT_FALSE(play.onScreen(s->spoon1));
     EXPECT_NEAR(s->mandarinOrangeBowl->getPositionX(), s->CutPoint(900, 320).x, 0.5f);
@@ -496,24 +532,25 @@ protected:
 // spoon is not taken and dips nowhere.
 TEST_P(FriedSaladOnWindow, AfterTheSecondSpoonfulTouchWaitsForTheSpoon) {
     ASSERT_NO_FATAL_FAILURE(introduce(h, s));
-    for (int pour : {6, 9}) {
+    for (int pour : {S::kVinegarPour, S::kSesameOilPour}) {
         SCOPED_TRACE("pour " + std::to_string(pour));
+        const int next = salad_play::spoonStepsOf(pour).next;
         ASSERT_NO_FATAL_FAILURE(play.playUntil(pour));
         ASSERT_TRUE(twoPours(play, s, pour));
         // The spoon starts to leave: the child grabs it and carries it to the bowl's spot.
         const Vec2 pouredAt = cuttingPoint(h.window(), {677, 453});
         ASSERT_TRUE(play.until([&] { return s->spoon1->getPosition().distance(pouredAt) > 40 * s->scaleMin; }, 4));
         ASSERT_TRUE(play.onScreen(s->spoon1));
-        play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s, pour] { return s->stepIndex != pour + 1; });
-        EXPECT_EQ(s->stepIndex, pour + 1);
+        play.dragOnto(s->spoon1, s->dummy1_1, kDip, [s = s, next] { return s->stepIndex != next; });
+        EXPECT_EQ(s->stepIndex, next);
         const Vec2 home = cuttingPoint(h.window(), {975, 202});
         const auto spoon =
             rice_salad_play::touchWaitsFor(play, [&] { return s->spoon1->getPosition().distance(home) < 0.5f; }, 4);
         ASSERT_TRUE(spoon.reached);
         EXPECT_FALSE(spoon.early) << "touch came back before the spoon";
-        EXPECT_EQ(s->stepIndex, pour + 1);
+        EXPECT_EQ(s->stepIndex, next);
         EXPECT_FALSE(s->chuiliOil_2->isVisible());  // no spoonful taken from nowhere
-        play.skipTo(pour + 1);
+        play.skipTo(next);
     }
 }
 
@@ -521,20 +558,41 @@ TEST_P(FriedSaladOnWindow, AfterTheSecondSpoonfulTouchWaitsForTheSpoon) {
 // has drained (2.1 s after the pour), and the mandarin bowl answers a finger
 // while it still comes in, and is carried on to the pan from there.
 TEST_P(FriedSaladOnWindow, AfterTheSeedsTheMandarinAnswersOnItsWayIn) {
-    ASSERT_NO_FATAL_FAILURE(playTo(12));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kSeedsPour));
     ASSERT_TRUE(twoPours(play, s, 12));
-    const double poured = play.lastTimeOf(13);
+    const double poured = play.lastTimeOf(S::kMandarin);
     ASSERT_TRUE(play.until([&] { return play.touchOn(); }, 3));
     EXPECT_NEAR(h.now() - poured, 2.1, 1.5 / 60) << "touch back as the seeds have drained";
-    EXPECT_EQ(s->stepIndex, 13);
+    EXPECT_EQ(s->stepIndex, S::kMandarin);
     // The bowl waits 1 s off stage, then comes in 1 s.
     ASSERT_TRUE(play.until([&] { return play.onScreen(s->mandarinOrangeBowl); }, 2));
     EXPECT_LT(h.now() - poured, 2.1 + 2) << "the bowl is still on its way";
     ASSERT_GT(s->mandarinOrangeBowl->getNumberOfRunningActions(), 0u);
     h.down(play.centreOf(s->mandarinOrangeBowl));
-    EXPECT_EQ(s->stepIndex, 14) << "the bowl taken on its way";
+    EXPECT_EQ(s->stepIndex, S::kMandarinTip) << "the bowl taken on its way";
     h.up(play.centreOf(s->mandarinOrangeBowl));
-    ASSERT_TRUE(play.dragOnto(s->mandarinOrangeBowl, s->dummy1_1_3, kMandarin, [s = s] { return s->stepIndex == 15; }));
+    ASSERT_TRUE(play.dragOnto(s->mandarinOrangeBowl, s->dummy1_1_3, kMandarin,
+        [s = s] { return s->stepIndex == S::kSoySauce; }));
+}
+
+// The red cabbage caught on its way in and tipped into the pan at once: touch
+// stays off while it is tipped (its arrival, due meanwhile, gives it back only
+// with the bowl), and comes back as the bowl has gone with the spice on its way.
+TEST_P(FriedSaladOnWindow, RedCabbageCaughtOnItsWayAndTippedAtOnceKeepsTouchOffThroughTheTip) {
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kOnionTip));
+    play.eager = true;
+    ASSERT_NO_FATAL_FAILURE(play.playUntil(S::kRedCabbage));
+    ASSERT_GT(s->redCabbegeBowl->getNumberOfRunningActions(), 0u) << "the bowl has come in already";
+    const Vec2 from = play.centreOf(s->redCabbegeBowl), to = play.view(play.fingerFor(s->dummy1_1_3, kTip));
+    h.down(from);
+    ASSERT_EQ(s->stepIndex, S::kRedCabbageTip);
+    for (int k = 1; k <= 3 && s->stepIndex == S::kRedCabbageTip; ++k) h.move(from + (to - from) * (float(k) / 3));
+    ASSERT_EQ(s->stepIndex, S::kRedCabbageIn) << "not tipped";
+    const double tipped = h.now();
+    h.up(to);
+    ASSERT_TRUE(play.until([&] { return play.touchOn(); }, 3));
+    EXPECT_NEAR(h.now() - tipped, 0.7 + 0.15 + 0.5, 1.5 / 60) << "touch back before the tip was done";
+    EXPECT_EQ(s->stepIndex, S::kSpice);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladOnWindow, ::testing::ValuesIn(play::kMainWindows), recipe_play::sizeName);
@@ -544,19 +602,19 @@ INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladOnWindow, ::testing::ValuesIn(play::
 // spoonful has drained, though the finger still rests; none was drawn over
 // the spoon while the finger carried it.
 TEST_P(FriedSaladOnWindow, AFingerRestingAfterAPourSeesTheHintBackToTheBowl) {
-    ASSERT_NO_FATAL_FAILURE(playTo(4));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kVinegarSpoon));
     const Vec2 from = play.centreOf(s->spoon1);
     Vec2 last;
     auto note = [&] { play.note(); };
     h.down(from);
-    ASSERT_EQ(s->stepIndex, 5);
+    ASSERT_EQ(s->stepIndex, S::kVinegarDip);
     ASSERT_TRUE(recipe_play::moveAlong(h, from, play.view(play.fingerFor(s->dummy1_1, kDip)), 30,
-                                       [&] { return s->stepIndex == 6; }, note, last, false));
+                                       [&] { return s->stepIndex == S::kVinegarPour; }, note, last, false));
     ASSERT_TRUE(play.until([&] { return play.touchOn(); }, 1));
     EXPECT_FALSE(s->hand->isVisible()) << "a hand over the filled spoon in the finger";
     ASSERT_TRUE(recipe_play::moveAlong(h, last, play.view(play.fingerFor(s->dummy1_1_3, kPour)), 30,
-                                       [&] { return s->stepIndex == 5; }, note, last, false));
-    const double poured = play.lastTimeOf(5);
+                                       [&] { return s->stepIndex == S::kVinegarDip; }, note, last, false));
+    const double poured = play.lastTimeOf(S::kVinegarDip);
     ASSERT_TRUE(play.until([&] { return s->hand->isVisible(); }, 3)) << "no hand while the finger rests";
     EXPECT_NEAR(h.now() - poured, 2.1, 1.5 / 60);
     const Vec2 a = cuttingPoint(h.window(), {845, 325}), b = cuttingPoint(h.window(), {590, 445});
@@ -573,11 +631,15 @@ struct CaughtOnItsWay {
     rice_salad_play::OnItsWay way;
 };
 const CaughtOnItsWay kCaught[] = {
-    {"chilli_oil", &S::chuiliOilBowl, {0, 1, 1 + 1, 2, {{}, true, {555, 470}, {845, 325}, {590, 445}}}},
+    {"chilli_oil", &S::chuiliOilBowl,
+     {S::kIntroduction, S::kChilliOil, 1 + 1, S::kChilliOilPour, {{}, true, {555, 470}, {845, 325}, {590, 445}}}},
     // The cilantro tips 1.35 s, then the stirrer waits 0.8 s and comes in 1 s.
-    {"stirrer", &S::burgerScreen3Stir, {20, 21, 1.35 + 0.8 + 1, 22, {{}, true, {590, 470}, {900, 340}, {535, 465}}}},
-    {"cabbage", &S::cabbageCuttingBowl, {22, 25, 0.55 + 0.75, 26, {{}, true, {520, 320}, {930, 345}, {530, 330}}}},
-    {"onion", &S::saladOnionBowl, {29, 31, 0.95 + 0.75, 32, {{}, false, {}, {470, 145}, {405, 145}}}},
+    {"stirrer", &S::burgerScreen3Stir,
+     {S::kCilantroTip, S::kStirrer, 1.35 + 0.8 + 1, S::kStirring, {{}, true, {590, 470}, {900, 340}, {535, 465}}}},
+    {"cabbage", &S::cabbageCuttingBowl,
+     {S::kStirring, S::kCabbage, 0.55 + 0.75, S::kCabbageTip, {{}, true, {520, 320}, {930, 345}, {530, 330}}}},
+    {"onion", &S::saladOnionBowl,
+     {S::kCarrotTip, S::kOnion, 0.95 + 0.75, S::kOnionTip, {{}, false, {}, {470, 145}, {405, 145}}}},
 };
 void PrintTo(const CaughtOnItsWay& c, std::ostream* os) { *os << c.name; }
 class FriedSaladCaught : public FriedSaladAt, public ::testing::WithParamInterface<std::tuple<CaughtOnItsWay, Size>> {
@@ -602,7 +664,7 @@ INSTANTIATE_TEST_SUITE_P(Tools, FriedSaladCaught,
 // cover (with its interstitial) comes 11 s after the first contact, however
 // the child goes on moving.
 TEST_F(FriedSaladAt, MixingEndsElevenSecondsAfterTheFirstContact) {
-    ASSERT_NO_FATAL_FAILURE(playTo(49));
+    ASSERT_NO_FATAL_FAILURE(playTo(S::kMixing));
     h.hostCalls().clear();
     const Vec2 in = h.viewPointOfWorld(play.fingerFor(s->dummy1_1_3, {-90, -70}));
     const Vec2 out = in + Vec2(0, 400 * s->scaleMin);
@@ -617,10 +679,10 @@ TEST_F(FriedSaladAt, MixingEndsElevenSecondsAfterTheFirstContact) {
     h.move(in);
     h.up(in);
     h.wait(10.7f);
-    EXPECT_EQ(s->stepIndex, 49);
+    EXPECT_EQ(s->stepIndex, S::kMixing);
     EXPECT_EQ(s->isLoadingShown, 0);
     h.wait(0.4f);
-    EXPECT_EQ(s->stepIndex, 50);
+    EXPECT_EQ(s->stepIndex, S::kEating);
     EXPECT_EQ(s->isLoadingShown, 1);
     EXPECT_TRUE(s->finalSaladDish_2->isVisible());
     EXPECT_FALSE(play.onScreen(s->pan));

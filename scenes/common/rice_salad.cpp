@@ -19,7 +19,6 @@ constexpr float kTipRotation = -45;
 constexpr float kContentShrink = 0.15f;
 constexpr float kPieceFlight = 0.7f, kPieceGrow = 0.6f, kPieceJumpHeight = 30;
 constexpr float kStraighten = 0.15f, kToStand = 0.5f, kAway = 0.75f;
-constexpr float kParkNear = 1450 + RecipeScene::kOffscreenShift;  // 1700
 
 // One row of board pieces: pictures "<stem>N.png", added from the last to the first
 // (or the first to the last).
@@ -35,24 +34,16 @@ void buildPieces(RecipeScene& s, std::array<Sprite*, N>& row, const char* stem, 
 }
 }  // namespace
 
-bool RiceSaladScene::setUp(const RecipeStyle& look) {
-    if (!initRecipe(look)) return false;
+bool RiceSaladScene::setUp(const RecipeStyle& style) {
+    if (!initRecipe(style)) return false;
     offscreenShiftX = kOffscreenShift;
-    stepIndex = 0;
+    stepIndex = kIntroducing;
     buildObjects();
     buildCoversAndEating();
     AddTutorialHand(hand);
     AddTouchSpace(springStove, stoveTouchLocation);
     CallAllItem();
     return true;
-}
-
-void RiceSaladScene::arriveThen(Node* tool, std::vector<Action*> slide, std::vector<Action*> then) {
-    std::vector<Action*> wait;
-    for (Action* a : slide) wait.push_back(DelayTime::create(float(a->getDuration())));
-    wait.insert(wait.end(), then.begin(), then.end());
-    steps::run(tool, std::move(slide));
-    runAction(Sequence::create(wait));
 }
 
 void RiceSaladScene::coverCall(int first, int last, const std::function<void()>& reveal,
@@ -97,7 +88,7 @@ bool RiceSaladScene::pourSoySauce(Vec2 p, Node* probe, const Node* target, At at
     bottle->runAction(Sequence::create({DelayTime::create(1.1f), RotateBy::create(0.15f, 60),
                                         MoveTo::create(0.5f, place(950, 320)), Call([this] { CompleteedTask(); }),
                                         TouchOn(), MoveTo::create(0.75f, place(kOffstageX, 320))}));
-    if (probe) probe->setPosition(place(float(offscreenShiftX) + 1715, 523));
+    if (probe) probe->setPosition(place(kOffscreenShift + 1715.f, 523));
     return true;
 }
 
@@ -161,25 +152,24 @@ void RiceSaladScene::buildCounter(At at, const char* bowlPicture, Sprite*& bowl)
 void RiceSaladScene::buildTools(At at, float soyScale, const char* shakerPicture, Sprite*& shaker, At nextMapping,
                                 Vec2 nextAt) {
     using K = RiceSaladScene;
-    constexpr float kPark = kOffstageX;
     constexpr Look kTag1{.tag = 1};
     const Row<K> first[] = {
-        {&K::cup2_0, "cup2_0.png", nullptr, 0, at, kPark, 230, Sc::Min, 1, kSame, kTag1},
+        {&K::cup2_0, "cup2_0.png", nullptr, 0, at, kOffstageX, 230, Sc::Min, 1, kSame, kTag1},
         {&K::cup2Water, "cup2_water.png", &K::cup2_0, 0, At::Local, 70, 109, Sc::Abs, 1, kSame, kShown},
-        {&K::cup2_1, "cup2_1.png", nullptr, 0, at, kPark, 230, Sc::Min, 1, kSame, kShown},
+        {&K::cup2_1, "cup2_1.png", nullptr, 0, at, kOffstageX, 230, Sc::Min, 1, kSame, kShown},
         {&K::water1, "water1.png", nullptr, 0, at, 488, 409, Sc::Min, 1, kSame, kHidden},
-        {&K::oil, "Oil.png", nullptr, 0, at, kPark, 485, Sc::Min, 1, kSame, kTag1},
+        {&K::oil, "Oil.png", nullptr, 0, at, kOffstageX, 485, Sc::Min, 1, kSame, kTag1},
         {&K::burgerOilAni01, "burger_oil_ani_01.png", &K::oil, 0, At::Local, -15, 267, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
-        {&K::newNoodlesSoySouce, "New_Noodles_Soy_Souce.png", nullptr, 200, at, kPark, 265, Sc::Min, soyScale, kSame, kShown},
+        {&K::newNoodlesSoySouce, "New_Noodles_Soy_Souce.png", nullptr, 200, at, kOffstageX, 265, Sc::Min, soyScale, kSame, kShown},
         {&K::noodlesSoySouce1, "Noodles_Soy_Souce1.png", &K::newNoodlesSoySouce, 0, At::Local, -95, 253, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 60}},
     };
     BuildRows(*this, first);
-    shaker = layout::PlaceSprite(*this, nullptr, shakerPicture, at, kPark, 165, Sc::Min, 1, 1, 0, kShown);
+    shaker = layout::PlaceSprite(*this, nullptr, shakerPicture, at, kOffstageX, 165, Sc::Min, 1, 1, 0, kShown);
     const Row<K> rest[] = {
-        {&K::pastaBowlChatMasala1, "Pasta_Bowl_Chat_Masala1.png", nullptr, 0, at, kPark, 445, Sc::Min, 1, kSame, kShown},
-        {&K::useTool1, "Use_tool1.png", nullptr, 0, at, kPark, 320, Sc::Min, 0.75f, kSame, kTag1},
+        {&K::pastaBowlChatMasala1, "Pasta_Bowl_Chat_Masala1.png", nullptr, 0, at, kOffstageX, 445, Sc::Min, 1, kSame, kShown},
+        {&K::useTool1, "Use_tool1.png", nullptr, 0, at, kOffstageX, 320, Sc::Min, 0.75f, kSame, kTag1},
         {&K::btNextScreen, "BT_Next_Screen.png", nullptr, 0, nextMapping, nextAt.x, nextAt.y, Sc::Min, 1, kSame, {.hidden = true, .tag = 1}},
-        {&K::burgerScreen3Stir, "burger_screen3_stir.png", nullptr, 0, at, kPark, 340, Sc::Min, 1, kSame, {.tag = 1, .rotation = -35}},
+        {&K::burgerScreen3Stir, "burger_screen3_stir.png", nullptr, 0, at, kOffstageX, 340, Sc::Min, 1, kSame, {.tag = 1, .rotation = -35}},
     };
     BuildRows(*this, rest);
 }
@@ -208,24 +198,24 @@ void RiceSaladScene::buildKitchen(At at) {
         {&K::riceTukada3, "Rice_Tukada_3.png", nullptr, 0, at, -564, 359, Sc::Min, 1, kSame, kShown},
         {&K::riceTukada1_2, "Rice_Tukada_1.png", nullptr, 0, at, -564, 359, Sc::Min, 1, kSame, kShown},
         {&K::riceTukada2_2, "Rice_Tukada_2.png", nullptr, 0, at, -564, 359, Sc::Min, 1, kSame, kShown},
-        {&K::newNoodlesBoilPan1, "New_Noodles_Boil_pan1.png", nullptr, 0, at, kParkNear, 230, Sc::Min, 1, kSame, kShown},
+        {&K::newNoodlesBoilPan1, "New_Noodles_Boil_pan1.png", nullptr, 0, at, kParkFarX, 230, Sc::Min, 1, kSame, kShown},
         {&K::noodlesBoilNoodles3, "Noodles_Boil_Noodles3.png", &K::newNoodlesBoilPan1, 0, At::Local, 67, 127, Sc::Abs, 0, kSame, kShown},
-        {&K::newNoodlesBoilPan2, "New_Noodles_Boil_pan2.png", nullptr, 0, at, kParkNear, 230, Sc::Min, 1, kSame, kShown},
-        {&K::noodlesSifter1, "Noodles_Sifter1.png", nullptr, 0, at, kParkNear, 300, Sc::Min, 0.95f, kSame, kShown},
+        {&K::newNoodlesBoilPan2, "New_Noodles_Boil_pan2.png", nullptr, 0, at, kParkFarX, 230, Sc::Min, 1, kSame, kShown},
+        {&K::noodlesSifter1, "Noodles_Sifter1.png", nullptr, 0, at, kParkFarX, 300, Sc::Min, 0.95f, kSame, kShown},
         {&K::noodlesBoilNoodles2, "Noodles_Boil_Noodles2.png", &K::noodlesSifter1, 0, At::Local, 199, 104, Sc::Abs, 1, kSame, kHidden},
-        {&K::noodlesSifter2, "Noodles_Sifter2.png", nullptr, 0, at, kParkNear, 300, Sc::Min, 0.95f, kSame, kShown},
-        {&K::rollingBord, "Rolling_Bord.png", nullptr, 0, at, kParkNear, 300, Sc::Min, 1, kSame, kShown},
+        {&K::noodlesSifter2, "Noodles_Sifter2.png", nullptr, 0, at, kParkFarX, 300, Sc::Min, 0.95f, kSame, kShown},
+        {&K::rollingBord, "Rolling_Bord.png", nullptr, 0, at, kParkFarX, 300, Sc::Min, 1, kSame, kShown},
     };
     BuildRows(*this, rows);
     if (springStove1)
         springStove1->runAction(RepeatForever::create(Frames({"Spring_Stove1.png", "Spring_Stove2.png"}, 0.3f)));
     // The board's pieces: the meat row parked with the board, then the strips,
     // the onion and the omelette, hidden on the board until their turn.
-    buildPieces(*this, meatPices, "meat_pices_", layout::PlaceOf(*this, at, kParkNear, 300), false, false);
+    buildPieces(*this, meatPices, "meat_pices_", layout::PlaceOf(*this, at, kParkFarX, 300), false, false);
     buildPieces(*this, meatCut, "meat_cut_", layout::PlaceOf(*this, at, 568, 330), true, true);
     buildPieces(*this, onionRice, "onion_Rice_", layout::PlaceOf(*this, at, 548, 330), true, false);
     buildPieces(*this, omletTukda, "omlet_tukda_", layout::PlaceOf(*this, at, 568, 330), true, false);
-    cuttingKnif1 = layout::PlaceSprite(*this, nullptr, "Cutting_Knif1.png", at, kParkNear, 300, Sc::Min, 1, 1, 0,
+    cuttingKnif1 = layout::PlaceSprite(*this, nullptr, "Cutting_Knif1.png", at, kParkFarX, 300, Sc::Min, 1, 1, 0,
                                {.tag = 1, .rotation = -15});
 }
 
@@ -266,6 +256,12 @@ void RiceSaladScene::buildEatingSet(At at, float markerScale, float brushScale, 
     captureAfter = [&served] {
         if (served) served->setVisible(false);
     };
+}
+
+CallFunc* RiceSaladScene::hintOnArrival() {
+    return Call([this, cameFor = stepIndex] {
+        if (!hintAt(stepIndex) && carrying(cameFor, stepIndex)) hintAt(cameFor);
+    });
 }
 
 void RiceSaladScene::playHint(const Hint& h, Node* marker, At at) {
@@ -310,7 +306,7 @@ void RiceSaladScene::tipBowlIntoPan(Node* bowl, Node* front, Node* content, Spri
 
 bool RiceSaladScene::introduce(std::initializer_list<IntroGroup> groups) {
     if (!btNextScreen) {
-        stepIndex = 1;
+        stepIndex = kFirstStep;
         return true;
     }
     switch (btNextScreen->getTag()) {

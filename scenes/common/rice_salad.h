@@ -7,6 +7,8 @@
 //
 //  - BuildRows, BowlRow / BuildBowls: one table row per sprite (or per bowl:
 //    back, content, front), built in order.
+//  - Pick / Carrying: which step a tool's pick moves to, for the hint of a
+//    tool caught on its way in (RiceSaladScene::hintOnArrival).
 //  - PresentItems / ClearItems / PulseInNextButton: the introduction.
 //  - TipBowlWithPiece: the bowl tip of the second phase of both dishes.
 //  - BuildBiteMarkers: the bite markers (the bites themselves are RecipeScene's).
@@ -14,7 +16,8 @@
 //    CompleteedTask, Ads_LoadingCall, InstructionCall, StopDhar, the drag of
 //    the first finger), setUp, buildKitchen, buildCovers, buildEatingSet,
 //    introduce, coverCall, eatPopup, stirWith, spatulaFirstContact,
-//    pourSoySauce, fountain, tipBowlIntoPan, playHint, biteDish, eatDishAgain.
+//    pourSoySauce, fountain, tipBowlIntoPan, playHint, hintOnArrival, biteDish,
+//    eatDishAgain.
 #pragma once
 #include <array>
 #include <functional>
@@ -43,6 +46,24 @@ void BuildRows(S& scene, const Row<S> (&rows)[N]) {
     for (const Row<S>& r : rows) layout::PlaceRow(scene, r);
 }
 
+// A pick of a tool that comes in: the step it comes for, the step the pick
+// moves to, and (null: none) what turns tag 2 once the tool's work begins.
+template <class S>
+struct Pick {
+    int cameFor, carry;
+    wok::Sprite* S::*working = nullptr;
+};
+// The tool picked at `cameFor` is carried at `step`, its work not begun.
+template <class S, size_t N>
+bool Carrying(const S& scene, const Pick<S> (&picks)[N], int cameFor, int step) {
+    for (const Pick<S>& p : picks) {
+        if (p.cameFor != cameFor || p.carry != step) continue;
+        const wok::Sprite* w = p.working ? scene.*p.working : nullptr;
+        return !w || w->getTag() != 2;
+    }
+    return false;
+}
+
 // --- the introduction
 // One container of the counter: its sprites (a bowl and its front move
 // together), when and where it comes in, and when and where it leaves.
@@ -67,52 +88,55 @@ public:
     // The touch point in the stove's own space.
     wok::Vec2 stoveTouchLocation;
 
-    // --- backgrounds and the ingredients both dishes use
+    // --- backgrounds and the ingredients both dishes use (the fields keep the
+    // game's names, many of them the pictures they were first drawn with; the
+    // comments say what each is here)
     wok::Sprite* bg1 = nullptr;
     wok::Sprite* bg2 = nullptr;
-    wok::Sprite* eggAnimation0_1 = nullptr;
-    wok::Sprite* manchurianFlourBowl2 = nullptr;
-    wok::Sprite* pastaPanSalt1 = nullptr;
-    wok::Sprite* pastaPanGaramMasala1 = nullptr;
-    wok::Sprite* cup2_0 = nullptr;
-    wok::Sprite* cup2Water = nullptr;
-    wok::Sprite* cup2_1 = nullptr;
-    wok::Sprite* water1 = nullptr;
-    wok::Sprite* oil = nullptr;
-    wok::Sprite* burgerOilAni01 = nullptr;
-    wok::Sprite* newNoodlesSoySouce = nullptr;
-    wok::Sprite* noodlesSoySouce1 = nullptr;
-    wok::Sprite* pastaBowlChatMasala1 = nullptr;
-    wok::Sprite* useTool1 = nullptr;
+    wok::Sprite* eggAnimation0_1 = nullptr;       // what lies in the mixing bowl: the eggs, then the egg mixture
+    wok::Sprite* manchurianFlourBowl2 = nullptr;  // the front of the mixing bowl (the salad's pan)
+    wok::Sprite* pastaPanSalt1 = nullptr;         // the salt on the eggs
+    wok::Sprite* pastaPanGaramMasala1 = nullptr;  // the garam masala on the eggs
+    wok::Sprite* cup2_0 = nullptr;                // the water cup
+    wok::Sprite* cup2Water = nullptr;             // the water in it
+    wok::Sprite* cup2_1 = nullptr;                // the cup's front
+    wok::Sprite* water1 = nullptr;                // the water's stream
+    wok::Sprite* oil = nullptr;                   // the oil bottle
+    wok::Sprite* burgerOilAni01 = nullptr;        // the oil's stream
+    wok::Sprite* newNoodlesSoySouce = nullptr;    // the soy sauce bottle
+    wok::Sprite* noodlesSoySouce1 = nullptr;      // the soy sauce's stream
+    wok::Sprite* pastaBowlChatMasala1 = nullptr;  // the garam masala shaker (the salad's spice)
+    wok::Sprite* useTool1 = nullptr;              // the spatula (the salad's mixing tool)
     wok::Sprite* btNextScreen = nullptr;
-    wok::Sprite* burgerScreen3Stir = nullptr;
+    wok::Sprite* burgerScreen3Stir = nullptr;     // the whisk (the salad's stirrer)
 
     // --- the fried rice kitchen
-    wok::Sprite* springStove = nullptr;
-    wok::Sprite* springStove1 = nullptr;
-    wok::Sprite* springStoveBT1 = nullptr;
-    wok::Sprite* springStoveBT2 = nullptr;
-    wok::Sprite* springStoveBg = nullptr;
-    wok::Sprite* springStoveBT1_2 = nullptr;
-    wok::Sprite* springStoveBT2_2 = nullptr;
-    wok::Sprite* panTavi = nullptr;
-    wok::Sprite* boilRice2 = nullptr;
-    wok::Sprite* bowlRice = nullptr;
-    wok::Sprite* omletFried1 = nullptr;
-    wok::Sprite* pastaPanOil = nullptr;
-    wok::Sprite* oilThar1 = nullptr;
+    wok::Sprite* springStove = nullptr;       // the stove
+    wok::Sprite* springStove1 = nullptr;      // its flame
+    wok::Sprite* springStoveBT1 = nullptr;    // its knob
+    wok::Sprite* springStoveBT2 = nullptr;    // the knob's pointer
+    wok::Sprite* springStoveBg = nullptr;     // the knob's close-up: its backdrop,
+    wok::Sprite* springStoveBT1_2 = nullptr;  // the knob
+    wok::Sprite* springStoveBT2_2 = nullptr;  // and its pointer
+    wok::Sprite* panTavi = nullptr;           // the frying pan
+    wok::Sprite* boilRice2 = nullptr;         // the rice in the pan, later the mixing
+    wok::Sprite* bowlRice = nullptr;          // the boiled rice in the water
+    wok::Sprite* omletFried1 = nullptr;       // the omelette frying, then the water, last the mixed rice
+    wok::Sprite* pastaPanOil = nullptr;       // the first oil in the pan
+    wok::Sprite* oilThar1 = nullptr;          // the egg mixture's stream
     wok::Sprite* riceTukada1 = nullptr;  // the fountain's pieces
     wok::Sprite* riceTukada2 = nullptr;
     wok::Sprite* riceTukada3 = nullptr;
     wok::Sprite* riceTukada1_2 = nullptr;
     wok::Sprite* riceTukada2_2 = nullptr;
+    // Two boiling pans and a sieve: built with the kitchen, never brought on stage.
     wok::Sprite* newNoodlesBoilPan1 = nullptr;
     wok::Sprite* noodlesBoilNoodles3 = nullptr;
     wok::Sprite* newNoodlesBoilPan2 = nullptr;
     wok::Sprite* noodlesSifter1 = nullptr;
     wok::Sprite* noodlesBoilNoodles2 = nullptr;
     wok::Sprite* noodlesSifter2 = nullptr;
-    wok::Sprite* rollingBord = nullptr;
+    wok::Sprite* rollingBord = nullptr;        // the chopping board
     std::array<wok::Sprite*, 8> meatPices{};   // meatPices1 .. meatPices7 at [1] .. [7]
     std::array<wok::Sprite*, 5> meatCut{};     // [1] .. [4]
     std::array<wok::Sprite*, 14> onionRice{};  // [1] .. [13]
@@ -120,18 +144,21 @@ public:
     wok::Sprite* cuttingKnif1 = nullptr;
 
     // --- in the pan, hand, hit boxes, covers, pop-up, dish and eating
-    wok::Sprite* choppedCilantroSoup = nullptr;
-    wok::Sprite* hand = nullptr;
-    wok::Sprite* dummy1_1 = nullptr;
+    wok::Sprite* choppedCilantroSoup = nullptr;  // the cilantro in the pan
+    wok::Sprite* hand = nullptr;                 // the tutorial hand
+    wok::Sprite* dummy1_1 = nullptr;             // clear boxes the drags test (each dish says which is which)
     wok::Sprite* dummy1_1_2 = nullptr;
-    wok::Sprite* loddigBg = nullptr;
-    wok::Sprite* splshTitle = nullptr;
-    wok::Sprite* backBg = nullptr;
-    wok::Sprite* alertTask = nullptr;
+    wok::Sprite* loddigBg = nullptr;     // the loading cover
+    wok::Sprite* splshTitle = nullptr;   // and its title
+    wok::Sprite* backBg = nullptr;       // the dimmer behind the pop-up and the knob's close-up
+    wok::Sprite* alertTask = nullptr;    // the pop-up
     wok::Label* alertTaskLabel = nullptr;
-    wok::Sprite* showmainDish = nullptr;
+    wok::Sprite* showmainDish = nullptr;  // the plate
     std::array<wok::Sprite*, 15> eat{};  // eat1 .. eat14 at [1] .. [14]
     wok::Sprite* btEatAgain = nullptr;
+
+    // The steps both recipes start with (each dish's Step names them too).
+    static constexpr int kIntroducing = 0, kFirstStep = 1;
 
     // --- the operations both scenes have, each in its own way
     virtual void CallAllItem() = 0;      // the introduction, then step 1
@@ -153,30 +180,37 @@ protected:
         float t;
     };
     void playHint(const Hint& h, wok::Node* marker, At at);
-    // Plays the first hint for the current step (points placed with `at`); false when none is.
+    // Plays the first hint for `step` (points placed with `at`); false when none is.
     template <size_t N>
-    bool playHint(const Hint (&hints)[N], wok::Node* marker, At at) {
+    bool playHint(const Hint (&hints)[N], int step, wok::Node* marker, At at) {
         for (const Hint& h : hints)
             for (int s : h.steps)
-                if (s == stepIndex) {
+                if (s == step) {
                     playHint(h, marker, at);
                     return true;
                 }
         return false;
     }
+    // The scene's hint for `step` (HandMoveCall's, at that step); false when it has none.
+    virtual bool hintAt(int step) = 0;
+    // The tool that came in for step `cameFor` is in the child's hands at
+    // `step`, the step its pick moved to, and its work has not begun.
+    virtual bool carrying(int cameFor, int step) const = 0;
+    // What a tool's arrival calls: HandMoveCall, for the step the tool comes
+    // for (the current one). A tool caught on its way in has moved the step on
+    // to its carry: where the hand has no hint for that, the hint of the step
+    // it came for shows instead (concealed while the tool is held).
+    wok::CallFunc* hintOnArrival();
 
-    // The recipe's start: the look, the stage parked 250 to the right, step 0,
+    // The recipe's start: the style, the stage parked 250 to the right, step 0,
     // the cast (buildObjects, then buildCoversAndEating), the tutorial hand
     // registered, the stove's touch space, then the introduction (CallAllItem).
-    bool setUp(const RecipeStyle& look);
+    bool setUp(const RecipeStyle& style);
     virtual void buildObjects() = 0;
     virtual void buildCoversAndEating() = 0;
     // The drag of the current step.
     virtual void handleDrag(wok::Vec2 p) = 0;
     void handOff() { HandOff(hand); }
-    // The tool comes in by `slide`; `then` (its hint, touch) runs on the scene
-    // the moment it arrives, so a child catching it on its way loses neither.
-    void arriveThen(wok::Node* tool, std::vector<wok::Action*> slide, std::vector<wok::Action*> then);
     // A drop taken (poured, tipped, shaken): the hand goes, and the tool is
     // the finger's no more, so a finger left resting hides no later hint.
     void dropTaken() {

@@ -52,12 +52,12 @@ const Row<F> kDish[] = {
 }  // namespace
 
 bool FriedRice::init() {
-    recipe::RecipeStyle look;
-    look.decoration = recipe::kDecorationLift90;
-    look.stav = recipe::RecipeStyle::Stav::Centred;
-    look.loadingCoverSeconds = 4.0f;  // 1 s of title growth, then 3 s
-    look.starMapping = recipe::RecipeStyle::StarMapping::None;
-    return setUp(look);
+    recipe::RecipeStyle style;
+    style.decoration = recipe::kDecorationLift90;
+    style.stav = recipe::RecipeStyle::Stav::Centred;
+    style.loadingCoverSeconds = 4.0f;  // 1 s of title growth, then 3 s
+    style.starMapping = recipe::RecipeStyle::StarMapping::None;
+    return setUp(style);
 }
 
 void FriedRice::buildObjects() {

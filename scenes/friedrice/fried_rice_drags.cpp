@@ -25,25 +25,27 @@ Action* flipLoop(bool vertical) {
 
 void FriedRice::handleDrag(Vec2 p) {
     switch (stepIndex) {
-        case 3: case 11: dragBeating(p); break;
-        case 5: case 8: dragShaker(p); break;
-        case 16: dragEggMixture(p); break;
-        case 2000: case 3000: dragOil(p); break;
-        case 23: dragWater(p); break;
-        case 25: dragBoiledRice(p); break;
-        case 27: case 59: case 64: dragMixing(p); break;
-        case 36: case 39: case 45: case 48: case 51: case 61: dragBowlTip(p); break;
-        case 56: dragSoySauce(p); break;
+        case kBeating: case kBeatingAgain: dragBeating(p); break;
+        case kSaltShake: case kGaramMasalaShake: dragShaker(p); break;
+        case kEggMixturePour: dragEggMixture(p); break;
+        case kOilPour: case kOilPourAgain: dragOil(p); break;
+        case kWaterPour: dragWater(p); break;
+        case kRiceTip: dragBoiledRice(p); break;
+        case kRiceMixing: case kMixing: case kLastMixing: dragMixing(p); break;
+        case kMeatTip: case kVegetablesTip: case kOmelettePiecesTip: case kOnionTip: case kCilantroTip: case kRestOfRiceTip:
+            dragBowlTip(p);
+            break;
+        case kSoySaucePour: dragSoySauce(p); break;
         default: break;
     }
 }
 
-// --- beating the eggs (3, 11)
+// --- beating the eggs
 
 void FriedRice::dragBeating(Vec2 p) {
     const Stir stir = stirWith(p, dummy1_1, dummy1_1_2);
     if (stir == Stir::Out) return;
-    const bool again = stepIndex == 11;
+    const bool again = stepIndex == kBeatingAgain;
     if (stir == Stir::Entered) {
         std::vector<Node*> shaking{eggAnimation0_1};
         if (again) shaking.insert(shaking.end(), {pastaPanGaramMasala1, pastaPanSalt1});
@@ -78,16 +80,16 @@ void FriedRice::dragBeating(Vec2 p) {
     }
 }
 
-// --- salt and garam masala (5, 8)
+// --- salt and garam masala
 
 void FriedRice::dragShaker(Vec2 p) {
-    const bool masala = stepIndex == 8;
+    const bool masala = stepIndex == kGaramMasalaShake;
     Sprite* shaker = masala ? pastaBowlChatMasala1 : salt;
     if (!shaker) return;
     shaker->setPosition(p);
     if (!overlaps(shaker, dummy1_1_2)) return;  // the shaker's own box, not the probe
     dropTaken();
-    stepIndex = masala ? 9 : 6;
+    stepIndex = masala ? kGaramMasalaIn : kSaltIn;
     shaker->runAction(RotateTo::create(0.5f, -120));
     shaker->setPosition(DecorPoint(693, 523));
     const char* particles = masala ? "garamMasala.plist" : "flour.plist";
@@ -98,12 +100,12 @@ void FriedRice::dragShaker(Vec2 p) {
         {DelayTime::create(0.5f), Show::create(), ScaleTo::create(3, spice ? 1.15f : 1), Call([this] { CompleteedTask(); })});
 }
 
-// --- the egg mixture into the pan (16)
+// --- the egg mixture into the pan
 
 void FriedRice::dragEggMixture(Vec2 p) {
     pan::Follow({manchurianFlourBowl1, manchurianFlourBowl2}, p);
     if (!pan::ProbeHits(dummy1_1, p, {-150, 0}, scaleMin, dummy1_1_2)) return;
-    stepIndex = 17;
+    stepIndex = kEggMixtureIn;
     dropTaken();
     TouchEnable(false);  // until the spatula has come for the omelette
     for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2}) {
@@ -118,14 +120,14 @@ void FriedRice::dragEggMixture(Vec2 p) {
     for (int k = 0; k < 2; ++k) run(omletFried1, {Sound("add_water.mp3"), DelayTime::create(1), Sound("add_water.mp3")});
 }
 
-// --- oil (2000, 3000)
+// --- oil
 
 void FriedRice::dragOil(Vec2 p) {
     if (!oil) return;
     oil->setPosition(p);
     if (!pan::ProbeHits(dummy1_1, p, {0, 100}, scaleMin, dummy1_1_2)) return;
-    const bool second = stepIndex == 3000;
-    stepIndex = second ? 3001 : 2001;
+    const bool second = stepIndex == kOilPourAgain;
+    stepIndex = second ? kOilInAgain : kOilIn;
     dropTaken();
     oil->setPosition(DecorPoint(667, 417));
     oil->setRotation(-70);
@@ -141,7 +143,7 @@ void FriedRice::dragOil(Vec2 p) {
          Call([this] { CompleteedTask(); }), TouchOn()});
 }
 
-// --- water (23)
+// --- water
 
 void FriedRice::dragWater(Vec2 p) {
     pan::Follow({cup2_0, cup2_1}, p);
@@ -153,7 +155,7 @@ void FriedRice::dragWater(Vec2 p) {
     if (water1) water1->setPosition(DecorPoint(513, 405));
     forever(water1, {DelayTime::create(0.1f), Show::create(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)});
     TouchEnable(false);
-    stepIndex = 24;
+    stepIndex = kRiceBowl;
     run(water1 ? static_cast<Node*>(water1) : this, {DelayTime::create(3.1f), Call([this] { StopDhar(); })});
     const Vec2 away = DecorPoint(kOffstageX, 520);
     run(cup2_0, {RotateTo::create(0.1f, -80), DelayTime::create(3), RotateTo::create(0.1f, 0), MoveTo::create(0.8f, away), Hide::create()});
@@ -166,12 +168,12 @@ void FriedRice::dragWater(Vec2 p) {
          Call([this] { CompleteedTask(); }), Call([this] { CallPartical(DecorPoint(520, 315), "explosion_0.plist"); })});
 }
 
-// --- boiled rice (25)
+// --- boiled rice
 
 void FriedRice::dragBoiledRice(Vec2 p) {
     pan::Follow({boilRiceBowl, boilRiceBowlFront}, p);
     if (!pan::ProbeHits(dummy1_1, p, {-80, 60}, scaleMin, dummy1_1_2)) return;
-    stepIndex = 26;
+    stepIndex = kRiceSpatula;
     for (Node* n : {boilRiceBowl, boilRiceBowlFront}) {
         if (!n) continue;
         n->setPosition(DecorPoint(667, 500));
@@ -184,7 +186,7 @@ void FriedRice::dragBoiledRice(Vec2 p) {
     run(bowlRice, {ScaleTo::create(3, 0.9f)});
 }
 
-// --- mixing with the spatula (27, 59, 64)
+// --- mixing with the spatula
 
 void FriedRice::dragMixing(Vec2 p) {
     if (!spatulaFirstContact(p, dummy1_1, dummy1_1_2)) return;
@@ -194,7 +196,7 @@ void FriedRice::dragMixing(Vec2 p) {
     };
     auto doneIn = [this](float seconds) { scheduleOnce([this](float) { CompleteedTask(); }, seconds, "mixDone"); };
     switch (stepIndex) {
-        case 27:
+        case kRiceMixing:
             smoke(omletFried1, 2);
             spin({bowlRice, omletFried1, boilRice2}, 2);
             run(omletFried1, {FadeTo::create(3.5f, 100)});
@@ -202,7 +204,7 @@ void FriedRice::dragMixing(Vec2 p) {
             if (boilRice2) run(boilRice2, {FadeIn::create(3.5f), Call([this] { CompleteedTask(); })});
             else doneIn(3.5f);
             break;
-        case 59:
+        case kMixing:
             if (boilRice2 && noodlesFryPan1) boilRice2->setPosition(noodlesFryPan1->getPosition());
             smoke(noodlesFryPan1, 1.8f);
             spin({noodlesFryPan1, riceOnion, chicken, omlet, carrotPeaCorn_2, choppedCilantroSoup, newNoodlesFryPanSoySouce, boilRice2}, 3);
@@ -215,7 +217,7 @@ void FriedRice::dragMixing(Vec2 p) {
             }
             doneIn(7);
             break;
-        case 64:
+        case kLastMixing:
             if (riceOnion && noodlesFryPan1) riceOnion->setPosition(noodlesFryPan1->getPosition());
             smoke(boilRice2_2, 1.8f);
             spin({boilRice2_2, riceOnion, boilRice2}, 3);
@@ -231,18 +233,19 @@ void FriedRice::dragMixing(Vec2 p) {
     }
 }
 
-// --- a bowl tipped over the pan (36, 39, 45, 48, 51, 61)
+// --- a bowl tipped over the pan
 
 void FriedRice::dragBowlTip(Vec2 p) {
     using F = FriedRice;
-    struct Tip { int step, next; Sprite* F::*bowl; Sprite* F::*front; Sprite* F::*content; Sprite* F::*layer; float parkX; };
+    struct Tip { Step step, next; Sprite* F::*bowl; Sprite* F::*front; Sprite* F::*content; Sprite* F::*layer; float parkX; };
     static const Tip kTips[] = {
-        {36, 37, &F::meatBowalBowl, &F::meatBowalBowlFront, &F::meatBowal, &F::chicken, 1715},
-        {39, 43, &F::carrotPeaCornBowl, &F::carrotPeaCornBowlFront, &F::carrotPeaCorn, &F::carrotPeaCorn_2, 1715},
-        {45, 46, &F::eggBowal1Bowl, &F::eggBowal1BowlFront, &F::eggBowal1, &F::omlet, 1965},
-        {48, 49, &F::soupBowlOnionBowl, &F::soupBowlOnionBowlFront, &F::soupBowlOnion, &F::riceOnion, 1965},
-        {51, 54, &F::burgerScreen7IconItem3Bowl, &F::burgerScreen7IconItem3BowlFront, &F::burgerScreen7IconItem3, &F::choppedCilantroSoup, 1965},
-        {61, 62, &F::boilRiceBowl, &F::boilRiceBowlFront, &F::boilRice, &F::boilRice2_2, 1965},
+        {kMeatTip, kMeatIn, &F::meatBowalBowl, &F::meatBowalBowlFront, &F::meatBowal, &F::chicken, 1715},
+        {kVegetablesTip, kVegetablesIn, &F::carrotPeaCornBowl, &F::carrotPeaCornBowlFront, &F::carrotPeaCorn, &F::carrotPeaCorn_2, 1715},
+        {kOmelettePiecesTip, kOmelettePiecesIn, &F::eggBowal1Bowl, &F::eggBowal1BowlFront, &F::eggBowal1, &F::omlet, 1965},
+        {kOnionTip, kOnionIn, &F::soupBowlOnionBowl, &F::soupBowlOnionBowlFront, &F::soupBowlOnion, &F::riceOnion, 1965},
+        {kCilantroTip, kCilantroIn, &F::burgerScreen7IconItem3Bowl, &F::burgerScreen7IconItem3BowlFront,
+         &F::burgerScreen7IconItem3, &F::choppedCilantroSoup, 1965},
+        {kRestOfRiceTip, kRestOfRiceIn, &F::boilRiceBowl, &F::boilRiceBowlFront, &F::boilRice, &F::boilRice2_2, 1965},
     };
     for (const Tip& t : kTips) {
         if (t.step != stepIndex) continue;
@@ -257,10 +260,10 @@ void FriedRice::dragBowlTip(Vec2 p) {
     }
 }
 
-// --- soy sauce (56)
+// --- soy sauce
 
 void FriedRice::dragSoySauce(Vec2 p) {
-    pourSoySauce(p, dummy1_1, dummy1_1_2, At::Decoration, {695, 400}, 57, [this] {
+    pourSoySauce(p, dummy1_1, dummy1_1_2, At::Decoration, {695, 400}, kSoySauceIn, [this] {
         run(newNoodlesFryPanSoySouce, {Show::create(), ScaleTo::create(1.1f, 1),
                                        Call([this] { CallPartical(DecorPoint(516, 320), "explosion_0.plist"); })});
     });
@@ -269,14 +272,14 @@ void FriedRice::dragSoySauce(Vec2 p) {
 // --- streams and the rice fountain
 
 void FriedRice::StopDhar() {
-    Sprite* stream = stepIndex == 57 ? noodlesSoySouce1 : water1;
+    Sprite* stream = stepIndex == kSoySauceIn ? noodlesSoySouce1 : water1;
     if (!stream) return;
     stream->stopAllActions();
     stream->setVisible(false);
 }
 
 void FriedRice::CapsicumTukdaAnimation() {
-    if (stepIndex != 26) return;
+    if (stepIndex != kRiceSpatula) return;
     fountain({"Rice_Tukada_1.png", "Rice_Tukada_2.png", "Rice_Tukada_3.png", "Rice_Tukada_1.png", "Rice_Tukada_2.png"},
              DecorPoint(611, 447), DecorPoint(515, 315));
 }

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kBowlWait = 0.95f, kBowlSlide = 0.75f;  // a bowl pair coming in
 constexpr float kIntroClear = 1.5f;
+// The big pan, tilted as it leaves, clears every window up to 2.8 : 1 only further out.
+constexpr float kPanAwayLeftX = -700, kPanAwayRightX = 2000;
 
 int zOf(const Node* n) { return n ? n->getLocalZOrder() : 0; }
 
@@ -25,7 +27,7 @@ void FriedRice::bringBowlPair(Node* bowl, Node* front) {
     place(bowl, DecorPoint(kOffstageX, 320));
     place(front, DecorPoint(kOffstageX, 320));
     run(bowl, {DelayTime::create(kBowlWait), MoveTo::create(kBowlSlide, DecorPoint(950, 320))});
-    run(front, {DelayTime::create(kBowlWait), MoveTo::create(kBowlSlide, DecorPoint(950, 320)), Call([this] { HandMoveCall(); })});
+    ArriveThen(front, {DelayTime::create(kBowlWait), MoveTo::create(kBowlSlide, DecorPoint(950, 320))}, {hintOnArrival()});
 }
 
 void FriedRice::setContent(Sprite* content, const char* picture, float scale, Vec2 at) {
@@ -39,258 +41,277 @@ void FriedRice::setContent(Sprite* content, const char* picture, float scale, Ve
 }
 
 void FriedRice::CompleteedTask() {
-    auto off = [this](float y) { return DecorPoint(kOffstageX, y); };
-    // The big pan, tilted as it leaves, clears every window up to 2.8 : 1 only further out.
-    constexpr float kPanAwayLeftX = -700, kPanAwayRightX = 2000;
     switch (stepIndex) {
-        case 1:  // the third egg is in: the egg bowl leaves, the whisk comes
-            TouchEnable(false);
-            stepIndex = 2;
-            run(eggBowal1Bowl, {MoveTo::create(1, off(320))});
-            run(eggBowal1BowlFront, {MoveTo::create(1, off(320))});
-            run(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(950, 340)), TouchOn(),
-                                    Call([this] { HandMoveCall(); })});
-            break;
-
-        case 3:    // beaten; the salt comes
-        case 11: { // beaten again; the bowl leaves and the stove follows
-            const bool again = stepIndex == 11;
-            HoldTool(nullptr);  // the whisk leaves the finger
-            stop({eggAnimation0_1, burgerScreen3Stir});
-            texture(burgerScreen3Stir, "burger_screen3_stir.png");
-            if (again && eggAnimation0_1) {
-                eggAnimation0_1->setTexture("Egg_Animation_6.png");
-                eggAnimation0_1->setVisible(true);
-                eggAnimation0_1->setScale(0.92f);
-            }
-            CallPartical(again ? DecorPoint(520, 320) : DecorPoint(568, 320), "explosion_0.plist");
-            stepIndex = again ? 12 : 4;
-            TouchEnable(false);
-            std::vector<Action*> out{MoveTo::create(1.5f, off(340)), TouchOn()};
-            if (again) out.push_back(Call([this] { Show_Stove(); }));
-            run(burgerScreen3Stir, out);
-            if (again) {
-                for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2})
-                    run(n, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(-550, 320))});
-            } else {
-                place(salt, off(320));
-                run(salt, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(885, 320)), Call([this] { HandMoveCall(); })});
-            }
-            break;
-        }
-
-        case 6:    // salted; the garam masala comes
-        case 9: {  // spiced; the whisk comes back
-            const bool masala = stepIndex == 9;
-            Sprite* shaker = masala ? pastaBowlChatMasala1 : salt;
-            CallPartical(DecorPoint(568, 320), "explosion_0.plist");
-            stepIndex = masala ? 10 : 7;
-            TouchEnable(false);
-            place(shaker, DecorPoint(693, 523));
-            run(shaker, {RotateBy::create(0.1f, 120), MoveTo::create(0.6f, DecorPoint(885, 320)), MoveTo::create(0.6f, off(320)), TouchOn()});
-            if (masala) {
-                run(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(950, 340)), TouchOn(),
-                                        Call([this] { HandMoveCall(); })});
-            } else {
-                place(pastaBowlChatMasala1, off(320));
-                run(pastaBowlChatMasala1, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(885, 320)), Call([this] { HandMoveCall(); })});
-            }
-            break;
-        }
-
-        case 2001:    // oil in; the mixing bowl comes back
-        case 3001: {  // oil in again; the meat comes
-            const bool second = stepIndex == 3001;
-            stepIndex = second ? 35 : 15;
-            if (burgerOilAni01) {
-                burgerOilAni01->stopAllActions();
-                burgerOilAni01->setVisible(false);
-            }
-            run(oil, {RotateBy::create(0.15f, 70), MoveTo::create(0.55f, DecorPoint(950, 320)), MoveTo::create(0.55f, off(320))});
-            if (second) {
-                if (meatBowal) {
-                    meatBowal->setTexture("chicken.png");
-                    meatBowal->setScale(1.2f);
-                    meatBowal->setVisible(true);
-                    if (choppedCilantroSoup_2) choppedCilantroSoup_2->setTexture(meatBowal->getTexture());
-                }
-                bringBowlPair(meatBowalBowl, meatBowalBowlFront);
-            } else {
-                if (eggAnimation0_1) {
-                    eggAnimation0_1->setTexture("Egg_Animation_6.png");
-                    eggAnimation0_1->setScale(0.92f);
-                    eggAnimation0_1->setVisible(true);
-                }
-                bringBowlPair(manchurianFlourBowl1, manchurianFlourBowl2);
-            }
-            break;
-        }
-
-        case 17:  // the egg mixture is in: the omelette fries
-            TouchEnable(false);
-            stepIndex = 18;
-            for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2})
-                run(n, {RotateBy::create(0.15f, 35), MoveTo::create(0.75f, DecorPoint(950, 320)), MoveTo::create(0.75f, off(320))});
-            run(pastaPanOil, {FadeOut::create(3), Hide::create()});
-            if (omletFried1) {
-                omletFried1->runAction(RepeatForever::create(Sequence::create(
-                    {Call([this] { CallPartical(DecorPoint(525, 265), "smoke1.plist"); }), DelayTime::create(2)})));
-                run(omletFried1, {Frames({"omlet_fried_1.png", "omlet_fried_2.png", "omlet_fried_3.png", "omlet_fried_4.png"}, 1),
-                                  Call([this] { CompleteedTask(); })});
-            }
-            break;
-
-        case 18:  // fried: the spatula comes
-            stepIndex = 19;
-            handHintArmed = 1;
-            setZ(useTool1, zOf(manchurianFlourBowl1) + 1);
-            run(useTool1, {MoveTo::create(0.8f, DecorPoint(715, 395)), TouchOn(), Call([this] { HandMoveCall(); })});
-            break;
-
-        case 21:  // after the cover: the pan holds water now; the cup comes
-            TouchEnable(false);
-            stepIndex = 22;
-            if (omletFried1) {
-                omletFried1->stopAllActions();
-                omletFried1->setTexture("water_1.png");
-                omletFried1->setScale(0);
-                omletFried1->setPosition(298, 214);
-            }
-            if (panTavi) {
-                panTavi->setTexture("pan_1.png");
-                panTavi->setPosition(DecorPoint(515, 315));
-                panTavi->setRotation(-30);
-            }
-            place(springStove, DecorPoint(518, 300));
-            for (Node* n : {cup2_0, cup2_1, water1}) setZ(n, zOf(springStove) + 1);
-            place(cup2_0, off(340));
-            place(cup2_1, off(340));
-            run(cup2_0, {MoveTo::create(1, DecorPoint(1000, 340))});
-            run(cup2_1, {MoveTo::create(1, DecorPoint(1000, 340)), Call([this] { HandMoveCall(); }), TouchOn()});
-            break;
-
-        case 24:  // water in: the boiled rice comes
-            TouchEnable(false);
-            place(boilRiceBowl, off(340));
-            place(boilRiceBowlFront, off(340));
-            setZ(boilRiceBowl, zOf(springStove) + 1);
-            setZ(boilRiceBowlFront, zOf(springStove) + 1);
-            for (Node* n : {riceTukada1, riceTukada2, riceTukada3, riceTukada1_2, riceTukada2_2}) setZ(n, zOf(boilRiceBowl) + 1);
-            run(boilRiceBowl, {MoveTo::create(1, DecorPoint(1000, 340))});
-            run(boilRiceBowlFront, {MoveTo::create(1, DecorPoint(1000, 340)), Call([this] { HandMoveCall(); }), TouchOn()});
-            break;
-
-        case 26:  // rice in: the bowl leaves, the spatula comes
-            TouchEnable(false);
-            for (Node* n : {boilRiceBowl, boilRiceBowlFront})
-                run(n, {RotateBy::create(0.15f, 55), MoveTo::create(0.5f, off(500))});
-            if (useTool1) {
-                useTool1->stopAllActions();
-                useTool1->setLocalZOrder(zOf(boilRiceBowl) + 1);
-                useTool1->setTag(1);
-                useTool1->setFlippedX(false);
-                useTool1->setPosition(off(300));
-            }
-            run(useTool1, {MoveTo::create(0.8f, DecorPoint(995, 300)), TouchOn(), Call([this] { HandMoveCall(); })});
-            break;
-
-        case 27:  // mixed: the kitchen clears and the board comes in
-            TouchEnable(false);
-            stepIndex = 28;
-            if (cuttingKnif1) cuttingKnif1->setTag(1);
-            stop({bowlRice, omletFried1, boilRice2});
-            texture(useTool1, "Use_tool1.png");
-            run(useTool1, {MoveTo::create(1.1f, off(350))});
-            if (springStove1) {
-                springStove1->stopAllActions();
-                springStove1->setVisible(false);
-            }
-            run(panTavi, {DelayTime::create(0.5f), MoveTo::create(0.8f, DecorPoint(kPanAwayLeftX, 330))});
-            run(springStove, {DelayTime::create(0.5f), MoveTo::create(0.8f, DecorPoint(-500, 300))});
-            run(rollingBord, {DelayTime::create(1), MoveTo::create(0.8f, DecorPoint(568, 300))});
-            for (int n = 7; n >= 1; --n) run(meatPices[size_t(n)], {DelayTime::create(1), MoveTo::create(0.8f, DecorPoint(568, 300))});
-            run(cuttingKnif1, {DelayTime::create(1.8f), MoveTo::create(0.8f, DecorPoint(629, 371)), TouchOn()});
-            break;
-
-        case 29:  // the strips are laid out: the knife goes to them
+        case kEggs: bringWhisk(); break;
+        case kBeating: case kBeatingAgain: beatingDone(); break;
+        case kSaltIn: case kGaramMasalaIn: shakingDone(); break;
+        case kOilIn: case kOilInAgain: oilPoured(); break;
+        case kEggMixtureIn: fryOmelette(); break;
+        case kOmeletteFrying: bringOmeletteSpatula(); break;
+        case kFirstCoverDown: bringWaterCup(); break;
+        case kRiceBowl: bringRiceBowl(); break;
+        case kRiceSpatula: bringRiceSpatula(); break;
+        case kRiceMixing: bringBoard(); break;
+        case kCutStrips:  // the strips are laid out: the knife goes to them
             if (cuttingKnif1) cuttingKnif1->setTag(1);
             run(cuttingKnif1, {MoveTo::create(0.8f, DecorPoint(585, 431)), TouchOn()});
             break;
-
-        case 37:  // bowl swaps: the next content, the next bowl
-        case 43:
-        case 46:
-        case 49:
-        case 59: {
-            using F = FriedRice;
-            struct Swap { int from, to; Sprite* F::*content; const char* picture; float scale; Vec2 at; Sprite* F::*bowl; Sprite* F::*front; };
-            static const Swap kSwaps[] = {
-                {37, 38, &F::carrotPeaCorn, "carrot_pea_corn.png", 1.15f, {234, 175}, &F::carrotPeaCornBowl, &F::carrotPeaCornBowlFront},
-                {43, 44, &F::eggBowal1, "omlet_Bowl.png", 1.9f, {234, 145}, &F::eggBowal1Bowl, &F::eggBowal1BowlFront},
-                {46, 47, &F::soupBowlOnion, "Rice_onion_Bowl.png", 1.9f, {234, 145}, &F::soupBowlOnionBowl, &F::soupBowlOnionBowlFront},
-                {49, 50, &F::burgerScreen7IconItem3, "chopped_cilantro.png", 1.9f, {234, 155}, &F::burgerScreen7IconItem3Bowl, &F::burgerScreen7IconItem3BowlFront},
-                {59, 60, &F::boilRice, "boil_rice_3.png", 1.5f, {224, 138}, &F::boilRiceBowl, &F::boilRiceBowlFront},
-            };
-            for (const Swap& sw : kSwaps) {
-                if (sw.from != stepIndex) continue;
-                stepIndex = sw.to;
-                if (sw.from == 43 && eggBowal1Bowl) eggBowal1Bowl->setTag(5);
-                if (sw.from == 59) {
-                    HoldTool(nullptr);  // the spatula leaves the finger
-                    stop({noodlesFryPan1, riceOnion, chicken, omlet, carrotPeaCorn_2, choppedCilantroSoup,
-                          newNoodlesFryPanSoySouce, boilRice2, useTool1});
-                    unschedule("mixDone");
-                    texture(useTool1, "Use_tool1.png");
-                }
-                setContent(this->*sw.content, sw.picture, sw.scale, sw.at);
-                bringBowlPair(this->*sw.bowl, this->*sw.front);
-                if (sw.from == 59) run(useTool1, {MoveTo::create(0.75f, off(320))});
-                break;
-            }
-            break;
-        }
-
-        case 54:    // the soy sauce comes
-        case 57:    // the spatula comes
-        case 62: {  // the spatula comes again
-            Sprite* tool = stepIndex == 54 ? newNoodlesSoySouce : useTool1;
-            const bool wait = stepIndex == 54;
-            stepIndex = stepIndex == 54 ? 55 : stepIndex == 57 ? 58 : 63;
-            if (!tool) break;
-            tool->stopAllActions();
-            tool->setPosition(off(320));
-            std::vector<Action*> seq;
-            if (wait) seq.push_back(DelayTime::create(kBowlWait));
-            seq.insert(seq.end(), {MoveTo::create(0.75f, DecorPoint(950, 320)), Call([this] { HandMoveCall(); })});
-            run(tool, seq);
-            break;
-        }
-
-        case 64:  // the last mixing is done: the dish is served under the cover
-            if (omletFried1) {
-                omletFried1->setVisible(true);
-                omletFried1->setScale(1);
-                omletFried1->setOpacity(255);
-            }
-            CallPartical(DecorPoint(550, 300), "explosion_0.plist");
-            CallPartical(DecorPoint(510, 340), "explosion_0.plist");
-            if (omletFried1 && riceOnion) {
-                omletFried1->setPosition(riceOnion->getPosition());
-                omletFried1->setTexture(riceOnion->getTexture());
-            }
-            stop({riceOnion, boilRice2_2, boilRice2});
-            unschedule("mixDone");
-            show(springStove, false);
-            place(springStove, off(200));
-            place(panTavi, DecorPoint(kPanAwayRightX, 200));
-            stepIndex = 65;
-            run(useTool1, {MoveTo::create(0.75f, off(320))});
-            Ads_LoadingCall();
-            break;
-
-        default:
-            break;
+        case kMeatIn: case kVegetablesIn: case kOmelettePiecesIn: case kOnionIn: case kMixing: nextBowl(); break;
+        case kCilantroIn: case kSoySauceIn: case kRestOfRiceIn: bringTool(); break;
+        case kLastMixing: serveDish(); break;
+        default: break;
     }
+}
+
+// --- the eggs: beaten, salted, spiced, beaten again
+
+// The third egg is in: the egg bowl leaves, the whisk comes.
+void FriedRice::bringWhisk() {
+    TouchEnable(false);
+    stepIndex = kWhisk;
+    run(eggBowal1Bowl, {MoveTo::create(1, offstage(320))});
+    run(eggBowal1BowlFront, {MoveTo::create(1, offstage(320))});
+    ArriveThen(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(950, 340)), TouchOn()},
+               {hintOnArrival()});
+}
+
+// Beaten: the salt comes; beaten again: the bowl leaves and the stove follows.
+void FriedRice::beatingDone() {
+    const bool again = stepIndex == kBeatingAgain;
+    HoldTool(nullptr);  // the whisk leaves the finger
+    stop({eggAnimation0_1, burgerScreen3Stir});
+    texture(burgerScreen3Stir, "burger_screen3_stir.png");
+    if (again && eggAnimation0_1) {
+        eggAnimation0_1->setTexture("Egg_Animation_6.png");
+        eggAnimation0_1->setVisible(true);
+        eggAnimation0_1->setScale(0.92f);
+    }
+    CallPartical(again ? DecorPoint(520, 320) : DecorPoint(568, 320), "explosion_0.plist");
+    stepIndex = again ? kBowlAway : kSalt;
+    TouchEnable(false);
+    std::vector<Action*> out{MoveTo::create(1.5f, offstage(340)), TouchOn()};
+    if (again) out.push_back(Call([this] { Show_Stove(); }));
+    run(burgerScreen3Stir, out);
+    if (again) {
+        for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2})
+            run(n, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(-550, 320))});
+    } else {
+        place(salt, offstage(320));
+        ArriveThen(salt, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(885, 320))}, {hintOnArrival()});
+    }
+}
+
+// Salted: the garam masala comes; spiced: the whisk comes back.
+void FriedRice::shakingDone() {
+    const bool masala = stepIndex == kGaramMasalaIn;
+    Sprite* shaker = masala ? pastaBowlChatMasala1 : salt;
+    CallPartical(DecorPoint(568, 320), "explosion_0.plist");
+    stepIndex = masala ? kWhiskAgain : kGaramMasala;
+    TouchEnable(false);
+    place(shaker, DecorPoint(693, 523));
+    run(shaker, {RotateBy::create(0.1f, 120), MoveTo::create(0.6f, DecorPoint(885, 320)), MoveTo::create(0.6f, offstage(320)),
+                 TouchOn()});
+    if (masala) {
+        ArriveThen(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(950, 340)), TouchOn()},
+                   {hintOnArrival()});
+    } else {
+        place(pastaBowlChatMasala1, offstage(320));
+        ArriveThen(pastaBowlChatMasala1, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(885, 320))},
+                   {hintOnArrival()});
+    }
+}
+
+// --- the omelette
+
+// Oil in: the mixing bowl comes back; oil in again: the meat comes.
+void FriedRice::oilPoured() {
+    const bool second = stepIndex == kOilInAgain;
+    stepIndex = second ? kMeat : kPanAndOil;
+    if (burgerOilAni01) {
+        burgerOilAni01->stopAllActions();
+        burgerOilAni01->setVisible(false);
+    }
+    run(oil, {RotateBy::create(0.15f, 70), MoveTo::create(0.55f, DecorPoint(950, 320)), MoveTo::create(0.55f, offstage(320))});
+    if (second) {
+        if (meatBowal) {
+            meatBowal->setTexture("chicken.png");
+            meatBowal->setScale(1.2f);
+            meatBowal->setVisible(true);
+            if (choppedCilantroSoup_2) choppedCilantroSoup_2->setTexture(meatBowal->getTexture());
+        }
+        bringBowlPair(meatBowalBowl, meatBowalBowlFront);
+    } else {
+        if (eggAnimation0_1) {
+            eggAnimation0_1->setTexture("Egg_Animation_6.png");
+            eggAnimation0_1->setScale(0.92f);
+            eggAnimation0_1->setVisible(true);
+        }
+        bringBowlPair(manchurianFlourBowl1, manchurianFlourBowl2);
+    }
+}
+
+// The egg mixture is in: the bowl leaves and the omelette fries 4 s.
+void FriedRice::fryOmelette() {
+    TouchEnable(false);
+    stepIndex = kOmeletteFrying;
+    for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2})
+        run(n, {RotateBy::create(0.15f, 35), MoveTo::create(0.75f, DecorPoint(950, 320)), MoveTo::create(0.75f, offstage(320))});
+    run(pastaPanOil, {FadeOut::create(3), Hide::create()});
+    if (omletFried1) {
+        omletFried1->runAction(RepeatForever::create(Sequence::create(
+            {Call([this] { CallPartical(DecorPoint(525, 265), "smoke1.plist"); }), DelayTime::create(2)})));
+        run(omletFried1, {Frames({"omlet_fried_1.png", "omlet_fried_2.png", "omlet_fried_3.png", "omlet_fried_4.png"}, 1),
+                          Call([this] { CompleteedTask(); })});
+    }
+}
+
+// Fried: the spatula comes.
+void FriedRice::bringOmeletteSpatula() {
+    stepIndex = kOmeletteSpatula;
+    handHintArmed = 1;
+    setZ(useTool1, zOf(manchurianFlourBowl1) + 1);
+    ArriveThen(useTool1, {MoveTo::create(0.8f, DecorPoint(715, 395)), TouchOn()}, {hintOnArrival()});
+}
+
+// --- the rice: water, boiled rice, mixing, then the board
+
+// After the cover: the pan holds water now; the cup comes.
+void FriedRice::bringWaterCup() {
+    TouchEnable(false);
+    stepIndex = kWaterCup;
+    if (omletFried1) {
+        omletFried1->stopAllActions();
+        omletFried1->setTexture("water_1.png");
+        omletFried1->setScale(0);
+        omletFried1->setPosition(298, 214);
+    }
+    if (panTavi) {
+        panTavi->setTexture("pan_1.png");
+        panTavi->setPosition(DecorPoint(515, 315));
+        panTavi->setRotation(-30);
+    }
+    place(springStove, DecorPoint(518, 300));
+    for (Node* n : {cup2_0, cup2_1, water1}) setZ(n, zOf(springStove) + 1);
+    place(cup2_0, offstage(340));
+    place(cup2_1, offstage(340));
+    run(cup2_0, {MoveTo::create(1, DecorPoint(1000, 340))});
+    ArriveThen(cup2_1, {MoveTo::create(1, DecorPoint(1000, 340)), TouchOn()}, {hintOnArrival()});
+}
+
+// Water in: the boiled rice comes.
+void FriedRice::bringRiceBowl() {
+    TouchEnable(false);
+    place(boilRiceBowl, offstage(340));
+    place(boilRiceBowlFront, offstage(340));
+    setZ(boilRiceBowl, zOf(springStove) + 1);
+    setZ(boilRiceBowlFront, zOf(springStove) + 1);
+    for (Node* n : {riceTukada1, riceTukada2, riceTukada3, riceTukada1_2, riceTukada2_2}) setZ(n, zOf(boilRiceBowl) + 1);
+    run(boilRiceBowl, {MoveTo::create(1, DecorPoint(1000, 340))});
+    ArriveThen(boilRiceBowlFront, {MoveTo::create(1, DecorPoint(1000, 340)), TouchOn()}, {hintOnArrival()});
+}
+
+// Rice in: the bowl leaves, the spatula comes.
+void FriedRice::bringRiceSpatula() {
+    TouchEnable(false);
+    for (Node* n : {boilRiceBowl, boilRiceBowlFront})
+        run(n, {RotateBy::create(0.15f, 55), MoveTo::create(0.5f, offstage(500))});
+    if (useTool1) {
+        useTool1->stopAllActions();
+        useTool1->setLocalZOrder(zOf(boilRiceBowl) + 1);
+        useTool1->setTag(1);
+        useTool1->setFlippedX(false);
+        useTool1->setPosition(offstage(300));
+    }
+    ArriveThen(useTool1, {MoveTo::create(0.8f, DecorPoint(995, 300)), TouchOn()}, {hintOnArrival()});
+}
+
+// Mixed: the kitchen clears and the board comes in (no hint).
+void FriedRice::bringBoard() {
+    TouchEnable(false);
+    stepIndex = kCutMeat;
+    if (cuttingKnif1) cuttingKnif1->setTag(1);
+    stop({bowlRice, omletFried1, boilRice2});
+    texture(useTool1, "Use_tool1.png");
+    run(useTool1, {MoveTo::create(1.1f, offstage(350))});
+    if (springStove1) {
+        springStove1->stopAllActions();
+        springStove1->setVisible(false);
+    }
+    run(panTavi, {DelayTime::create(0.5f), MoveTo::create(0.8f, DecorPoint(kPanAwayLeftX, 330))});
+    run(springStove, {DelayTime::create(0.5f), MoveTo::create(0.8f, DecorPoint(-500, 300))});
+    run(rollingBord, {DelayTime::create(1), MoveTo::create(0.8f, DecorPoint(568, 300))});
+    for (int n = 7; n >= 1; --n) run(meatPices[size_t(n)], {DelayTime::create(1), MoveTo::create(0.8f, DecorPoint(568, 300))});
+    run(cuttingKnif1, {DelayTime::create(1.8f), MoveTo::create(0.8f, DecorPoint(629, 371)), TouchOn()});
+}
+
+// --- the stir-fry
+
+// Something is in the pan: the next bowl comes with its content (after the
+// mixing the spatula leaves first).
+void FriedRice::nextBowl() {
+    using F = FriedRice;
+    struct Swap { Step from, to; Sprite* F::*content; const char* picture; float scale; Vec2 at; Sprite* F::*bowl; Sprite* F::*front; };
+    static const Swap kSwaps[] = {
+        {kMeatIn, kVegetables, &F::carrotPeaCorn, "carrot_pea_corn.png", 1.15f, {234, 175}, &F::carrotPeaCornBowl, &F::carrotPeaCornBowlFront},
+        {kVegetablesIn, kOmelettePieces, &F::eggBowal1, "omlet_Bowl.png", 1.9f, {234, 145}, &F::eggBowal1Bowl, &F::eggBowal1BowlFront},
+        {kOmelettePiecesIn, kOnion, &F::soupBowlOnion, "Rice_onion_Bowl.png", 1.9f, {234, 145}, &F::soupBowlOnionBowl, &F::soupBowlOnionBowlFront},
+        {kOnionIn, kCilantro, &F::burgerScreen7IconItem3, "chopped_cilantro.png", 1.9f, {234, 155}, &F::burgerScreen7IconItem3Bowl, &F::burgerScreen7IconItem3BowlFront},
+        {kMixing, kRestOfRice, &F::boilRice, "boil_rice_3.png", 1.5f, {224, 138}, &F::boilRiceBowl, &F::boilRiceBowlFront},
+    };
+    for (const Swap& sw : kSwaps) {
+        if (sw.from != stepIndex) continue;
+        stepIndex = sw.to;
+        if (sw.from == kVegetablesIn && eggBowal1Bowl) eggBowal1Bowl->setTag(5);  // the egg taps answer no more
+        if (sw.from == kMixing) {
+            HoldTool(nullptr);  // the spatula leaves the finger
+            stop({noodlesFryPan1, riceOnion, chicken, omlet, carrotPeaCorn_2, choppedCilantroSoup, newNoodlesFryPanSoySouce,
+                  boilRice2, useTool1});
+            unschedule("mixDone");
+            texture(useTool1, "Use_tool1.png");
+        }
+        setContent(this->*sw.content, sw.picture, sw.scale, sw.at);
+        bringBowlPair(this->*sw.bowl, this->*sw.front);
+        if (sw.from == kMixing) run(useTool1, {MoveTo::create(0.75f, offstage(320))});
+        return;
+    }
+}
+
+// The soy sauce comes after the cilantro (after the time a bowl takes), the
+// spatula after the soy sauce and after the rest of the rice.
+void FriedRice::bringTool() {
+    const bool soy = stepIndex == kCilantroIn;
+    Sprite* tool = soy ? newNoodlesSoySouce : useTool1;
+    stepIndex = soy ? kSoySauce : stepIndex == kSoySauceIn ? kSpatula : kLastSpatula;
+    if (!tool) return;
+    tool->stopAllActions();
+    tool->setPosition(offstage(320));
+    std::vector<Action*> seq;
+    if (soy) seq.push_back(DelayTime::create(kBowlWait));
+    seq.push_back(MoveTo::create(0.75f, DecorPoint(950, 320)));
+    ArriveThen(tool, seq, {hintOnArrival()});
+}
+
+// The last mixing is done: the dish is served under the cover.
+void FriedRice::serveDish() {
+    if (omletFried1) {
+        omletFried1->setVisible(true);
+        omletFried1->setScale(1);
+        omletFried1->setOpacity(255);
+    }
+    CallPartical(DecorPoint(550, 300), "explosion_0.plist");
+    CallPartical(DecorPoint(510, 340), "explosion_0.plist");
+    if (omletFried1 && riceOnion) {
+        omletFried1->setPosition(riceOnion->getPosition());
+        omletFried1->setTexture(riceOnion->getTexture());
+    }
+    stop({riceOnion, boilRice2_2, boilRice2});
+    unschedule("mixDone");
+    show(springStove, false);
+    place(springStove, offstage(200));
+    place(panTavi, DecorPoint(kPanAwayRightX, 200));
+    stepIndex = kEating;
+    run(useTool1, {MoveTo::create(0.75f, offstage(320))});
+    Ads_LoadingCall();
 }
 
 // --- the introduction: present, clear, start
@@ -310,8 +331,8 @@ void FriedRice::CallAllItem() {
         {{newNoodlesSoySouce}, 2.3f, DecorPoint(999, 265), DecorPoint(-500, 265), 1.3f},
     };
     if (introduce({{items, kIntroClear}})) return;
-    // step 1: the mixing bowl and the eggs
-    stepIndex = 1;
+    // the recipe starts: the mixing bowl and the eggs
+    stepIndex = kEggs;
     for (Node* n : {manchurianFlourBowl1, manchurianFlourBowl2}) run(n, {MoveTo::create(1, DecorPoint(568, 320))});
     place(eggBowal1Bowl, DecorPoint(kOffstageX, 320));
     place(eggBowal1BowlFront, DecorPoint(kOffstageX, 320));
@@ -322,7 +343,7 @@ void FriedRice::CallAllItem() {
 // --- the stove
 
 void FriedRice::Show_Stove() {
-    stepIndex = 13;
+    stepIndex = kStoveKnob;
     if (springStoveBT2) springStoveBT2->setRotation(0);
     run(springStove, {MoveTo::create(1, DecorPoint(518, 300)), DelayTime::create(0.5f), Call([this] { HandMoveCall(); })});
 }
@@ -363,12 +384,12 @@ void FriedRice::CallEggedForFire() {
         oil->stopAllActions();
         oil->setRotation(0);
         oil->setPosition(DecorPoint(kOffstageX, 320));
-        arriveThen(oil, {MoveTo::create(0.75f, DecorPoint(950, 320))}, {Call([this] { HandMoveCall(); })});
+        ArriveThen(oil, {MoveTo::create(0.75f, DecorPoint(950, 320))}, {hintOnArrival()});
     }
-    if (stepIndex == 15 && panTavi) {
+    if (stepIndex == kPanAndOil && panTavi) {
         panTavi->setPosition(DecorPoint(-500, 220));
         run(panTavi, {MoveTo::create(0.8f, DecorPoint(416, 330))});
-    } else if (stepIndex == 34 && panTavi) {
+    } else if (stepIndex == kOilAgain && panTavi) {
         panTavi->stopAllActions();
         panTavi->setTexture("pan_1.png");
         panTavi->setRotation(-30);
@@ -384,35 +405,38 @@ void FriedRice::CallEggedForFire() {
 
 void FriedRice::Ads_LoadingCall() {
     coverCall(
-        20, 65,
+        kOmeletteDone, kEating,
         [this] {
             place(showmainDish, DecorPoint(578, 325));
             show(finalDishRice_2);
         },
         [this] {
-            stepIndex = 21;
+            stepIndex = kFirstCoverDown;
             CompleteedTask();
         });
 }
 
-void FriedRice::InstructionCall() { eatPopup(65, 255); }
+void FriedRice::InstructionCall() { eatPopup(kEating, 255); }
 
 // --- the tutorial hand
 
-void FriedRice::HandMoveCall() {
+void FriedRice::HandMoveCall() { hintAt(stepIndex); }
+
+bool FriedRice::hintAt(int step) {
     static const Hint kHints[] = {
-        {{1}, false, {}, {795, 335}, {735, 335}, 0.6f},
-        {{2, 4, 7, 10}, false, {}, {885, 335}, {605, 365}, 1},
-        {{13, 32}, false, {}, {470, 145}, {405, 145}, 0.6f},
-        {{14, 33}, false, {}, {450, 300}, {390, 300}, 0.6f},
-        {{15, 34, 35, 38, 44, 47, 50, 55, 60}, true, {555, 470}, {845, 325}, {590, 445}, 1},
-        {{2000}, true, {555, 470}, {945, 325}, {590, 445}, 1},
-        {{22}, true, {590, 470}, {900, 340}, {535, 465}, 1.1f},
-        {{24}, false, {}, {900, 340}, {535, 465}, 1.1f},
-        {{26}, true, {520, 320}, {930, 345}, {530, 330}, 1.1f},
-        {{58}, false, {}, {845, 325}, {520, 330}, 1},
+        {{kEggs}, false, {}, {795, 335}, {735, 335}, 0.6f},
+        {{kWhisk, kSalt, kGaramMasala, kWhiskAgain}, false, {}, {885, 335}, {605, 365}, 1},
+        {{kStoveKnob, kStoveKnobAgain}, false, {}, {470, 145}, {405, 145}, 0.6f},
+        {{kKnobCloseUp, kKnobCloseUpAgain}, false, {}, {450, 300}, {390, 300}, 0.6f},
+        {{kPanAndOil, kOilAgain, kMeat, kVegetables, kOmelettePieces, kOnion, kCilantro, kSoySauce, kRestOfRice}, true,
+         {555, 470}, {845, 325}, {590, 445}, 1},
+        {{kOilPour}, true, {555, 470}, {945, 325}, {590, 445}, 1},
+        {{kWaterCup}, true, {590, 470}, {900, 340}, {535, 465}, 1.1f},
+        {{kRiceBowl}, false, {}, {900, 340}, {535, 465}, 1.1f},
+        {{kRiceSpatula}, true, {520, 320}, {930, 345}, {530, 330}, 1.1f},
+        {{kSpatula}, false, {}, {845, 325}, {520, 330}, 1},
     };
-    if (stepIndex == 19) {
+    if (step == kOmeletteSpatula) {
         // The first hint points at the spatula where it arrived, the later ones where it works.
         if (handHintArmed == 1) {
             handHintArmed = 0;
@@ -420,7 +444,33 @@ void FriedRice::HandMoveCall() {
         } else {
             HandLoop(hand, DecorPoint(255, 400), DecorPoint(195, 400), 0.5f);
         }
-        return;
+        return true;
     }
-    playHint(kHints, dummy1_1_2, At::Decoration);
+    return playHint(kHints, step, dummy1_1_2, At::Decoration);
+}
+
+bool FriedRice::carrying(int cameFor, int step) const {
+    using F = FriedRice;
+    static const Pick<F> kPicks[] = {
+        {kWhisk, kBeating, &F::manchurianFlourBowl1},
+        {kSalt, kSaltShake},
+        {kGaramMasala, kGaramMasalaShake},
+        {kWhiskAgain, kBeatingAgain, &F::manchurianFlourBowl1},
+        {kPanAndOil, kOilPour},
+        {kPanAndOil, kEggMixturePour},
+        {kWaterCup, kWaterPour},
+        {kRiceBowl, kRiceTip},
+        {kRiceSpatula, kRiceMixing, &F::useTool1},
+        {kOilAgain, kOilPourAgain},
+        {kMeat, kMeatTip},
+        {kVegetables, kVegetablesTip},
+        {kOmelettePieces, kOmelettePiecesTip},
+        {kOnion, kOnionTip},
+        {kCilantro, kCilantroTip},
+        {kSoySauce, kSoySaucePour},
+        {kSpatula, kMixing, &F::useTool1},
+        {kRestOfRice, kRestOfRiceTip},
+        {kLastSpatula, kLastMixing, &F::useTool1},
+    };
+    return Carrying(*this, kPicks, cameFor, step);
 }

@@ -11,7 +11,6 @@ using namespace recipe::rice_salad;
 namespace {
 
 using F = FriedSalad;
-constexpr float kPark = FriedSalad::kOffstageX;  // right of the screen
 constexpr Look kHiddenRot(float r) { return {.hidden = true, .rotation = r}; }
 constexpr Look kTag1{.tag = 1};
 
@@ -27,10 +26,10 @@ const BowlRow<F> kSaladBowls[] = {
     {&F::riceVinegarBowl, &F::riceVinegar, &F::riceVinegarBowlFront, "rice_vinegar.png", 200, 234, 140, 2},
 };
 const Row<F> kChilliOilBowl[] = {
-    {&F::chuiliOilBowl, "bowl_part.png", nullptr, 0, At::Cutting, kPark, 200, Sc::Min, kBowlScale, kSame, kShown},
+    {&F::chuiliOilBowl, "bowl_part.png", nullptr, 0, At::Cutting, F::kOffstageX, 200, Sc::Min, kBowlScale, kSame, kShown},
     {&F::souceSoyDhar1Chilli, "Souce_Soy_Dhar_1Chilli.png", &F::chuiliOilBowl, 0, At::Local, -15, 280, Sc::Abs, 1, kSame, kHiddenRot(90)},
     {&F::chuiliOil, "chuili_oil.png", &F::chuiliOilBowl, 0, At::Local, 228, 141, Sc::Abs, 2, kSame, kShown},
-    {&F::chuiliOilBowlFront, "bowl_part_1.png", nullptr, 0, At::Cutting, kPark, 200, Sc::Min, kBowlScale, kSame, kShown},
+    {&F::chuiliOilBowlFront, "bowl_part_1.png", nullptr, 0, At::Cutting, F::kOffstageX, 200, Sc::Min, kBowlScale, kSame, kShown},
 };
 const BowlRow<F> kDressingBowls[] = {
     {&F::sesameOilBowl, &F::sesameOil, &F::sesameOilBowlFront, "sesame_oil.png", 200, 245, 132, 2},
@@ -39,7 +38,7 @@ const BowlRow<F> kDressingBowls[] = {
 
 // The spoon, with its spoonful and stream.
 const Row<F> kSpoon[] = {
-    {&F::spoon1, "Spoon1.png", nullptr, 0, At::Cutting, kPark, 200, Sc::Min, 0.7f, kSame, kTag1},
+    {&F::spoon1, "Spoon1.png", nullptr, 0, At::Cutting, F::kOffstageX, 200, Sc::Min, 0.7f, kSame, kTag1},
     {&F::chuiliOil_2, "chuili_oil.png", &F::spoon1, 0, At::Local, 65, 30, Sc::Abs, 0.65f, 0.95f, kHiddenRot(-20)},
     {&F::souceSoyDhar1Chilli_2, "Souce_Soy_Dhar_1Chilli.png", &F::spoon1, 0, At::Local, 25, -65, Sc::Abs, 1, kSame, kHidden},
 };
@@ -88,14 +87,14 @@ void loop(Sprite* s, std::vector<std::string> frames, float delay) {
 }  // namespace
 
 bool FriedSalad::init() {
-    recipe::RecipeStyle look;
-    look.cutting = recipe::kCuttingLift100;
-    look.decoration = recipe::kDecorationLift90;
-    look.stav = recipe::RecipeStyle::Stav::Centred;
-    look.particleLifetime = 2.0f;
-    look.loadingCoverSeconds = 4.0f;  // 1 s of title growth, then 3 s
-    look.starMapping = recipe::RecipeStyle::StarMapping::Cutting;
-    return setUp(look);
+    recipe::RecipeStyle style;
+    style.cutting = recipe::kCuttingLift100;
+    style.decoration = recipe::kDecorationLift90;
+    style.stav = recipe::RecipeStyle::Stav::Centred;
+    style.particleLifetime = 2.0f;
+    style.loadingCoverSeconds = 4.0f;  // 1 s of title growth, then 3 s
+    style.starMapping = recipe::RecipeStyle::StarMapping::Cutting;
+    return setUp(style);
 }
 
 void FriedSalad::buildObjects() {

@@ -22,6 +22,32 @@ public:
     bool init() override;
     std::string describe() const override { return "FriedSalad"; }
 
+    // The steps, the values of stepIndex: what the scene waits for or does
+    // (3 is never used).
+    enum Step : int {
+        kIntroduction = 0,  // the ingredients presented, then the next button
+        kChilliOil = 1, kChilliOilPour = 2,
+        kVinegarSpoon = 4, kVinegarDip = 5, kVinegarPour = 6,
+        kSesameOilSpoon = 7, kSesameOilDip = 8, kSesameOilPour = 9,
+        kSeedsSpoon = 10, kSeedsDip = 11, kSeedsPour = 12,
+        kMandarin = 13, kMandarinTip = 14,
+        kSoySauce = 15, kSoySaucePour = 16,
+        kSugar = 17, kSugarShake = 18,
+        kCilantro = 19, kCilantroTip = 20,
+        kStirrer = 21, kStirring = 22,
+        kFirstCover = 23, kPanCleared = 24,
+        kCabbage = 25, kCabbageTip = 26, kCabbageIn = 27,
+        kCarrot = 28, kCarrotTip = 29, kCarrotIn = 30,
+        kOnion = 31, kOnionTip = 32, kOnionIn = 33,
+        kRedCabbage = 34, kRedCabbageTip = 35, kRedCabbageIn = 36,
+        kSpice = 37, kSpiceShake = 38, kSpiceIn = 39,
+        kMandarinAgain = 40, kMandarinAgainTip = 41,
+        kCilantroAgain = 42, kCilantroAgainTip = 43, kCilantroAgainIn = 44,
+        kDressing = 45, kDressingTip = 46, kDressingIn = 47,
+        kMixingTool = 48, kMixing = 49,
+        kEating = 50, kEaten = 51,
+    };
+
     // dummy1_1 is where the spoon takes a spoonful, dummy1_1_2 the probe beside the finger.
     wok::Sprite* dummy1_1_3 = nullptr;  // the target over the pan
 
@@ -48,9 +74,9 @@ public:
     wok::Sprite* riceVinegarBowl = nullptr;
     wok::Sprite* riceVinegar = nullptr;
     wok::Sprite* riceVinegarBowlFront = nullptr;
-    wok::Sprite* chuiliOilBowl = nullptr;
-    wok::Sprite* souceSoyDhar1Chilli = nullptr;
-    wok::Sprite* chuiliOil = nullptr;
+    wok::Sprite* chuiliOilBowl = nullptr;        // the chilli oil's container (it wears the ketchup's picture)
+    wok::Sprite* souceSoyDhar1Chilli = nullptr;  // its stream
+    wok::Sprite* chuiliOil = nullptr;            // kept hidden
     wok::Sprite* chuiliOilBowlFront = nullptr;
     wok::Sprite* sesameOilBowl = nullptr;
     wok::Sprite* sesameOil = nullptr;
@@ -58,32 +84,32 @@ public:
     wok::Sprite* toastedSesameSeedsBowl = nullptr;
     wok::Sprite* toastedSesameSeeds = nullptr;
     wok::Sprite* toastedSesameSeedsBowlFront = nullptr;
-    wok::Sprite* spoon1 = nullptr;
-    wok::Sprite* chuiliOil_2 = nullptr;
-    wok::Sprite* souceSoyDhar1Chilli_2 = nullptr;
-    wok::Sprite* bottleSuger = nullptr;
+    wok::Sprite* spoon1 = nullptr;  // the spoon
+    wok::Sprite* chuiliOil_2 = nullptr;            // the spoonful
+    wok::Sprite* souceSoyDhar1Chilli_2 = nullptr;  // the spoon's stream
+    wok::Sprite* bottleSuger = nullptr;            // the sugar shaker
 
     // --- what shows in the pan (children of pan), and the flying piece
     wok::Sprite* chuiliOilSoup = nullptr;
     wok::Sprite* riceVinegarSoup = nullptr;
     wok::Sprite* sesameOilSoup = nullptr;
     wok::Sprite* toastedSesameSeedsSoup = nullptr;
-    wok::Sprite* choppedPan = nullptr;
+    wok::Sprite* choppedPan = nullptr;  // the mandarin
     wok::Sprite* soySouceSoup = nullptr;
-    wok::Sprite* whiteSoup = nullptr;
+    wok::Sprite* whiteSoup = nullptr;  // the sugar
     wok::Sprite* cabbagePan = nullptr;
     wok::Sprite* carrotPan = nullptr;
     wok::Sprite* onionPan = nullptr;
     wok::Sprite* redCabbegePan = nullptr;
-    wok::Sprite* soupPepper = nullptr;
-    wok::Sprite* choppedPan_2 = nullptr;
-    wok::Sprite* choppedCilantroSoup_2 = nullptr;
-    wok::Sprite* salad5 = nullptr;
-    wok::Sprite* choppedCilantroSoup_3 = nullptr;
+    wok::Sprite* soupPepper = nullptr;             // the spice
+    wok::Sprite* choppedPan_2 = nullptr;           // the mandarin again
+    wok::Sprite* choppedCilantroSoup_2 = nullptr;  // the cilantro again
+    wok::Sprite* salad5 = nullptr;                 // the dressing
+    wok::Sprite* choppedCilantroSoup_3 = nullptr;  // the piece a bowl throws into the pan
 
     // --- the dish
-    wok::Sprite* finalSaladDish = nullptr;
-    wok::Sprite* finalSaladDish_2 = nullptr;
+    wok::Sprite* finalSaladDish = nullptr;    // clear on the plate
+    wok::Sprite* finalSaladDish_2 = nullptr;  // the salad served, eaten bite by bite
 
     // --- the step flow and staging
     void CompleteedTask() override;
@@ -101,8 +127,13 @@ public:
     void CapsicumTukdaAnimation();
 
 private:
+    bool hintAt(int step) override;
+    bool carrying(int cameFor, int step) const override;
     void buildObjects() override;
     void buildCoversAndEating() override;
+    void pickTool(int carry, wok::Node* tool, wok::Node* partner, const char* sound);
+    bool tapDressing(int step);
+    bool tapSalad(int step);
     void eatingBite();
     void eatAgain();
     void handleDrag(wok::Vec2 p) override;
@@ -115,6 +146,27 @@ private:
     void dragBowlTip(wok::Vec2 p);
     void dragStirring(wok::Vec2 p);
     void dragMixing(wok::Vec2 p);
+    // CompleteedTask's steps, one a family of steps or a single step.
+    void nextSpoonBowl();
+    void bringSoySauce();
+    void bringSugar();
+    void bringCilantro();
+    void bringStirrer();
+    void dressingDone();
+    void nextSaladBowl();
+    void bringSpice();
+    void bringMandarinAgain();
+    void bringCilantroAgain();
+    void bringDressing();
+    void bringMixingTool();
+    void saladDone();
+    void mandarinAway();
+    void restartOffstage(wok::Node* bowl, wok::Node* front);
+    // Off stage at design height y.
+    Vec2 offstage(float y) const { return CutPoint(kOffstageX, y); }
     void spoonSwap(wok::Node* out, wok::Node* outFront, wok::Node* in, wok::Node* inFront, bool spoonBack);
     void bringBowlPair(wok::Node* bowl, wok::Node* front, float wait, bool touchOnAfter);
 };
+
+// The shared start (setUp, introduce) knows these two steps.
+static_assert(FriedSalad::kIntroduction == FriedSalad::kIntroducing && FriedSalad::kChilliOil == FriedSalad::kFirstStep);

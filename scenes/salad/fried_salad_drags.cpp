@@ -29,27 +29,30 @@ void countSpoonful(Node* spoon) {
 
 void FriedSalad::handleDrag(Vec2 p) {
     switch (stepIndex) {
-        case 2: dragContainerPour(p); break;
-        case 5: case 8: case 11: dragSpoonDip(p); break;
-        case 6: case 9: case 12: dragSpoonPour(p); break;
-        case 14: case 41: dragMandarinTip(p); break;
-        case 16: dragSoySauce(p); break;
-        case 18: case 38: dragShaker(p); break;
-        case 20: case 26: case 29: case 32: case 35: case 43: case 46: dragBowlTip(p); break;
-        case 22: dragStirring(p); break;
-        case 49: dragMixing(p); break;
+        case kChilliOilPour: dragContainerPour(p); break;
+        case kVinegarDip: case kSesameOilDip: case kSeedsDip: dragSpoonDip(p); break;
+        case kVinegarPour: case kSesameOilPour: case kSeedsPour: dragSpoonPour(p); break;
+        case kMandarinTip: case kMandarinAgainTip: dragMandarinTip(p); break;
+        case kSoySaucePour: dragSoySauce(p); break;
+        case kSugarShake: case kSpiceShake: dragShaker(p); break;
+        case kCilantroTip: case kCabbageTip: case kCarrotTip: case kOnionTip: case kRedCabbageTip: case kCilantroAgainTip:
+        case kDressingTip:
+            dragBowlTip(p);
+            break;
+        case kStirring: dragStirring(p); break;
+        case kMixing: dragMixing(p); break;
         default: break;
     }
 }
 
-// --- chilli oil (2)
+// --- chilli oil
 
 void FriedSalad::dragContainerPour(Vec2 p) {
     if (!chuiliOilBowl) return;
     chuiliOilBowl->setPosition(p);
     if (!pan_::ProbeHits(dummy1_1_2, p, {0, 140}, scaleMin, dummy1_1_3)) return;
     countSpoonful(spoon1);
-    stepIndex = 4;
+    stepIndex = kVinegarSpoon;
     dropTaken();
     TouchEnable(false);  // until the spoon is back
     chuiliOilBowl->setPosition(CutPoint(747, 400));
@@ -60,15 +63,24 @@ void FriedSalad::dragContainerPour(Vec2 p) {
     run(chuiliOilSoup, {Sound("add_water.mp3"), DelayTime::create(0.6f), Sound("add_water.mp3")});
 }
 
-// --- the spoon: a spoonful from the bowl (5, 8, 11) ...
+// --- the spoon: a spoonful from the bowl ...
 
 void FriedSalad::dragSpoonDip(Vec2 p) {
     if (!spoon1) return;
     spoon1->setPosition(p);
     if (!pan_::ProbeHits(dummy1_1_2, p, {-80, -30}, scaleMin, dummy1_1)) return;
     countSpoonful(spoon1);
-    const char* picture = stepIndex == 5 ? "rice_vinegar.png" : stepIndex == 8 ? "sesame_oil.png" : "toasted_sesame_seeds.png";
-    stepIndex += 1;
+    struct Dip { Step at, pour; const char* picture; };
+    static const Dip kDips[] = {
+        {kVinegarDip, kVinegarPour, "rice_vinegar.png"},
+        {kSesameOilDip, kSesameOilPour, "sesame_oil.png"},
+        {kSeedsDip, kSeedsPour, "toasted_sesame_seeds.png"},
+    };
+    const Dip* dip = &kDips[2];
+    for (const Dip& d : kDips)
+        if (d.at == stepIndex) dip = &d;
+    const char* picture = dip->picture;
+    stepIndex = dip->pour;
     handOff();
     TouchEnable(false);
     spoon1->setPosition(CutPoint(985, 370));
@@ -87,23 +99,24 @@ void FriedSalad::dragSpoonDip(Vec2 p) {
     run(chuiliOil_2 ? static_cast<Node*>(chuiliOil_2) : this, fill);
 }
 
-// --- ... poured into the pan (6, 9, 12); the first of two sends it back to the bowl
+// --- ... poured into the pan; the first of two sends it back to the bowl
 
 void FriedSalad::dragSpoonPour(Vec2 p) {
     if (!spoon1) return;
     spoon1->setPosition(p);
     if (!pan_::ProbeHits(dummy1_1_2, p, {-120, -30}, scaleMin, dummy1_1_3)) return;
-    struct Pour { int step; Sprite* FriedSalad::*layer; const char* sound; };
+    // A pour: back to its dip after the first spoonful, on to the next spoon after the second.
+    struct Pour { Step step, back, done; Sprite* FriedSalad::*layer; const char* sound; };
     static const Pour kPours[] = {
-        {6, &FriedSalad::riceVinegarSoup, "add_water.mp3"},
-        {9, &FriedSalad::sesameOilSoup, "add_water.mp3"},
-        {12, &FriedSalad::toastedSesameSeedsSoup, "add_powder.mp3"},
+        {kVinegarPour, kVinegarDip, kSesameOilSpoon, &FriedSalad::riceVinegarSoup, "add_water.mp3"},
+        {kSesameOilPour, kSesameOilDip, kSeedsSpoon, &FriedSalad::sesameOilSoup, "add_water.mp3"},
+        {kSeedsPour, kSeedsDip, kMandarin, &FriedSalad::toastedSesameSeedsSoup, "add_powder.mp3"},
     };
     const Pour* pour = nullptr;
     for (const Pour& k : kPours)
         if (k.step == stepIndex) pour = &k;
     if (!pour) return;
-    stepIndex = pour->step + 1;
+    stepIndex = pour->done;
     dropTaken();
     TouchEnable(false);
     spoon1->setPosition(CutPoint(677, 453));
@@ -116,14 +129,14 @@ void FriedSalad::dragSpoonPour(Vec2 p) {
     // vinegar and the oil it stays off until the spoon is back: a spoon caught
     // on its way out would dip at an empty place. After the seeds the spoon
     // stays out and the mandarin comes in, which may be taken on its way.
-    const bool spoonComesBack = !first && pour->step != 12;
+    const bool spoonComesBack = !first && pour->step != kSeedsPour;
     std::vector<Action*> drain{DelayTime::create(0.1f), DelayTime::create(kSpoonPour), Hide::create()};
     if (!spoonComesBack) drain.push_back(TouchOn());
     run(chuiliOil_2 ? static_cast<Node*>(chuiliOil_2) : this, drain);
     Sprite* layer = this->*pour->layer;
     Node* runner = layer ? static_cast<Node*>(layer) : this;
     if (first) {  // back to the bowl for the second
-        stepIndex = pour->step - 1;
+        stepIndex = pour->back;
         run(runner, {DelayTime::create(0.1f), Show::create(), ScaleTo::create(kSpoonPour, layer ? 0.5f : 1),
                      Call([this] { HandMoveCall(); })});
     } else {
@@ -136,13 +149,13 @@ void FriedSalad::dragSpoonPour(Vec2 p) {
     run(layer, {Sound(sound), DelayTime::create(0.6f), Sound(sound)});
 }
 
-// --- the mandarin tipped over the pan (14, 41)
+// --- the mandarin tipped over the pan
 
 void FriedSalad::dragMandarinTip(Vec2 p) {
     pan_::Follow({mandarinOrangeBowl, mandarinOrangeBowlFront}, p);
     if (!pan_::ProbeHits(dummy1_1_2, p, {-80, 60}, scaleMin, dummy1_1_3)) return;
-    const bool salad = stepIndex == 41;
-    stepIndex = salad ? 42 : 15;
+    const bool salad = stepIndex == kMandarinAgainTip;
+    stepIndex = salad ? kCilantroAgain : kSoySauce;
     // Touch stays off until the next container is in: a tap in the meantime
     // would move the step on past the pour and leave the bowl over the pan.
     TouchEnable(false);
@@ -163,25 +176,25 @@ void FriedSalad::dragMandarinTip(Vec2 p) {
     }
 }
 
-// --- soy sauce (16)
+// --- soy sauce
 
 void FriedSalad::dragSoySauce(Vec2 p) {
-    pourSoySauce(p, dummy1_1_2, dummy1_1_3, At::Cutting, {715, 391}, 17, [this] {
+    pourSoySauce(p, dummy1_1_2, dummy1_1_3, At::Cutting, {715, 391}, kSugar, [this] {
         if (soySouceSoup) soySouceSoup->runAction(Spawn::create({Show::create(), ScaleTo::create(1.1f, 0.85f)}));
     });
 }
 
-// --- the shakers: sugar (18) and the spice (38)
+// --- the shakers: sugar and the spice
 
 void FriedSalad::dragShaker(Vec2 p) {
-    const bool spice = stepIndex == 38;
+    const bool spice = stepIndex == kSpiceShake;
     Sprite* shaker = spice ? pastaBowlChatMasala1 : bottleSuger;
     if (!shaker) return;
     shaker->setPosition(p);
     if (!overlaps(shaker, dummy1_1_3)) return;  // the shaker's own box, not the probe
     dropTaken();
     if (spice) TouchEnable(false);
-    stepIndex = spice ? 39 : 19;
+    stepIndex = spice ? kSpiceIn : kCilantro;
     shaker->runAction(RotateTo::create(0.5f, -120));
     shaker->setPosition(CutPoint(693, 523));
     const char* particles = spice ? "garamMasala.plist" : "flour.plist";
@@ -196,35 +209,39 @@ void FriedSalad::dragShaker(Vec2 p) {
          Call([this] { CompleteedTask(); })});
 }
 
-// --- a bowl tipped over the pan, one piece jumping in (20, 26, 29, 32, 35, 43, 46)
+// --- a bowl tipped over the pan, one piece jumping in
 
 void FriedSalad::dragBowlTip(Vec2 p) {
     using F = FriedSalad;
-    struct Tip { int step; Sprite* F::*bowl; Sprite* F::*front; Sprite* F::*content; const char* piece; Sprite* F::*layer; };
+    struct Tip { Step step, next; Sprite* F::*bowl; Sprite* F::*front; Sprite* F::*content; const char* piece; Sprite* F::*layer; };
     static const Tip kTips[] = {
-        {20, &F::choppedCilantroBowl, &F::choppedCilantroBowlFront, &F::choppedCilantro, nullptr, &F::choppedCilantroSoup},
-        {26, &F::cabbageCuttingBowl, &F::cabbageCuttingBowlFront, &F::cabbageCutting, "cabbage_pan.png", &F::cabbagePan},
-        {29, &F::carrotBowl, &F::carrotBowlFront, &F::carrot, "carrot_pan.png", &F::carrotPan},
-        {32, &F::saladOnionBowl, &F::saladOnionBowlFront, &F::saladOnion, "onion_pan.png", &F::onionPan},
-        {35, &F::redCabbegeBowl, &F::redCabbegeBowlFront, &F::redCabbege, "red_cabbege_pan.png", &F::redCabbegePan},
-        {43, &F::choppedCilantroBowl, &F::choppedCilantroBowlFront, &F::choppedCilantro, "chopped_cilantro_soup.png", &F::choppedCilantroSoup_2},
-        {46, &F::riceVinegarBowl, &F::riceVinegarBowlFront, &F::riceVinegar, "Salad_5.png", &F::salad5},
+        {kCilantroTip, kStirrer, &F::choppedCilantroBowl, &F::choppedCilantroBowlFront, &F::choppedCilantro, nullptr,
+         &F::choppedCilantroSoup},
+        {kCabbageTip, kCabbageIn, &F::cabbageCuttingBowl, &F::cabbageCuttingBowlFront, &F::cabbageCutting, "cabbage_pan.png",
+         &F::cabbagePan},
+        {kCarrotTip, kCarrotIn, &F::carrotBowl, &F::carrotBowlFront, &F::carrot, "carrot_pan.png", &F::carrotPan},
+        {kOnionTip, kOnionIn, &F::saladOnionBowl, &F::saladOnionBowlFront, &F::saladOnion, "onion_pan.png", &F::onionPan},
+        {kRedCabbageTip, kRedCabbageIn, &F::redCabbegeBowl, &F::redCabbegeBowlFront, &F::redCabbege, "red_cabbege_pan.png",
+         &F::redCabbegePan},
+        {kCilantroAgainTip, kCilantroAgainIn, &F::choppedCilantroBowl, &F::choppedCilantroBowlFront, &F::choppedCilantro,
+         "chopped_cilantro_soup.png", &F::choppedCilantroSoup_2},
+        {kDressingTip, kDressingIn, &F::riceVinegarBowl, &F::riceVinegarBowlFront, &F::riceVinegar, "Salad_5.png", &F::salad5},
     };
     for (const Tip& t : kTips) {
         if (t.step != stepIndex) continue;
         pan_::Follow({this->*t.bowl, this->*t.front}, p);
         if (!pan_::ProbeHits(dummy1_1_2, p, {-100, -10}, scaleMin, dummy1_1_3)) return;
-        stepIndex = t.step + 1;
+        stepIndex = t.next;
         dropTaken();
         if (t.piece && choppedCilantroSoup_3) choppedCilantroSoup_3->setTexture(t.piece);
         tipBowlIntoPan(this->*t.bowl, this->*t.front, this->*t.content, choppedCilantroSoup_3, this->*t.layer, At::Cutting,
                        522, [this] { CompleteedTask(); });
-        if (dummy1_1_2) dummy1_1_2->setPosition(CutPoint(float(offscreenShiftX) + 1715, 523));
+        if (dummy1_1_2) dummy1_1_2->setPosition(CutPoint(kOffscreenShift + 1715.f, 523));
         return;
     }
 }
 
-// --- stirring the dressing (22): in the pan the stirrer wobbles; the first
+// --- stirring the dressing: in the pan the stirrer wobbles; the first
 // contact starts the dressing turning into one, and the step ends 7.5 s later.
 
 void FriedSalad::dragStirring(Vec2 p) {
@@ -244,7 +261,7 @@ void FriedSalad::dragStirring(Vec2 p) {
     }
 }
 
-// --- mixing the salad (49): the final salad fades in; the step ends 11 s after the first contact
+// --- mixing the salad: the final salad fades in; the step ends 11 s after the first contact
 
 void FriedSalad::dragMixing(Vec2 p) {
     if (!spatulaFirstContact(p, dummy1_1_2, dummy1_1_3)) return;
@@ -268,9 +285,10 @@ void FriedSalad::Spoon_DharCall() {
     static const char* const kVinegar[] = {"milk0.png", "milk1.png", "milk2.png"};
     static const char* const kSesameOil[] = {"burger_oil_ani_01.png", "burger_oil_ani_02.png", "burger_oil_ani_03.png"};
     switch (stepIndex) {
-        case 5: case 7: frames = kVinegar; break;
-        case 8: case 10: frames = kSesameOil; break;
-        case 11: case 13: CallPartical(CutPoint(570, 405), "toasted.plist"); return;
+        // The step a pour left: back to its dip, or on to the next spoon.
+        case kVinegarDip: case kSesameOilSpoon: frames = kVinegar; break;
+        case kSesameOilDip: case kSeedsSpoon: frames = kSesameOil; break;
+        case kSeedsDip: case kMandarin: CallPartical(CutPoint(570, 405), "toasted.plist"); return;
         default: return;
     }
     if (!souceSoyDhar1Chilli_2) return;
@@ -286,13 +304,13 @@ void FriedSalad::Spoon_DharCall_Stop() {
 }
 
 void FriedSalad::StopDhar() {
-    if (stepIndex != 17 || !noodlesSoySouce1) return;
+    if (stepIndex != kSugar || !noodlesSoySouce1) return;
     noodlesSoySouce1->stopAllActions();
     noodlesSoySouce1->setVisible(false);
 }
 
 void FriedSalad::CapsicumTukdaAnimation() {
-    if (stepIndex != 15 && stepIndex != 42) return;
+    if (stepIndex != kSoySauce && stepIndex != kCilantroAgain) return;
     fountain({"choppe_1.png", "choppe_2.png", "choppe_1.png", "choppe_2.png", "choppe_1.png"}, CutPoint(611, 447),
              CutPoint(515, 315));
 }

@@ -22,7 +22,7 @@ constexpr float kSpoonOffY = 202;
 // The used container leaves, the next one comes in beside the pan; the spoon
 // goes out with the old one and, but for the last swap, comes back for the next.
 void FriedSalad::spoonSwap(Node* out, Node* outFront, Node* in, Node* inFront, bool spoonBack) {
-    const Vec2 away = CutPoint(kOffstageX, 320), spoonAway = CutPoint(kOffstageX, kSpoonOffY);
+    const Vec2 away = offstage(320), spoonAway = offstage(kSpoonOffY);
     TouchEnable(false);
     run(out, {MoveTo::create(kSwapOut, away)});
     run(outFront, {MoveTo::create(kSwapOut, away)});
@@ -32,194 +32,233 @@ void FriedSalad::spoonSwap(Node* out, Node* outFront, Node* in, Node* inFront, b
     run(in, {DelayTime::create(kSwapInWait), MoveTo::create(kSwapIn, CutPoint(900, 320))});
     std::vector<Action*> front{DelayTime::create(kSwapInWait), MoveTo::create(kSwapIn, CutPoint(900, 320))};
     if (spoonBack) {
-        run(spoon1, {DelayTime::create(kSpoonBackWait), MoveTo::create(kSpoonBack, CutPoint(975, 202)), TouchOn(),
-                     Call([this] { HandMoveCall(); })});
+        ArriveThen(spoon1, {DelayTime::create(kSpoonBackWait), MoveTo::create(kSpoonBack, CutPoint(975, 202)), TouchOn()},
+                   {hintOnArrival()});
+        run(inFront, front);
     } else {
-        front.insert(front.end(), {TouchOn(), Call([this] { HandMoveCall(); })});
+        front.push_back(TouchOn());
+        ArriveThen(inFront, front, {hintOnArrival()});
     }
-    run(inFront, front);
 }
 
 // A phase-two bowl pair comes in from off stage to (950, 320); as it arrives
 // the hand is called (and touch switched on where the step switched it off).
 void FriedSalad::bringBowlPair(Node* bowl, Node* front, float wait, bool touchOnAfter) {
-    place(bowl, CutPoint(kOffstageX, 320));
-    place(front, CutPoint(kOffstageX, 320));
+    place(bowl, offstage(320));
+    place(front, offstage(320));
     run(bowl, {DelayTime::create(wait), MoveTo::create(kBowlSlide, CutPoint(950, 320))});
-    std::vector<Action*> then{Call([this] { HandMoveCall(); })};
-    if (touchOnAfter) then.push_back(TouchOn());
-    arriveThen(front, {DelayTime::create(wait), MoveTo::create(kBowlSlide, CutPoint(950, 320))}, then);
+    // Touch comes back with the front, so a bowl caught on its way and tipped
+    // at once does not give it back during the tip.
+    std::vector<Action*> slide{DelayTime::create(wait), MoveTo::create(kBowlSlide, CutPoint(950, 320))};
+    if (touchOnAfter) slide.push_back(TouchOn());
+    ArriveThen(front, slide, {hintOnArrival()});
 }
 
 void FriedSalad::CompleteedTask() {
-    auto off = [this](float y) { return CutPoint(kOffstageX, y); };
     switch (stepIndex) {
-        // --- the dressing
-        case 4:  // chilli oil in: its container tips away; rice vinegar and the spoon
-            if (souceSoyDhar1Chilli) souceSoyDhar1Chilli->setVisible(false);
-            TouchEnable(false);
-            run(chuiliOilBowl, {RotateBy::create(0.1f, 70), MoveTo::create(kSwapOut, off(320))});
-            spoonSwap(nullptr, nullptr, riceVinegarBowl, riceVinegarBowlFront, true);
-            break;
-        case 7:  // rice vinegar in: sesame oil
-            spoonSwap(riceVinegarBowl, riceVinegarBowlFront, sesameOilBowl, sesameOilBowlFront, true);
-            break;
-        case 10:  // sesame oil in: the seeds
-            spoonSwap(sesameOilBowl, sesameOilBowlFront, toastedSesameSeedsBowl, toastedSesameSeedsBowlFront, true);
-            break;
-        case 13:  // the seeds are in: the spoon is done; the mandarin
-            spoonSwap(toastedSesameSeedsBowl, toastedSesameSeedsBowlFront, mandarinOrangeBowl, mandarinOrangeBowlFront, false);
-            break;
+        case kVinegarSpoon: case kSesameOilSpoon: case kSeedsSpoon: case kMandarin: nextSpoonBowl(); break;
+        case kSoySauce: bringSoySauce(); break;
+        case kSugar: bringSugar(); break;
+        case kCilantro: bringCilantro(); break;
+        case kStirrer: bringStirrer(); break;
+        case kStirring: dressingDone(); break;
+        case kPanCleared: case kCabbageIn: case kCarrotIn: case kOnionIn: nextSaladBowl(); break;
+        case kRedCabbageIn: bringSpice(); break;
+        case kSpiceIn: bringMandarinAgain(); break;
+        case kCilantroAgain: bringCilantroAgain(); break;
+        case kCilantroAgainIn: bringDressing(); break;
+        case kDressingIn: bringMixingTool(); break;
+        case kMixing: saladDone(); break;
+        default: break;
+    }
+}
 
-        case 15:  // mandarin in: the soy sauce
-            TouchEnable(false);
-            for (Node* n : {mandarinOrangeBowl, mandarinOrangeBowlFront})
-                run(n, {RotateBy::create(0.15f, 55), MoveTo::create(0.5f, off(500))});
-            place(newNoodlesSoySouce, off(320));
-            run(newNoodlesSoySouce, {DelayTime::create(0.95f), MoveTo::create(0.75f, CutPoint(950, 320)),
-                                     Call([this] { HandMoveCall(); }), TouchOn()});
-            break;
+// --- the dressing
 
-        case 17:  // soy sauce in: the sugar (the bottle leaves in its own pour)
-            place(bottleSuger, off(320));
-            TouchEnable(false);
-            run(bottleSuger, {MoveTo::create(1, CutPoint(900, 320)), TouchOn(), Call([this] { HandMoveCall(); })});
-            break;
+// Chilli oil in: its container tips away; then each spoon ingredient's bowl
+// makes way for the next, the spoon with it, and after the seeds the mandarin
+// comes without the spoon.
+void FriedSalad::nextSpoonBowl() {
+    using F = FriedSalad;
+    struct Swap { Step at; Sprite* F::*out; Sprite* F::*outFront; Sprite* F::*in; Sprite* F::*inFront; };
+    static const Swap kSwaps[] = {
+        {kVinegarSpoon, nullptr, nullptr, &F::riceVinegarBowl, &F::riceVinegarBowlFront},
+        {kSesameOilSpoon, &F::riceVinegarBowl, &F::riceVinegarBowlFront, &F::sesameOilBowl, &F::sesameOilBowlFront},
+        {kSeedsSpoon, &F::sesameOilBowl, &F::sesameOilBowlFront, &F::toastedSesameSeedsBowl, &F::toastedSesameSeedsBowlFront},
+        {kMandarin, &F::toastedSesameSeedsBowl, &F::toastedSesameSeedsBowlFront, &F::mandarinOrangeBowl,
+         &F::mandarinOrangeBowlFront},
+    };
+    if (stepIndex == kVinegarSpoon) {
+        if (souceSoyDhar1Chilli) souceSoyDhar1Chilli->setVisible(false);
+        TouchEnable(false);
+        run(chuiliOilBowl, {RotateBy::create(0.1f, 70), MoveTo::create(kSwapOut, offstage(320))});
+    }
+    auto field = [this](Sprite* F::*f) { return f ? this->*f : nullptr; };
+    for (const Swap& sw : kSwaps)
+        if (sw.at == stepIndex)
+            return spoonSwap(field(sw.out), field(sw.outFront), this->*sw.in, this->*sw.inFront, sw.at != kMandarin);
+}
 
-        case 19:  // sugar in: the cilantro
-            TouchEnable(false);
-            run(bottleSuger, {RotateBy::create(0.15f, 120), MoveTo::create(1, off(320))});
-            place(choppedCilantroBowl, off(320));
-            place(choppedCilantroBowlFront, off(320));
-            run(choppedCilantroBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320))});
-            run(choppedCilantroBowlFront, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320)), TouchOn(),
-                                           Call([this] { HandMoveCall(); })});
-            break;
+// Mandarin in: its bowl tips away; the soy sauce comes.
+void FriedSalad::bringSoySauce() {
+    TouchEnable(false);
+    mandarinAway();
+    place(newNoodlesSoySouce, offstage(320));
+    ArriveThen(newNoodlesSoySouce, {DelayTime::create(0.95f), MoveTo::create(0.75f, CutPoint(950, 320)), TouchOn()},
+               {hintOnArrival()});
+}
 
-        case 21:  // cilantro in: the stirrer
-            TouchEnable(false);
-            if (burgerScreen3Stir) burgerScreen3Stir->stopAllActions();
-            place(burgerScreen3Stir, off(320));
-            arriveThen(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, CutPoint(950, 340))},
-                       {TouchOn(), Call([this] { HandMoveCall(); })});
-            break;
+// Soy sauce in: the sugar (the bottle leaves in its own pour).
+void FriedSalad::bringSugar() {
+    place(bottleSuger, offstage(320));
+    TouchEnable(false);
+    ArriveThen(bottleSuger, {MoveTo::create(1, CutPoint(900, 320)), TouchOn()}, {hintOnArrival()});
+}
 
-        case 22:  // stirred: the first cover
-            stepIndex = 23;
-            HoldTool(nullptr);  // the stirrer follows the finger no more
-            stop({riceVinegarSoup, sesameOilSoup, toastedSesameSeedsSoup, choppedPan, soySouceSoup, whiteSoup,
-                  choppedCilantroSoup, chuiliOilSoup});
-            Ads_LoadingCall();
-            break;
+// Sugar in: the cilantro.
+void FriedSalad::bringCilantro() {
+    TouchEnable(false);
+    run(bottleSuger, {RotateBy::create(0.15f, 120), MoveTo::create(1, offstage(320))});
+    place(choppedCilantroBowl, offstage(320));
+    place(choppedCilantroBowlFront, offstage(320));
+    run(choppedCilantroBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320))});
+    ArriveThen(choppedCilantroBowlFront, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320)), TouchOn()},
+               {hintOnArrival()});
+}
 
-        // --- the salad
-        case 24:  // the pan is empty again: the cabbage
+// Cilantro in: the stirrer.
+void FriedSalad::bringStirrer() {
+    TouchEnable(false);
+    if (burgerScreen3Stir) burgerScreen3Stir->stopAllActions();
+    place(burgerScreen3Stir, offstage(320));
+    ArriveThen(burgerScreen3Stir, {DelayTime::create(0.8f), MoveTo::create(1, CutPoint(950, 340)), TouchOn()},
+               {hintOnArrival()});
+}
+
+// Stirred: the first cover.
+void FriedSalad::dressingDone() {
+    stepIndex = kFirstCover;
+    HoldTool(nullptr);  // the stirrer follows the finger no more
+    stop({riceVinegarSoup, sesameOilSoup, toastedSesameSeedsSoup, choppedPan, soySouceSoup, whiteSoup, choppedCilantroSoup,
+          chuiliOilSoup});
+    Ads_LoadingCall();
+}
+
+// --- the salad
+
+// The pan is empty again, or a bowl is in: the next bowl (the cabbage, the
+// carrot, the onion, the red cabbage).
+void FriedSalad::nextSaladBowl() {
+    using F = FriedSalad;
+    struct Next { Step from, to; Sprite* F::*bowl; Sprite* F::*front; float wait; bool touchOff; };
+    static const Next kNext[] = {
+        {kPanCleared, kCabbage, &F::cabbageCuttingBowl, &F::cabbageCuttingBowlFront, 0.55f, false},
+        {kCabbageIn, kCarrot, &F::carrotBowl, &F::carrotBowlFront, 0.55f, false},
+        {kCarrotIn, kOnion, &F::saladOnionBowl, &F::saladOnionBowlFront, 0.95f, false},
+        {kOnionIn, kRedCabbage, &F::redCabbegeBowl, &F::redCabbegeBowlFront, 0.95f, true},
+    };
+    for (const Next& n : kNext) {
+        if (n.from != stepIndex) continue;
+        if (n.from == kPanCleared) {
             place(dummy1_1_3, CutPoint(555, 470));
             place(pan, CutPoint(568, 320));
-            stepIndex = 25;
-            bringBowlPair(cabbageCuttingBowl, cabbageCuttingBowlFront, 0.55f, false);
-            break;
-        case 27:
-            stepIndex = 28;
-            bringBowlPair(carrotBowl, carrotBowlFront, 0.55f, false);
-            break;
-        case 30:
-            stepIndex = 31;
-            bringBowlPair(saladOnionBowl, saladOnionBowlFront, 0.95f, false);
-            break;
-        case 33:
-            TouchEnable(false);
-            stepIndex = 34;
-            bringBowlPair(redCabbegeBowl, redCabbegeBowlFront, 0.95f, true);
-            break;
+        }
+        if (n.touchOff) TouchEnable(false);
+        stepIndex = n.to;
+        return bringBowlPair(this->*n.bowl, this->*n.front, n.wait, n.touchOff);
+    }
+}
 
-        case 36:  // red cabbage in: the spice
-            TouchEnable(false);
-            stepIndex = 37;
-            place(pastaBowlChatMasala1, off(320));
-            run(pastaBowlChatMasala1, {DelayTime::create(0.5f), MoveTo::create(1, CutPoint(885, 320)),
-                                       Call([this] { HandMoveCall(); }), TouchOn()});
-            break;
+// Red cabbage in: the spice.
+void FriedSalad::bringSpice() {
+    TouchEnable(false);
+    stepIndex = kSpice;
+    place(pastaBowlChatMasala1, offstage(320));
+    ArriveThen(pastaBowlChatMasala1, {DelayTime::create(0.5f), MoveTo::create(1, CutPoint(885, 320)), TouchOn()},
+               {hintOnArrival()});
+}
 
-        case 39:  // spice in: the mandarin again, refilled
-            TouchEnable(false);
-            stepIndex = 40;
-            for (Node* n : {mandarinOrangeBowl, mandarinOrangeBowlFront}) {
-                if (!n) continue;
-                n->stopAllActions();
-                n->setPosition(off(320));
-            }
-            if (mandarinOrange) {
-                mandarinOrange->stopAllActions();
-                mandarinOrange->setScale(1.85f);
-                mandarinOrange->setPosition(228, 131);
-            }
-            run(mandarinOrangeBowl, {MoveTo::create(kBowlSlide, CutPoint(950, 320))});
-            run(mandarinOrangeBowlFront, {MoveTo::create(kBowlSlide, CutPoint(950, 320)), Call([this] { HandMoveCall(); }), TouchOn()});
-            break;
+// Spice in: the mandarin again, refilled.
+void FriedSalad::bringMandarinAgain() {
+    TouchEnable(false);
+    stepIndex = kMandarinAgain;
+    restartOffstage(mandarinOrangeBowl, mandarinOrangeBowlFront);
+    if (mandarinOrange) {
+        mandarinOrange->stopAllActions();
+        mandarinOrange->setScale(1.85f);
+        mandarinOrange->setPosition(228, 131);
+    }
+    run(mandarinOrangeBowl, {MoveTo::create(kBowlSlide, CutPoint(950, 320))});
+    ArriveThen(mandarinOrangeBowlFront, {MoveTo::create(kBowlSlide, CutPoint(950, 320)), TouchOn()}, {hintOnArrival()});
+}
 
-        case 42:  // mandarin in: the cilantro again, refilled
-            TouchEnable(false);
-            for (Node* n : {mandarinOrangeBowl, mandarinOrangeBowlFront})
-                run(n, {RotateBy::create(0.15f, 55), MoveTo::create(0.5f, off(500))});
-            for (Node* n : {choppedCilantroBowl, choppedCilantroBowlFront}) {
-                if (!n) continue;
-                n->stopAllActions();
-                n->setPosition(off(320));
-            }
-            if (choppedCilantro) {
-                choppedCilantro->stopAllActions();
-                choppedCilantro->setTexture("chopped_cilantro.png");
-                choppedCilantro->setScale(2);
-                choppedCilantro->setVisible(true);
-            }
-            run(choppedCilantroBowl, {DelayTime::create(0.7f), MoveTo::create(kBowlSlide, CutPoint(950, 320)),
-                                      Call([this] { HandMoveCall(); }), TouchOn()});
-            run(choppedCilantroBowlFront, {DelayTime::create(0.7f), MoveTo::create(kBowlSlide, CutPoint(950, 320))});
-            break;
+// Mandarin in: the cilantro again, refilled.
+void FriedSalad::bringCilantroAgain() {
+    TouchEnable(false);
+    mandarinAway();
+    restartOffstage(choppedCilantroBowl, choppedCilantroBowlFront);
+    if (choppedCilantro) {
+        choppedCilantro->stopAllActions();
+        choppedCilantro->setTexture("chopped_cilantro.png");
+        choppedCilantro->setScale(2);
+        choppedCilantro->setVisible(true);
+    }
+    ArriveThen(choppedCilantroBowl, {DelayTime::create(0.7f), MoveTo::create(kBowlSlide, CutPoint(950, 320)), TouchOn()},
+               {hintOnArrival()});
+    run(choppedCilantroBowlFront, {DelayTime::create(0.7f), MoveTo::create(kBowlSlide, CutPoint(950, 320))});
+}
 
-        case 44:  // cilantro in: the dressing, in the rice vinegar bowl
-            TouchEnable(false);
-            stepIndex = 45;
-            if (riceVinegar) {
-                riceVinegar->setTexture("Salad_MixMasalo.png");
-                riceVinegar->setVisible(true);
-            }
-            for (Node* n : {riceVinegarBowl, riceVinegarBowlFront}) {
-                if (!n) continue;
-                n->stopAllActions();
-                n->setPosition(off(320));
-            }
-            run(riceVinegarBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320))});
-            run(riceVinegarBowlFront, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320)), TouchOn(),
-                                       Call([this] { HandMoveCall(); })});
-            break;
+// Cilantro in: the dressing, in the rice vinegar bowl.
+void FriedSalad::bringDressing() {
+    TouchEnable(false);
+    stepIndex = kDressing;
+    if (riceVinegar) {
+        riceVinegar->setTexture("Salad_MixMasalo.png");
+        riceVinegar->setVisible(true);
+    }
+    restartOffstage(riceVinegarBowl, riceVinegarBowlFront);
+    run(riceVinegarBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320))});
+    ArriveThen(riceVinegarBowlFront, {DelayTime::create(1), MoveTo::create(1, CutPoint(900, 320)), TouchOn()},
+               {hintOnArrival()});
+}
 
-        case 47:  // dressing in: the mixing tool
-            TouchEnable(false);
-            stepIndex = 48;
-            if (useTool1) useTool1->stopAllActions();
-            place(useTool1, off(320));
-            run(useTool1, {MoveTo::create(0.8f, CutPoint(915, 395)), TouchOn(), Call([this] { HandMoveCall(); })});
-            break;
+// Dressing in: the mixing tool.
+void FriedSalad::bringMixingTool() {
+    TouchEnable(false);
+    stepIndex = kMixingTool;
+    if (useTool1) useTool1->stopAllActions();
+    place(useTool1, offstage(320));
+    ArriveThen(useTool1, {MoveTo::create(0.8f, CutPoint(915, 395)), TouchOn()}, {hintOnArrival()});
+}
 
-        case 49:  // mixed: the second cover, with the dish under it
-            stop({cabbagePan, carrotPan, onionPan, redCabbegePan, soupPepper, choppedCilantroSoup_2, choppedPan_2, salad5});
-            unschedule("mixDone");
-            if (cabbagePan) cabbagePan->setOpacity(255);
-            if (useTool1) useTool1->stopAllActions();
-            // The tool's call falls due with the cover's own; whichever comes first takes it down.
-            run(useTool1 ? static_cast<Node*>(useTool1) : this,
-                {MoveTo::create(1, off(395)), TouchOn(), DelayTime::create(3), Call([this] {
-                     if (isLoadingShown) Ads_LoadingCall();
-                 }),
-                 Call([this] { CallPartical(CutPoint(645, 480), "explosion_0.plist"); })});
-            stepIndex = 50;
-            Ads_LoadingCall();
-            break;
+// Mixed: the second cover, with the dish under it.
+void FriedSalad::saladDone() {
+    stop({cabbagePan, carrotPan, onionPan, redCabbegePan, soupPepper, choppedCilantroSoup_2, choppedPan_2, salad5});
+    unschedule("mixDone");
+    if (cabbagePan) cabbagePan->setOpacity(255);
+    if (useTool1) useTool1->stopAllActions();
+    // The tool's call falls due with the cover's own; whichever comes first takes it down.
+    run(useTool1 ? static_cast<Node*>(useTool1) : this,
+        {MoveTo::create(1, offstage(395)), TouchOn(), DelayTime::create(3), Call([this] {
+             if (isLoadingShown) Ads_LoadingCall();
+         }),
+         Call([this] { CallPartical(CutPoint(645, 480), "explosion_0.plist"); })});
+    stepIndex = kEating;
+    Ads_LoadingCall();
+}
 
-        default:
-            break;
+// The mandarin bowl tips away over the pan and leaves.
+void FriedSalad::mandarinAway() {
+    for (Node* n : {mandarinOrangeBowl, mandarinOrangeBowlFront})
+        run(n, {RotateBy::create(0.15f, 55), MoveTo::create(0.5f, offstage(500))});
+}
+
+// A bowl and its front stopped and put off stage, to come in again.
+void FriedSalad::restartOffstage(Node* bowl, Node* front) {
+    for (Node* n : {bowl, front}) {
+        if (!n) continue;
+        n->stopAllActions();
+        n->setPosition(offstage(320));
     }
 }
 
@@ -241,8 +280,8 @@ void FriedSalad::CallAllItem() {
         {{sesameOilBowl, sesameOilBowlFront}, 1.2f, CutPoint(828, 200), CutPoint(-500, 200), 1.2f},
     };
     if (introduce({{items, 1.5f}, {slow, 2.5f}})) return;
-    // step 1: the pan and the chilli oil
-    stepIndex = 1;
+    // the recipe starts: the pan and the chilli oil
+    stepIndex = kChilliOil;
     run(pan, {MoveTo::create(1, CutPoint(568, 320))});
     place(dummy1_1_3, CutPoint(609, 479));
     place(spoon1, CutPoint(kOffstageX, kSpoonOffY));
@@ -251,24 +290,24 @@ void FriedSalad::CallAllItem() {
         chuiliOilBowl->setScale(scaleMin);
         chuiliOilBowl->setTexture("ketchup1.png");
     }
-    place(chuiliOilBowl, CutPoint(float(offscreenShiftX) + 1600, 320));
-    place(chuiliOilBowlFront, CutPoint(float(offscreenShiftX) + 1600, 320));
-    arriveThen(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(950, 320))},
-               {Call([this] { HandMoveCall(); })});
+    place(chuiliOilBowl, CutPoint(kOffscreenShift + 1600.f, 320));
+    place(chuiliOilBowlFront, CutPoint(kOffscreenShift + 1600.f, 320));
+    ArriveThen(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(950, 320))},
+               {hintOnArrival()});
 }
 
 // --- the loading covers
 
 void FriedSalad::Ads_LoadingCall() {
     coverCall(
-        23, 50,
+        kFirstCover, kEating,
         [this] {
             place(showmainDish, CutPoint(578, 325));
             place(pan, CutPoint(50000, 325));
             show(finalSaladDish_2);
         },
         [this] {
-            stepIndex = 24;
+            stepIndex = kPanCleared;
             if (burgerScreen3Stir) {
                 burgerScreen3Stir->stopAllActions();
                 burgerScreen3Stir->setPosition(10000, 10000);
@@ -280,20 +319,52 @@ void FriedSalad::Ads_LoadingCall() {
         });
 }
 
-void FriedSalad::InstructionCall() { eatPopup(50, 100); }
+void FriedSalad::InstructionCall() { eatPopup(kEating, 100); }
 
 // --- the tutorial hand
 
-void FriedSalad::HandMoveCall() {
+void FriedSalad::HandMoveCall() { hintAt(stepIndex); }
+
+bool FriedSalad::hintAt(int step) {
     static const Hint kHints[] = {
-        {{1, 2, 5, 6, 8, 9, 11, 12, 13, 15, 17, 19, 25, 28, 31, 34, 37, 40, 42, 45, 48}, true, {555, 470}, {845, 325}, {590, 445}, 1},
-        {{4, 7, 10}, false, {}, {881, 205}, {890, 340}, 0.4f},
-        {{21}, false, {}, {885, 335}, {605, 365}, 1},
-        {{22}, true, {590, 470}, {900, 340}, {535, 465}, 1.1f},
-        {{24}, false, {}, {900, 340}, {535, 465}, 1.1f},
-        {{26}, true, {520, 320}, {930, 345}, {530, 330}, 1.1f},
-        {{32}, false, {}, {470, 145}, {405, 145}, 0.6f},
-        {{33}, false, {}, {450, 300}, {390, 300}, 0.6f},
+        {{kChilliOil, kChilliOilPour, kVinegarDip, kVinegarPour, kSesameOilDip, kSesameOilPour, kSeedsDip, kSeedsPour,
+          kMandarin, kSoySauce, kSugar, kCilantro, kCabbage, kCarrot, kOnion, kRedCabbage, kSpice, kMandarinAgain,
+          kCilantroAgain, kDressing, kMixingTool},
+         true, {555, 470}, {845, 325}, {590, 445}, 1},
+        {{kVinegarSpoon, kSesameOilSpoon, kSeedsSpoon}, false, {}, {881, 205}, {890, 340}, 0.4f},
+        {{kStirrer}, false, {}, {885, 335}, {605, 365}, 1},
+        // The fried rice's hints at these values: on the road only a tool caught on its way in
+        // (the stirrer, the cabbage, the onion) meets one.
+        {{kStirring}, true, {590, 470}, {900, 340}, {535, 465}, 1.1f},
+        {{kPanCleared}, false, {}, {900, 340}, {535, 465}, 1.1f},
+        {{kCabbageTip}, true, {520, 320}, {930, 345}, {530, 330}, 1.1f},
+        {{kOnionTip}, false, {}, {470, 145}, {405, 145}, 0.6f},
+        {{kOnionIn}, false, {}, {450, 300}, {390, 300}, 0.6f},
     };
-    playHint(kHints, dummy1_1_3, At::Cutting);
+    return playHint(kHints, step, dummy1_1_3, At::Cutting);
+}
+
+bool FriedSalad::carrying(int cameFor, int step) const {
+    using F = FriedSalad;
+    static const Pick<F> kPicks[] = {
+        {kChilliOil, kChilliOilPour},
+        {kVinegarSpoon, kVinegarDip},
+        {kSesameOilSpoon, kSesameOilDip},
+        {kSeedsSpoon, kSeedsDip},
+        {kMandarin, kMandarinTip},
+        {kSoySauce, kSoySaucePour},
+        {kSugar, kSugarShake},
+        {kCilantro, kCilantroTip},
+        {kStirrer, kStirring, &F::pan},
+        {kCabbage, kCabbageTip},
+        {kCarrot, kCarrotTip},
+        {kOnion, kOnionTip},
+        {kRedCabbage, kRedCabbageTip},
+        {kSpice, kSpiceShake},
+        {kMandarinAgain, kMandarinAgainTip},
+        {kCilantroAgain, kCilantroAgainTip},
+        {kDressing, kDressingTip},
+        {kMixingTool, kMixing, &F::useTool1},
+    };
+    return Carrying(*this, kPicks, cameFor, step);
 }

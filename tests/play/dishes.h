@@ -39,8 +39,8 @@ inline const Dish kDishes[] = {
          auto* s = as<SoupScene>(l);
          return s && s->stepIndex == SoupScene::kDrinking && s->Drink_Count == 7;
      }},
-    {"FriedRice", 7, [](wok::Node* l) { auto* s = as<FriedRice>(l); return s && s->stepIndex == 66; }},
-    {"FriedSalad", 5, [](wok::Node* l) { auto* s = as<FriedSalad>(l); return s && s->stepIndex == 51; }},
+    {"FriedRice", 7, [](wok::Node* l) { auto* s = as<FriedRice>(l); return s && s->stepIndex == FriedRice::kEaten; }},
+    {"FriedSalad", 5, [](wok::Node* l) { auto* s = as<FriedSalad>(l); return s && s->stepIndex == FriedSalad::kEaten; }},
     {"Showmain", 6, [](wok::Node* l) { auto* s = as<ShowmainMasalo>(l); return s && s->stepIndex == ShowmainMasalo::kEaten; }},
     {"Szechun", 8, [](wok::Node* l) {
          auto* s = as<SzechunChilliChicken>(l);

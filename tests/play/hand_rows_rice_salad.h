@@ -3,7 +3,7 @@
 // finger takes a tool, lets it go short or drops it, and the hints' ways.
 //
 //   const hand_rows::RiceSaladRows<FriedSalad, salad_play::Play> k{cutting};
-//   Row r{.reach = k.at(13), .hand = k.hand(), .takeAt = k.on(&FriedSalad::mandarinOrangeBowl, 90), ...};
+//   Row r{.reach = k.at(FriedSalad::kMandarin), .hand = k.hand(), .takeAt = k.on(&FriedSalad::mandarinOrangeBowl, 90), ...};
 #pragma once
 #include <algorithm>
 #include <functional>
@@ -23,6 +23,22 @@ struct RiceSaladRows {
     // From launch to the nth time the script stands ready at `step`.
     static std::function<Scene*(test::Harness&)> at(int step, int nth = 1) {
         return [step, nth](test::Harness& h) -> Scene* { return rice_salad_play::playedTo<P, S>(h, step, nth); };
+    }
+    // From launch to `step` with `tool` still on its way in: played as the hand
+    // shows it until `before` stands ready, then taking each tool the moment
+    // its step answers.
+    static std::function<Scene*(test::Harness&)> onItsWay(int before, int step, Tool tool) {
+        return [=](test::Harness& h) -> Scene* {
+            S* s = h.runLayer<S>();
+            if (!s) return nullptr;
+            rice_salad_play::introduce(h, s);
+            P play(h, s);
+            play.playUntil(before);
+            play.eager = true;
+            play.playUntil(step);
+            if (::testing::Test::HasFatalFailure() || s->stepIndex != step) return nullptr;
+            return (s->*tool)->getNumberOfRunningActions() > 0 ? s : nullptr;
+        };
     }
     static std::function<wok::Node*(Scene*)> hand() {
         return [](Scene* s) -> wok::Node* { return static_cast<S*>(s)->hand; };

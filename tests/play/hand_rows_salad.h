@@ -28,19 +28,19 @@ inline std::vector<Row> saladRows() {
     constexpr Vec2 kSoy{-30, 100}, kChilli{0, 140}, kStir{-150, -65}, kMix{-90, -70}, kShaker{0, 0};
 
     std::vector<Row> rows = {
-        {.name = "salad_1_chilli_oil", .reach = k.at(1), .hand = k.hand(), .takeAt = k.on(&S::chuiliOilBowl),
-         .shortAt = k.aside(), .stepHint = toPan(0), .dropAt = pan(kChilli), .dropped = {}, .nextHint = spoonUp(4.4f),
-         .rest = k.restPast(4.4f)},
+        {.name = "salad_1_chilli_oil", .reach = k.at(S::kChilliOil), .hand = k.hand(),
+         .takeAt = k.on(&S::chuiliOilBowl), .shortAt = k.aside(), .stepHint = toPan(0), .dropAt = pan(kChilli),
+         .dropped = {}, .nextHint = spoonUp(4.4f), .rest = k.restPast(4.4f)},
     };
     // The spoon: taken beside its bowl, let go short of it, or dipped (and
     // then held, the pour hint waiting for the lift).
-    for (int step : {4, 7, 10})
+    for (int step : {S::kVinegarSpoon, S::kSesameOilSpoon, S::kSeedsSpoon})
         rows.push_back({.name = "salad_" + std::to_string(step) + "_spoon", .reach = k.at(step), .hand = k.hand(),
                         .takeAt = k.on(&S::spoon1), .shortAt = k.aside(), .stepHint = spoonUp(0),
                         .dropAt = k.onto(897, 327, kDip), .dropped = {}, .nextHint = toPan(0.55f), .nextAtLift = true});
     // The containers that follow, each taken where it waits and carried to the pan.
     struct Take {
-        int step;
+        S::Step step;
         const char* name;
         wok::Sprite* S::*tool;
         float dx;
@@ -49,18 +49,18 @@ inline std::vector<Row> saladRows() {
         const std::function<std::function<Hint(const Screen&)>(float)>& next;
     };
     const Take takes[] = {
-        {13, "mandarin", &S::mandarinOrangeBowl, 90, kMandarin, 3 + 0.95f + 0.75f, toPan},
-        {15, "soy_sauce", &S::newNoodlesSoySouce, 0, kSoy, 1.75f + 1, toPan},
-        {17, "sugar", &S::bottleSuger, 0, kShaker, 0.65f + 2.2f + 1 + 1, toPan},
-        {19, "cilantro", &S::choppedCilantroBowl, 90, kTip, 1.35f + 0.8f + 1, stirrer},
-        {25, "cabbage", &S::cabbageCuttingBowl, 0, kTip, 1.35f + 0.55f + 0.75f, toPan},
-        {28, "carrot", &S::carrotBowl, 0, kTip, 1.35f + 0.95f + 0.75f, toPan},
-        {31, "onion", &S::saladOnionBowl, 0, kTip, 1.35f + 0.95f + 0.75f, toPan},
-        {34, "red_cabbage", &S::redCabbegeBowl, 0, kTip, 1.35f + 0.5f + 1, toPan},
-        {37, "spice", &S::pastaBowlChatMasala1, 130, kShaker, 0.5f + 2.2f + 0.75f, toPan},
-        {40, "mandarin_again", &S::mandarinOrangeBowl, 90, kMandarin, 3 + 0.7f + 0.75f, toPan},
-        {42, "cilantro_again", &S::choppedCilantroBowl, 0, kTip, 1.35f + 1 + 1, toPan},
-        {45, "dressing", &S::riceVinegarBowl, 90, kTip, 1.35f + 0.8f, toPan},
+        {S::kMandarin, "mandarin", &S::mandarinOrangeBowl, 90, kMandarin, 3 + 0.95f + 0.75f, toPan},
+        {S::kSoySauce, "soy_sauce", &S::newNoodlesSoySouce, 0, kSoy, 1.75f + 1, toPan},
+        {S::kSugar, "sugar", &S::bottleSuger, 0, kShaker, 0.65f + 2.2f + 1 + 1, toPan},
+        {S::kCilantro, "cilantro", &S::choppedCilantroBowl, 90, kTip, 1.35f + 0.8f + 1, stirrer},
+        {S::kCabbage, "cabbage", &S::cabbageCuttingBowl, 0, kTip, 1.35f + 0.55f + 0.75f, toPan},
+        {S::kCarrot, "carrot", &S::carrotBowl, 0, kTip, 1.35f + 0.95f + 0.75f, toPan},
+        {S::kOnion, "onion", &S::saladOnionBowl, 0, kTip, 1.35f + 0.95f + 0.75f, toPan},
+        {S::kRedCabbage, "red_cabbage", &S::redCabbegeBowl, 0, kTip, 1.35f + 0.5f + 1, toPan},
+        {S::kSpice, "spice", &S::pastaBowlChatMasala1, 130, kShaker, 0.5f + 2.2f + 0.75f, toPan},
+        {S::kMandarinAgain, "mandarin_again", &S::mandarinOrangeBowl, 90, kMandarin, 3 + 0.7f + 0.75f, toPan},
+        {S::kCilantroAgain, "cilantro_again", &S::choppedCilantroBowl, 0, kTip, 1.35f + 1 + 1, toPan},
+        {S::kDressing, "dressing", &S::riceVinegarBowl, 90, kTip, 1.35f + 0.8f, toPan},
     };
     for (const Take& t : takes)
         rows.push_back({.name = "salad_" + std::to_string(t.step) + "_" + t.name, .reach = k.at(t.step),
@@ -71,13 +71,40 @@ inline std::vector<Row> saladRows() {
     // contact. The stirring ends 7.5 s on, the cover is up 4 s and the cabbage
     // comes in 1.3 s; after the mixing no hint follows.
     const float cabbage = 7.5f + 4 + 0.55f + 0.75f;
-    rows.push_back({.name = "salad_21_stirrer", .reach = k.at(21), .hand = k.hand(),
+    rows.push_back({.name = "salad_21_stirrer", .reach = k.at(S::kStirrer), .hand = k.hand(),
                     .takeAt = k.on(&S::burgerScreen3Stir), .shortAt = k.aside(), .stepHint = stirrer(0),
                     .dropAt = k.onto(520, 320, kStir), .dropped = k.tagged(&S::pan), .nextHint = toPan(cabbage),
                     .rest = k.restPast(cabbage)});
-    rows.push_back({.name = "salad_48_mixing_tool", .reach = k.at(48), .hand = k.hand(), .takeAt = k.on(&S::useTool1),
-                    .shortAt = k.aside(), .stepHint = toPan(0), .dropAt = k.onto(530, 320, kMix),
-                    .dropped = k.tagged(&S::useTool1), .nextHint = {}});
+    rows.push_back({.name = "salad_48_mixing_tool", .reach = k.at(S::kMixingTool), .hand = k.hand(),
+                    .takeAt = k.on(&S::useTool1), .shortAt = k.aside(), .stepHint = toPan(0),
+                    .dropAt = k.onto(530, 320, kMix), .dropped = k.tagged(&S::useTool1), .nextHint = {}});
+    // Caught on its way in, before its hint is due (the pick moves the step
+    // on at once, to a step the hand has no hint for): the hint of the step
+    // it came for comes as it would have arrived (under the finger while it
+    // is carried), and shows after a let-go short.
+    struct OnItsWay {
+        const char* atRest;
+        S::Step before, step;  // played as the hand shows it until `before` is ready
+        wok::Sprite* S::*tool;
+    };
+    const OnItsWay caught[] = {
+        {"salad_13_mandarin", S::kSeedsPour, S::kMandarin, &S::mandarinOrangeBowl},
+        {"salad_17_sugar", S::kSoySaucePour, S::kSugar, &S::bottleSuger},
+        {"salad_28_carrot", S::kCabbageTip, S::kCarrot, &S::carrotBowl},
+        {"salad_34_red_cabbage", S::kOnionTip, S::kRedCabbage, &S::redCabbegeBowl},
+        {"salad_37_spice", S::kRedCabbageTip, S::kSpice, &S::pastaBowlChatMasala1},
+        {"salad_45_dressing", S::kCilantroAgainTip, S::kDressing, &S::riceVinegarBowl},
+        {"salad_48_mixing_tool", S::kDressingTip, S::kMixingTool, &S::useTool1},
+    };
+    const size_t atRest = rows.size();
+    for (const OnItsWay& c : caught)
+        for (size_t i = 0; i < atRest; ++i) {
+            if (rows[i].name != c.atRest) continue;
+            Row r = rows[i];
+            r.name += "_on_its_way";
+            r.reach = k.onItsWay(c.before, c.step, c.tool);
+            rows.push_back(r);
+        }
     return rows;
 }
 

@@ -5,8 +5,8 @@
 // the tool the hand goes for, the child's part.
 //
 //   const std::vector<rice_salad_play::Row<S>>& script();
-//   rice_salad_play::Play<S> play(h, s, script(), 65);  // 65: the step the dish is eaten at
-//   play.playUntil(28);
+//   rice_salad_play::Play<S> play(h, s, script(), S::kEating);  // the step the dish is eaten at
+//   play.playUntil(S::kCutMeat);
 //   play.eager = true;  // from here on each tool is taken the moment its step answers
 #pragma once
 #include <gtest/gtest.h>
