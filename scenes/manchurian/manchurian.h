@@ -191,6 +191,4 @@ private:
     // The common form of CompleteedTask that brings a bowl in (after its stop, next and touch off).
     void BringBowl(wok::Sprite* back, wok::Sprite* front, wok::Sprite* contents, const char* picture,
                    float wait, float time);
-    // HandMoveCall once the step's tool has arrived, `seconds` from now.
-    void HandOnArrival(float seconds);
 };

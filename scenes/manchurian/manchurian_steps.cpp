@@ -86,13 +86,9 @@ void Manchurian::BringBowl(Sprite* back, Sprite* front, Sprite* contents, const 
     front->setPosition(DecorPoint(ParkX(), 355));
     back->setTexture(picture);
     front->runAction(Seq({Wait(wait), Show(), MoveIn(time, DecorPoint(930, 355))}));
-    back->runAction(Seq({Wait(wait), Show(), MoveIn(time, DecorPoint(930, 355)), TouchOn()}));
-    HandOnArrival(wait + time);
-}
-
-void Manchurian::HandOnArrival(float seconds) {
-    // On the scene, so a tool caught on its way in does not take its hint along.
-    runAction(Seq({Wait(seconds), Call([this] { HandMoveCall(); })}));
+    // Touch comes on with the slide: a bowl caught on its way and already poured keeps it off.
+    ArriveThen(back, {Wait(wait), Show(), MoveIn(time, DecorPoint(930, 355)), TouchOn()},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::CompleteedTask() {
@@ -284,8 +280,7 @@ void Manchurian::CompleteedTask() {
             garlicInBowl->setVisible(true);
             garlicBowl->setTexture("Manchurian_Bowl.png");
             garlicBowl->runAction(Seq({MoveIn(0.9f, DecorPoint(920, 360))}));
-            garlicBowlFront->runAction(Seq({MoveIn(0.9f, DecorPoint(920, 360))}));
-            HandOnArrival(0.9f);
+            ArriveThen(garlicBowlFront, {MoveIn(0.9f, DecorPoint(920, 360))}, {Call([this] { HandMoveCall(); })});
             break;
         case 98:
         case 101:

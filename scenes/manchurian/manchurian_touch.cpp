@@ -686,8 +686,7 @@ void Manchurian::DragTongs(Vec2 t) {
     if (row->last) {
         foodTong0->runAction(Seq({MoveIn(0.35f, DecorPoint(212, 560)), Call([this] { CompleteedTask(); })}));
     } else {
-        foodTong0->runAction(Seq({MoveIn(0.35f, DecorPoint(212, 560))}));
-        HandOnArrival(0.35f);
+        ArriveThen(foodTong0, {MoveIn(0.35f, DecorPoint(212, 560))}, {Call([this] { HandMoveCall(); })});
     }
     if (row->ball >= 4)
         for (int k = row->ball; k >= 1; --k) doughBall(k)->setLocalZOrder(row->ball);

@@ -2,6 +2,7 @@
 // step at which a tool is taken, the hint a let-go short brings back and the
 // next step's hint with how long after the drop it is due.
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,51 @@ inline std::vector<Row> manchurianRows() {
                          14.1f);
         r.name = "manchurian_133_second_stirring_spoon";
         add(r);
+    }
+
+    // Caught on its way in, before its hint is due: an eager child takes the tool as soon as it
+    // shows on the screen. The hint still comes when it falls due (at the lift at the latest),
+    // and the carry goes on as from the tool at rest.
+    auto onItsWay = [](int step, wok::Sprite* M::*tool) {
+        return [step, tool](test::Harness& h) -> Scene* {
+            M* s = manchurian_play::startScene(h);
+            if (!s) return nullptr;
+            manchurian_play::Cook cook(h, s, true);
+            cook.playUntil(step);
+            if (::testing::Test::HasFatalFailure() || s->stepIndex != step) return nullptr;
+            EXPECT_GT((s->*tool)->getNumberOfRunningActions(), 0u) << "the tool has come to rest already";
+            return s;
+        };
+    };
+    // The let-go takes half a second (30 frames): a hint due later shows that much sooner after the lift.
+    const float letGo = 0.5f;
+    struct Sliding { const char* atRest; int step; wok::Sprite* M::*tool; HintOf stepHint; };
+    const Sliding caught[] = {
+        // The carrot lands 1.15 s after its step opens, touch came back at 0.8 s; it shows on the
+        // screen only after that, so its hint is due by the lift.
+        {"manchurian_2_carrot", 2, &M::carrotBowlFront, bowlToMix(0)},
+        // The garlic slides in 0.9 s with touch on.
+        {"manchurian_96_garlic", 96, &M::garlicBowl, bowlToPan(0)},
+        // The tongs slide in 0.9 s as their late hint starts, which shows 1.2 s on; their middle
+        // is on the screen after half their slide at the earliest.
+        {"manchurian_62_tongs_ball_1", 62, &M::foodTong0, tongs(1.2f - 0.45f - letGo)},
+        // The tongs go back 0.35 s, then their late hint shows 1.2 s on; they never leave the screen.
+        {"manchurian_65_tongs_ball_2", 65, &M::foodTong0, tongs(1.55f - letGo)},
+        {"manchurian_68_tongs_ball_3", 68, &M::foodTong0, tongs(1.55f - letGo)},
+        {"manchurian_82_tongs_ball_5", 82, &M::foodTong0, tongs(1.55f - letGo)},
+        {"manchurian_85_tongs_ball_6", 85, &M::foodTong0, tongs(1.55f - letGo)},
+    };
+    for (const Sliding& c : caught) {
+        auto it = std::find_if(rows.begin(), rows.end(), [&c](const Row& x) { return x.name == c.atRest; });
+        if (it == rows.end()) {
+            ADD_FAILURE() << "no row " << c.atRest;
+            continue;
+        }
+        Row r = *it;
+        r.name += "_caught_sliding";
+        r.reach = onItsWay(c.step, c.tool);
+        r.stepHint = c.stepHint;
+        rows.push_back(r);
     }
     return rows;
 }
