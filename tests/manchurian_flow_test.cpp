@@ -402,6 +402,7 @@ TEST_P(ManchurianPopup, OpensWithItsLineOverTheDimmerAndClosesOnTime) {
             cook.playUntil(M::kServe, 1, true);
             ASSERT_TRUE(cook.until([s] { return s->loadingBackground->isVisible(); }, 5));
             break;
+        default: FAIL() << "no pop-up at " << c.step;
     }
     ASSERT_FALSE(HasFailure());
     const int opened = effects(h, "pop_up_open.mp3"), closed = effects(h, "pop_up_close.mp3");
