@@ -163,7 +163,7 @@ TEST(ChowMeinBoiling, TheClockCountsFourToNoughtWithATickEachThenThePotComes) {
     EXPECT_TRUE(s->Hand->isVisible());
 }
 
-TEST(ChowMeinBoiling, ACupCaughtWhileItSlidesInStaysWithTheFingerAndNoHandFollows) {
+TEST(ChowMeinBoiling, ACupCaughtWhileItSlidesInStaysWithTheFingerAndItsHandWaitsForTheLift) {
     Harness h;
     auto* s = h.runLayer<Showmain>();
     Play<F> p(h, s);
@@ -184,6 +184,10 @@ TEST(ChowMeinBoiling, ACupCaughtWhileItSlidesInStaysWithTheFingerAndNoHandFollow
     EXPECT_LT((s->Cup_Back->getPosition() - Director::instance().convertToGL(to)).length(), 1.0f);
     EXPECT_FALSE(s->Hand->isVisible());
     h.up(to);
+    // Let go short: the cup's hint, due while it was held, shows at the lift.
+    h.step(1);
+    EXPECT_TRUE(s->Hand->isVisible());
+    EXPECT_EQ(s->stepIndex, F::kCupDrag);
     // The drag still pours.
     dragTo<F>(&F::Cup_Back, {0, 80}, F::kCupPour)(p, s);
     EXPECT_EQ(s->stepIndex, F::kCupPour);
@@ -251,7 +255,8 @@ TEST(ChowMeinBoiling, ThePanPourEndsInTheSieveAndTheSecondSceneFollows) {
     ASSERT_TRUE(p.until([&] { return h.currentLayerName() == "ShowmainMasalo"; }, 8));
     const double left = h.now() - dropped;
     // Water out by 3 s, the noodles jump at 3.35 s and land in the sieve at 3.95 s; the pans then leave in 1.5 s.
-    const std::vector<std::pair<int, double>> expected = {{36, 0}, {37, 3.0}, {38, 3.35}, {39, 3.95}};
+    const std::vector<std::pair<int, double>> expected = {
+        {F::kPanPour, 0}, {F::kPanPour2, 3.0}, {F::kPanPour3, 3.35}, {F::kPansOut, 3.95}};
     ASSERT_EQ(at.size(), expected.size()) << ::testing::PrintToString(at);
     for (size_t i = 0; i < at.size(); ++i) {
         EXPECT_EQ(at[i].first, expected[i].first);

@@ -36,101 +36,109 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
 
     // ================= the first scene: dough, machine, boiling =================
     {
+        using F = Noodles;
         fullplay::Play<Noodles> p(h, s);
 
         EXPECT_FALSE(p.touchOn()) << "touch is off under the loading cover";
         EXPECT_TRUE(s->loadingBackground->isVisible());
-        ASSERT_TRUE(p.next(1, 5.0f));  // the cover comes down, the bowls come
+        ASSERT_TRUE(p.next(F::kSpoonTap, 5.0f));  // the cover comes down, the bowls come
         EXPECT_FALSE(s->loadingBackground->isVisible());
         EXPECT_EQ(std::count(p.steps.requests.begin(), p.steps.requests.end(), "IntertialCall"), 1)
             << "the first cover asks for one interstitial";
 
         // --- two spoonfuls of flour
-        ASSERT_TRUE(p.open(1, 1.8f));  // the spoon comes last, 1 s late, in 0.8 s
+        ASSERT_TRUE(p.open(F::kSpoonTap, 1.8f));  // the spoon comes last, 1 s late, in 0.8 s
         p.expectAt(s->doughBowl, D(468, 330), "dough bowl");
         p.expectAt(s->flourBowlBack, D(940, 390), "flour bowl");
-        ASSERT_TRUE(p.carry(1, 1.8f, s->spoon, D(903, 255), p.probeOn(D(935, 345), -170, -30), 3, "first scoop"));
+        ASSERT_TRUE(p.carry(F::kSpoonTap, 1.8f, s->spoon, D(903, 255), p.probeOn(D(935, 345), -170, -30),
+                            F::kSpoonfulToBowl, "first scoop"));
         p.expectAt(s->hitAreaRight, D(935, 345), "flour bowl target");
-        ASSERT_TRUE(p.open(3, 0.6f));
+        ASSERT_TRUE(p.open(F::kSpoonfulToBowl, 0.6f));
         ASSERT_TRUE(p.drag(p.finger(), p.probeOn(D(456, 517), -80, -20)));
-        EXPECT_EQ(p.step(), 4);
+        EXPECT_EQ(p.step(), F::kSpoonfulIn);
         p.expectAt(s->spoon, D(661, 543), "spoon over the bowl");
-        ASSERT_TRUE(p.next(2, 2.7f));  // the first spoonful goes in, the spoon goes back for more
-        ASSERT_TRUE(p.open(2, 0.0f));
+        ASSERT_TRUE(p.next(F::kSpoonToFlour, 2.7f));  // the first spoonful goes in, the spoon goes back for more
+        ASSERT_TRUE(p.open(F::kSpoonToFlour, 0.0f));
         ASSERT_TRUE(p.drag(D(661, 543), p.probeOn(D(935, 345), -170, -30)));
-        EXPECT_EQ(p.step(), 3);
-        ASSERT_TRUE(p.open(3, 0.6f));
+        EXPECT_EQ(p.step(), F::kSpoonfulToBowl);
+        ASSERT_TRUE(p.open(F::kSpoonfulToBowl, 0.6f));
         ASSERT_TRUE(p.drag(p.finger(), p.probeOn(D(456, 517), -80, -20)));
-        EXPECT_EQ(p.step(), 4);
-        ASSERT_TRUE(p.next(6, 3.8f));  // 2.7 s of flour, 1.1 s for the bowls to change
+        EXPECT_EQ(p.step(), F::kSpoonfulIn);
+        ASSERT_TRUE(p.next(F::kSaltTap, 3.8f));  // 2.7 s of flour, 1.1 s for the bowls to change
 
         // --- salt, egg, water
-        ASSERT_TRUE(p.carry(6, 0.0f, s->saltBowl, D(930, 355), p.probeOn(D(456, 517), -80, -20), 8, "salt"));
+        ASSERT_TRUE(p.carry(F::kSaltTap, 0.0f, s->saltBowl, D(930, 355), p.probeOn(D(456, 517), -80, -20),
+                            F::kSalted, "salt"));
         p.expectAt(s->saltBowl, D(655, 515), "salt over the bowl");
-        ASSERT_TRUE(p.next(9, 4.3f));
-        ASSERT_TRUE(p.open(9, 0.8f));
+        ASSERT_TRUE(p.next(F::kEggTap, 4.3f));
+        ASSERT_TRUE(p.open(F::kEggTap, 0.8f));
         p.expectAt(s->eggBox, D(930, 355), "egg box");
         p.tapAt(D(930, 355));
-        EXPECT_EQ(p.step(), 10) << "the egg cracks";
+        EXPECT_EQ(p.step(), F::kCupTap) << "the egg cracks";
         ASSERT_TRUE(p.ready(3.6f));  // 2.5 s of egg, then the cup comes in 1.1 s
-        ASSERT_TRUE(p.carry(10, 0.0f, s->waterCupBack, D(930, 355), p.probeOn(D(456, 517), 0, 80), 12, "water"));
+        ASSERT_TRUE(p.carry(F::kCupTap, 0.0f, s->waterCupBack, D(930, 355), p.probeOn(D(456, 517), 0, 80),
+                            F::kWatered, "water"));
         p.expectAt(s->waterCupBack, D(570, 563), "water cup over the bowl");
-        ASSERT_TRUE(p.next(13, 3.5f));
+        ASSERT_TRUE(p.next(F::kStirrerTap, 3.5f));
 
         // --- stirring the dough
-        ASSERT_TRUE(p.open(13, 0.8f));
+        ASSERT_TRUE(p.open(F::kStirrerTap, 0.8f));
         p.expectAt(s->stirrer, D(930, 355), "stirrer");
         p.down(D(930, 355));
-        EXPECT_EQ(p.step(), 14);
+        EXPECT_EQ(p.step(), F::kStirring);
         p.expectAt(s->hitAreaBowl, D(468, 330), "bowl target");
         const Vec2 stirAt = p.probeOn(D(468, 330), -90, -60);
         p.slide(stirAt);
-        ASSERT_TRUE(p.stirAt(stirAt, 15 * m, [&] { return p.step() != 14; }, 4, true)) << "the dough never came";
+        ASSERT_TRUE(p.stirAt(stirAt, 15 * m, [&] { return p.step() != F::kStirring; }, 4, true)) << "the dough never came";
         EXPECT_GE(s->stirCount, 200);
-        ASSERT_TRUE(p.next(200, 1.3f));  // the bowl moves aside, the machine comes
+        ASSERT_TRUE(p.next(F::kDoughOut, 1.3f));  // the bowl moves aside, the machine comes
 
         // --- the dough ball, pressed four times, the machine
-        ASSERT_TRUE(p.open(200, 0.0f));
+        ASSERT_TRUE(p.open(F::kDoughOut, 0.0f));
         p.expectAt(s->doughBowl, D(180, 330), "dough bowl set aside");
         p.expectAt(s->machineFront, D(860, 280), "noodle machine");
         p.tapAt(fullplay::inParent(D(180, 330), s->doughBowl->getContentSize(), 0.85f * m, {242, 232}));
-        ASSERT_EQ(p.step(), 201) << "the dough comes out of the bowl";
+        ASSERT_EQ(p.step(), F::kBall) << "the dough comes out of the bowl";
         p.expectAt(s->doughMix, D(180, 330), "dough ball");
-        for (int press = 201; press <= 204; ++press) {
+        for (int press : {F::kBall, F::kPressedOnce, F::kPressedTwice, F::kPressedThrice}) {
             ASSERT_TRUE(p.open(press, 0.0f));
             p.tapAt(D(180, 330));
         }
-        ASSERT_TRUE(p.open(17, 0.0f));
+        ASSERT_TRUE(p.open(F::kMachineButton, 0.0f));
         p.tapAt(fullplay::inParent(D(860, 280), s->machineFront->getContentSize(), m, {128, 70}));
-        EXPECT_EQ(p.step(), 19) << "the machine starts";
-        ASSERT_TRUE(p.carry(19, 0.0f, s->doughMix, D(180, 330), p.probeOn(D(850, 415), 0, -60), 21, "dough into the machine"));
+        EXPECT_EQ(p.step(), F::kDoughTap) << "the machine starts";
+        ASSERT_TRUE(p.carry(F::kDoughTap, 0.0f, s->doughMix, D(180, 330), p.probeOn(D(850, 415), 0, -60),
+                            F::kDoughIn, "dough into the machine"));
         // 1.5 s into the machine, 1.4 s until the noodles are out, 4.5 s, then the stove comes
-        ASSERT_TRUE(p.next(24, 7.4f));
+        ASSERT_TRUE(p.next(F::kStoveKnob, 7.4f));
 
         // --- boiling
-        ASSERT_TRUE(p.open(24, 1.1f));
+        ASSERT_TRUE(p.open(F::kStoveKnob, 1.1f));
         p.expectAt(s->stove, D(370, 280), "stove");
         p.tapAt(fullplay::inParent(D(370, 280), s->stove->getContentSize(), m, {167, 50}));
-        EXPECT_EQ(p.step(), 25) << "the stove lights";
-        ASSERT_TRUE(p.next(26, 2.0f));
-        ASSERT_TRUE(p.open(26, 0.8f));
+        EXPECT_EQ(p.step(), F::kPotIn) << "the stove lights";
+        ASSERT_TRUE(p.next(F::kPotCupTap, 2.0f));
+        ASSERT_TRUE(p.open(F::kPotCupTap, 0.8f));
         p.expectAt(s->panBack, D(326, 433), "pot on the stove");
-        ASSERT_TRUE(p.carry(26, 0.8f, s->waterCupBack, D(930, 355), p.probeOn(D(358, 485), 0, 80), 28, "water into the pot"));
+        ASSERT_TRUE(p.carry(F::kPotCupTap, 0.8f, s->waterCupBack, D(930, 355), p.probeOn(D(358, 485), 0, 80),
+                            F::kPotWatered, "water into the pot"));
         p.expectAt(s->waterCupBack, D(480, 590), "water cup over the pot");
-        ASSERT_TRUE(p.next(30, 5.8f));  // 5 s of water, the dish in 0.8 s
-        ASSERT_TRUE(p.carry(30, 0.0f, s->noodleDish, D(885, 230), p.probeOn(D(358, 485), -50, 30), 32, "noodles into the pot"));
+        ASSERT_TRUE(p.next(F::kDishTap, 5.8f));  // 5 s of water, the dish in 0.8 s
+        ASSERT_TRUE(p.carry(F::kDishTap, 0.0f, s->noodleDish, D(885, 230), p.probeOn(D(358, 485), -50, 30),
+                            F::kNoodlesInPot, "noodles into the pot"));
         const size_t ticks = h.audio().countEffect("ClockSound.mp3");
         // 0.95 s of sliding, six ticks of the clock, 1.7 s for the sifter
-        ASSERT_TRUE(p.next(34, 8.65f));
+        ASSERT_TRUE(p.next(F::kPotTap, 8.65f));
         EXPECT_EQ(h.audio().countEffect("ClockSound.mp3"), ticks + 5) << "the clock ticks five times";
         EXPECT_FALSE(s->timerSprite->isVisible());
 
         // --- draining
-        ASSERT_TRUE(p.open(34, 0.0f));
+        ASSERT_TRUE(p.open(F::kPotTap, 0.0f));
         p.expectAt(s->panBack, D(326, 303), "pot lifted");
         p.expectAt(s->sifterBack, D(770, 320), "sifter");
         p.expectAt(s->boilPanBack, D(770, 230), "drain pan");
-        ASSERT_TRUE(p.carry(34, 0.0f, s->panBack, D(326, 303), p.probeOn(D(770, 430), 170, -30), 36, "pot over the sifter"));
+        ASSERT_TRUE(p.carry(F::kPotTap, 0.0f, s->panBack, D(326, 303), p.probeOn(D(770, 430), 170, -30),
+                            F::kPotPour, "pot over the sifter"));
         p.expectAt(s->panBack, D(545, 565), "pot pouring");
         const double poured = p.now();
         ASSERT_TRUE(h.waitUntil([&] { return h.layerAs<NoodlesMasalo>() != nullptr; }, 5.45f + 1));
@@ -173,7 +181,8 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
     ASSERT_TRUE(p.carry(N::kCapsicum, 0.95f, t->paprikaBowl, bowlIn, bowlFinger, N::kCapsicumTipped, "capsicum"));
     p.expectAt(t->paprikaBowl, B(700, 535), "capsicum bowl tipped");
     ASSERT_TRUE(p.next(N::kGreenChili, 2.2f));
-    ASSERT_TRUE(p.carry(N::kGreenChili, 0.95f, t->greenChiliBowl, bowlIn, bowlFinger, N::kGreenChiliTipped, "green chilli"));
+    ASSERT_TRUE(p.carry(N::kGreenChili, 0.95f, t->greenChiliBowl, bowlIn, bowlFinger,
+                          N::kGreenChiliTipped, "green chilli"));
     ASSERT_TRUE(p.next(N::kOnion, 3.0f));
     ASSERT_TRUE(p.carry(N::kOnion, 0.95f, t->onionBowl, bowlIn, bowlFinger, N::kOnionTipped, "onion"));
     ASSERT_TRUE(p.next(N::kSpatula, 3.0f));
@@ -194,12 +203,14 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
     ASSERT_TRUE(p.carry(N::kKetchup, 1.0f, t->sauceBowl, B(950, 300), p.probeOn(pan, 0, 75), N::kBusy, "ketchup"));
     p.expectAt(t->sauceBowl, B(743, 421), "ketchup pouring");
     ASSERT_TRUE(p.next(N::kSoySauce, 3.2f));
-    ASSERT_TRUE(p.carry(N::kSoySauce, 1.0f, t->soySauceBowl, B(950, 325), p.probeOn(pan, 0, 80), N::kBusy, "soy sauce"));
+    ASSERT_TRUE(p.carry(N::kSoySauce, 1.0f, t->soySauceBowl, B(950, 325), p.probeOn(pan, 0, 80),
+                          N::kBusy, "soy sauce"));
     p.expectAt(t->soySauceBowl, B(755, 450), "soy sauce pouring");
     ASSERT_TRUE(p.next(N::kVinegar, 1.6f));
     ASSERT_TRUE(p.open(N::kVinegar, 0.8f));
     p.expectAt(t->flourWaterBowl, B(950, 225), "vinegar bowl");
-    ASSERT_TRUE(p.carry(N::kVinegar, 0.8f, t->spoon, B(1103, 318), p.probeOn(pan, -200, -60), N::kBusy, "vinegar spoon"));
+    ASSERT_TRUE(p.carry(N::kVinegar, 0.8f, t->spoon, B(1103, 318), p.probeOn(pan, -200, -60),
+                          N::kBusy, "vinegar spoon"));
     p.expectAt(t->spoon, B(817, 571), "spoon over the pan");
     ASSERT_TRUE(p.next(N::kSalt, 3.8f));
     ASSERT_TRUE(p.carry(N::kSalt, 0.8f, t->saltBowl, bowlIn, p.probeOn(pan, 0, 100), N::kSaltShaken, "salt"));

@@ -26,7 +26,7 @@ void mixTheDough(Play& p) {
     const Frame& f = p.f;
     // The shelf slides in, touch off until the garam masala bowl is in (1.9 s);
     // the next button shows at 2.5 s.
-    ASSERT_TRUE(p.open(1, 2.5, 2));
+    ASSERT_TRUE(p.open(Roll::kShelf, 2.5, 2));
     const struct {
         wok::Sprite* Roll::*bowl;
         Vec2 at;
@@ -40,29 +40,29 @@ void mixTheDough(Play& p) {
     ASSERT_TRUE(s->btNextScreen->isVisible());
     expectAt(s->btNextScreen, next, "the next button");
     p.tap(next);
-    ASSERT_EQ(p.step(), 2) << "the next button clears the shelf";
+    ASSERT_EQ(p.step(), Roll::kDoughPopUp) << "the next button clears the shelf";
 
     // The shelf leaves (0.9 s), the pop-up runs 3 s to its follow-up, the
     // mixing bowl comes in 0.7 s and the flour is set at 111, in for 0.7 s.
-    ASSERT_TRUE(p.open(111, 0.7, 8));
-    EXPECT_NEAR(p.between(2, 111), 0.9 + 3 + 0.7, 0.1);
+    ASSERT_TRUE(p.open(Roll::kFlour, 0.7, 8));
+    EXPECT_NEAR(p.between(Roll::kDoughPopUp, Roll::kFlour), 0.9 + 3 + 0.7, 0.1);
     expectAt(s->springRollMixFlourBowl, f.bowl(550, 300), "the mixing bowl");
     const Vec2 flour = f.layout(950, 360);
     expectAt(s->pastaBowlChatMasala, flour, "the flour");
-    EXPECT_TRUE(p.carry(flour, f.aim(f.bowl(590, 465), {0, 40}), p.leaves(111))) << "the flour over the bowl pours";
-    EXPECT_EQ(p.step(), 0);
+    EXPECT_TRUE(p.carry(flour, f.aim(f.bowl(590, 465), {0, 40}), p.leaves(Roll::kFlour))) << "the flour over the bowl pours";
+    EXPECT_EQ(p.step(), Roll::kBusy);
     expectAt(s->pastaBowlChatMasala, f.bowl(720, 490), "the flour's pouring pose");
 
     // Water: the cup comes in 0.9 s; one tap pours it.
-    ASSERT_TRUE(p.open(3, 0.9, 8));
+    ASSERT_TRUE(p.open(Roll::kWaterCup, 0.9, 8));
     const Vec2 cup = f.layout(930, 255);
     expectAt(s->cup20, cup, "the water cup");
     p.tap(cup);
-    EXPECT_EQ(p.step(), 0) << "the cup pours";
+    EXPECT_EQ(p.step(), Roll::kBusy) << "the cup pours";
 
     // The spoon comes in 0.9 s; over the bowl it kneads, and the mixing ends
     // 0.6 + 2 s after the first contact, the spoon's 3 s exit bringing the next button.
-    ASSERT_TRUE(p.open(112, 0.9, 8));
+    ASSERT_TRUE(p.open(Roll::kKnead, 0.9, 8));
     const Vec2 spoon = f.bowl(930, 360);
     expectAt(s->useTool1, spoon, "the mixing spoon");
     p.down(spoon);
@@ -71,8 +71,8 @@ void mixTheDough(Play& p) {
         << "the spoon reaches the dough";
     const double contact = p.now();
     p.circle(p.finger(), 20, 0.5);
-    ASSERT_TRUE(p.open(113, 2 * p.kFrame, 8));
-    EXPECT_NEAR(p.steps.lastTimeOf(113) - contact, 0.6 + 2 + 3, 0.1);
+    ASSERT_TRUE(p.open(Roll::kDoughNext, 2 * p.kFrame, 8));
+    EXPECT_NEAR(p.steps.lastTimeOf(Roll::kDoughNext) - contact, 0.6 + 2 + 3, 0.1);
     const Vec2 next2 = f.layout(1095, 200);
     ASSERT_TRUE(s->btNextScreen_B->isVisible());
     expectAt(s->btNextScreen_B, next2, "the second next button");
@@ -86,13 +86,13 @@ void makeTheWrapper(Play& p) {
     const Frame& f = p.f;
     // The mixing bowl moves aside (1 s), then board and pin come in (0.7 s);
     // the dough answers at once.
-    ASSERT_TRUE(p.open(114, 0, 3));
-    const double boardCalled = p.steps.lastTimeOf(114);
+    ASSERT_TRUE(p.open(Roll::kDoughOnBoard, 0, 3));
+    const double boardCalled = p.steps.lastTimeOf(Roll::kDoughOnBoard);
     const Vec2 dough = f.bowl(970, 460);
     expectAt(s->springRollMix1, dough, "the dough in the bowl set aside");
-    EXPECT_TRUE(p.carry(dough, f.bowl(569, 282), p.at(115))) << "the dough onto the board";
+    EXPECT_TRUE(p.carry(dough, f.bowl(569, 282), p.at(Roll::kFirstStroke))) << "the dough onto the board";
 
-    ASSERT_TRUE(p.open(115, 0));
+    ASSERT_TRUE(p.open(Roll::kFirstStroke, 0));
     p.waitUntilTime(boardCalled + 0.7 + p.kSlack);
     const Vec2 board = f.bowl(575, 280), pin = f.bowl(175, 300);
     expectAt(s->rollingBord, board, "the board");
@@ -101,45 +101,45 @@ void makeTheWrapper(Play& p) {
     expectAt(s->rorring01, pin, "the rolling pin");
     p.down(pin);
     EXPECT_EQ(s->dragItem, 115);
-    EXPECT_TRUE(p.moveTo(f.bowl(569, 282), p.leaves(115))) << "the pin reaches the board";
+    EXPECT_TRUE(p.moveTo(f.bowl(569, 282), p.leaves(Roll::kFirstStroke))) << "the pin reaches the board";
     expectAt(s->rorring01, f.bowl(567, 286), "the pin held on the board");
     p.up();
     // The second stroke follows 0.1 s after the finger lifts; the sheet is
     // rolled 1 s apart in three pictures and taken away 1 s later.
     const double lifted = p.now();
-    ASSERT_TRUE(p.open(116, 0));
-    EXPECT_NEAR(p.steps.lastTimeOf(116) - lifted, 0.1, 0.05);
+    ASSERT_TRUE(p.open(Roll::kSecondStroke, 0));
+    EXPECT_NEAR(p.steps.lastTimeOf(Roll::kSecondStroke) - lifted, 0.1, 0.05);
     p.down(f.bowl(567, 286));
     EXPECT_TRUE(p.moveTo(f.bowl(567, 330), [&] { return s->rollingFlour1->getTag() == 4; }, 0.3))
         << "the second stroke";
     const double rolled = p.now();
     p.moveTo(f.bowl(567, 250), [] { return false; }, 0.3);
     p.up();
-    ASSERT_TRUE(p.open(117, 0, 6));
-    EXPECT_NEAR(p.steps.lastTimeOf(117) - rolled, 4.0, 0.1);
+    ASSERT_TRUE(p.open(Roll::kSheetToPlate, 0, 6));
+    EXPECT_NEAR(p.steps.lastTimeOf(Roll::kSheetToPlate) - rolled, 4.0, 0.1);
 
     // The sheet onto the plate (which comes in 1 s), the stove in after 0.5 s for 1 s.
     const Vec2 sheet = f.bowl(567, 286), plate = f.bowl(990, 490);
-    EXPECT_TRUE(p.carry(sheet, plate, p.at(118), 1.0)) << "the sheet onto the plate";
-    ASSERT_TRUE(p.open(118, 1.5));
+    EXPECT_TRUE(p.carry(sheet, plate, p.at(Roll::kWrapperKnob), 1.0)) << "the sheet onto the plate";
+    ASSERT_TRUE(p.open(Roll::kWrapperKnob, 1.5));
     expectAt(s->chapatiDish, plate, "the plate");
     const Vec2 stove = f.bowl(518, 355);
     expectAt(s->springStove, stove, "the stove");
     p.tap(fullplay_b::childPoint(s->springStove, stove, f.m, {169, 40}));
-    ASSERT_EQ(p.step(), 119) << "the knob on the stove";
+    ASSERT_EQ(p.step(), Roll::kWrapperCloseUpKnob) << "the knob on the stove";
     expectAt(s->springStoveBT1_B, f.bowl(518, 320), "the close-up knob");
     p.tap(f.bowl(518, 320));
-    EXPECT_EQ(p.step(), 0) << "the close-up knob turns";
+    EXPECT_EQ(p.step(), Roll::kBusy) << "the close-up knob turns";
 
     // The griddle comes in 1 s; the sheet answers at once, cooks 2.5 s, and goes back.
-    ASSERT_TRUE(p.open(120, 0, 4));
-    EXPECT_TRUE(p.carry(plate, f.bowl(516, 377), p.leaves(120), 1.0)) << "the sheet onto the griddle";
+    ASSERT_TRUE(p.open(Roll::kSheetOnGriddle, 0, 4));
+    EXPECT_TRUE(p.carry(plate, f.bowl(516, 377), p.leaves(Roll::kSheetOnGriddle), 1.0)) << "the sheet onto the griddle";
     const double laid = p.now() - p.kFrame;  // the finger lifted a frame after the drop
-    ASSERT_TRUE(p.open(121, 0, 4));
-    EXPECT_NEAR(p.steps.lastTimeOf(121) - laid, 2.5, 0.05);
+    ASSERT_TRUE(p.open(Roll::kWrapperOffGriddle, 0, 4));
+    EXPECT_NEAR(p.steps.lastTimeOf(Roll::kWrapperOffGriddle) - laid, 2.5, 0.05);
     expectAt(s->springPan2, f.bowl(410, 379), "the griddle");
     expectAt(s->rollingFlour1, f.bowl(516, 377), "the cooking sheet");
-    EXPECT_TRUE(p.carry(f.bowl(516, 377), plate, p.at(123))) << "the wrapper back onto the plate";
+    EXPECT_TRUE(p.carry(f.bowl(516, 377), plate, p.at(Roll::kOilPopUp))) << "the wrapper back onto the plate";
 }
 
 struct PanRow {
@@ -186,65 +186,66 @@ void fryTheFilling(Play& p) {
     const Frame& f = p.f;
     // The wrapper leaves (1.65 s) into the pop-up, whose follow-up 2 s in
     // brings the stove: 0.5 s wait, 1.2 s slide.
-    ASSERT_TRUE(p.open(45, 1.7, 8));
-    EXPECT_NEAR(p.between(123, 45), 0.7 + 0.95 + 2, 0.1);
+    ASSERT_TRUE(p.open(Roll::kPanKnob, 1.7, 8));
+    EXPECT_NEAR(p.between(Roll::kOilPopUp, Roll::kPanKnob), 0.7 + 0.95 + 2, 0.1);
     const Vec2 stove = f.bowl(568, 355);
     expectAt(s->springStove, stove, "the stove");
     p.tap(fullplay_b::childPoint(s->springStove, stove, f.m, {169, 40}));
-    ASSERT_EQ(p.step(), 46) << "the knob on the stove";
+    ASSERT_EQ(p.step(), Roll::kPanCloseUpKnob) << "the knob on the stove";
     expectAt(s->springStoveBT1_B, f.bowl(568, 320), "the close-up knob");
     p.tap(f.bowl(568, 320));
-    EXPECT_EQ(p.step(), 0) << "the close-up knob turns";
+    EXPECT_EQ(p.step(), Roll::kBusy) << "the close-up knob turns";
 
     // Oil: the bottle waits 1 s and slides 1 s.
-    ASSERT_TRUE(p.open(47, 2.0, 4));
+    ASSERT_TRUE(p.open(Roll::kOil, 2.0, 4));
     expectAt(s->springPan2, f.bowl(564, 359), "the pan");
-    pourRow(p, {47, &Roll::oil_B, {987, 278}, {0, 50}, 2.0, {690, f.wide({1536, 1024, 768}) ? 460.f : 480.f}, 0});
+    pourRow(p, {Roll::kOil, &Roll::oil_B, {987, 278}, {0, 50}, 2.0, {690, f.wide({1536, 1024, 768}) ? 460.f : 480.f},
+                Roll::kBusy});
 
     // The vegetable bowls, each in for 0.8 or 0.9 s.
     const PanRow vegetables[] = {
-        {48, &Roll::hotDogBowl111_G, {950, 225}, {-50, 35}, 0.8, {700, 535}, 49},
-        {50, &Roll::hotDogBowl111_H, {950, 225}, {-50, 35}, 0.9, {700, 535}, 51},
-        {52, &Roll::hotDogBowl111_E, {950, 225}, {-50, 35}, 0.9, {700, 535}, 53},
-        {54, &Roll::hotDogBowl111_F, {950, 225}, {-50, 35}, 0.9, {700, 535}, 55},
+        {Roll::kCabbage, &Roll::hotDogBowl111_G, {950, 225}, {-50, 35}, 0.8, {700, 535}, Roll::kCabbageIn},
+        {Roll::kCarrot, &Roll::hotDogBowl111_H, {950, 225}, {-50, 35}, 0.9, {700, 535}, Roll::kCarrotIn},
+        {Roll::kChilli, &Roll::hotDogBowl111_E, {950, 225}, {-50, 35}, 0.9, {700, 535}, Roll::kChilliIn},
+        {Roll::kOnion, &Roll::hotDogBowl111_F, {950, 225}, {-50, 35}, 0.9, {700, 535}, Roll::kOnionIn},
     };
     for (const PanRow& row : vegetables) pourRow(p, row);
 
     // The spoon comes in 0.9 s; the frying stages follow the first contact
     // 1.5, 2.5, 3.5 and 4.5 s on, the last setting the sauce step, whose
     // bottle slides in 1.4 s later for 1 s.
-    ASSERT_TRUE(p.open(56, 0.9, 8));
+    ASSERT_TRUE(p.open(Roll::kStirSpoon, 0.9, 8));
     const Vec2 spoon = f.bowl(950, 225);
     expectAt(s->useTool1_C, spoon, "the stirring spoon");
-    const double contact = stir(p, spoon, 57);
-    ASSERT_TRUE(p.steps.reach(58, 8));
-    EXPECT_NEAR(p.steps.lastTimeOf(58) - contact, 4.5, 0.1);
+    const double contact = stir(p, spoon, Roll::kStirVegetables);
+    ASSERT_TRUE(p.steps.reach(Roll::kSauce, 8));
+    EXPECT_NEAR(p.steps.lastTimeOf(Roll::kSauce) - contact, 4.5, 0.1);
 
-    pourRow(p, {58, &Roll::hotDogBowl111_D, {950, 325}, {0, 75}, 1.4 + 1.0, {743, 421}, 0});
-    pourRow(p, {60, &Roll::hotDogBowl111_B, {950, 325}, {0, 80}, 1.0, {755, 450}, 0});
+    pourRow(p, {Roll::kSauce, &Roll::hotDogBowl111_D, {950, 325}, {0, 75}, 1.4 + 1.0, {743, 421}, Roll::kBusy});
+    pourRow(p, {Roll::kSoySauce, &Roll::hotDogBowl111_B, {950, 325}, {0, 80}, 1.0, {755, 450}, Roll::kBusy});
 
     // The garam masala spoon (anchored near its top right) slides in 1 s.
-    ASSERT_TRUE(p.open(62, 1.0, 6));
+    ASSERT_TRUE(p.open(Roll::kGaramMasala, 1.0, 6));
     const Vec2 spoonAt = f.bowl(1103, 318);
     expectAt(s->spoon1, spoonAt, "the measuring spoon");
     expectAt(s->hotDogBowl111, f.bowl(950, 225), "the garam masala bowl");
     const Vec2 spoonMiddle = fullplay_b::boxMiddle(s->spoon1, spoonAt, {0.9f, 0.9f}, 0.7f * f.m);
     p.down(spoonMiddle);
     EXPECT_EQ(s->dragItem, 62);
-    EXPECT_TRUE(p.moveTo(f.aim(f.bowl(567, 550), {-200, -60}), p.leaves(62))) << "the spice over the pan";
+    EXPECT_TRUE(p.moveTo(f.aim(f.bowl(567, 550), {-200, -60}), p.leaves(Roll::kGaramMasala))) << "the spice over the pan";
     p.up();
     expectAt(s->spoon1, f.bowl(817, 571), "the spoon's pouring pose");
 
-    pourRow(p, {222, &Roll::salt, {950, 260}, {0, 0}, 1.5, {685, 560}, 0});
+    pourRow(p, {Roll::kSalt, &Roll::salt, {950, 260}, {0, 0}, 1.5, {685, 560}, Roll::kBusy});
 
     // The spoon again after 0.5 s, for 1 s; the masala's first stir ends the
     // stirring 4.5 s on, and the spoon's 1 s exit brings the filling bowl.
-    ASSERT_TRUE(p.open(63, 1.5, 8));
+    ASSERT_TRUE(p.open(Roll::kStirSpoonAgain, 1.5, 8));
     const Vec2 spoon2 = f.bowl(950, 325);
     expectAt(s->useTool1_C, spoon2, "the stirring spoon");
-    const double masala = stir(p, spoon2, 64);
-    ASSERT_TRUE(p.steps.reach(125, 10));
-    EXPECT_NEAR(p.steps.lastTimeOf(125) - masala, 4.5 + 1, 0.1)
+    const double masala = stir(p, spoon2, Roll::kStirMasala);
+    ASSERT_TRUE(p.steps.reach(Roll::kFill1, 10));
+    EXPECT_NEAR(p.steps.lastTimeOf(Roll::kFill1) - masala, 4.5 + 1, 0.1)
         << "the stir's first call-back ends the stirring, however long the child stirs";
 }
 
@@ -254,25 +255,28 @@ void ladleTheFilling(Play& p) {
     const Frame& f = p.f;
     const Vec2 rest = f.bowl(1000, 360), full = f.bowl(645, 420);
     const float panScales[] = {0.8f, 0.6f, 0.f};
-    for (int scoop = 125, k = 0; scoop < 131; scoop += 2, ++k) {
+    const Roll::Step scoops[3] = {Roll::kFill1, Roll::kFill2, Roll::kFill3};
+    const Roll::Step puts[3] = {Roll::kPut1, Roll::kPut2, Roll::kPut3};
+    for (int k = 0; k < 3; ++k) {
+        const int scoop = scoops[k], put = puts[k];
         SCOPED_TRACE("ladle step " + std::to_string(scoop));
-        ASSERT_TRUE(p.open(scoop, scoop == 125 ? 1.0 : 0));
-        if (scoop == 125) expectAt(s->cmpltMasalBowl, f.bowl(990, 260), "the filling bowl");
+        ASSERT_TRUE(p.open(scoop, k == 0 ? 1.0 : 0));
+        if (k == 0) expectAt(s->cmpltMasalBowl, f.bowl(990, 260), "the filling bowl");
         if (k > 0) {
             EXPECT_NEAR(s->springPan2Oil1->getScale(), panScales[k - 1] * f.m, 0.01) << "the filling left in the pan";
         }
         expectAt(s->useTool1_B, rest, "the ladle");
         p.down(rest);
         EXPECT_EQ(s->dragItem, scoop) << "the ladle answers as soon as the step is set";
-        EXPECT_TRUE(p.moveTo(f.aim(f.bowl(550, 390), {-100, -90}), p.at(scoop + 1))) << "filled in the pan";
+        EXPECT_TRUE(p.moveTo(f.aim(f.bowl(550, 390), {-100, -90}), p.at(put))) << "filled in the pan";
         p.up();
         expectAt(s->useTool1_B, full, "the full ladle");
-        ASSERT_TRUE(p.open(scoop + 1, 0));
+        ASSERT_TRUE(p.open(put, 0));
         p.down(full);
-        EXPECT_EQ(s->dragItem, scoop + 1);
-        EXPECT_TRUE(p.moveTo(f.aim(f.bowl(990, 260), {-100, -90}), p.leaves(scoop + 1))) << "emptied into the bowl";
+        EXPECT_EQ(s->dragItem, put);
+        EXPECT_TRUE(p.moveTo(f.aim(f.bowl(990, 260), {-100, -90}), p.leaves(put))) << "emptied into the bowl";
         p.up();
-        EXPECT_EQ(p.step(), 0);
+        EXPECT_EQ(p.step(), Roll::kBusy);
         expectAt(s->useTool1_B, rest, "the ladle's pouring pose");
     }
 }
@@ -283,17 +287,17 @@ void rollAndFry(Play& p) {
     Roll* s = p.s;
     const Frame& f = p.f;
     // 2.45 s of clearing and 5 s of cover; plate and wrapper wait 0.85 s and slide 0.95 s.
-    ASSERT_TRUE(p.open(132, 0.85 + 0.95, 12));
-    EXPECT_NEAR(p.between(131, 132), 2.45 + 5, 0.1);
+    ASSERT_TRUE(p.open(Roll::kWrapperOnCloth, 0.85 + 0.95, 12));
+    EXPECT_NEAR(p.between(Roll::kFillingDone, Roll::kWrapperOnCloth), 2.45 + 5, 0.1);
     EXPECT_FALSE(s->loddigBg->isVisible());
     const Vec2 plate = f.bowl(990, 490);
     expectAt(s->rollingFlour1, plate, "the wrapper on its plate");
     expectAt(s->springCloth, f.bowl(536, 353), "the cloth");
-    EXPECT_TRUE(p.carry(plate, f.bowl(525, 360), p.leaves(132))) << "the wrapper onto the cloth";
+    EXPECT_TRUE(p.carry(plate, f.bowl(525, 360), p.leaves(Roll::kWrapperOnCloth))) << "the wrapper onto the cloth";
 
     // The spoon and bowl come back (1 s wait, 0.8 s slide); each spoonful answers at once.
     const Vec2 rest = f.bowl(1000, 360);
-    for (int spoonful : {134, 136}) {
+    for (int spoonful : {Roll::kSpoonful1, Roll::kSpoonful2}) {
         SCOPED_TRACE("spoonful step " + std::to_string(spoonful));
         ASSERT_TRUE(p.open(spoonful, 0, 4));
         expectAt(s->useTool1_B, rest, "the ladle");
@@ -306,7 +310,7 @@ void rollAndFry(Play& p) {
 
     // Five taps roll the wrapper up, each answering at once.
     const Vec2 wrapper = f.bowl(520, 355);
-    for (int roll = 67; roll <= 71; ++roll) {
+    for (int roll : {Roll::kRoll1, Roll::kRoll2, Roll::kRoll3, Roll::kRoll4, Roll::kRoll5}) {
         ASSERT_TRUE(p.open(roll, 0, 4)) << "rolling tap " << roll;
         expectAt(s->springOnPan_B, wrapper, "the wrapper");
         p.tap(wrapper);  // the next roll picture, and at once the next tap
@@ -314,8 +318,8 @@ void rollAndFry(Play& p) {
 
     // 1.5 s later the frying stove comes in (0.5 s wait, 1 s slide), the rolls
     // on their dish 0.7 s after it.
-    ASSERT_TRUE(p.open(75, 0.7, 6));
-    EXPECT_NEAR(p.between(72, 75), 1.5 + 1.5, 0.1);
+    ASSERT_TRUE(p.open(Roll::kRollsToPan, 0.7, 6));
+    EXPECT_NEAR(p.between(Roll::kRolled, Roll::kRollsToPan), 1.5 + 1.5, 0.1);
     expectAt(s->springPan2Oil1, f.bowl(514, 361), "the frying pan");
     const Vec2 rolls = f.bowl(960, 355);
     expectAt(s->springOnPan_B, rolls, "the rolls on their dish");
@@ -327,17 +331,17 @@ void rollAndFry(Play& p) {
     // 0.8 s to the first frying picture, 4 s to the second, 5 s to the end,
     // 1 s to the frying tool, which slides in 0.7 s. Nothing gives touch back
     // before then; the tool's arrival does.
-    ASSERT_TRUE(p.open(76, 0.7, 14));
-    EXPECT_NEAR(p.steps.lastTimeOf(76) - frying, 0.8 + 4 + 5 + 1, 0.1);
+    ASSERT_TRUE(p.open(Roll::kFryingTool, 0.7, 14));
+    EXPECT_NEAR(p.steps.lastTimeOf(Roll::kFryingTool) - frying, 0.8 + 4 + 5 + 1, 0.1);
     const Vec2 tool = f.bowl(188, 216);
     expectAt(s->springTool1, tool, "the frying tool");
-    EXPECT_TRUE(p.carry(tool, f.bowl(520, 355), p.at(77))) << "the tool onto the rolls";
+    EXPECT_TRUE(p.carry(tool, f.bowl(520, 355), p.at(Roll::kServe))) << "the tool onto the rolls";
     // The tool waits 0.5 s at the rolls, then the tap lifts them out.
-    ASSERT_TRUE(p.open(77, 0.5));
+    ASSERT_TRUE(p.open(Roll::kServe, 0.5));
     const Vec2 held = f.bowl(639, 365);
     expectAt(s->springTool1, held, "the tool at the rolls");
     p.tap(held);
-    EXPECT_EQ(p.step(), 0);
+    EXPECT_EQ(p.step(), Roll::kBusy);
 }
 
 // The 21 bite spots over the rolls, in the order the bite tests them.
@@ -352,15 +356,15 @@ const Vec2 kBites[21] = {
 void eat(Play& p, double opens) {
     Roll* s = p.s;
     const Frame& f = p.f;
-    ASSERT_TRUE(p.open(29, opens, 20));
+    ASSERT_TRUE(p.open(Roll::kEating, opens, 20));
     const Vec2 rolls = f.bowl(568, 355);
     expectAt(s->springOnPan_B, rolls, "the rolls on the dish");
     expectAt(s->springDish, f.bowl(568, 345), "the dish");
     std::vector<Vec2> spots;
     for (Vec2 b : kBites) spots.push_back(f.bowl(b.x, b.y));
     fullplay_b::biteEverySpot(p, s->springOnPan_B, rolls, f.m, spots, [s](int i) { return s->eatSpots[i]; });
-    ASSERT_EQ(p.step(), 30) << "the rolls are eaten";
-    ASSERT_TRUE(p.open(30, 1.7));
+    ASSERT_EQ(p.step(), Roll::kEaten) << "the rolls are eaten";
+    ASSERT_TRUE(p.open(Roll::kEaten, 1.7));
 }
 
 class SpringRollPlayedByTouch : public ::testing::TestWithParam<wok::Size> {};
@@ -372,7 +376,7 @@ TEST_P(SpringRollPlayedByTouch, FromThePickerToEatingAgainAndBack) {
     // interstitial is asked for before the back button.
     fullplay_b::playCourse<Roll>(
         h, {kSpringRollPage, {mixTheDough, makeTheWrapper, fryTheFilling, ladleTheFilling, rollAndFry}, eat, 0.7 + 3.4,
-            1.2, {568, 370}, 29, 0, true});
+            1.2, {568, 370}, Roll::kEating, 0, true});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SpringRollPlayedByTouch, fullplay_b::windows(), recipe_play::sizeName);

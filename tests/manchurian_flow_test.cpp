@@ -503,8 +503,8 @@ TEST(ManchurianFlow, TheFryingCoverBringsTheStoveAndAsksForOneInterstitial) {
     }
 
     cook.until([&] { return h.now() - up >= 0.8 - 0.5 * kFrame; }, 1);
-    EXPECT_AT(s->mixBowl, s->DecorPoint(-300, 355), 0.5f);
-    EXPECT_AT(s->trayBoard, s->DecorPoint(-300, 355), 0.5f);
+    EXPECT_AT(s->mixBowl, s->DecorPoint(-500, 355), 0.5f);
+    EXPECT_AT(s->trayBoard, s->DecorPoint(-500, 355), 0.5f);
     // The stove arrives 1.7 s after the cover went up; its knob waits for the cover.
     ASSERT_TRUE(cook.until([s] { return s->tutorialHand->isVisible(); }, 1.2f));
     EXPECT_NEAR(h.now() - up, 1.7, 1.5 * kFrame);
@@ -629,8 +629,8 @@ const Expect kArrivals[] = {
     {M::kBall1Take, 1, &M::spoon, At::Decoration, {kParkX, 355}},
     {M::kBall1Take, 1, &M::panTarget, At::Decoration, {-500, 355}},
     {M::kFryKnob, 1, &M::stove, At::Decoration, {568, 270}, "New_StoveOff.png"},
-    {M::kFryKnob, 1, &M::mixBowl, At::Decoration, {-300, 355}},
-    {M::kFryKnob, 1, &M::trayBoard, At::Decoration, {-300, 355}},
+    {M::kFryKnob, 1, &M::mixBowl, At::Decoration, {-500, 355}},
+    {M::kFryKnob, 1, &M::trayBoard, At::Decoration, {-500, 355}},
     {M::kFryOil, 1, &M::fryPan, At::Decoration, {570, 420}, "New_Frechfries_Pan.png"},
     {M::kFryOil, 1, &M::fryPanFront, At::Decoration, {570, 420}},
     {M::kFryOil, 1, &M::oilBottle, At::Decoration, {135, 260}},

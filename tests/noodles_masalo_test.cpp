@@ -32,10 +32,14 @@ using noodles_masalo_play::kSpatulaOffset;
 using noodles_masalo_play::script;
 using noodles_masalo_play::stepIs;
 
-// The values of stepIndex in the order the scene passes them (0: busy between steps).
+// The values of stepIndex in the order the scene passes them (kBusy between steps).
 const std::vector<int> kExpectedSteps = {
-    500, 45, 46, 0, 47, 0, 48, 49, 0, 52, 53, 0, 54, 55, 0, 56, 57, 65, 66, 67, 68,
-    58, 0, 60, 0, 62, 0, 2000, 2001, 2002, 63, 64, 0, 71, 72, 73, 74, 73, 74};
+    S::kFirstCover, S::kStoveKnob, S::kCloseUpKnob, S::kBusy, S::kOil, S::kBusy, S::kCapsicum,
+    S::kCapsicumTipped, S::kBusy, S::kGreenChili, S::kGreenChiliTipped, S::kBusy, S::kOnion, S::kOnionTipped,
+    S::kBusy, S::kSpatula, S::kStirring, S::kNoodlesIn, S::kNoodlesTap, S::kNoodlesDrag, S::kNoodlesTipped,
+    S::kKetchup, S::kBusy, S::kSoySauce, S::kBusy, S::kVinegar, S::kBusy, S::kSalt, S::kSaltDrag,
+    S::kSaltShaken, S::kSpatula2, S::kFinalStirring, S::kBusy, S::kMixed, S::kSecondCover, S::kEating,
+    S::kEaten, S::kEating, S::kEaten};
 
 using recipe_play::sizeName;
 

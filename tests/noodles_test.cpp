@@ -31,12 +31,18 @@ const Size kWindows[] = {{1136, 640}, {2048, 1536}};
 
 using recipe_play::sizeName;
 
-// The values in order of play, as seen frame by frame. 15, 18 and 205 are
-// passed inside one handler (the last stirring move, the machine button's tap
-// with its hand, the last press with its hand) and never last a frame.
-const std::vector<int> kOrderOfPlay = {0,  1,  2,  3,  4,  2,  3,  4,  5,   6,   7,   8,   9,   10,  11, 12,
-                                       13, 14, 16, 200, 201, 202, 203, 204, 17, 19, 20, 21, 22, 23, 24, 25,
-                                       26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39};
+// The values in order of play, as seen frame by frame. kDoughMade, kMachineOn
+// and kPressedFlat are passed inside one handler (the last stirring move, the
+// machine button's tap with its hand, the last press with its hand) and never
+// last a frame.
+const std::vector<int> kOrderOfPlay = {
+    N::kLoading, N::kSpoonTap, N::kSpoonToFlour, N::kSpoonfulToBowl, N::kSpoonfulIn, N::kSpoonToFlour,
+    N::kSpoonfulToBowl, N::kSpoonfulIn, N::kSaltComing, N::kSaltTap, N::kSaltDrag, N::kSalted, N::kEggTap,
+    N::kCupTap, N::kCupDrag, N::kWatered, N::kStirrerTap, N::kStirring, N::kMachineComing, N::kDoughOut,
+    N::kBall, N::kPressedOnce, N::kPressedTwice, N::kPressedThrice, N::kMachineButton, N::kDoughTap,
+    N::kDoughDrag, N::kDoughIn, N::kNoodlesOut, N::kNoodlesDone, N::kStoveKnob, N::kPotIn, N::kPotCupTap,
+    N::kPotCupDrag, N::kPotWatered, N::kDishIn, N::kDishTap, N::kDishDrag, N::kNoodlesInPot, N::kBoiling,
+    N::kPotTap, N::kPotDrag, N::kPotPour, N::kWaterOut, N::kNoodlesJumped, N::kPotAway};
 
 using play::kAllWindows;
 using play::kMainWindows;
@@ -44,9 +50,9 @@ using play::kMainWindows;
 // Every place the scene parks a shown object off stage, on this window.
 play::ParkingWatch parkingWatch(N* s, Size w) {
     auto d = [w](float x, float y) { return decorationPoint(w, x, y); };
-    std::vector<Vec2> points{d(1750, 255), d(-550, 330), d(-550, 565)};
+    std::vector<Vec2> points{d(1750, 255), d(-550, 330), d(-600, 565), d(-600, 403)};
     for (float y : std::initializer_list<float>{175, 230, 245, 255, 274, 350, 355, 390, 460, 495, 497})
-        points.push_back(d(N::kParkRightX, y));
+        points.push_back(d(N::kParkFarX, y));
     for (float y : std::initializer_list<float>{200, 280, 330, 350, 403}) points.push_back(d(-500, y));
     play::ParkingWatch watch(s, w, points);
     watch.ignore(s->background2);  // the sky above the table reaches down into the window
@@ -111,23 +117,35 @@ struct HandHint {
 };
 constexpr float kNoHand = 0;  // t of an invitation without a hand
 
-// By invitation, in order of play (2 and 3 come twice); every loop's points
+// By invitation, in order of play (the spoon's two drags come twice); every loop's points
 // by the decoration mapping, as the things it points at. A tap that picks a
 // tool up leaves the hand running, so the drag after it shows the same loop.
 const HandHint kHandHints[] = {
-    {1, 820, 235, 895, 445, 1},      {2, 820, 235, 895, 445, 1},
-    {3, 873, 335, 485, 510, 1.3f},   {2, 570, 515, 960, 320, 1.3f},
-    {3, 873, 335, 485, 510, 1.3f},   {6, 875, 355, 470, 515, 1},
-    {7, 875, 355, 470, 515, 1},      {9, 815, 360, 755, 360, 0.6f},
-    {10, 915, 360, 470, 535, 1.2f},  {11, 915, 360, 470, 535, 1.2f},
-    {13, 0, 0, 0, 0, kNoHand},       {14, 0, 0, 0, 0, kNoHand},
-    {200, 205, 335, 490, 305, 1},   {202, 400, 305, 460, 305, 0.6f},
-    {203, 400, 305, 460, 305, 0.6f}, {204, 400, 305, 460, 305, 0.6f},
-    {17, 730, 170, 670, 170, 0.6f}, {19, 500, 250, 845, 425, 1.2f},
-    {24, 320, 160, 260, 160, 0.6f},  {26, 915, 360, 350, 490, 1.2f},
-    {27, 915, 360, 350, 490, 1.2f},  {30, 885, 230, 385, 445, 1.2f},
-    {31, 885, 230, 385, 445, 1.2f}, {34, 385, 285, 765, 425, 1},
-    {35, 385, 285, 765, 425, 1},
+    {N::kSpoonTap, 820, 235, 895, 445, 1},
+    {N::kSpoonToFlour, 820, 235, 895, 445, 1},
+    {N::kSpoonfulToBowl, 873, 335, 485, 510, 1.3f},
+    {N::kSpoonToFlour, 570, 515, 960, 320, 1.3f},
+    {N::kSpoonfulToBowl, 873, 335, 485, 510, 1.3f},
+    {N::kSaltTap, 875, 355, 470, 515, 1},
+    {N::kSaltDrag, 875, 355, 470, 515, 1},
+    {N::kEggTap, 815, 360, 755, 360, 0.6f},
+    {N::kCupTap, 915, 360, 470, 535, 1.2f},
+    {N::kCupDrag, 915, 360, 470, 535, 1.2f},
+    {N::kStirrerTap, 0, 0, 0, 0, kNoHand},
+    {N::kStirring, 0, 0, 0, 0, kNoHand},
+    {N::kDoughOut, 205, 335, 490, 305, 1},
+    {N::kPressedOnce, 400, 305, 460, 305, 0.6f},
+    {N::kPressedTwice, 400, 305, 460, 305, 0.6f},
+    {N::kPressedThrice, 400, 305, 460, 305, 0.6f},
+    {N::kMachineButton, 730, 170, 670, 170, 0.6f},
+    {N::kDoughTap, 500, 250, 845, 425, 1.2f},
+    {N::kStoveKnob, 320, 160, 260, 160, 0.6f},
+    {N::kPotCupTap, 915, 360, 350, 490, 1.2f},
+    {N::kPotCupDrag, 915, 360, 350, 490, 1.2f},
+    {N::kDishTap, 885, 230, 385, 445, 1.2f},
+    {N::kDishDrag, 885, 230, 385, 445, 1.2f},
+    {N::kPotTap, 385, 285, 765, 425, 1},
+    {N::kPotDrag, 385, 285, 765, 425, 1},
 };
 
 class NoodlesHand : public ::testing::TestWithParam<Size> {};
@@ -248,10 +266,10 @@ const play::LayoutRow<N> kLayout[] = {
     {"stove", &N::stove, Place::Scaled, -500, 200, Scale::Min, 1, 1},
     {"stoveFlame", &N::stoveFlame, Place::Local, 166, 175, Scale::AsGiven, 1, 1},
     {"stoveKnob", &N::stoveKnob, Place::Local, 167, 50, Scale::AsGiven, 1, 1},
-    {"panBack", &N::panBack, Place::Scaled, -500, 403, Scale::Min, 0.85f, 0.85f},
+    {"panBack", &N::panBack, Place::Scaled, -600, 403, Scale::Min, 0.85f, 0.85f},
     {"panNoodlesA", &N::panNoodlesA, Place::Local, 358, 125, Scale::AsGiven, 0, 0},
     {"panNoodlesB", &N::panNoodlesB, Place::Local, 356, 120, Scale::AsGiven, 0, 0},
-    {"panFront", &N::panFront, Place::Scaled, -500, 403, Scale::Min, 0.85f, 0.85f},
+    {"panFront", &N::panFront, Place::Scaled, -600, 403, Scale::Min, 0.85f, 0.85f},
     {"boilPanBack", &N::boilPanBack, Place::Scaled, 1700, 230, Scale::Min, 1, 1},
     {"boilPanNoodles", &N::boilPanNoodles, Place::Local, 67, 127, Scale::AsGiven, 0, 0},
     {"boilPanFront", &N::boilPanFront, Place::Scaled, 1700, 230, Scale::Min, 1, 1},
@@ -323,50 +341,50 @@ TEST(Noodles, CoverHoldsTouchOffForFiveSecondsThenTheBowlsComeIn) {
     EXPECT_TRUE(s->loadingBackground->isVisible());
     EXPECT_FALSE(s->isTouchEnabled());
     play.wait(4.9f);
-    EXPECT_EQ(s->stepIndex, 0);
+    EXPECT_EQ(s->stepIndex, N::kLoading);
     EXPECT_TRUE(s->loadingTitle->isVisible());
     play.wait(0.2f);
-    EXPECT_EQ(s->stepIndex, 1);
+    EXPECT_EQ(s->stepIndex, N::kSpoonTap);
     EXPECT_FALSE(s->loadingBackground->isVisible());
     EXPECT_FALSE(s->loadingTitle->isVisible());
     // The spoon arrives with the hand; touch comes on with it.
-    EXPECT_TRUE(play.await(1, s->spoon, 3));
+    EXPECT_TRUE(play.await(N::kSpoonTap, s->spoon, 3));
     EXPECT_TRUE(s->hand->isVisible());
 }
 
 // --- flour: two spoonfuls, the second without a tap
 
 TEST_F(NoodlesAt, TwoSpoonfulsTheSecondWithoutATap) {
-    openAndPlayTo(2);
+    openAndPlayTo(N::kSpoonToFlour);
     EXPECT_EQ(s->flourBowlFlour->getTag(), 1);
     // Each scoop leaves less flour in its bowl.
     struct Left { float scale; Vec2 at; };
     const Left left[] = {{0.9f, {138, 118}}, {0.75f, {138, 108}}};
     int scoops = 0;
     play.onInvited = [&](int step) {
-        if (step != 3) return;
+        if (step != N::kSpoonfulToBowl) return;
         ASSERT_LT(scoops, 2);
         EXPECT_NEAR(s->flourBowlFlour->getScale(), left[scoops].scale, 1e-4);
         EXPECT_EQ(s->flourBowlFlour->getPosition(), left[scoops].at);
         EXPECT_TRUE(s->spoonFlour->isVisible());
         ++scoops;
     };
-    play.playTo(6);
+    play.playTo(N::kSaltTap);
     EXPECT_EQ(scoops, 2);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(s->flourBowlFlour->getTag(), 3);
     EXPECT_EQ(s->bowlFlour->getTag(), 3);
-    const std::vector<int> flour = {2, 3, 4, 2, 3, 4, 5, 6};
-    auto from = std::find(play.steps().begin(), play.steps().end(), 2);
+    const std::vector<int> flour = {N::kSpoonToFlour, N::kSpoonfulToBowl, N::kSpoonfulIn, N::kSpoonToFlour, N::kSpoonfulToBowl, N::kSpoonfulIn, N::kSaltComing, N::kSaltTap};
+    auto from = std::find(play.steps().begin(), play.steps().end(), N::kSpoonToFlour);
     EXPECT_EQ(std::vector<int>(from, play.steps().end()), flour);
     EXPECT_NEAR(s->bowlFlour->getScale(), 0.8f, 1e-4);
 }
 
 TEST_F(NoodlesOnATablet, TheSpoonFollowsTheFingerAndTakesFlourOnlyAtTheFlourBowl) {
-    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(2));
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(N::kSpoonToFlour));
     // A tap on the spoon once it is picked up changes nothing.
     play.tap(s->spoon);
-    EXPECT_EQ(s->stepIndex, 2);
+    EXPECT_EQ(s->stepIndex, N::kSpoonToFlour);
     const Vec2 away[] = {s->DecorPoint(150, 120), s->DecorPoint(300, 560), s->DecorPoint(600, 100)};
     play.down(play.view(away[0]));
     for (Vec2 p : away) {
@@ -375,22 +393,22 @@ TEST_F(NoodlesOnATablet, TheSpoonFollowsTheFingerAndTakesFlourOnlyAtTheFlourBowl
         EXPECT_NEAR(s->spoon->getPosition().distance(want), 0, 0.01f);
     }
     play.up(play.view(away[2]));
-    EXPECT_EQ(s->stepIndex, 2);
+    EXPECT_EQ(s->stepIndex, N::kSpoonToFlour);
     EXPECT_EQ(s->flourBowlFlour->getTag(), 1);
     EXPECT_EQ(s->spoonFlour->getScale(), 0);
     EXPECT_TRUE(s->isTouchEnabled());
     // Carried on to the flour afterwards, it scoops as usual.
     EXPECT_TRUE(play.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack)));
-    EXPECT_EQ(s->stepIndex, 3);
+    EXPECT_EQ(s->stepIndex, N::kSpoonfulToBowl);
 }
 
 // --- the salt: what the child sees and hears while it pours
 
 TEST_F(NoodlesOnATablet, TheSaltPoursWithItsSoundsAndBurstsThenTheEggBoxComes) {
-    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(7));
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(N::kSaltDrag));
     h.audio().clear();
     ASSERT_TRUE(play.dragOnto(s->saltBowl, s->saltBowl, s->DecorPoint(470, 515)));
-    ASSERT_EQ(s->stepIndex, 8);
+    ASSERT_EQ(s->stepIndex, N::kSalted);
     const double t0 = play.droppedAt;
 
     struct Burst { wok::Ptr<ParticleSystem> ps; double from, to; };
@@ -413,7 +431,7 @@ TEST_F(NoodlesOnATablet, TheSaltPoursWithItsSoundsAndBurstsThenTheEggBoxComes) {
         }
         while (heard.size() < h.audio().effects.size()) heard.push_back({h.audio().effects[heard.size()].file, t});
         if (touchBack < 0 && s->isTouchEnabled()) touchBack = t;
-        if (eggBoxAt < 0 && s->stepIndex == 9) eggBoxAt = t;
+        if (eggBoxAt < 0 && s->stepIndex == N::kEggTap) eggBoxAt = t;
     }
     const double frame = 1.5 / 60;
     ASSERT_EQ(bursts.size(), 2u);
@@ -434,7 +452,7 @@ TEST_F(NoodlesOnATablet, TheSaltPoursWithItsSoundsAndBurstsThenTheEggBoxComes) {
     EXPECT_NEAR(eggBoxAt, 4.3, frame);
     EXPECT_NEAR(touchBack, 4.3 + 0.8, frame);
     EXPECT_FALSE(s->saltBowl->isVisible());
-    EXPECT_EQ(s->stepIndex, 9);
+    EXPECT_EQ(s->stepIndex, N::kEggTap);
     EXPECT_EQ(s->eggBox->getPosition(), s->DecorPoint(930, 355));
     EXPECT_NEAR(s->bowlSalt->getScale(), 0.85f, 1e-4);
 }
@@ -449,7 +467,7 @@ struct StirCase {
 class NoodlesStirring : public NoodlesPlayed<::testing::TestWithParam<StirCase>> {};
 
 TEST_P(NoodlesStirring, TheDoughIsDoneAtTheHundredthMoveOverTheBowl) {
-    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(14));
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(N::kStirring));
     const auto& bursts = GetParam().bursts;
     play.stirDown();
     int moves = 0;
@@ -459,7 +477,7 @@ TEST_P(NoodlesStirring, TheDoughIsDoneAtTheHundredthMoveOverTheBowl) {
             // Off the bowl the spin pauses and the count stays.
             EXPECT_EQ(s->stirCount, moves * N::kStirsPerMove);
             EXPECT_EQ(s->mixingBowl->getNumberOfRunningActions(), 0u);
-            EXPECT_EQ(s->stepIndex, 14);
+            EXPECT_EQ(s->stepIndex, N::kStirring);
         }
         const int last = bursts[b];
         play.stirMoves(last - 1);
@@ -468,14 +486,14 @@ TEST_P(NoodlesStirring, TheDoughIsDoneAtTheHundredthMoveOverTheBowl) {
         if (last > 1) {
             EXPECT_GT(s->mixingBowl->getNumberOfRunningActions(), 0u);
         }
-        EXPECT_EQ(s->stepIndex, 14) << "done after only " << moves << " moves";
+        EXPECT_EQ(s->stepIndex, N::kStirring) << "done after only " << moves << " moves";
         play.stirMoves(1);
         ++moves;
     }
     play.stirUp();
     EXPECT_EQ(moves, 100);
     EXPECT_EQ(s->stirCount, N::kDoughDone);
-    EXPECT_EQ(s->stepIndex, 16);
+    EXPECT_EQ(s->stepIndex, N::kMachineComing);
     EXPECT_TRUE(s->doughBowlDough->isVisible());
     EXPECT_FALSE(s->bowlFlour->isVisible());
     // Further moves change nothing.
@@ -492,22 +510,22 @@ INSTANTIATE_TEST_SUITE_P(Bursts, NoodlesStirring,
                          [](const ::testing::TestParamInfo<StirCase>& i) { return std::string(i.param.name); });
 
 TEST_F(NoodlesAt, NinetyNineStirsAreNotEnough) {
-    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(14));
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(N::kStirring));
     play.stirDown();
     play.stirMoves(99);
     play.stirUp();
     play.wait(3);
-    EXPECT_EQ(s->stepIndex, 14);
+    EXPECT_EQ(s->stepIndex, N::kStirring);
     EXPECT_EQ(s->stirCount, 198);
     EXPECT_FALSE(s->doughBowlDough->isVisible());
     // Picking the stirring up again later finishes it with one move.
     play.stirDown();
     play.stirMoves(1);
     play.stirUp();
-    EXPECT_EQ(s->stepIndex, 16);
+    EXPECT_EQ(s->stepIndex, N::kMachineComing);
 }
 
-// --- the dough ball: tap or drag at 201, then three presses
+// --- the dough ball: tap or drag it (kBall), then three presses
 
 struct BallCase {
     const char* name;
@@ -521,19 +539,19 @@ protected:
 
 TEST_P(NoodlesDoughBall, TapOrDragLeavesTheBowlThenThreePressesFlattenIt) {
     const auto [window, ball] = GetParam();
-    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(200));
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(N::kDoughOut));
     if (ball.drag) {
         ASSERT_TRUE(play.dragOnto(s->doughBowlDough, s->doughMix, s->PlainPoint(490, 305)));
         EXPECT_EQ(s->doughMix->getPosition(), s->DecorPoint(490, 305));
     } else {
         play.tap(s->doughBowlDough);
-        ASSERT_EQ(s->stepIndex, 201);
+        ASSERT_EQ(s->stepIndex, N::kBall);
         EXPECT_EQ(s->doughMix->getPosition(), s->DecorPoint(180, 330));
         play.wait(0.5f);
         play.tap(s->doughMix);
     }
-    ASSERT_EQ(s->stepIndex, 202);
-    for (int press : {203, 204, 17}) {
+    ASSERT_EQ(s->stepIndex, N::kPressedOnce);
+    for (int press : {N::kPressedTwice, N::kPressedThrice, N::kMachineButton}) {
         play.wait(0.4f);
         play.tap(s->doughMix);
         EXPECT_EQ(s->stepIndex, press);
@@ -546,11 +564,11 @@ TEST_P(NoodlesDoughBall, TapOrDragLeavesTheBowlThenThreePressesFlattenIt) {
     EXPECT_TRUE(s->hand->isVisible());
 
     // Into the machine: the dough keeps its pressed width and stretches as it sinks.
-    play.skipTo(17);
-    play.playTo(19);
+    play.skipTo(N::kMachineButton);
+    play.playTo(N::kDoughTap);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(play.dragOnto(s->doughMix, s->doughMix, s->DecorPoint(860, 430)));
-    ASSERT_EQ(s->stepIndex, 21);
+    ASSERT_EQ(s->stepIndex, N::kDoughIn);
     EXPECT_NEAR(s->doughMix->getScaleX(), 0.3f * s->scaleMin, 0.02f);
     EXPECT_EQ(s->doughMix->getLocalZOrder(), 2);
     play.wait(1.45f);
@@ -558,7 +576,7 @@ TEST_P(NoodlesDoughBall, TapOrDragLeavesTheBowlThenThreePressesFlattenIt) {
     EXPECT_NEAR(s->doughMix->getScaleY(), 0.7f * s->scaleMin, 0.02f);
     play.wait(0.1f);
     EXPECT_FALSE(s->doughMix->isVisible());
-    EXPECT_EQ(s->stepIndex, 22);
+    EXPECT_EQ(s->stepIndex, N::kNoodlesOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, NoodlesDoughBall,
@@ -572,55 +590,55 @@ INSTANTIATE_TEST_SUITE_P(Ways, NoodlesDoughBall,
 // --- the egg
 
 TEST_F(NoodlesOnATablet, TheEggCracksIntoTheBowlAndTheCupArrivesInTheSameStep) {
-    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(9));
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(N::kEggTap));
     play.tap(s->eggBox);
-    EXPECT_EQ(s->stepIndex, 10);
+    EXPECT_EQ(s->stepIndex, N::kCupTap);
     EXPECT_EQ(s->eggBox->getFileName(), "burger_screen1_item61.png");
     play.wait(2.6f);
-    EXPECT_EQ(s->stepIndex, 10);
+    EXPECT_EQ(s->stepIndex, N::kCupTap);
     EXPECT_TRUE(s->bowlEgg->isVisible());
     // The yolk sits in the bowl at the art's own size: on the window it goes
     // with scaleMin, as everything else does.
     EXPECT_NEAR(s->bowlEgg->getScale() * s->mixingBowl->getScale(), s->scaleMin, 1e-4);
-    EXPECT_TRUE(play.await(10, s->waterCupBack, 3));
+    EXPECT_TRUE(play.await(N::kCupTap, s->waterCupBack, 3));
     EXPECT_EQ(s->waterCupBack->getPosition(), s->DecorPoint(930, 355));
 }
 
 // --- the machine's hum
 
 TEST_F(NoodlesAt, TheMachineHumsEveryFiveSecondsUntilTheStoveComes) {
-    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(17));
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(N::kMachineButton));
     const std::string hum = "OvenSound.mp3";
     EXPECT_EQ(h.audio().countEffect(hum), 0u);
     play.tap(s->machineButton);
-    EXPECT_EQ(s->stepIndex, 19);
+    EXPECT_EQ(s->stepIndex, N::kDoughTap);
     EXPECT_EQ(h.audio().countEffect(hum), 1u);
     EXPECT_EQ(s->machineButton->getFileName(), "Noodles_Machine_BT1.png");
     play.wait(5.05f);
     EXPECT_EQ(h.audio().countEffect(hum), 2u);
-    play.skipTo(19);
-    play.playTo(24);
+    play.skipTo(N::kDoughTap);
+    play.playTo(N::kStoveKnob);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     const size_t hums = h.audio().countEffect(hum);
     EXPECT_GE(hums, 2u);
     EXPECT_GT(h.audio().stopAllCount, 0);
     // The player may take their time at the stove: no more hum.
     play.wait(12);
-    EXPECT_EQ(s->stepIndex, 24);
+    EXPECT_EQ(s->stepIndex, N::kStoveKnob);
     EXPECT_EQ(h.audio().countEffect(hum), hums);
 }
 
 // --- the boiling clock
 
 TEST_F(NoodlesAt, TheClockCountsFromEightToZeroOneTickASecondWithItsSound) {
-    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(31));
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(N::kDishDrag));
     ASSERT_TRUE(play.dragOnto(s->noodleDish, s->noodleDish, s->PlainPoint(385, 445)));
     EXPECT_FALSE(s->isTouchEnabled());
 
     std::vector<std::string> shown;
     std::vector<double> at;
     std::vector<size_t> sounds;
-    for (int f = 0; f < 15 * 60 && s->stepIndex != 34; ++f) {
+    for (int f = 0; f < 15 * 60 && s->stepIndex != N::kPotTap; ++f) {
         play.frame();
         if (s->timerLabel->isVisible() && (shown.empty() || shown.back() != s->timerLabel->getString())) {
             shown.push_back(s->timerLabel->getString());
@@ -643,7 +661,7 @@ TEST_F(NoodlesAt, TheClockCountsFromEightToZeroOneTickASecondWithItsSound) {
 class NoodlesLongFrame : public NoodlesPlayed<::testing::TestWithParam<float>> {};
 
 TEST_P(NoodlesLongFrame, TheDrainingCallBacksComeInTheirTimeOrder) {
-    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(35));
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(N::kPotDrag));
     // The drop, then one frame of several seconds while the finger is up.
     const int before = s->stepIndex;
     const Vec2 start = h.viewPointOf(s->panBack);
@@ -652,11 +670,11 @@ TEST_P(NoodlesLongFrame, TheDrainingCallBacksComeInTheirTimeOrder) {
     const Vec2 to = play.view(sifter);
     for (int i = 1; i <= 40 && s->stepIndex == before; ++i)
         h.move(start + (to - start) * (float(i) / 40));
-    ASSERT_EQ(s->stepIndex, 36);
+    ASSERT_EQ(s->stepIndex, N::kPotPour);
     wok::TouchDispatcher::instance().touchesEnded({{0, to}});
     h.frame(GetParam());
     play.note();
-    EXPECT_EQ(s->stepIndex, 39);
+    EXPECT_EQ(s->stepIndex, N::kPotAway);
     EXPECT_EQ(s->panBack->getLocalZOrder(), 3);
     EXPECT_EQ(s->panFront->getLocalZOrder(), 2);
     EXPECT_FALSE(s->pourStream->isVisible());
@@ -673,40 +691,40 @@ INSTANTIATE_TEST_SUITE_P(Seconds, NoodlesLongFrame, ::testing::Values(3.96f, 4.5
                          });
 
 TEST_F(NoodlesAt, AfterThePourTouchStaysOnAndNothingMoves) {
-    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(35));
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(N::kPotDrag));
     ASSERT_TRUE(play.dragOnto(s->panBack, s->panBack, worldCentre(s->sifterBack)));
-    EXPECT_EQ(s->stepIndex, 36);
+    EXPECT_EQ(s->stepIndex, N::kPotPour);
     EXPECT_TRUE(s->isTouchEnabled());
     const Vec2 pan = s->panBack->getPosition();
     play.down(h.viewPointOf(s->background1));
     play.move(h.viewPointOf(s->background1) + Vec2(40, 40));
     play.up(h.viewPointOf(s->background1));
     EXPECT_EQ(s->panBack->getPosition(), pan);
-    ASSERT_TRUE(play.until([&] { return s->stepIndex == 37; }, 3.5f));
+    ASSERT_TRUE(play.until([&] { return s->stepIndex == N::kWaterOut; }, 3.5f));
     play.tap(s->panBack);
     play.tap(s->sifterBack);
-    EXPECT_EQ(s->stepIndex, 37);
+    EXPECT_EQ(s->stepIndex, N::kWaterOut);
 }
 
 // --- a tool picked up while it still slides in
 
 TEST_F(NoodlesAt, ACupTakenWhileItSlidesInPoursWhereItIsDropped) {
-    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(24));
+    ASSERT_NO_FATAL_FAILURE(openAndPlayTo(N::kStoveKnob));
     play.tap(s->stoveKnob);
-    ASSERT_TRUE(play.until([&] { return s->stepIndex == 26; }, 5));
+    ASSERT_TRUE(play.until([&] { return s->stepIndex == N::kPotCupTap; }, 5));
     // Touch is on while the refilled cup is still on its way in: a quick child
     // grabs it as soon as it shows and pours before it would have arrived.
     ASSERT_TRUE(play.until([&] { return worldCentre(s->waterCupBack).x < h.window().width - 50; }, 1));
     ASSERT_GT(s->waterCupBack->getNumberOfRunningActions(), 0u);
     ASSERT_TRUE(s->isTouchEnabled());
     play.tap(s->waterCupBack);
-    ASSERT_EQ(s->stepIndex, 27);
+    ASSERT_EQ(s->stepIndex, N::kPotCupDrag);
     ASSERT_TRUE(play.dragOnto(s->waterCupBack, s->waterCupBack, s->DecorPoint(350, 490), 0.1f));
-    EXPECT_EQ(s->stepIndex, 28);
+    EXPECT_EQ(s->stepIndex, N::kPotWatered);
     play.wait(1);
     EXPECT_EQ(s->waterCupBack->getPosition(), s->DecorPoint(480, 590));
     EXPECT_EQ(s->waterCupFront->getPosition(), s->DecorPoint(480, 590));
-    play.skipTo(30);
+    play.skipTo(N::kDishTap);
     play.playTo(-1);
     EXPECT_TRUE(play.until([&] { return h.currentLayerName() == "NoodlesMasalo"; }, 8));
 }
@@ -754,7 +772,7 @@ TEST_P(NoodlesMenu, LikeShareAndMusicWorkAndTheRecipeGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, NoodlesMenu,
-                         ::testing::Values(1, 2, 3, 7, 10, 11, 14, 200, 202, 17, 19, 24, 27, 31, 34, 35),
+                         ::testing::Values(N::kSpoonTap, N::kSpoonToFlour, N::kSpoonfulToBowl, N::kSaltDrag, N::kCupTap, N::kCupDrag, N::kStirring, N::kDoughOut, N::kPressedOnce, N::kMachineButton, N::kDoughTap, N::kStoveKnob, N::kPotCupDrag, N::kDishDrag, N::kPotTap, N::kPotDrag),
                          [](const ::testing::TestParamInfo<int>& i) { return "Step" + std::to_string(i.param); });
 
 class NoodlesBack : public NoodlesPlayed<::testing::TestWithParam<int>> {
@@ -774,11 +792,11 @@ TEST_P(NoodlesBack, BackAsksForAnInterstitialAndReturnsToThePicker) {
     EXPECT_EQ(NEXT, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, NoodlesBack, ::testing::Values(1, 14, 24, 34),
+INSTANTIATE_TEST_SUITE_P(Steps, NoodlesBack, ::testing::Values(N::kSpoonTap, N::kStirring, N::kStoveKnob, N::kPotTap),
                          [](const ::testing::TestParamInfo<int>& i) { return "Step" + std::to_string(i.param); });
 
 TEST_F(NoodlesAt, WithTheMenuClosedTheStackOnlyOpensIt) {
-    openAndPlayTo(1);
+    openAndPlayTo(N::kSpoonTap);
     play.tap(s->settingsButton);
     EXPECT_EQ(s->isMenuOpen, 1);
     EXPECT_EQ(h.countHostCalls("RateGame") + h.countHostCalls("Share"), 0u);

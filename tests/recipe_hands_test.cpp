@@ -16,6 +16,7 @@
 #include "play/hand_rows_salad.h"
 #include "play/hand_rows_soup.h"
 #include "play/hand_rows_springroll.h"
+#include "play/hand_rows_szechwan.h"
 #include "play/window_cases.h"
 
 namespace {
@@ -31,6 +32,7 @@ const std::vector<hand_rows::Row>& allRows() {
             hand_rows::noodlesRows(),
             hand_rows::chowmeinRows(),
             hand_rows::soupRows(),
+            hand_rows::szechwanRows(),
         };
         for (const auto& dish : dishes) r.insert(r.end(), dish.begin(), dish.end());
         return r;

@@ -32,9 +32,13 @@ using recipe_play::sizeName;
 using recipe_play::windowName;
 
 // The values the recipe passes, in order, without the 0s between them.
-const std::vector<int> kExpectedSteps = {1,   113, 45,  46,  47,  48,  49,  50,  51,  52,  53,  54,  55,
-                                         256, 257, 260, 261, 56,  57,  58,  60,  62,  222, 124, 125, 126,
-                                         127, 128, 130, 131, 132, 300, 63,  64,  29,  555};
+const std::vector<int> kExpectedSteps = {
+    S::kParade,      S::kFirstPopup,  S::kStoveKnob,  S::kZoomKnob,   S::kOil,         S::kCabbage,
+    S::kCabbageIn,   S::kCarrot,      S::kCarrotIn,   S::kChilli,     S::kChilliIn,    S::kOnion,
+    S::kOnionIn,     S::kGarlic,      S::kGarlicIn,   S::kMushroom,   S::kMushroomIn,  S::kSpoonPick,
+    S::kFrying,      S::kChilliSauce, S::kSoySauce,   S::kGaramMasala, S::kSalt,       S::kWaterCup,
+    S::kWaterPour,   S::kWaterPoured, S::kFlourSpoon, S::kFlourStir,  S::kFlourBowl,   S::kFlourPour,
+    S::kFlourPoured, S::kPanWater,    S::kSpoonPick2, S::kFinalStir,  S::kServing,     S::kDrinking};
 
 // Sips until the cup is empty, then the drink-again button comes down.
 void drinkTheCup(P& p, S* s) {
@@ -405,22 +409,16 @@ TEST(SoupSteps, AToolLetGoShortComesBackUnderTheNextMovingFingerAndCompletes) {
 // finger that comes down anywhere else and moves carries it on to its drop.
 // No hand is drawn over it while that finger carries it, and after the drop
 // none shows before the next step's hint (the hand table's soup rows, each
-// taken once its hint shows).
-std::vector<hand_rows::Row> rowsTakenAtRest() {
-    std::vector<hand_rows::Row> rows;
-    for (const hand_rows::Row& r : hand_rows::soupRows())
-        if (r.nextOnTime) rows.push_back(r);
-    return rows;
-}
-const std::vector<hand_rows::Row>& takenAtRest() {
-    static const std::vector<hand_rows::Row> rows = rowsTakenAtRest();
+// taken once its hint shows or caught on its way in).
+const std::vector<hand_rows::Row>& soupRows() {
+    static const std::vector<hand_rows::Row> rows = hand_rows::soupRows();
     return rows;
 }
 
 class SoupCarriedOn : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(SoupCarriedOn, AToolLetGoShortAndCarriedOnByAFingerElsewhereHasNoHandOverIt) {
-    const hand_rows::Row& row = takenAtRest()[GetParam()];
+    const hand_rows::Row& row = soupRows()[GetParam()];
     Harness h(Size(1136, 640));
     hand_rows::letGoShort(h, row);
     ASSERT_FALSE(HasFailure());
@@ -437,14 +435,14 @@ TEST_P(SoupCarriedOn, AToolLetGoShortAndCarriedOnByAFingerElsewhereHasNoHandOver
     hand_rows::afterDrop(f, row, scr);
 }
 
-std::vector<size_t> takenAtRestIndices() {
-    std::vector<size_t> v(takenAtRest().size());
+std::vector<size_t> soupRowIndices() {
+    std::vector<size_t> v(soupRows().size());
     for (size_t i = 0; i < v.size(); ++i) v[i] = i;
     return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, SoupCarriedOn, ::testing::ValuesIn(takenAtRestIndices()),
-                         [](const ::testing::TestParamInfo<size_t>& i) { return takenAtRest()[i.param].name; });
+INSTANTIATE_TEST_SUITE_P(Steps, SoupCarriedOn, ::testing::ValuesIn(soupRowIndices()),
+                         [](const ::testing::TestParamInfo<size_t>& i) { return soupRows()[i.param].name; });
 
 // Tapped while it still slides in, the water cup pours from over the pan.
 TEST(SoupSteps, TheWaterCupTappedMidSlidePoursOverThePan) {
@@ -681,6 +679,68 @@ TEST(SoupStirring, OneStrokeOverTheSoupFinishesItFourAndAHalfSecondsLater) {
     EXPECT_LT(s->convertToWorldSpace(s->Stove->getPosition()).x, 0);  // the stove has gone left
     EXPECT_TRUE(f.play.waitFor(S::kDrinking));
 }
+
+// One stroke over the pan and the finger lifts: the stirring runs on by
+// itself, the spoon's hint shows again meanwhile and goes when the stirring
+// ends; the next hint comes when it is due (after the second stirring none
+// comes, through the serving and the drinking pop-up).
+struct StrokeCase {
+    const char* name;
+    int pick;              // the spoon's step
+    Vec2 hintA, hintB;     // its hint, bowl points
+    int ended;             // the step the stirring ends in
+    float nextWithin;      // the next hint, this long after the end; 0: none
+};
+const StrokeCase kStrokes[] = {
+    // The last frying stage; the sauce bowl comes 1.3 s later, in 1 s.
+    {"first_stirring", S::kSpoonPick, {980, 220}, {610, 475}, S::kChilliSauce, 1.3f + 1.0f},
+    {"second_stirring", S::kSpoonPick2, {930, 235}, {580, 430}, S::kBusy, 0},
+};
+
+class SoupStroke : public ::testing::TestWithParam<std::tuple<size_t, Size>> {};
+
+TEST_P(SoupStroke, TheSpoonsHintAfterALetGoGoesWhenTheStirringEnds) {
+    const StrokeCase& c = kStrokes[std::get<0>(GetParam())];
+    Fresh f(std::get<1>(GetParam()));
+    S* s = f.s;
+    playUntil(f.play, c.pick);
+    ASSERT_FALSE(HasFailure());
+    const fullplay::Screen scr(f.h.window());
+    auto B = [&](Vec2 d) { return scr.minMapped(d.x, d.y, 550, 70, {1024, 2048}, {768, 1536}); };
+    const hand_rows::Hint spoonHint{{{B(c.hintA), B(c.hintB)}}};
+    const hand_rows::Hint sauceHint{{{B({980, 220}), B({610, 475})}}};
+    f.h.down(f.play.centreOf(s->Stir_Chamcho));
+    const Vec2 in = f.play.fingerFor(s->Onion_Cooked_Target, {-100, -90});
+    f.h.move(f.play.view(in));
+    f.h.up(f.play.view(in));
+    const int stirring = s->stepIndex;
+    ASSERT_TRUE(f.play.until([&] { return s->Hand->isVisible(); }, hand_rows::kLate)) << "no hand after the lift";
+    EXPECT_LE(hand_rows::offWay(spoonHint, hand_rows::handAt(s->Hand)), hand_rows::kOnWay);
+    ASSERT_TRUE(f.play.until([&] { return s->stepIndex != stirring; }, 8));
+    ASSERT_EQ(s->stepIndex, c.ended);
+    const double ended = f.h.now();
+    if (c.nextWithin == 0) {
+        ASSERT_TRUE(f.play.until([&] {
+            EXPECT_FALSE(s->Hand->isVisible()) << "a hand " << f.h.now() - ended << " s after the stirring";
+            return at(s, S::kDrinking) || HasFailure();
+        }, 8));
+        f.play.until([&] { return s->Hand->isVisible(); }, 4);
+        EXPECT_FALSE(s->Hand->isVisible()) << "a hand over the drinking";
+        return;
+    }
+    ASSERT_TRUE(f.play.until([&] { return s->Hand->isVisible(); }, c.nextWithin + hand_rows::kLate));
+    EXPECT_GE(f.h.now() - ended, c.nextWithin - hand_rows::kLate) << "a hand before the next hint is due";
+    EXPECT_EQ(s->stepIndex, S::kChilliSauce);
+    EXPECT_LE(hand_rows::offWay(sauceHint, hand_rows::handAt(s->Hand)), hand_rows::kOnWay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SoupStroke,
+                         ::testing::Combine(::testing::Range<size_t>(0, std::size(kStrokes)),
+                                            ::testing::ValuesIn(kPlayWindows)),
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, Size>>& info) {
+                             return std::string(kStrokes[std::get<0>(info.param)].name) + "_" +
+                                    windowName(std::get<1>(info.param));
+                         });
 
 // The cornflour pop-up keeps touch off until its box has closed, then the hand shows the cup.
 TEST(SoupSteps, TheCornflourPopUpHoldsTouchThenTheHandShowsTheCup) {

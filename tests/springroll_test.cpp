@@ -46,7 +46,7 @@ void EatAll(Play& p) {
     SpringRoll* s = p.scene();
     const Rect dish = s->springOnPan_B->getBoundingBox();
     for (Sprite* spot : s->eatSpots) {
-        if (s->stepIndex != 29) break;
+        if (s->stepIndex != SR::kEating) break;
         Vec2 at = spot->getPosition();
         at.x = std::clamp(at.x, dish.getMinX() + 2, dish.getMaxX() - 2);
         at.y = std::clamp(at.y, dish.getMinY() + 2, dish.getMaxY() - 2);
@@ -56,10 +56,17 @@ void EatAll(Play& p) {
 
 // Every value the play passes, frame by frame (a busy 0 that lasts no frame is not seen).
 const std::vector<int> kOrder = {
-    1,   2,   111, 0,   3,   0,   112, 0,   113, 114, 115, 0,  116, 117, 118, 119, 0,   120, 0,   121, 123,
-    45,  46,  0,   47,  0,   48,  49,  0,   50,  51,  0,   52, 53,  0,   54,  55,  0,   56,  57,  58,  0,
-    60,  0,   62,  0,   222, 0,   63,  64,  0,   125, 126, 0,  127, 128, 0,   129, 130, 0,   131, 132, 133,
-    134, 0,   135, 136, 0,   137, 67,  68,  69,  70,  71,  72, 75,  0,   76,  77,  0,   29,  30,  29,  30};
+    SR::kShelf, SR::kDoughPopUp, SR::kFlour, SR::kBusy, SR::kWaterCup, SR::kBusy, SR::kKnead, SR::kBusy,
+    SR::kDoughNext, SR::kDoughOnBoard, SR::kFirstStroke, SR::kBusy, SR::kSecondStroke, SR::kSheetToPlate,
+    SR::kWrapperKnob, SR::kWrapperCloseUpKnob, SR::kBusy, SR::kSheetOnGriddle, SR::kBusy, SR::kWrapperOffGriddle,
+    SR::kOilPopUp, SR::kPanKnob, SR::kPanCloseUpKnob, SR::kBusy, SR::kOil, SR::kBusy, SR::kCabbage, SR::kCabbageIn,
+    SR::kBusy, SR::kCarrot, SR::kCarrotIn, SR::kBusy, SR::kChilli, SR::kChilliIn, SR::kBusy, SR::kOnion,
+    SR::kOnionIn, SR::kBusy, SR::kStirSpoon, SR::kStirVegetables, SR::kSauce, SR::kBusy, SR::kSoySauce, SR::kBusy,
+    SR::kGaramMasala, SR::kBusy, SR::kSalt, SR::kBusy, SR::kStirSpoonAgain, SR::kStirMasala, SR::kBusy, SR::kFill1,
+    SR::kPut1, SR::kBusy, SR::kFill2, SR::kPut2, SR::kBusy, SR::kFill3, SR::kPut3, SR::kBusy, SR::kFillingDone,
+    SR::kWrapperOnCloth, SR::kFillingBowlBack, SR::kSpoonful1, SR::kBusy, SR::kSpoonBack, SR::kSpoonful2, SR::kBusy,
+    SR::kSpoonfulsDone, SR::kRoll1, SR::kRoll2, SR::kRoll3, SR::kRoll4, SR::kRoll5, SR::kRolled, SR::kRollsToPan,
+    SR::kBusy, SR::kFryingTool, SR::kServe, SR::kBusy, SR::kEating, SR::kEaten, SR::kEating, SR::kEaten};
 
 // Sprites of the layer that rest (no action running) with their centre outside
 // the window yet show a part of themselves inside it: a parked object must be
@@ -107,18 +114,18 @@ TEST_P(SpringRollFullPlay, FromThePickerToEatingAgainByTouch) {
     // The pop-up ends by capturing the dish; then every bite spot is eaten.
     ASSERT_TRUE(h.waitUntil([&] { return s->captureTexture->isVisible() && p.touchOn(); }, 6));
     EatAll(p);
-    ASSERT_TRUE(p.waitFor(30));
+    ASSERT_TRUE(p.waitFor(SR::kEaten));
     EXPECT_TRUE(h.waitUntil([&] { return s->btEatAgain->isVisible() && p.touchOn(); }, 3));
     h.wait(1.5f);  // the button slides up
     p.tap(s->btEatAgain);
-    EXPECT_EQ(s->stepIndex, 29);
+    EXPECT_EQ(s->stepIndex, SR::kEating);
     EXPECT_TRUE(s->captureTexture->isVisible());
     EXPECT_EQ(s->isMenuOpen, 1);
     for (Sprite* spot : s->eatSpots) EXPECT_EQ(spot->getTag(), 1);
     h.wait(1.3f);  // the menu opens
     ASSERT_TRUE(p.touchOn());
     EatAll(p);
-    EXPECT_EQ(s->stepIndex, 30);
+    EXPECT_EQ(s->stepIndex, SR::kEaten);
     h.wait(2);
 
     const std::vector<int> expected(kOrder.begin(), kOrder.end());
@@ -189,6 +196,10 @@ struct AtStep {
         p = std::make_unique<Play>(h, s);
         PlayUntil(*p, Pace::Hinted, {step, reachOnly});
     }
+    // Waits until touch is on and the tool (perhaps still on its way in) lies inside the window.
+    bool inReach(const Node* tool) {
+        return p->until([&] { return p->touchOn() && InWindow(h, p->centreOf(tool)); }, 3);
+    }
 };
 
 TEST(SpringRollStart, ShelfComesInAndTouchWaitsForIt) {
@@ -196,7 +207,7 @@ TEST(SpringRollStart, ShelfComesInAndTouchWaitsForIt) {
     SpringRoll* s = Open(h);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Replay_Index, 143);
-    EXPECT_EQ(s->stepIndex, 1);
+    EXPECT_EQ(s->stepIndex, SR::kShelf);
     EXPECT_GE(s->praiseIndex, 1);
     EXPECT_LE(s->praiseIndex, 11);
     for (Sprite* b : {s->backButton, s->musicButton, s->likeButton, s->shareButton})
@@ -209,7 +220,7 @@ TEST(SpringRollStart, ShelfComesInAndTouchWaitsForIt) {
     EXPECT_FALSE(s->btNextScreen->isVisible());
     // A tap on the hidden next button does nothing.
     p.tap(s->btNextScreen);
-    EXPECT_EQ(s->stepIndex, 1);
+    EXPECT_EQ(s->stepIndex, SR::kShelf);
     p.wait(0.6f);
     EXPECT_TRUE(s->btNextScreen->isVisible());
     EXPECT_EQ(h.audio().countEffect("all star .mp3"), 1u);
@@ -218,82 +229,82 @@ TEST(SpringRollStart, ShelfComesInAndTouchWaitsForIt) {
 // Tapping the whisk again once the kneading has begun neither restarts it nor
 // ends the mixing twice (which would bring the next button back after the bowl left).
 TEST(SpringRollDough, KneadingCannotBeRestarted) {
-    AtStep a(112);
+    AtStep a(SR::kKnead);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 112);
+    ASSERT_EQ(s->stepIndex, SR::kKnead);
     Play& p = *a.p;
     ASSERT_TRUE(Carry(p, s->useTool1, s->dummyChamcho, kKnead, [s] { return s->springRollMix1->getTag() >= 4; }));
     p.wait(1.0f);  // mixing stage 5 now, Reset_Chamcho pending
-    ASSERT_EQ(s->stepIndex, 112);
+    ASSERT_EQ(s->stepIndex, SR::kKnead);
     Carry(p, s->useTool1, s->dummyChamcho, kKnead, [] { return false; });
-    ASSERT_TRUE(p.waitFor(113));
+    ASSERT_TRUE(p.waitFor(SR::kDoughNext));
     p.wait(0.7f);
     p.tap(s->btNextScreen_B);
-    ASSERT_TRUE(p.waitFor(114));
+    ASSERT_TRUE(p.waitFor(SR::kDoughOnBoard));
     p.wait(5);
-    EXPECT_EQ(s->stepIndex, 114);
+    EXPECT_EQ(s->stepIndex, SR::kDoughOnBoard);
     EXPECT_FALSE(s->btNextScreen_B->isVisible());
     EXPECT_EQ(a.h.audio().countEffect("all star .mp3"), 2u);  // the shelf's and the mixing's, once each
-    EXPECT_EQ(std::count(p.steps().begin(), p.steps().end(), 113), 1);
+    EXPECT_EQ(std::count(p.steps().begin(), p.steps().end(), SR::kDoughNext), 1);
 }
 
 TEST(SpringRollDough, LiftingDuringTheFirstStrokeStartsTheSecond) {
-    AtStep a(115);
+    AtStep a(SR::kFirstStroke);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 115);
+    ASSERT_EQ(s->stepIndex, SR::kFirstStroke);
     // The pin is taken and let go without reaching the board.
     a.h.down(a.p->centreOf(s->rorring01));
     a.h.move(a.p->centreOf(s->rorring01) + Vec2(5, 5));
     a.h.up(a.p->centreOf(s->rorring01) + Vec2(5, 5));
     a.p->wait(0.2f);
-    EXPECT_EQ(s->stepIndex, 116);
+    EXPECT_EQ(s->stepIndex, SR::kSecondStroke);
     EXPECT_EQ(s->dragItem, 0);
     EXPECT_TRUE(s->hand->isVisible());
 }
 
 TEST(SpringRollPan, OilPourPlaysItsSoundThreeTimes) {
-    AtStep a(47);
+    AtStep a(SR::kOil);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 47);
+    ASSERT_EQ(s->stepIndex, SR::kOil);
     const size_t before = a.h.audio().countEffect("add_water.mp3");
     ASSERT_TRUE(DropOnto(*a.p, s->oil_B, s->hotdogBread1, kOil));
     a.p->wait(3.5f);
     EXPECT_EQ(a.h.audio().countEffect("add_water.mp3") - before, 3u);
-    ASSERT_TRUE(a.p->waitFor(48));
+    ASSERT_TRUE(a.p->waitFor(SR::kCabbage));
 }
 
 // The four frying stages come one second apart after the first stir; stirring on changes nothing.
 TEST(SpringRollPan, StirringTwiceDoesNotRunTheStagesAgain) {
-    AtStep a(57);
+    AtStep a(SR::kStirVegetables);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 57);
+    ASSERT_EQ(s->stepIndex, SR::kStirVegetables);
     ASSERT_TRUE(Carry(*a.p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->springPan2Oil1->getTag() >= 3; }, false));
     a.h.move(a.p->centreOf(s->useTool1_C) + Vec2(300, -200));  // out of the pan
     a.h.up(a.p->centreOf(s->useTool1_C));
     Carry(*a.p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [] { return false; });
-    ASSERT_TRUE(a.p->waitFor(58));
+    ASSERT_TRUE(a.p->waitFor(SR::kSauce));
     EXPECT_EQ(s->springPan2Oil1->getTag(), 7);
     EXPECT_EQ(s->onion2_B->getFileName(), "Onion_4_4.png");
     EXPECT_EQ(s->onion4_C->getFileName(), "Onion_2_4.png");
     a.p->wait(4);
-    EXPECT_EQ(s->stepIndex, 58);
+    EXPECT_EQ(s->stepIndex, SR::kSauce);
 }
 
 TEST(SpringRollFilling, ThreeSpoonfulsFillTheBowlToNineTenths) {
-    AtStep a(132);
+    AtStep a(SR::kWrapperOnCloth);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 132);
+    ASSERT_EQ(s->stepIndex, SR::kWrapperOnCloth);
     EXPECT_EQ(s->masalaMixPending, 0);
     EXPECT_NEAR(s->fialMIxMasala2->getScaleX(), 0.9f * s->scaleMin, 1e-4);
     EXPECT_FALSE(s->loddigBg->isVisible());
     EXPECT_TRUE(a.p->touchOn());
-    EXPECT_EQ(std::count(a.p->steps().begin(), a.p->steps().end(), 125), 1);  // the last stir ended once
+    EXPECT_EQ(std::count(a.p->steps().begin(), a.p->steps().end(), SR::kFill1), 1);  // the last stir ended once
 }
 
 TEST(SpringRollFrying, ClockCountsDownFromNineAndTheToolCanBeTaken) {
-    AtStep a(75);
+    AtStep a(SR::kRollsToPan);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 75);
+    ASSERT_EQ(s->stepIndex, SR::kRollsToPan);
     ASSERT_TRUE(Carry(*a.p, s->springOnPan_B, s->springPan2Oil1, kNone, [s] { return s->dragItem == 0; }));
     a.p->wait(1.05f);
     EXPECT_TRUE(s->timer->isVisible());
@@ -304,7 +315,7 @@ TEST(SpringRollFrying, ClockCountsDownFromNineAndTheToolCanBeTaken) {
     a.p->wait(1.0f);
     EXPECT_FALSE(s->timer->isVisible());
     // Touch is given back when the frying tool arrives.
-    ASSERT_TRUE(a.p->waitFor(76));
+    ASSERT_TRUE(a.p->waitFor(SR::kFryingTool));
     EXPECT_TRUE(a.p->touchOn());
     EXPECT_TRUE(a.p->stuck().empty());
     a.p->wait(3);
@@ -313,11 +324,11 @@ TEST(SpringRollFrying, ClockCountsDownFromNineAndTheToolCanBeTaken) {
 
 // A tap on the dish while it slides to the centre, before it is captured, bites nothing.
 TEST(SpringRollEating, NoBiteBeforeTheDishIsCaptured) {
-    AtStep a(77);
+    AtStep a(SR::kServe);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 77);
+    ASSERT_EQ(s->stepIndex, SR::kServe);
     a.p->tap(s->springTool1);
-    ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == 29; }, 10));
+    ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == SR::kEating; }, 10));
     for (int i = 0; i < 80 && !s->captureTexture->isVisible(); ++i) {
         if (a.p->touchOn()) a.p->tap(s->springOnPan_B);
         a.p->wait(0.1f);
@@ -333,17 +344,17 @@ TEST(SpringRollEating, NoBiteBeforeTheDishIsCaptured) {
 }
 
 TEST(SpringRollEating, TapBesideTheEatAgainButtonGoesBackToEating) {
-    AtStep a(29);
+    AtStep a(SR::kEating);
     SpringRoll* s = a.s;
     ASSERT_TRUE(a.h.waitUntil([&] { return s->captureTexture->isVisible() && a.p->touchOn(); }, 6));
     EatAll(*a.p);
-    ASSERT_EQ(s->stepIndex, 30);
+    ASSERT_EQ(s->stepIndex, SR::kEaten);
     a.p->wait(2);
     a.p->tapAt({5, 5});  // the top left corner, away from every button
-    EXPECT_EQ(s->stepIndex, 29);
+    EXPECT_EQ(s->stepIndex, SR::kEating);
     // With every spot eaten a further bite brings the button in again.
     a.p->tap(s->springOnPan_B);
-    EXPECT_EQ(s->stepIndex, 30);
+    EXPECT_EQ(s->stepIndex, SR::kEaten);
 }
 
 TEST(SpringRollMenu, OpensInOneAndAHalfSecondsWithTouchOff) {
@@ -367,29 +378,29 @@ TEST(SpringRollMenu, OpensInOneAndAHalfSecondsWithTouchOff) {
     p.wait(1.55f);
     EXPECT_EQ(s->isMenuOpen, 0);
     EXPECT_NEAR(s->shareButton->getPositionY(), 580 * sy, 0.5f);
-    EXPECT_EQ(s->stepIndex, 1);
+    EXPECT_EQ(s->stepIndex, SR::kShelf);
 }
 
 // The cabbage bowl taken while it still slides in is carried by the finger alone:
 // dropped on the pan it stays where it tips, and no hand loops over it: the
 // hint its arrival called while it was in the finger was its own step's.
 TEST(SpringRollPan, BowlTakenMidSlideStopsSliding) {
-    AtStep a(47);
+    AtStep a(SR::kOil);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 47);
+    ASSERT_EQ(s->stepIndex, SR::kOil);
     ASSERT_TRUE(DropOnto(*a.p, s->oil_B, s->hotdogBread1, kOil));
-    ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == 48 && a.p->touchOn(); }, 8));
+    ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == SR::kCabbage && a.p->touchOn(); }, 8));
     a.p->wait(0.3f);  // halfway in
     ASSERT_GT(s->hotDogBowl111_G->getNumberOfRunningActions(), 0u);
     ASSERT_TRUE(DropOnto(*a.p, s->hotDogBowl111_G, s->hotdogBread1, kBowl));
-    EXPECT_EQ(s->stepIndex, 49);
+    EXPECT_EQ(s->stepIndex, SR::kCabbageIn);
     a.p->wait(0.8f);
     for (Sprite* b : {s->hotDogBowl111_G, s->hotDogBowl211_G}) {
         EXPECT_NEAR(b->getPositionX(), s->GetPositionMinBowl({700, 535}).x, 0.5f);
         EXPECT_NEAR(b->getPositionY(), s->GetPositionMinBowl({700, 535}).y, 0.5f);
     }
     EXPECT_FALSE(s->hand->isVisible());
-    EXPECT_TRUE(a.p->waitFor(50));
+    EXPECT_TRUE(a.p->waitFor(SR::kCarrot));
 }
 
 
@@ -417,10 +428,10 @@ TEST(SpringRollPopUps, DoughPopUpOpensLateAndGivesTouchBackWithTheBowl) {
     EXPECT_TRUE(s->bgCompleteQuestion->isVisible());
     EXPECT_EQ(h.audio().countEffect("pop_up_open.mp3"), 1u);
     p.wait(2.65f);  // 3.55 s: the bowl is still on its way
-    EXPECT_EQ(s->stepIndex, 2);
+    EXPECT_EQ(s->stepIndex, SR::kDoughPopUp);
     EXPECT_FALSE(p.touchOn());
     p.wait(0.25f);  // 3.8 s
-    EXPECT_EQ(s->stepIndex, 111);
+    EXPECT_EQ(s->stepIndex, SR::kFlour);
     EXPECT_TRUE(p.touchOn());
     EXPECT_GT(s->alertTask->getScaleX(), 0);  // the board shrinks only from 3.5 s to 4.2 s
     p.wait(0.5f);   // 4.3 s
@@ -432,19 +443,19 @@ TEST(SpringRollPopUps, DoughPopUpOpensLateAndGivesTouchBackWithTheBowl) {
 // The oil pop-up brings the stove in while it is still open; its knob is taken
 // then, and the enlarged knob shows again as it did for the griddle.
 TEST(SpringRollPopUps, StoveKnobIsTakenWhileTheOilPopUpIsOpen) {
-    AtStep a(121);
+    AtStep a(SR::kWrapperOffGriddle);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 121);
+    ASSERT_EQ(s->stepIndex, SR::kWrapperOffGriddle);
     ASSERT_TRUE(DropOnto(*a.p, s->rollingFlour1, s->dummyChamcho, kNone));
     const std::string text = "Add oil into pan and \nfry all vegetables..";
     ASSERT_TRUE(a.h.waitUntil([&] { return s->instructionLabel->getString() == text; }, 3));
     const double start = a.h.now();
-    ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == 45 && a.p->touchOn(); }, 3));
+    ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == SR::kPanKnob && a.p->touchOn(); }, 3));
     EXPECT_NEAR(a.h.now() - start, 2.0, 0.05);
     a.p->wait(1.8f);  // the stove has arrived; the board closes at 4.2 s
     ASSERT_GT(s->alertTask->getScaleX(), 0);
     a.p->tapAt(a.h.viewPointOfWorld(s->springStove->convertToWorldSpace(s->springStoveBT1->getPosition())));
-    EXPECT_EQ(s->stepIndex, 46);
+    EXPECT_EQ(s->stepIndex, SR::kPanCloseUpKnob);
     EXPECT_TRUE(s->springStoveBT1_B->isVisible());
     EXPECT_NEAR(s->springStoveBT1_B->getPositionX(), s->GetPositionMinBowl({568, 320}).x, 0.5f);
     EXPECT_EQ(s->springStoveBT1->getTag(), 2);
@@ -452,9 +463,9 @@ TEST(SpringRollPopUps, StoveKnobIsTakenWhileTheOilPopUpIsOpen) {
 
 // The wrapper changes picture once a second after the second stroke, then can be taken.
 TEST(SpringRollDough, WrapperIsRolledOutPictureByPicture) {
-    AtStep a(116);
+    AtStep a(SR::kSecondStroke);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 116);
+    ASSERT_EQ(s->stepIndex, SR::kSecondStroke);
     ASSERT_TRUE(Carry(*a.p, s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }));
     EXPECT_EQ(s->rollingFlour1->getFileName(), "Rolling_Flour1.png");
     struct Stage { float at; const char* picture; int tag; };
@@ -466,9 +477,9 @@ TEST(SpringRollDough, WrapperIsRolledOutPictureByPicture) {
         waited = st.at;
         EXPECT_EQ(s->rollingFlour1->getFileName(), st.picture) << st.at;
         EXPECT_EQ(s->rollingFlour1->getTag(), st.tag) << st.at;
-        EXPECT_EQ(s->stepIndex, 116) << st.at;
+        EXPECT_EQ(s->stepIndex, SR::kSecondStroke) << st.at;
     }
-    ASSERT_TRUE(a.p->waitFor(117));
+    ASSERT_TRUE(a.p->waitFor(SR::kSheetToPlate));
     EXPECT_EQ(s->rollingFlour1->getFileName(), "Rolling_Flour4.png");
     a.p->wait(1.0f);  // the pin has left to the left, the plate has come for the wrapper
     EXPECT_NEAR(s->rorring01->getPositionX(), s->GetPositionMinBowl({-1000, 300}).x, 0.5f);
@@ -477,44 +488,45 @@ TEST(SpringRollDough, WrapperIsRolledOutPictureByPicture) {
 
 // Five taps roll the filled wrapper up, one picture each; the roll then goes to the pan.
 TEST(SpringRollRollingUp, EachTapRollsTheWrapperFurther) {
-    AtStep a(67);
+    AtStep a(SR::kRoll1);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 67);
+    ASSERT_EQ(s->stepIndex, SR::kRoll1);
     EXPECT_EQ(s->springOnPan_B->getFileName(), "Spring_roll_1.png");
     EXPECT_TRUE(s->carrotFry32Masala->isVisible());
     const char* const kPictures[] = {"Spring_roll_2.png", "Spring_roll_3.png", "Spring_roll_4.png",
                                      "Spring_roll_5.png"};
     // Each tap shows the next picture at once and hands over to the next roll (the last to the pan).
-    for (int roll = 67; roll <= 70; ++roll) {
+    for (int i = 0; i < 4; ++i) {
+        const int roll = kRollSteps[i];
         ASSERT_TRUE(a.p->waitFor(roll));
         EXPECT_TRUE(s->hand->isVisible()) << roll;
         a.p->tap(s->springOnPan_B);
-        EXPECT_EQ(s->springOnPan_B->getFileName(), kPictures[roll - 67]) << roll;
-        EXPECT_EQ(s->stepIndex, roll + 1);
-        if (roll == 67) {
+        EXPECT_EQ(s->springOnPan_B->getFileName(), kPictures[i]) << roll;
+        EXPECT_EQ(s->stepIndex, kRollSteps[i + 1]);
+        if (roll == SR::kRoll1) {
             EXPECT_FALSE(s->carrotFry32Masala->isVisible());
         }
     }
-    ASSERT_TRUE(a.p->waitFor(71));
+    ASSERT_TRUE(a.p->waitFor(SR::kRoll5));
     a.p->tap(s->springOnPan_B);
     a.p->wait(0.1f);
-    EXPECT_EQ(s->stepIndex, 72);
+    EXPECT_EQ(s->stepIndex, SR::kRolled);
     EXPECT_EQ(s->springOnPan_B->getFileName(), "Spring_roll_7.png");
     EXPECT_FALSE(s->hand->isVisible());
     EXPECT_EQ(s->isLoadingShown, 0);
-    ASSERT_TRUE(a.p->waitFor(75));
+    ASSERT_TRUE(a.p->waitFor(SR::kRollsToPan));
     EXPECT_TRUE(a.h.hostCalls().empty());  // the change to frying asks for no advertisement
     EXPECT_TRUE(a.p->stuck().empty());
 }
 
 // The loading cover after the third spoonful keeps every tap out for its five seconds.
 TEST(SpringRollFilling, LoadingCoverKeepsTouchOffForFiveSeconds) {
-    AtStep a(130);
+    AtStep a(SR::kPut3);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 130);
+    ASSERT_EQ(s->stepIndex, SR::kPut3);
     ASSERT_TRUE(DropOnto(*a.p, s->useTool1_B, s->dummyChamcho, kStir));
     ASSERT_TRUE(a.h.waitUntil([&] { return s->loddigBg->isVisible(); }, 5));
-    EXPECT_EQ(s->stepIndex, 131);
+    EXPECT_EQ(s->stepIndex, SR::kFillingDone);
     EXPECT_EQ(s->isLoadingShown, 1);
     EXPECT_FALSE(a.p->touchOn());
     a.p->wait(4.9f);
@@ -524,19 +536,19 @@ TEST(SpringRollFilling, LoadingCoverKeepsTouchOffForFiveSeconds) {
     EXPECT_FALSE(s->loddigBg->isVisible());
     EXPECT_FALSE(s->splshTitle->isVisible());
     EXPECT_TRUE(a.p->touchOn());
-    EXPECT_EQ(s->stepIndex, 132);
+    EXPECT_EQ(s->stepIndex, SR::kWrapperOnCloth);
     EXPECT_TRUE(a.h.hostCalls().empty());
 }
 
 // The eating pop-up opens at once; the dish is captured when the board has gone,
 // and the backdrop stays up until 5 s.
 TEST(SpringRollEating, EatingPopUpCapturesTheDishWhenItCloses) {
-    AtStep a(77);
+    AtStep a(SR::kServe);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 77);
+    ASSERT_EQ(s->stepIndex, SR::kServe);
     a.p->tap(s->springTool1);
     ASSERT_TRUE(a.h.waitUntil([&] { return s->instructionLabel->getString() == "Tap to Eat..."; }, 10));
-    EXPECT_EQ(s->stepIndex, 29);
+    EXPECT_EQ(s->stepIndex, SR::kEating);
     a.p->wait(0.1f);
     EXPECT_GT(s->alertTask->getScaleX(), 0);
     EXPECT_TRUE(s->bgCompleteQuestion->isVisible());
@@ -552,25 +564,34 @@ TEST(SpringRollEating, EatingPopUpCapturesTheDishWhenItCloses) {
 }
 
 
-// The stirring spoon taken while it still slides in stays under the finger.
+// The stirring spoon taken while it still slides in stays under the finger;
+// let go short of the pan, it gets the hint its arrival gave, from the stand to the pan.
 TEST(SpringRollPan, StirringSpoonTakenMidSlideFollowsTheFinger) {
-    AtStep a(54);
+    AtStep a(SR::kOnion);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 54);
+    ASSERT_EQ(s->stepIndex, SR::kOnion);
     ASSERT_TRUE(DropOnto(*a.p, s->hotDogBowl111_F, s->hotdogBread1, kBowl));
-    ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == 56; }, 8));
+    ASSERT_TRUE(a.h.waitUntil([&] { return s->stepIndex == SR::kStirSpoon; }, 8));
     a.p->wait(0.3f);  // a third of the way in
     ASSERT_TRUE(a.p->touchOn());
     ASSERT_GT(s->useTool1_C->getNumberOfRunningActions(), 0u);
     const Vec2 at = a.p->centreOf(s->useTool1_C);
     a.h.down(at);
-    ASSERT_EQ(s->stepIndex, 57);
+    ASSERT_EQ(s->stepIndex, SR::kStirVegetables);
     const Vec2 finger = at + Vec2(-40, 10);
     a.h.move(finger);
-    a.p->wait(0.8f);  // longer than the rest of the slide
+    EXPECT_EQ(FramesWithHand(*a.p, 48), 0) << "longer than the rest of the slide, the spoon in the finger";
     EXPECT_EQ(a.p->centreOf(s->useTool1_C), finger);
     a.h.up(finger);
-    EXPECT_FALSE(s->hand->isVisible());
+    EXPECT_TRUE(s->hand->isVisible()) << "the spoon's hint, due while it was in the finger";
+    EXPECT_EQ(s->stepIndex, SR::kStirVegetables);
+    const Vec2 from = BowlAt(a.h.window(), 980, 220), to = BowlAt(a.h.window(), 610, 475);
+    for (int i = 0; i < 90; ++i, a.p->frame()) {
+        const Vec2 at = s->hand->getPosition(), way = to - from;
+        const Vec2 off = at - from;
+        const float t = std::clamp((off.x * way.x + off.y * way.y) / (way.x * way.x + way.y * way.y), 0.0f, 1.0f);
+        ASSERT_LE(at.distance(from + way * t), 2.0f) << "off its way, frame " << i;
+    }
 }
 
 // The rolling board comes in with the pin, shown, and goes with the pin once
@@ -578,9 +599,9 @@ TEST(SpringRollPan, StirringSpoonTakenMidSlideFollowsTheFinger) {
 TEST(SpringRollDough, RollingBoardComesInWithThePinAndLeavesWithIt) {
     const Size window{2048, 1536};
     {
-        AtStep a(115, window);
+        AtStep a(SR::kFirstStroke, window);
         SpringRoll* s = a.s;
-        ASSERT_EQ(s->stepIndex, 115);
+        ASSERT_EQ(s->stepIndex, SR::kFirstStroke);
         EXPECT_TRUE(s->rollingBord->isVisible());
         EXPECT_EQ(s->rollingBord->getOpacity(), 255);
         const Vec2 board = BowlAt(window, 575, 280);
@@ -590,9 +611,9 @@ TEST(SpringRollDough, RollingBoardComesInWithThePinAndLeavesWithIt) {
         EXPECT_TRUE(s->rorring01->isVisible());
         EXPECT_TRUE(s->rorring01->getBoundingBox().intersectsRect(Rect(0, 0, window.width, window.height)));
     }
-    AtStep a(117, window);
+    AtStep a(SR::kSheetToPlate, window);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 117);
+    ASSERT_EQ(s->stepIndex, SR::kSheetToPlate);
     const Rect stage(0, 0, window.width, window.height);
     EXPECT_TRUE(!s->rollingBord->isVisible() || !s->rollingBord->getBoundingBox().intersectsRect(stage));
     EXPECT_EQ(s->rollingBord->getNumberOfRunningActions(), 0u);
@@ -615,10 +636,10 @@ TEST(SpringRollHand, NoneWhileAToolTakenEarlyIsHeld) {
         int next;    // the step whose hand shows after the drop (0: a step without one)
     };
     const Case kCases[] = {
-        {114, &SR::rollingFlour1, &SR::dummyChamcho, kNone, 1.0f, 115},  // the pin's slide, 0.7 s
-        {62, &SR::spoon1, &SR::hotdogBread1, kSpice, 1.3f, 0},           // the masala bowl's, 1 s
-        {125, &SR::useTool1_B, &SR::dummyChamcho, kStir, 1.3f, 126},     // the filling bowl's, 1 s
-        {132, &SR::rollingFlour1, &SR::dummyChamcho, kNone, 2.1f, 134},  // the plate's, 1.8 s
+        {SR::kDoughOnBoard, &SR::rollingFlour1, &SR::dummyChamcho, kNone, 1.0f, SR::kFirstStroke},  // the pin's slide, 0.7 s
+        {SR::kGaramMasala, &SR::spoon1, &SR::hotdogBread1, kSpice, 1.3f, 0},           // the masala bowl's, 1 s
+        {SR::kFill1, &SR::useTool1_B, &SR::dummyChamcho, kStir, 1.3f, SR::kPut1},     // the filling bowl's, 1 s
+        {SR::kWrapperOnCloth, &SR::rollingFlour1, &SR::dummyChamcho, kNone, 2.1f, SR::kSpoonful1},  // the plate's, 1.8 s
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.step);
@@ -627,7 +648,7 @@ TEST(SpringRollHand, NoneWhileAToolTakenEarlyIsHeld) {
         Play& p = *a.p;
         ASSERT_EQ(s->stepIndex, c.step);
         Sprite* tool = s->*c.tool;
-        ASSERT_TRUE(p.until([&] { return p.touchOn() && InWindow(a.h, p.centreOf(tool)); }, 3));
+        ASSERT_TRUE(a.inReach(tool));
         const Vec2 at = p.centreOf(tool);
         a.h.down(at);
         p.note();
@@ -655,8 +676,8 @@ TEST(SpringRollHand, AToolCaughtOnItsWayAndLetGoShortGetsItsHint) {
         int step;
         Sprite* SR::*tool;
     } kCases[] = {
-        {47, &SR::oil_B},           {48, &SR::hotDogBowl111_G}, {58, &SR::hotDogBowl111_D},
-        {60, &SR::hotDogBowl111_B}, {127, &SR::useTool1_B},     {129, &SR::useTool1_B},
+        {SR::kOil, &SR::oil_B},           {SR::kCabbage, &SR::hotDogBowl111_G}, {SR::kSauce, &SR::hotDogBowl111_D},
+        {SR::kSoySauce, &SR::hotDogBowl111_B}, {SR::kFill2, &SR::useTool1_B},     {SR::kFill3, &SR::useTool1_B},
     };
     constexpr float kHold = 2.0f;  // longer than what is left of every arrival
     for (const auto& c : kCases) {
@@ -666,7 +687,7 @@ TEST(SpringRollHand, AToolCaughtOnItsWayAndLetGoShortGetsItsHint) {
         Play& p = *a.p;
         ASSERT_EQ(s->stepIndex, c.step);
         Sprite* tool = s->*c.tool;
-        ASSERT_TRUE(p.until([&] { return p.touchOn() && InWindow(a.h, p.centreOf(tool)); }, 3));
+        ASSERT_TRUE(a.inReach(tool));
         ASSERT_GT(tool->getNumberOfRunningActions(), 0u) << "already arrived";
         const Vec2 at = p.centreOf(tool);
         a.h.down(at);
@@ -691,10 +712,14 @@ TEST(SpringRollHand, NoHintBackOnceTheToolHasReachedItsMark) {
         bool (*reached)(const SpringRoll*);
         float quiet;  // seconds without a hand after the lift
     } kCases[] = {
-        {112, &SR::useTool1, &SR::dummyChamcho, kKnead, [](const SR* s) { return s->springRollMix1->getTag() >= 4; }, 4},
-        {116, &SR::rorring01, &SR::dummyChamcho, kNone, [](const SR* s) { return s->rollingFlour1->getTag() >= 4; }, 4.5f},
-        {57, &SR::useTool1_C, &SR::hotDogOnionCooked2, kStir, [](const SR* s) { return s->springPan2Oil1->getTag() >= 3; }, 6},
-        {64, &SR::useTool1_C, &SR::hotDogOnionCooked2, kStir, [](const SR* s) { return s->dummy11_B->getTag() == 4; }, 6},
+        {SR::kKnead, &SR::useTool1, &SR::dummyChamcho, kKnead,
+         [](const SR* s) { return s->springRollMix1->getTag() >= 4; }, 4},
+        {SR::kSecondStroke, &SR::rorring01, &SR::dummyChamcho, kNone,
+         [](const SR* s) { return s->rollingFlour1->getTag() >= 4; }, 4.5f},
+        {SR::kStirVegetables, &SR::useTool1_C, &SR::hotDogOnionCooked2, kStir,
+         [](const SR* s) { return s->springPan2Oil1->getTag() >= 3; }, 6},
+        {SR::kStirMasala, &SR::useTool1_C, &SR::hotDogOnionCooked2, kStir,
+         [](const SR* s) { return s->dummy11_B->getTag() == 4; }, 6},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.step);
@@ -708,6 +733,40 @@ TEST(SpringRollHand, NoHintBackOnceTheToolHasReachedItsMark) {
     }
 }
 
+// A stirring spoon caught on its way in and brought at once to the pan has done
+// its step's part before its arrival's hint falls due: lifted then, the finger
+// brings no hint back before the next step's own.
+TEST(SpringRollHand, AStirringSpoonCaughtOnItsWayAndStirredAtOnceBringsNoHint) {
+    const struct {
+        int tap, stir;
+        float slide;  // the spoon's way in, from the tap step's start
+        bool (*entered)(const SpringRoll*);
+    } kCases[] = {
+        {SR::kStirSpoon, SR::kStirVegetables, 0.9f, [](const SpringRoll* s) { return s->springPan2Oil1->getTag() >= 3; }},
+        {SR::kStirSpoonAgain, SR::kStirMasala, 1.5f, [](const SpringRoll* s) { return s->dummy11_B->getTag() == 4; }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.tap);
+        AtStep a(c.tap, {1136, 640}, true);
+        SpringRoll* s = a.s;
+        Play& p = *a.p;
+        ASSERT_EQ(s->stepIndex, c.tap);
+        const double due = p.lastTimeOf(c.tap) + c.slide;
+        ASSERT_TRUE(a.inReach(s->useTool1_C));
+        ASSERT_GT(s->useTool1_C->getNumberOfRunningActions(), 0u) << "already arrived";
+        const Vec2 at = p.centreOf(s->useTool1_C);
+        a.h.down(at);
+        p.note();
+        ASSERT_EQ(s->stepIndex, c.stir);
+        Vec2 last;
+        ASSERT_TRUE(recipe_play::moveAlong(a.h, at, p.view(p.fingerFor(s->hotDogOnionCooked2, kStir)), 6,
+                                           [&] { return c.entered(s); }, [&] { p.note(); }, last, false));
+        ASSERT_LT(a.h.now(), due) << "the spoon reached the pan after its arrival's hint was due";
+        a.h.up(last);
+        EXPECT_EQ(FramesWithHand(p, 6 * 60), 0) << "a hint after the spoon had reached the pan";
+    }
+}
+
 // Let go short, the tool keeps following a finger: another touch, away from it,
 // carries it on. Then too no hand is drawn while it moves, and the hint comes
 // back when that finger lifts.
@@ -716,7 +775,8 @@ TEST(SpringRollHand, NoneOverAToolCarriedOnByAnotherTouch) {
     const struct {
         int step;
         Sprite* SR::*tool;
-    } kCases[] = {{117, &SR::rollingFlour1}, {48, &SR::hotDogBowl111_G}, {75, &SR::springOnPan_B}};
+    } kCases[] = {
+        {SR::kSheetToPlate, &SR::rollingFlour1}, {SR::kCabbage, &SR::hotDogBowl111_G}, {SR::kRollsToPan, &SR::springOnPan_B}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.step);
         AtStep a(c.step);
@@ -744,10 +804,10 @@ TEST(SpringRollHand, NoneOverAToolCarriedOnByAnotherTouch) {
 
 // The serving spoon taken during its 0.5 s turn back upright is carried upright.
 TEST(SpringRollFilling, SpoonTakenWhileItTurnsBackIsCarriedUpright) {
-    AtStep a(127, {2048, 1536}, true);
+    AtStep a(SR::kFill2, {2048, 1536}, true);
     SpringRoll* s = a.s;
     Play& p = *a.p;
-    for (int step : {127, 129}) {
+    for (const auto& [step, put] : {std::pair{SR::kFill2, SR::kPut2}, std::pair{SR::kFill3, SR::kPut3}}) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(p.reach(step, 10));
         p.wait(0.1f);
@@ -760,11 +820,11 @@ TEST(SpringRollFilling, SpoonTakenWhileItTurnsBackIsCarriedUpright) {
         EXPECT_FLOAT_EQ(s->useTool1_B->getRotation(), 0);
         Vec2 last;
         const Vec2 to = p.view(p.fingerFor(s->dummyChamcho, kStir));
-        ASSERT_TRUE(recipe_play::moveAlong(a.h, at, to, 30, [&] { return s->stepIndex == step + 1; }, [&] { p.note(); },
+        ASSERT_TRUE(recipe_play::moveAlong(a.h, at, to, 30, [&] { return s->stepIndex == put; }, [&] { p.note(); },
                                            last, false));
         a.h.up(last);
         EXPECT_FLOAT_EQ(s->useTool1_B->getRotation(), 0);
-        ASSERT_TRUE(Meet(p, step + 1, Pace::Hinted));
+        ASSERT_TRUE(Meet(p, put, Pace::Hinted));
         ASSERT_TRUE(DropOnto(p, s->useTool1_B, s->dummyChamcho, kStir));
     }
 }
@@ -772,10 +832,10 @@ TEST(SpringRollFilling, SpoonTakenWhileItTurnsBackIsCarriedUpright) {
 // At the second stroke any finger moves the pin: while it does, the stroke's
 // hand is off; let go before it reached the dough, the hand shows again.
 TEST(SpringRollDough, PinInTheFingerKeepsTheStrokesHandOffUntilLetGo) {
-    AtStep a(116);
+    AtStep a(SR::kSecondStroke);
     SpringRoll* s = a.s;
     Play& p = *a.p;
-    ASSERT_EQ(s->stepIndex, 116);
+    ASSERT_EQ(s->stepIndex, SR::kSecondStroke);
     ASSERT_TRUE(s->hand->isVisible());
     const Vec2 away = p.view(BowlAt(a.h.window(), 150, 150));
     a.h.down(away);
@@ -783,10 +843,10 @@ TEST(SpringRollDough, PinInTheFingerKeepsTheStrokesHandOffUntilLetGo) {
     EXPECT_EQ(s->rollingFlour1->getTag(), 3);  // the pin never reached the dough
     a.h.up(away + Vec2(30, 0));
     p.wait(0.1f);
-    EXPECT_EQ(s->stepIndex, 116);
+    EXPECT_EQ(s->stepIndex, SR::kSecondStroke);
     EXPECT_TRUE(s->hand->isVisible());
     ASSERT_TRUE(Carry(p, s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }));
-    EXPECT_TRUE(p.waitFor(117, Play::shows(s->hand), 6));
+    EXPECT_TRUE(p.waitFor(SR::kSheetToPlate, Play::shows(s->hand), 6));
 }
 
 // What the steps scale is scaled with the window: the mixing bowl set aside,
@@ -795,42 +855,42 @@ TEST(SpringRollDough, PinInTheFingerKeepsTheStrokesHandOffUntilLetGo) {
 TEST(SpringRollScales, FollowTheWindow) {
     const Size window{2048, 1536};
     {
-        AtStep a(113, window);
+        AtStep a(SR::kDoughNext, window);
         SpringRoll* s = a.s;
         const float m = s->scaleMin;
-        ASSERT_EQ(s->stepIndex, 113);
+        ASSERT_EQ(s->stepIndex, SR::kDoughNext);
         a.p->tap(s->btNextScreen_B);
         a.p->wait(1.05f);
         for (Sprite* bowl : {s->springRollMix1, s->springRollMixFlourBowl2, s->springRollMixFlourBowl})
             EXPECT_NEAR(bowl->getScaleX(), 0.7f * m, 1e-3f) << bowl->getFileName();
     }
     {
-        AtStep a(60, window);
+        AtStep a(SR::kSoySauce, window);
         SpringRoll* s = a.s;
-        ASSERT_EQ(s->stepIndex, 60);
+        ASSERT_EQ(s->stepIndex, SR::kSoySauce);
         ASSERT_TRUE(DropOnto(*a.p, s->hotDogBowl111_B, s->hotdogBread1, kSoy));
         a.p->wait(1.15f);
         EXPECT_NEAR(s->panSoyaSauce->getScaleX(), s->scaleMin, 1e-3f);
     }
     {
-        AtStep a(125, window);
+        AtStep a(SR::kFill1, window);
         SpringRoll* s = a.s;
         const float m = s->scaleMin;
         const float kLeft[3] = {0.8f * m, 0.6f * m, 0};
         for (int i = 0; i < 3; ++i) {
-            const int fill = 125 + 2 * i;
+            const int fill = kSpoonSteps[2 * i], put = kSpoonSteps[2 * i + 1];
             SCOPED_TRACE(fill);
             ASSERT_TRUE(Meet(*a.p, fill, Pace::Hinted));
             ASSERT_TRUE(DropOnto(*a.p, s->useTool1_B, s->dummyChamcho, kStir));
             a.p->wait(0.55f);
             EXPECT_NEAR(s->springPan2Oil1->getScaleX(), kLeft[i], 1e-3f);
-            ASSERT_TRUE(Meet(*a.p, fill + 1, Pace::Hinted));
+            ASSERT_TRUE(Meet(*a.p, put, Pace::Hinted));
             ASSERT_TRUE(DropOnto(*a.p, s->useTool1_B, s->dummyChamcho, kStir));
         }
     }
-    AtStep a(67, window);
+    AtStep a(SR::kRoll1, window);
     SpringRoll* s = a.s;
-    ASSERT_EQ(s->stepIndex, 67);
+    ASSERT_EQ(s->stepIndex, SR::kRoll1);
     float low = 1e9f, high = 0;
     for (int i = 0; i < 45; ++i) {
         a.p->frame();
@@ -849,8 +909,8 @@ TEST(SpringRollHand, BackWhenTheStirringSpoonLeavesTheFinger) {
         bool (*entered)(const SpringRoll*);
     };
     const Case kCases[] = {
-        {57, 58, [](const SpringRoll* s) { return s->springPan2Oil1->getTag() >= 3; }},
-        {64, 125, [](const SpringRoll* s) { return s->dummy11_B->getTag() == 4; }},
+        {SR::kStirVegetables, SR::kSauce, [](const SpringRoll* s) { return s->springPan2Oil1->getTag() >= 3; }},
+        {SR::kStirMasala, SR::kFill1, [](const SpringRoll* s) { return s->dummy11_B->getTag() == 4; }},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.stir);
@@ -889,7 +949,7 @@ TEST_P(SpringRollLayout, NodesStartWhereTheirPlacementPutsThem) {
         Spot at;
     };
     const Row kRows[] = {
-        {&SR::springStove, {Placed::Bowl, -300, 355}},        {&SR::springPan2, {Placed::Bowl, -564, 359}},
+        {&SR::springStove, {Placed::Bowl, -500, 355}},        {&SR::springPan2, {Placed::Bowl, -564, 359}},
         {&SR::springPan2Oil1, {Placed::Bowl, 564, 361}},      {&SR::springRollMix1, {Placed::Bowl, 550, 306}},
         {&SR::springRollMixFlourBowl, {Placed::Bowl, 1650, 300}}, {&SR::useTool1, {Placed::Bowl, 1650, 360}},
         {&SR::cup20, {Placed::Layout, 1750, 255}},            {&SR::useTool1_C, {Placed::Layout, 1750, 314}},
@@ -933,26 +993,42 @@ TEST_P(SpringRollLayout, ObjectsComeToRestWhereTheirStepsSendThem) {
         bool there = false;  // there as the step begins (put at once, or arrived before)
     };
     const Rest kRests[] = {
-        {1, &SR::pastaBowlChatMasala, {Placed::Layout, 150, 400}}, {1, &SR::hotDogBowl111_B, {Placed::Layout, 780, 460}},
-        {1, &SR::oil, {Placed::Layout, 1020, 400}},
-        {111, &SR::pastaBowlChatMasala, {Placed::Layout, 950, 360}},
-        {111, &SR::springRollMixFlourBowl, {Placed::Bowl, 550, 300}, true},
-        {3, &SR::cup20, {Placed::Layout, 930, 255}},                {112, &SR::useTool1, {Placed::Bowl, 930, 360}},
-        {114, &SR::rollingBord, {Placed::Bowl, 575, 280}},          {114, &SR::rorring01, {Placed::Bowl, 175, 300}},
-        {117, &SR::chapatiDish, {Placed::Bowl, 990, 490}},          {118, &SR::springStove, {Placed::Bowl, 518, 355}},
-        {120, &SR::springPan2, {Placed::Bowl, 410, 379}},           {45, &SR::springStove, {Placed::Bowl, 568, 355}},
-        {47, &SR::springPan2, {Placed::Bowl, 564, 359}},            {47, &SR::oil_B, {Placed::Bowl, 987, 278}},
-        {47, &SR::hotdogBread1, {Placed::Bowl, 567, 550}, true},          {48, &SR::hotDogBowl111_G, {Placed::Bowl, 950, 225}},
-        {48, &SR::hotDogBowl211_G, {Placed::Bowl, 950, 225}},       {56, &SR::useTool1_C, {Placed::Bowl, 950, 225}},
-        {58, &SR::hotDogBowl111_D, {Placed::Bowl, 950, 325}},       {60, &SR::hotDogBowl111_B, {Placed::Bowl, 950, 325}},
-        {62, &SR::spoon1, {Placed::Bowl, 1103, 318}},               {62, &SR::hotDogBowl111, {Placed::Bowl, 950, 225}},
-        {222, &SR::salt, {Placed::Bowl, 950, 260}},                 {63, &SR::useTool1_C, {Placed::Bowl, 950, 325}},
-        {125, &SR::useTool1_B, {Placed::Bowl, 1000, 360}},          {125, &SR::cmpltMasalBowl, {Placed::Bowl, 990, 260}},
-        {125, &SR::dummyChamcho, {Placed::Bowl, 550, 390}, true},         {132, &SR::springCloth, {Placed::Bowl, 536, 353}},
-        {132, &SR::chapatiDish, {Placed::Bowl, 990, 490}},          {132, &SR::rollingFlour1, {Placed::Bowl, 990, 490}},
-        {75, &SR::springDish, {Placed::Bowl, 960, 345}},            {75, &SR::springOnPan_B, {Placed::Bowl, 960, 355}},
-        {76, &SR::springTool1, {Placed::Bowl, 188, 216}},           {29, &SR::springDish, {Placed::Bowl, 568, 345}},
-        {29, &SR::springOnPan_B, {Placed::Bowl, 568, 355}},
+        {SR::kShelf, &SR::pastaBowlChatMasala, {Placed::Layout, 150, 400}},
+        {SR::kShelf, &SR::hotDogBowl111_B, {Placed::Layout, 780, 460}},
+        {SR::kShelf, &SR::oil, {Placed::Layout, 1020, 400}},
+        {SR::kFlour, &SR::pastaBowlChatMasala, {Placed::Layout, 950, 360}},
+        {SR::kFlour, &SR::springRollMixFlourBowl, {Placed::Bowl, 550, 300}, true},
+        {SR::kWaterCup, &SR::cup20, {Placed::Layout, 930, 255}},
+        {SR::kKnead, &SR::useTool1, {Placed::Bowl, 930, 360}},
+        {SR::kDoughOnBoard, &SR::rollingBord, {Placed::Bowl, 575, 280}},
+        {SR::kDoughOnBoard, &SR::rorring01, {Placed::Bowl, 175, 300}},
+        {SR::kSheetToPlate, &SR::chapatiDish, {Placed::Bowl, 990, 490}},
+        {SR::kWrapperKnob, &SR::springStove, {Placed::Bowl, 518, 355}},
+        {SR::kSheetOnGriddle, &SR::springPan2, {Placed::Bowl, 410, 379}},
+        {SR::kPanKnob, &SR::springStove, {Placed::Bowl, 568, 355}},
+        {SR::kOil, &SR::springPan2, {Placed::Bowl, 564, 359}},
+        {SR::kOil, &SR::oil_B, {Placed::Bowl, 987, 278}},
+        {SR::kOil, &SR::hotdogBread1, {Placed::Bowl, 567, 550}, true},
+        {SR::kCabbage, &SR::hotDogBowl111_G, {Placed::Bowl, 950, 225}},
+        {SR::kCabbage, &SR::hotDogBowl211_G, {Placed::Bowl, 950, 225}},
+        {SR::kStirSpoon, &SR::useTool1_C, {Placed::Bowl, 950, 225}},
+        {SR::kSauce, &SR::hotDogBowl111_D, {Placed::Bowl, 950, 325}},
+        {SR::kSoySauce, &SR::hotDogBowl111_B, {Placed::Bowl, 950, 325}},
+        {SR::kGaramMasala, &SR::spoon1, {Placed::Bowl, 1103, 318}},
+        {SR::kGaramMasala, &SR::hotDogBowl111, {Placed::Bowl, 950, 225}},
+        {SR::kSalt, &SR::salt, {Placed::Bowl, 950, 260}},
+        {SR::kStirSpoonAgain, &SR::useTool1_C, {Placed::Bowl, 950, 325}},
+        {SR::kFill1, &SR::useTool1_B, {Placed::Bowl, 1000, 360}},
+        {SR::kFill1, &SR::cmpltMasalBowl, {Placed::Bowl, 990, 260}},
+        {SR::kFill1, &SR::dummyChamcho, {Placed::Bowl, 550, 390}, true},
+        {SR::kWrapperOnCloth, &SR::springCloth, {Placed::Bowl, 536, 353}},
+        {SR::kWrapperOnCloth, &SR::chapatiDish, {Placed::Bowl, 990, 490}},
+        {SR::kWrapperOnCloth, &SR::rollingFlour1, {Placed::Bowl, 990, 490}},
+        {SR::kRollsToPan, &SR::springDish, {Placed::Bowl, 960, 345}},
+        {SR::kRollsToPan, &SR::springOnPan_B, {Placed::Bowl, 960, 355}},
+        {SR::kFryingTool, &SR::springTool1, {Placed::Bowl, 188, 216}},
+        {SR::kEating, &SR::springDish, {Placed::Bowl, 568, 345}},
+        {SR::kEating, &SR::springOnPan_B, {Placed::Bowl, 568, 355}},
     };
     const Size w = GetParam();
     Harness h(w);
@@ -995,13 +1071,13 @@ TEST_P(SpringRollLayout, TheHandLoopsBetweenItsObjects) {
         float t;
     };
     const Loop kLoops[] = {
-        {111, {Placed::Bowl, 580, 530}, {Placed::Layout, 930, 335}, 1.1f},  // mixing bowl, flour
-        {3, {Placed::Bowl, 580, 430}, {Placed::Layout, 930, 235}, 1.1f},    // mixing bowl, cup
-        {112, {Placed::Bowl, 580, 430}, {Placed::Bowl, 930, 235}, 1.1f},
-        {114, {Placed::Bowl, 970, 450}, {Placed::Bowl, 590, 220}, 1.1f},
-        {115, {Placed::Bowl, 170, 250}, {Placed::Bowl, 567, 162}, 0.7f},    // pin, board
-        {116, {Placed::Bowl, 567, 180}, {Placed::Bowl, 567, 320}, 0.7f},
-        {47, {Placed::Bowl, 980, 220}, {Placed::Bowl, 610, 475}, 1.2f},
+        {SR::kFlour, {Placed::Bowl, 580, 530}, {Placed::Layout, 930, 335}, 1.1f},  // mixing bowl, flour
+        {SR::kWaterCup, {Placed::Bowl, 580, 430}, {Placed::Layout, 930, 235}, 1.1f},    // mixing bowl, cup
+        {SR::kKnead, {Placed::Bowl, 580, 430}, {Placed::Bowl, 930, 235}, 1.1f},
+        {SR::kDoughOnBoard, {Placed::Bowl, 970, 450}, {Placed::Bowl, 590, 220}, 1.1f},
+        {SR::kFirstStroke, {Placed::Bowl, 170, 250}, {Placed::Bowl, 567, 162}, 0.7f},    // pin, board
+        {SR::kSecondStroke, {Placed::Bowl, 567, 180}, {Placed::Bowl, 567, 320}, 0.7f},
+        {SR::kOil, {Placed::Bowl, 980, 220}, {Placed::Bowl, 610, 475}, 1.2f},
     };
     const Size w = GetParam();
     for (const Loop& l : kLoops) {

@@ -80,8 +80,10 @@ TEST_P(SzechwanLayout, TheSeasoningBowlsObjects) {
     std::vector<Spot> spots = {
         {"bg1", s->bg1, Centre, 0, 0, kStretched},
         {"bg2", s->bg2, Layout, 568, 1000, kStretched},
-        {"szchunBigBolw", s->szchunBigBolw, Compass, 1568, 355, {}},
-        {"szchunBigBolw_B", s->szchunBigBolw_B, Compass, 1568, 355, {}},
+        // The bowl and the spoon wait further right than the design's 1568 and
+        // 1500, wholly off windows up to 2.8 : 1.
+        {"szchunBigBolw", s->szchunBigBolw, Compass, 1700, 355, {}},
+        {"szchunBigBolw_B", s->szchunBigBolw_B, Compass, 1700, 355, {}},
         {"szechunBowlSoup1", s->szechunBowlSoup1, Compass, 1970, 300, {}},
         {"szechunBowlSoup2", s->szechunBowlSoup2, Compass, 1970, 300, {}},
         {"salt", s->salt, Compass, 1970, 300, {}},
@@ -90,7 +92,7 @@ TEST_P(SzechwanLayout, TheSeasoningBowlsObjects) {
         {"szechunBowlSoup1_C", s->szechunBowlSoup1_C, Compass, 1970, 300, {}},
         {"szechunBowlSoup2_C", s->szechunBowlSoup2_C, Compass, 1970, 300, {}},
         {"szechunFlour", s->szechunFlour, Compass, 1970, 400, {}},
-        {"useTool1", s->useTool1, Compass, 1500, 314, {0.75f}},
+        {"useTool1", s->useTool1, Compass, 1600, 314, {0.75f}},
         {"hotDogOnionCooked2", s->hotDogOnionCooked2, Compass, 2000, 2000, {1.3f}},
         {"dummy11_B", s->dummy11_B, Compass, 568, 355, {}},
         {"hotdogBread1", s->hotdogBread1, Compass, 590, 540, {0.65f, 0.5f}},
@@ -131,16 +133,17 @@ TEST_P(SzechwanLayout, TheChilliChickensObjects) {
         {"btNextScreen", s->btNextScreen, Layout, 1095, 200, {}},
         {"btNextScreen_B", s->btNextScreen_B, Layout, 1095, 200, {}},
         {"useTool1_C", s->useTool1_C, Layout, 1500, 314, {0.75f}},
-        {"springStove", s->springStove, Bowl, -300, 355, {}},
+        // The stove, the oil bottle and the meat wait further out than the
+        // design's -300, 1400 and 1500, wholly off windows up to 2.8 : 1.
+        {"springStove", s->springStove, Bowl, -500, 355, {}},
         {"springStoveBg", s->springStoveBg, Bowl, 568, 320, {}},
         {"springStoveBT1_B", s->springStoveBT1_B, Bowl, 568, 320, {}},
         {"springStoveBT2_B", s->springStoveBT2_B, Bowl, 568, 320, {}},
         {"springPan2", s->springPan2, Bowl, -564, 359, {0.9f}},
         {"szechunBigBolwOil", s->szechunBigBolwOil, Bowl, 564, 361, {0}},
-        {"oil_B", s->oil_B, Bowl, 1400, 278, {}},
-        // Parked further right than the design's x 1400, wholly off the wide windows.
-        {"szechunDeish", s->szechunDeish, Bowl, 1500, 250, {}},
-        {"szechunPanMix1", s->szechunPanMix1, Bowl, 1500, 250, {0.5f}},
+        {"oil_B", s->oil_B, Bowl, 1600, 278, {}},
+        {"szechunDeish", s->szechunDeish, Bowl, 1700, 250, {}},
+        {"szechunPanMix1", s->szechunPanMix1, Bowl, 1700, 250, {0.5f}},
         {"szechunBowlSoup1_E", s->szechunBowlSoup1_E, Bowl, 1970, 300, {}},
         {"szechunBowlSoup2_E", s->szechunBowlSoup2_E, Bowl, 1970, 300, {}},
         {"szechunBowlSoup1", s->szechunBowlSoup1, Bowl, 1970, 300, {}},

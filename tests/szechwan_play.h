@@ -95,9 +95,12 @@ void Watch(Play<S>& p, std::vector<const Node*> hands, std::set<std::string>& fa
             const Rect b = sp->getBoundingBox();
             const bool parked = b.getMidX() < 0 || b.getMidX() > win.width || b.getMidY() < 0 || b.getMidY() > win.height;
             const bool shows = b.getMaxX() > 0 && b.getMinX() < win.width && b.getMaxY() > 0 && b.getMinY() < win.height;
-            if (parked && shows)
-                faults.insert(sp->getFileName() + " parked at " + str({b.getMidX(), b.getMidY()}) + " shows (step " +
-                              std::to_string(s->stepIndex) + ")");
+            if (!parked || !shows) continue;
+            // Once per object and place, with the step it was first seen at.
+            const std::string what = sp->getFileName() + " parked at " + str({b.getMidX(), b.getMidY()}) + " shows";
+            const bool seen = std::any_of(faults.begin(), faults.end(),
+                                          [&](const std::string& f) { return f.rfind(what + " (", 0) == 0; });
+            if (!seen) faults.insert(what + " (from step " + std::to_string(s->stepIndex) + ")");
         }
         if (s->HeldTool() && wok::TouchDispatcher::instance().touchesDown() > 0)
             for (const Node* hand : hands)
@@ -122,8 +125,9 @@ double StirFor(Play<S>& p, const Node* zone, const std::function<bool()>& contac
 
 // --- the seasoning bowl
 
-// From the loading cover to the hand-over, checking the steps' own timing.
-inline void PlaySeasoningBowl(Play<Z>& p, Touching t) {
+// From the loading cover to the hand-over, checking the steps' own timing; or
+// until `stopAt` opens (returns with the step waiting, before any touch of it).
+inline void PlaySeasoningBowl(Play<Z>& p, Touching t, int stopAt = -1) {
     Z* s = p.scene();
     test::Harness& h = p.harness();
     const Placement at(h.window());
@@ -138,10 +142,12 @@ inline void PlaySeasoningBowl(Play<Z>& p, Touching t) {
         if (t == Touching::AtOnce) {
             EXPECT_FALSE(s->hand->isVisible()) << "the hand comes 0.5 s after the bowl";
         }
+        if (in.step == stopAt) return;
         ASSERT_TRUE(f.drag(item, s->hotdogBread1, in.probeOffset, p.at(Z::kBusy))) << "drop at " << in.step;
     }
     ASSERT_TRUE(p.waitFor(Z::kSpoon, [&] { return near(s->useTool1->getPosition(), at.compass(950, 225)); }));
     EXPECT_FALSE(s->hand->isVisible());  // no hand over the spoon
+    if (stopAt == Z::kSpoon) return;
     f.tap(s->useTool1);
     ASSERT_EQ(s->stepIndex, Z::kStirring);
     // One stirring contact starts the stages; they run on their own to the hand-over.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/hand_rows_szechwan.h"
 #include "scenes/szechwan/szechun.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
 #include "szechwan_play.h"
@@ -53,7 +54,7 @@ TEST(SzechwanMeat, ThePlateIsTakenOnlyOnceItHasSlidIn) {
     Chicken c;
     C* s = c.s;
     ASSERT_TRUE(c.playTo(C::kMeat, Touching::AtOnce, true));
-    c.p.wait(0.7f);  // on the window, still sliding
+    c.p.wait(0.85f);  // on the window, still sliding
     const Vec2 on = c.p.centreOf(s->szechunDeish);
     ASSERT_LT(on.x, 1136);
     c.h.down(on);
@@ -63,6 +64,107 @@ TEST(SzechwanMeat, ThePlateIsTakenOnlyOnceItHasSlidIn) {
     ASSERT_TRUE(c.p.until([&] { return near(s->szechunDeish->getPosition(), Placement({1136, 640}).bowl(950, 250)); }, 1));
     c.p.tap(s->szechunDeish);
     EXPECT_EQ(s->dragItem, C::kMeat);
+}
+
+// Stirred once, the meat stirs on by itself: the finger lifts at once, and no
+// hand comes back over the pan before the garlic's own.
+TEST(SzechwanMeat, OneStirAndALiftBringNoHandBackBeforeTheGarlic) {
+    Chicken c;
+    C* s = c.s;
+    ASSERT_TRUE(c.playTo(C::kMeatSpoon));
+    ASSERT_TRUE(s->hand->isVisible());
+    Play<C>::Drag d;
+    d.aimAfterDown = true;  // the pick places the pan's zone
+    ASSERT_TRUE(c.p.dragOnto(s->useTool1_C, s->hotDogOnionCooked2, {-100, -90},
+                             [s] { return s->szechunBigBolwOil->getTag() == 3; }, d));
+    ASSERT_EQ(s->stepIndex, C::kMeatStirring);
+    bool shown = false;
+    c.p.onFrame = [&] { shown = shown || (s->stepIndex != C::kGarlic && s->hand->isVisible()); };
+    ASSERT_TRUE(c.p.reach(C::kGarlic, 16));
+    EXPECT_FALSE(shown) << "a hand while the meat stirred on";
+    EXPECT_TRUE(c.p.until([s] { return s->hand->isVisible(); }, 1.6f)) << "the garlic's hand";
+}
+
+// The masala stir ends 6 s after the spatula goes into the pan, unless it
+// leaves the pan first: lifted in the pan, no hand comes back before the
+// ladle's; taken out of the pan and lifted, the stir is still to be done and
+// the spatula's hand shows again.
+TEST(SzechwanMasala, TheSpatulasHandComesBackOnlyWhenTheStirStoppedShort) {
+    for (bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "out of the pan" : "in the pan");
+        Chicken c;
+        C* s = c.s;
+        ASSERT_TRUE(c.playTo(C::kSpatula));
+        ASSERT_TRUE(s->hand->isVisible());
+        const Placement at(c.h.window());
+        Play<C>::Drag d;
+        d.aimAfterDown = true;
+        d.lift = !leaves;
+        ASSERT_TRUE(c.p.dragOnto(s->useTool1_C, s->hotDogOnionCooked2, {-100, -90},
+                                 [s] { return s->dummy11_B->getTag() == C::kSpinOn; }, d));
+        ASSERT_EQ(s->stepIndex, C::kMasalaStirring);
+        if (leaves) {
+            const Vec2 out = c.p.view(at.bowl(1050, 120));
+            c.h.move(out);
+            c.p.frame();
+            ASSERT_EQ(s->dummy11_B->getTag(), C::kSpinRest) << "the spatula out of the pan";
+            EXPECT_FALSE(s->hand->isVisible()) << "none over the spatula in the finger";
+            c.h.up(out);
+            c.p.frame();
+            EXPECT_TRUE(s->hand->isVisible());
+            c.p.wait(0.5f);
+            const Vec2 a = at.bowl(930, 235), b = at.bowl(580, 430), p = s->hand->getPosition();
+            const float along = std::clamp((p - a).x * (b - a).x + (p - a).y * (b - a).y, 0.0f,
+                                           (b - a).x * (b - a).x + (b - a).y * (b - a).y) /
+                                ((b - a).x * (b - a).x + (b - a).y * (b - a).y);
+            EXPECT_LT(p.distance(a + (b - a) * along), 2.0f) << "off the spatula's way at " << str(p);
+            c.p.wait(7);
+            EXPECT_EQ(s->stepIndex, C::kMasalaStirring) << "the stir was stopped short";
+            continue;
+        }
+        bool shown = false;
+        c.p.onFrame = [&] { shown = shown || (s->stepIndex != C::kLadle1 && s->hand->isVisible()); };
+        ASSERT_TRUE(c.p.reach(C::kLadle1, 8));
+        EXPECT_FALSE(shown) << "a hand while the masala stirred on";
+    }
+}
+
+// A tool let go short waits where it was left, its hand showing again; the
+// next finger carries it off wherever it comes down, and holds it: no hand
+// shows while it does. At every step of the hand table.
+TEST(SzechwanTools, ALetGoToolFollowsTheNextFingerWithNoHand) {
+    for (const hand_rows::Row& row : hand_rows::szechwanRows()) {
+        SCOPED_TRACE(row.name);
+        Harness h;
+        recipe::RecipeScene* s = row.reach(h);
+        ASSERT_NE(s, nullptr);
+        const hand_rows::Screen scr(h.window());
+        const Node* hand = row.hand(s);
+        auto view = [&h](Vec2 win) { return h.viewPointOfWorld(win); };
+        const Vec2 from = row.takeAt(s, scr), to = row.shortAt(s, scr);
+        h.down(view(from));
+        for (int i = 1; i <= 30; ++i) {
+            h.move(view(from + (to - from) * (float(i) / 30)));
+            h.step(1);
+        }
+        h.up(view(to));
+        const hand_rows::Hint hint = row.stepHint(scr);
+        h.wait(hint.within + 0.5f);
+        if (!hint.ways.empty()) {
+            ASSERT_TRUE(hand->isVisible()) << "its hand after the let-go";
+        }
+        const int step = s->stepIndex;
+        const Vec2 beside = to - Vec2(250, 0) * scr.m;
+        h.down(view(beside));
+        for (int i = 1; i <= 10; ++i) {
+            h.move(view(beside + Vec2(0, 3.0f * float(i)) * scr.m));
+            h.step(1);
+            EXPECT_NE(s->HeldTool(), nullptr) << "not held on move " << i;
+            EXPECT_FALSE(hand->isVisible()) << "a hand on move " << i;
+        }
+        EXPECT_EQ(s->stepIndex, step);
+        h.up(view(beside + Vec2(0, 30) * scr.m));
+    }
 }
 
 // The meat stirring ends with the oil layer back at its own size: scaleMin, the

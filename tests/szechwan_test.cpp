@@ -13,6 +13,7 @@
 
 #include "harness/harness.h"
 #include "play/recipe_play.h"
+#include "play/window_cases.h"
 #include "scenes/szechwan/szechun.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
 #include "szechwan_play.h"
@@ -96,12 +97,14 @@ TEST_P(SzechwanFullPlay, FromThePickerThroughBothScenesToEatingAgain) {
     EXPECT_EQ(h.currentLayerName(), "SzechunChilliChicken");
 }
 
-// The four windows of every full play, and the three more whose edges the
-// parked objects must clear (16:10 phone, 16:9 laptop, portrait tablet).
+// The four windows of every full play, and the more whose edges the parked
+// objects must clear (16:10 phone, 16:9 laptop, portrait tablet, 21:9 phone,
+// a foldable's outer screen), and the widest they must clear, 2.8 : 1.
 std::vector<PlayCase> playCases() {
+    std::vector<Size> windows(std::begin(play::kAllWindows), std::end(play::kAllWindows));
+    windows.push_back({2800, 1000});
     std::vector<PlayCase> v;
-    for (Size w : {Size(1136, 640), Size(2048, 1536), Size(2340, 1080), Size(1024, 768), Size(960, 640), Size(1366, 768),
-                   Size(768, 1024)})
+    for (Size w : windows)
         for (Touching t : {Touching::AfterTheHand, Touching::AtOnce}) v.push_back({w, t});
     return v;
 }
@@ -118,9 +121,12 @@ TEST(SzechwanBowl, AnIngredientStillSlidingInCannotBeCarriedOff) {
     p.tap(s->szechunBowlSoup1);  // mid-slide
     EXPECT_EQ(s->dragItem, 0);
     ASSERT_TRUE(p.waitFor(Z::kGarlic, [s] { return s->hand->isVisible(); }));
-    p.tap(s->szechunBowlSoup1);
+    const Vec2 at = p.centreOf(s->szechunBowlSoup1);
+    h.down(at);
     EXPECT_EQ(s->dragItem, Z::kGarlic);
-    EXPECT_FALSE(s->hand->isVisible());
+    EXPECT_FALSE(s->hand->isVisible());  // none over the bowl in the finger
+    h.up(at);
+    EXPECT_TRUE(s->hand->isVisible());  // let go where it stood, the bowl is still to be poured
 }
 
 TEST(SzechwanBowl, OneStirringContactRunsTheStagesToTheHandOver) {

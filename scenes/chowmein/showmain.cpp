@@ -16,8 +16,9 @@ namespace pan = recipe::pan;
 
 namespace {
 
-constexpr float kParkRightX = 1700;  // 1450 + the scene's shift of 250
 constexpr float kLeftX = -500;
+// The pans, wider, wait and leave further out, past the left edge of every window up to 2.8 : 1.
+constexpr float kPansLeftX = -600;
 constexpr float kCupStandX = 930, kCupStandY = 355;
 constexpr float kSlideIn = 0.8f;     // cup and dish coming to their stands
 constexpr float kPansSlide = 1.5f;
@@ -42,9 +43,9 @@ using S = Showmain;
 const Row<S> kObjects[] = {
     {&S::BG_1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1},
     {&S::BG_2, "BG_2.png", nullptr, 0, At::Plain, 568, 855, Sc::Stretched, 1},
-    {&S::Cup_Back, "cup2_0.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1},
+    {&S::Cup_Back, "cup2_0.png", nullptr, 5, At::Decoration, S::kOffstageX, 255, Sc::Min, 1},
     {&S::Cup_Water, "cup2_water.png", &S::Cup_Back, 0, At::Local, 70, 109, Sc::Abs, 1},
-    {&S::Cup_Front, "cup2_1.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1},
+    {&S::Cup_Front, "cup2_1.png", nullptr, 5, At::Decoration, S::kOffstageX, 255, Sc::Min, 1},
     {&S::Cup_Water_Stream, "water1.png", &S::Cup_Front, 100, At::Local, -89, 180, Sc::Abs, 1, kSame,
      {.hidden = true, .rotation = 80}},
     {&S::Noodles_Dish, "Noodles_Dish.png", nullptr, 4, At::Decoration, kLeftX, 350, Sc::Min, 1},
@@ -52,17 +53,17 @@ const Row<S> kObjects[] = {
     {&S::Stove, "Stove1.png", nullptr, 0, At::Decoration, kLeftX, 200, Sc::Min, 1},
     {&S::Stove_Flame, "Stove3.png", &S::Stove, 0, At::Local, 166, 175, Sc::Abs, 1, kSame, kHidden},
     {&S::Stove_Knob, "Stove_BT_BG_1.png", &S::Stove, 0, At::Local, 167, 50, Sc::Abs, 1, kSame, {.tag = 1}},
-    {&S::Pan_Back, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kLeftX, 403, Sc::Min, 0.85f},
+    {&S::Pan_Back, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kPansLeftX, 403, Sc::Min, 0.85f},
     {&S::Pan_Noodles_2, "Noodles_Boil_Noodles2.png", &S::Pan_Back, 0, At::Local, 358, 125, Sc::Abs, 0},
     {&S::Pan_Noodles_3, "Noodles_Boil_Noodles3.png", &S::Pan_Back, 0, At::Local, 356, 120, Sc::Abs, 0},
-    {&S::Pan_Front, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kLeftX, 403, Sc::Min, 0.85f},
-    {&S::Boil_Pan_Back, "Noodles_Boil_pan1.png", nullptr, 0, At::Decoration, kParkRightX, 230, Sc::Min, 1},
+    {&S::Pan_Front, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kPansLeftX, 403, Sc::Min, 0.85f},
+    {&S::Boil_Pan_Back, "Noodles_Boil_pan1.png", nullptr, 0, At::Decoration, S::kParkFarX, 230, Sc::Min, 1},
     {&S::Boil_Pan_Noodles, "Noodles_Boil_Noodles3.png", &S::Boil_Pan_Back, 0, At::Local, 67, 127, Sc::Abs, 0},
-    {&S::Boil_Pan_Front, "Noodles_Boil_pan2.png", nullptr, 0, At::Decoration, kParkRightX, 230, Sc::Min, 1},
-    {&S::Sifter_Back, "Noodles_Sifter1.png", nullptr, 0, At::Decoration, kParkRightX, 230, Sc::Min, 0.95f},
+    {&S::Boil_Pan_Front, "Noodles_Boil_pan2.png", nullptr, 0, At::Decoration, S::kParkFarX, 230, Sc::Min, 1},
+    {&S::Sifter_Back, "Noodles_Sifter1.png", nullptr, 0, At::Decoration, S::kParkFarX, 230, Sc::Min, 0.95f},
     {&S::Sifter_Noodles, "Noodles_Boil_Noodles2.png", &S::Sifter_Back, 0, At::Local, 199, 104, Sc::Abs, 1, kSame,
      kHidden},
-    {&S::Sifter_Front, "Noodles_Sifter2.png", nullptr, 0, At::Decoration, kParkRightX, 230, Sc::Min, 0.95f},
+    {&S::Sifter_Front, "Noodles_Sifter2.png", nullptr, 0, At::Decoration, S::kParkFarX, 230, Sc::Min, 0.95f},
     {&S::Timer_Box, "Timer.png", nullptr, 200, At::Decoration, 790, 200, Sc::Min, 1, kSame, kHidden},
 };
 
@@ -76,14 +77,13 @@ const Row<S> kTargets[] = {
 }  // namespace
 
 bool Showmain::init() {
-    recipe::RecipeStyle look;
-    look.decoration = recipe::kDecorationLift90;
-    look.stav = recipe::RecipeStyle::Stav::Centred;
-    look.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod13;
-    look.starMapping = recipe::RecipeStyle::StarMapping::None;  // no celebration in this scene
-    if (!initRecipe(look)) return false;
+    recipe::RecipeStyle style;
+    style.decoration = recipe::kDecorationLift90;
+    style.stav = recipe::RecipeStyle::Stav::Centred;
+    style.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod13;
+    style.starMapping = recipe::RecipeStyle::StarMapping::None;  // no celebration in this scene
+    if (!initRecipe(style)) return false;
 
-    stepIndex = 0;
     offscreenShiftX = kOffscreenShift;
     buildObjects();
     AddTutorialHand(Hand);
@@ -120,7 +120,7 @@ void Showmain::CompleteedTask() {
         case kStart:
             stepIndex = kStoveKnob;
             SoundStop();
-            if (Noodles_Dish) Noodles_Dish->setPosition(DecorPoint(kParkRightX, 274));
+            if (Noodles_Dish) Noodles_Dish->setPosition(DecorPoint(kParkFarX, 274));
             if (Stove) {
                 Stove->setPosition(DecorPoint(kLeftX, 280));
                 run(Stove, {DelayTime::create(0.5f), MoveTo::create(1.5f, DecorPoint(370, 280)),
@@ -135,10 +135,10 @@ void Showmain::CompleteedTask() {
                 Cup_Water->setScale(1);
             }
             for (Sprite* c : {Cup_Back, Cup_Front})
-                if (c) c->setPosition(DecorPoint(kParkRightX, kCupStandY));
+                if (c) c->setPosition(DecorPoint(kParkFarX, kCupStandY));
             run(Cup_Front, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(kCupStandX, kCupStandY))});
-            run(Cup_Back, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(kCupStandX, kCupStandY)), TouchOn(),
-                           Call([this] { HandMoveCall(); })});
+            ArriveThen(Cup_Back, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(kCupStandX, kCupStandY))},
+                       {Call([this] { CupArrived(); })});
             break;
         case kCupPour:
             stepIndex = kDishIn;
@@ -147,7 +147,7 @@ void Showmain::CompleteedTask() {
                 Dish_Noodles->setScale(1);
             }
             if (Noodles_Dish) {
-                Noodles_Dish->setPosition(DecorPoint(kParkRightX, 230));
+                Noodles_Dish->setPosition(DecorPoint(kParkFarX, 230));
                 run(Noodles_Dish, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(885, 230)),
                                    Call([this] { HandMoveCall(); })});
             }
@@ -172,8 +172,8 @@ void Showmain::CompleteedTask() {
             stepIndex = kPansOut;
             for (Sprite* p : {Pan_Back, Pan_Front})
                 if (p) p->setPosition(DecorPoint(545, 565));
-            if (Pan_Back) Pan_Back->runAction(MoveTo::create(kPansSlide, DecorPoint(-550, 565)));
-            run(Pan_Front, {MoveTo::create(kPansSlide, DecorPoint(-550, 565)), Call([this] { CompleteedTask(); })});
+            if (Pan_Back) Pan_Back->runAction(MoveTo::create(kPansSlide, DecorPoint(kPansLeftX, 565)));
+            run(Pan_Front, {MoveTo::create(kPansSlide, DecorPoint(kPansLeftX, 565)), Call([this] { CompleteedTask(); })});
             break;
         case kPansOut:
             SceneManager::OnShowmainMasalo();
@@ -184,32 +184,51 @@ void Showmain::CompleteedTask() {
 }
 
 void Showmain::HandMoveCall() {
-    switch (stepIndex) {
-        case kStoveKnob:
-            SoundStop();
-            HandLoop(Hand, DecorPoint(320, 160), DecorPoint(260, 160), 0.6f);
-            break;
-        case kCupTap:
-            HandLoop(Hand, DecorPoint(915, 360), DecorPoint(350, 490), 1.2f);
-            break;
-        case kDishIn:
-            stepIndex = kDishTap;
-            // From the dish to the pan, placed as they are.
-            HandLoop(Hand, DecorPoint(885, 230), DecorPoint(385, 445), 1.2f);
-            break;
+    const int step = stepIndex;
+    switch (step) {
+        case kStoveKnob: SoundStop(); break;
+        case kDishIn: stepIndex = kDishTap; break;
         case kBoiling:
             TouchEnable(true);
             stepIndex = kPanTap;
-            // From the pan to the sieve, placed as they are.
-            HandLoop(Hand, DecorPoint(385, 285), DecorPoint(765, 425), 1.0f);
             break;
         case kPanPour2:
             stepIndex = kPanPour3;
             setZ(Pan_Back, 3);
             setZ(Pan_Front, 2);
             break;
+        default: break;
+    }
+    HintFor(step);
+}
+
+void Showmain::HintFor(int step) {
+    switch (step) {
+        case kStoveKnob:
+            HandLoop(Hand, DecorPoint(320, 160), DecorPoint(260, 160), 0.6f);
+            break;
+        case kCupTap:
+            HandLoop(Hand, DecorPoint(915, 360), DecorPoint(350, 490), 1.2f);
+            break;
+        case kDishIn:
+            // From the dish to the pan, placed as they are.
+            HandLoop(Hand, DecorPoint(885, 230), DecorPoint(385, 445), 1.2f);
+            break;
+        case kBoiling:
+            // From the pan to the sieve, placed as they are.
+            HandLoop(Hand, DecorPoint(385, 285), DecorPoint(765, 425), 1.0f);
+            break;
         default:
             break;
+    }
+}
+
+void Showmain::CupArrived() {
+    if (stepIndex == kCupTap) {
+        TouchEnable(true);
+        HandMoveCall();
+    } else if (stepIndex == kCupDrag) {
+        HintFor(kCupTap);  // caught on its way: its step's hint, concealed while it is held
     }
 }
 
@@ -257,8 +276,7 @@ void Showmain::StopDhar() {
 void Showmain::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
 
-    if (stepIndex == kStoveKnob && Stove_Knob && Stove_Knob->isVisible() &&
-        recipe::steps::hit(Stove_Knob, Stove_Touch_Point)) {
+    if (stepIndex == kStoveKnob && hitShown(Stove_Knob, Stove_Touch_Point)) {
         HandOff(Hand);
         if (Dummy_Target_2) Dummy_Target_2->setPosition(DecorPoint(358, 485));
         if (Stove_Flame) Stove_Flame->setVisible(true);
@@ -271,7 +289,7 @@ void Showmain::TouchOnSprite() {
         return;
     }
     if (stepIndex == kCupTap && HitShown(Cup_Back)) {
-        // A cup caught while it still slides in stays with the finger; its hint would come too late.
+        // A cup caught while it still slides in stays with the finger; its hint comes when it would have stood.
         TakeTool(Cup_Back, Cup_Front);
         if (Cup_Water) Cup_Water->setScale(1);
         CallSound(kToolPickUp);
@@ -330,7 +348,7 @@ void Showmain::dragCup(Vec2 p) {
     auto tipAndReturn = [this](bool last) {
         std::vector<Action*> seq{RotateTo::create(0.1f, -80), DelayTime::create(kPourSeconds),
                                  RotateTo::create(0.1f, 0), MoveTo::create(0.8f, DecorPoint(kCupStandX, kCupStandY)),
-                                 DelayTime::create(0.2f), MoveTo::create(0.8f, DecorPoint(kParkRightX, kCupStandY))};
+                                 DelayTime::create(0.2f), MoveTo::create(0.8f, DecorPoint(kParkFarX, kCupStandY))};
         if (last) seq.insert(seq.end(), {TouchOn(), Call([this] { CompleteedTask(); })});
         seq.push_back(Hide::create());
         return seq;
@@ -360,7 +378,7 @@ void Showmain::dragDish(Vec2 p) {
                        RotateBy::create(0.25f, 30), Hide::create(), Sound("button.mp3"),
                        Call([this] { CompleteedTask(); }), Call([this] { CallPartical(DecorPoint(380, 380), kBurst); })});
     run(Pan_Noodles_2, {DelayTime::create(0.95f), ScaleTo::create(0.001f, 1), Show::create()});
-    run(Noodles_Dish, {DelayTime::create(0.95f), RotateBy::create(0.01f, 30), MoveTo::create(1.1f, DecorPoint(kParkRightX, 497))});
+    run(Noodles_Dish, {DelayTime::create(0.95f), RotateBy::create(0.01f, 30), MoveTo::create(1.1f, DecorPoint(kParkFarX, 497))});
 }
 
 void Showmain::dragPan(Vec2 p) {

@@ -59,6 +59,11 @@ public:
     // --- the step machine
     void CompleteedTask();
     void HandMoveCall();
+    // The tutorial hand's loop for a step, and nothing else.
+    void HintFor(int step);
+    // The water cup has slid in: touch on and its hint; if a child caught it on
+    // its way (the step moved on to its drag), its hint while it is carried.
+    void CupArrived();
     void TimerCall(float dt);
     void StopDhar();
 

@@ -15,18 +15,18 @@ using S = ShowmainMasalo;
 
 const Row<S> kObjects[] = {
     {&S::BG_1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1},
-    {&S::Paprika_Bowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1},
+    {&S::Paprika_Bowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, S::kParkX, 150, Sc::Min, 1},
     {&S::Paprika_Bowl_Fill, "HotDog_Bowl_Paprika.png", &S::Paprika_Bowl, 0, At::Local, 15, 85, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
-    {&S::Paprika_Bowl_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1},
-    {&S::Flour_Water_Bowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1},
+    {&S::Paprika_Bowl_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, S::kParkX, 150, Sc::Min, 1},
+    {&S::Flour_Water_Bowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, S::kParkX, 360, Sc::Min, 1},
     {&S::Flour_Water_Bowl_Fill, "Manchurian_Bowl_Souce_Flour_Water.png", &S::Flour_Water_Bowl, 0, At::Local, 35, 85, Sc::Abs, 0.9f, kSame, {.anchor = {0, 0.5f}}},
-    {&S::Flour_Water_Bowl_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1},
-    {&S::Chilli_Sauce_Bottle, "ketchup1.png", nullptr, 0, At::Plain, kParkX, 250, Sc::Min, 1},
+    {&S::Flour_Water_Bowl_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, S::kParkX, 360, Sc::Min, 1},
+    {&S::Chilli_Sauce_Bottle, "ketchup1.png", nullptr, 0, At::Plain, S::kParkX, 250, Sc::Min, 1},
     {&S::Chilli_Sauce_Stream, "Souce_Soy_Dhar_1Chilli.png", &S::Chilli_Sauce_Bottle, 0, At::Local, -15, 280, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 90}},
-    {&S::Chilli_Sauce_Bottle_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 250, Sc::Min, 1},
-    {&S::Soy_Sauce_Bottle, "New_Noodles_Soy_Souce.png", nullptr, 200, At::Plain, kParkX, 460, Sc::Min, 1},
+    {&S::Chilli_Sauce_Bottle_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, S::kParkX, 250, Sc::Min, 1},
+    {&S::Soy_Sauce_Bottle, "New_Noodles_Soy_Souce.png", nullptr, 200, At::Plain, S::kParkX, 460, Sc::Min, 1},
     {&S::Soy_Sauce_Stream, "Noodles_Soy_Souce1.png", &S::Soy_Sauce_Bottle, 0, At::Local, -95, 253, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 60}},
-    {&S::Soy_Sauce_Bottle_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 460, Sc::Min, 1},
+    {&S::Soy_Sauce_Bottle_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, S::kParkX, 460, Sc::Min, 1},
     {&S::Stir_Chamcho, "Use_tool1.png", nullptr, 20, At::Plain, S::kOffstageX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
 };
 
@@ -38,21 +38,21 @@ const Row<S> kPanOnion[] = {
 };
 
 const Row<S> kChilliBowl[] = {
-    {&S::Chilli_Bowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1},
+    {&S::Chilli_Bowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, S::kParkX, 150, Sc::Min, 1},
     {&S::Chilli_Bowl_Fill, "Newpasta_green_chili.png", &S::Chilli_Bowl, 0, At::Local, 0, 85, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
-    {&S::Chilli_Bowl_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1},
+    {&S::Chilli_Bowl_Front, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, S::kParkX, 150, Sc::Min, 1},
 };
 
 const Row<S> kOnionBowl[] = {
-    {&S::Onion_Bowl, "New_aonori_Bowl.png", nullptr, 2, At::Plain, kParkX, 250, Sc::Min, 1},
+    {&S::Onion_Bowl, "New_aonori_Bowl.png", nullptr, 2, At::Plain, S::kParkX, 250, Sc::Min, 1},
     {&S::Onion_Bowl_Fill, "Pasta_Bowl_onion.png", &S::Onion_Bowl, 0, At::Local, 0, 95, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
-    {&S::Onion_Bowl_Front, "New_aonori_Bowl1.png", nullptr, 2, At::Plain, kParkX, 250, Sc::Min, 1},
+    {&S::Onion_Bowl_Front, "New_aonori_Bowl1.png", nullptr, 2, At::Plain, S::kParkX, 250, Sc::Min, 1},
 };
 
 // After the pan pieces, up to the targets.
 const Row<S> kObjects2[] = {
     {&S::Pan_Final_Masala, "Fial_MIx_Masala1.png", &S::Pan_Oil, 11, At::Local, 130, 130, Sc::Abs, 1, kSame, kClear},
-    {&S::Spoon, "Spoon1.png", nullptr, 12, At::Bowl, kParkX, kSpoonY, Sc::Min, 0.7f, kSame, {.anchor = {0.9f, 0.9f}}},
+    {&S::Spoon, "Spoon1.png", nullptr, 12, At::Bowl, S::kParkX, kSpoonY, Sc::Min, 0.7f, kSame, {.anchor = {0.9f, 0.9f}}},
     {&S::Spoon_Fill, "Spoon_Spouce1.png", &S::Spoon, 12, At::Local, 8, 15, Sc::Abs, 1.15f, 1, {.hidden = true, .anchor = {0, 0.1f}}},
     {&S::Sauce_Bottle, "sauce1.png", nullptr, 12, At::Bowl, 579, 421, Sc::Min, 0.8f, kSame, kHidden},
     {&S::Pan_Tomato_Sauce, "Manchurian_Pan_Tomato_sauce.png", nullptr, 10, At::Bowl, 567, 337, Sc::Abs, 0},
@@ -89,13 +89,13 @@ const Spot kEatSpots[38] = {
 }  // namespace
 
 bool ShowmainMasalo::init() {
-    recipe::RecipeStyle look;
-    look.bowl = recipe::kBowlLiftWidth;
-    look.starMapping = recipe::RecipeStyle::StarMapping::None;  // no celebration in this scene
-    look.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod11Plus1;
-    look.marimashalaSquash = false;
-    look.popupStaySeconds = kPopupStaySeconds;
-    if (!initRecipe(look)) return false;
+    recipe::RecipeStyle style;
+    style.bowl = recipe::kBowlLiftWidth;
+    style.starMapping = recipe::RecipeStyle::StarMapping::None;  // no celebration in this scene
+    style.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod11Plus1;
+    style.marimashalaSquash = false;
+    style.popupStaySeconds = kPopupStaySeconds;
+    if (!initRecipe(style)) return false;
 
     stepIndex = kFirstCover;
     offscreenShiftX = kOffscreenShift;

@@ -61,24 +61,28 @@ public:
     // --- objects, in creation order
     wok::Sprite* BG_1 = nullptr;
     wok::Sprite *Paprika_Bowl = nullptr, *Paprika_Bowl_Fill = nullptr, *Paprika_Bowl_Front = nullptr;
+    // The spice bowl the spoon is dipped in.
     wok::Sprite *Flour_Water_Bowl = nullptr, *Flour_Water_Bowl_Fill = nullptr, *Flour_Water_Bowl_Front = nullptr;
     wok::Sprite *Chilli_Sauce_Bottle = nullptr, *Chilli_Sauce_Stream = nullptr, *Chilli_Sauce_Bottle_Front = nullptr;
     wok::Sprite *Soy_Sauce_Bottle = nullptr, *Soy_Sauce_Stream = nullptr, *Soy_Sauce_Bottle_Front = nullptr;
-    wok::Sprite* Stir_Chamcho = nullptr;
+    wok::Sprite* Stir_Chamcho = nullptr;  // the stirring spoon
     wok::Sprite *Stove = nullptr, *Stove_Flame = nullptr, *Stove_Knob = nullptr, *Stove_Knob_2 = nullptr;
     wok::Sprite *Stove_Zoom_Bg = nullptr, *Stove_Zoom_Knob = nullptr, *Stove_Zoom_Knob_2 = nullptr;
     wok::Sprite* Pan = nullptr;
     wok::Sprite* Pan_Oil = nullptr;  // the oil layer; parent of everything cooked in the pan
     wok::Sprite *Oil_Bottle = nullptr, *Oil_Stream = nullptr;
+    // What the onion bowl's three pours put in the pan: onion, garlic (Pan_Onion_2), carrot (Pan_Garlic).
     wok::Sprite *Pan_Onion = nullptr, *Pan_Onion_2 = nullptr, *Pan_Garlic = nullptr;
-    std::array<wok::Sprite*, 42> Cabbage_Piece{};   // [1] .. [41]
+    std::array<wok::Sprite*, 42> Cabbage_Piece{};   // [1] .. [41]; [1] is the paprika tipped in
     wok::Sprite *Chilli_Bowl = nullptr, *Chilli_Bowl_Fill = nullptr, *Chilli_Bowl_Front = nullptr;
-    std::array<wok::Sprite*, 11> Capsicum_Piece{};  // [1] .. [10]
+    std::array<wok::Sprite*, 11> Capsicum_Piece{};  // [1] .. [10]: the green chilli tipped in
+    // The onion bowl, refilled with onion, garlic and carrot for the three pours.
     wok::Sprite *Onion_Bowl = nullptr, *Onion_Bowl_Fill = nullptr, *Onion_Bowl_Front = nullptr;
     std::array<wok::Sprite*, 16> Onion_Piece{};     // [1] .. [15]
     wok::Sprite* Pan_Final_Masala = nullptr;
     wok::Sprite *Spoon = nullptr, *Spoon_Fill = nullptr;
-    wok::Sprite* Sauce_Bottle = nullptr;
+    wok::Sprite* Sauce_Bottle = nullptr;  // the spice pouring from the spoon
+    // The chilli sauce, soy sauce, spice (its tag: 1 until the stirring first reaches the pan) and salt in the pan.
     wok::Sprite *Pan_Tomato_Sauce = nullptr, *Pan_Soya_Sauce = nullptr, *Pan_Vinegar = nullptr, *Pan_Salt = nullptr;
     wok::Sprite* Salt_Bowl = nullptr;
     wok::Sprite *Noodles_Dish = nullptr, *Dish_Noodles = nullptr;
@@ -101,6 +105,12 @@ public:
     void CompleteedTask();
     void InstructionCall();
     void HandMoveCall();
+    // The tutorial hand's loop for a step, and nothing else.
+    void HintFor(int step);
+    // A tool slid in to its stand for step `cameFor`: that step's hint
+    // (HandMoveCall), or its loop while a child who caught the tool on its way
+    // carries it, not yet at work.
+    void ToolArrived(int cameFor);
     void ButtonAnimation();
     // --- stove, pan, oil, vegetables
     void Show_Stove();

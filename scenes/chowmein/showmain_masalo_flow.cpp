@@ -56,7 +56,13 @@ void ShowmainMasalo::Ads_LoadingCall() {
 }
 
 void ShowmainMasalo::HandMoveCall() {
-    switch (stepIndex) {
+    const int step = stepIndex;
+    if (step == kNoodlesIn) stepIndex = kNoodlesTap;
+    HintFor(step);
+}
+
+void ShowmainMasalo::HintFor(int step) {
+    switch (step) {
         case kStoveKnob:
             HandLoop(Hand, BowlPoint(520, 170), BowlPoint(460, 170), kHandKnobTime);
             break;
@@ -74,12 +80,22 @@ void ShowmainMasalo::HandMoveCall() {
             HandLoop(Hand, BowlPoint(930, 235), BowlPoint(580, 430), kHandLateTime);
             break;
         case kNoodlesIn:
-            stepIndex = kNoodlesTap;
             HandLoop(Hand, BowlPoint(185, 230), BowlPoint(580, 430), kHandLateTime);
             break;
         default:
             break;
     }
+}
+
+void ShowmainMasalo::ToolArrived(int cameFor) {
+    if (stepIndex == cameFor) {
+        HandMoveCall();
+        return;
+    }
+    // Caught on its way: the pick moved on to stirring; until the spoon's first
+    // touch of the pan the hint is its step's.
+    if (cameFor == kStirSpoon && stepIndex == kStirring && Pan_Vinegar && Pan_Vinegar->getTag() == 1)
+        HintFor(kStirSpoon);
 }
 
 void ShowmainMasalo::ButtonAnimation() {
@@ -107,7 +123,7 @@ void ShowmainMasalo::TouchEnable(bool on) {
 void ShowmainMasalo::CallAllItem() {
     TouchEnable(true);
     pan::BowlAway away{.turnBy = 30, .turnSeconds = 0.2f, .via = BowlPoint(kStandX, 288), .viaSeconds = 0.5f,
-                       .to = BowlPoint(kParkMidX, 288), .toSeconds = 0.5f, .tailDelay = 0};
+                       .to = BowlPoint(kParkFarX, 288), .toSeconds = 0.5f, .tailDelay = 0};
     switch (stepIndex) {
         case kPaprikaIn:
             stepIndex = kBusy;
@@ -150,8 +166,8 @@ void ShowmainMasalo::CompleteedTask() {
                 Onion_Bowl_Fill->setScale(0.8f);
                 Onion_Bowl_Fill->setPosition(0, 65);
             }
-            pan::BringBowlPair(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kParkMidX, kStandY), BowlPoint(kStandX, kStandY), 1,
-                               [this] { HandMoveCall(); });
+            BringBowl(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kParkFarX, kStandY), BowlPoint(kStandX, kStandY), 1,
+                      [this] { HandMoveCall(); });
             break;
         case kOnionPoured:
         case kGarlicPoured: {
@@ -180,7 +196,7 @@ void ShowmainMasalo::CompleteedTask() {
             break;
         case kStirred:
             Serve({.dish = Showmain_Dish, .dishFood = Showmain_Dish_Finale, .served = Showmain_Dish_Finale_2,
-                   .leftStick = Chopstick_1, .rightStick = Chopstick_2, .stove = Stove, .stoveToX = -300, .pan = Pan,
+                   .leftStick = Chopstick_1, .rightStick = Chopstick_2, .stove = Stove, .stoveToX = kLeftX, .pan = Pan,
                    .oilLayer = Pan_Oil},
                   Smoke_Particle, [this] { Ads_LoadingCall(); });
             break;
@@ -201,11 +217,9 @@ void ShowmainMasalo::Show_Stove() {
 
 void ShowmainMasalo::Show_Pan() {
     stepIndex = kOil;
-    pan::BringPan({.pan = Pan, .panAt = BowlPoint(kPanX, kPanY), .panSeconds = 1, .dropTarget = Dummy_Target_2,
-                   .dropAt = BowlPoint(kDropZone.x, kDropZone.y), .bottle = Oil_Bottle, .bottleFrom = BowlPoint(kParkX, kOilY),
-                   .bottleAt = BowlPoint(kOilStandX, kOilY), .bottleDelay = 1, .bottleSeconds = 1},
-                  nullptr);
-    HintWhenIn(2, [this] { HandMoveCall(); });
+    BringPanAndOil({.pan = Pan, .panAt = BowlPoint(kPanX, kPanY), .panSeconds = 1, .dropTarget = Dummy_Target_2,
+                    .dropAt = BowlPoint(kDropZone.x, kDropZone.y)},
+                   Oil_Bottle, BowlPoint(kParkX, kOilY), BowlPoint(kOilStandX, kOilY), 1, 1, [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::ShowPanOil(float) {
@@ -222,15 +236,14 @@ void ShowmainMasalo::HideOilBotto(float) {
 void ShowmainMasalo::Spring_Pan() {
     stepIndex = kNoodlesIn;
     TouchEnable(true);
-    run(Noodles_Dish, {MoveTo::create(0.6f, BowlPoint(185, 202)), Call([this] { HandMoveCall(); })});
+    ArriveThen(Noodles_Dish, {MoveTo::create(0.6f, BowlPoint(185, 202))}, {Call([this] { HandMoveCall(); })});
 }
 
 void ShowmainMasalo::Cobage_Tool_True() {
     stepIndex = kPaprika;
     RestoreStoveSet(Stove, Stove_Flame, Pan, Pan_Oil);
-    pan::BringBowlPair(Paprika_Bowl, Paprika_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 1,
-                       nullptr);
-    HintWhenIn(1, [this] { HandMoveCall(); });
+    BringBowl(Paprika_Bowl, Paprika_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 1,
+              [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::Carrot_Tool_True() {
@@ -243,16 +256,14 @@ void ShowmainMasalo::Carrot_Tool_True() {
     }
     for (Sprite* b : {Chilli_Bowl, Chilli_Bowl_Front})
         if (b) b->setVisible(true);
-    pan::BringBowlPair(Chilli_Bowl, Chilli_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 0.7f,
-                       nullptr);
-    HintWhenIn(0.7f, [this] { HandMoveCall(); });
+    BringBowl(Chilli_Bowl, Chilli_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 0.7f,
+              [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::Onion_Tool_True() {
     stepIndex = kOnion;
-    pan::BringBowlPair(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 0.8f,
-                       nullptr);
-    HintWhenIn(0.8f, [this] { HandMoveCall(); });
+    BringBowl(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 0.8f,
+              [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::OnionMove() {
@@ -274,15 +285,15 @@ void ShowmainMasalo::Sauce_Tool_True() {
     }
     Smoke_Particle = pan::StartSmoke(*this, "smoke1.plist", BowlPoint(568, 320), scaleY, 100);
     pan::Follow({Chilli_Sauce_Bottle, Chilli_Sauce_Bottle_Front}, BowlPoint(kParkX, kStandY));
-    run(Chilli_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, kSauceStandY)),
-                              Call([this] { HandMoveCall(); }), TouchOn()});
+    ArriveThen(Chilli_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, kSauceStandY))},
+               {Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 void ShowmainMasalo::SoyaSauce_Tool_True() {
     stepIndex = kSoySauce;
     pan::Follow({Soy_Sauce_Bottle, Soy_Sauce_Bottle_Front}, BowlPoint(kParkX, kStandY));
-    run(Soy_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, kSauceStandY))});
-    HintWhenIn(1, [this] { HandMoveCall(); });
+    ArriveThen(Soy_Sauce_Bottle, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, kSauceStandY))},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void ShowmainMasalo::GaramMasal_tool_True() {
@@ -293,8 +304,8 @@ void ShowmainMasalo::GaramMasal_tool_True() {
         Spoon_Fill->setScale(1);
     }
     run(Spoon, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kSpoonStandX, kSpoonY))});
-    pan::BringBowlPair(Flour_Water_Bowl, Flour_Water_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 1,
-                       [this] { HandMoveCall(); });
+    BringBowl(Flour_Water_Bowl, Flour_Water_Bowl_Front, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), 1,
+              [this] { HandMoveCall(); });
 }
 
 void ShowmainMasalo::Sauce_Hide() {
@@ -332,7 +343,7 @@ void ShowmainMasalo::Reset_GaramSpoon() {
 void ShowmainMasalo::Show_Salt() {
     stepIndex = kSalt;
     if (!Salt_Bowl) return;
-    Salt_Bowl->setPosition(BowlPoint(kParkMidX, kStandY));
+    Salt_Bowl->setPosition(BowlPoint(kParkFarX, kStandY));
     run(Salt_Bowl, {Show::create(), MoveTo::create(1, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
 }
 
@@ -340,8 +351,8 @@ void ShowmainMasalo::Show_Chamcho_2() {
     stepIndex = kStirSpoon;
     if (!Stir_Chamcho) return;
     Stir_Chamcho->setTexture("Use_tool1.png");
-    run(Stir_Chamcho, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1, BowlPoint(kStandX, kStandY)),
-                       Call([this] { HandMoveCall(); })});
+    ArriveThen(Stir_Chamcho, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1, BowlPoint(kStandX, kStandY))},
+               {Call([this] { ToolArrived(kStirSpoon); })});
 }
 
 void ShowmainMasalo::ChamchoReset_2() {
@@ -361,7 +372,7 @@ void ShowmainMasalo::Hide_Maslal_Stove() {
     stepIndex = kStirred;
     if (Stir_Chamcho) {
         Stir_Chamcho->stopAllActions();
-        run(Stir_Chamcho, {Show::create(), MoveTo::create(1.5f, BowlPoint(kParkMidX, 314)), Call([this] { CompleteedTask(); })});
+        run(Stir_Chamcho, {Show::create(), MoveTo::create(1.5f, BowlPoint(kParkFarX, 314)), Call([this] { CompleteedTask(); })});
     }
     RandomSound();
     CallPartical(BowlPoint(525, 363), kBurstPlist);

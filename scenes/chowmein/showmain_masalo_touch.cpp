@@ -174,10 +174,21 @@ void ShowmainMasalo::pourOnionBowl(Vec2 p) {
     pan::Follow({Onion_Bowl, Onion_Bowl_Front}, p);
     if (!probeHits(p, kBowlProbe, Dummy_Target_2)) return;
     if (Dummy_Target_4) Dummy_Target_4->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
-    Sprite* into = stepIndex == kOnionPour ? Pan_Onion : stepIndex == kGarlicPour ? Pan_Onion_2 : Pan_Garlic;
-    const char* picture = stepIndex == kOnionPour ? "G_Onion.png"
-                          : stepIndex == kGarlicPour ? "Garlic_Pan.png" : "carrot_pan.png";
-    stepIndex += 1;
+    // The three pours: the step, the step once poured, what lands in the pan and its picture.
+    struct Pour {
+        int step, poured;
+        Sprite* ShowmainMasalo::*into;
+        const char* picture;
+    };
+    static const Pour kPours[] = {{kOnionPour, kOnionPoured, &ShowmainMasalo::Pan_Onion, "G_Onion.png"},
+                                  {kGarlicPour, kGarlicPoured, &ShowmainMasalo::Pan_Onion_2, "Garlic_Pan.png"},
+                                  {kCarrotPour, kCarrotPoured, &ShowmainMasalo::Pan_Garlic, "carrot_pan.png"}};
+    const Pour* pour = &kPours[2];
+    for (const Pour& q : kPours)
+        if (q.step == stepIndex) pour = &q;
+    Sprite* into = this->*pour->into;
+    const char* picture = pour->picture;
+    stepIndex = pour->poured;
     Drag_Index = 0;
     TouchEnable(false);
     pan::TipBowlPair(Onion_Bowl, Onion_Bowl_Front, BowlPoint(kTip.x, kTip.y), -30, 3);

@@ -24,16 +24,9 @@ void RestoreCookingSet(const CookingSet& s) {
     if (s.stove) s.stove->setPosition(s.stoveAt);
 }
 
-void BringPan(const PanIn& p, std::function<void()> then) {
+void BringPan(const PanIn& p) {
     if (p.pan) p.pan->runAction(MoveTo::create(p.panSeconds, p.panAt));
     if (p.dropTarget) p.dropTarget->setPosition(p.dropAt);
-    if (!p.bottle) return;
-    p.bottle->setPosition(p.bottleFrom);
-    std::vector<Action*> seq;
-    if (p.bottleDelay > 0) seq.push_back(DelayTime::create(p.bottleDelay));
-    seq.push_back(MoveTo::create(p.bottleSeconds, p.bottleAt));
-    if (then) seq.push_back(CallFunc::create(std::move(then)));
-    p.bottle->runAction(Sequence::create(seq));
 }
 
 void PourOil(RecipeScene& scene, const OilPour& p, std::function<void()> end) {

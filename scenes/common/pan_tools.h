@@ -10,7 +10,7 @@
 //  - ProbeHits / Follow: the drag rule (tool follows the finger, an invisible
 //    probe at a fixed offset from it is tested against a drop target).
 //  - RestoreCookingSet: the stove and pan put back into their state after the oil.
-//  - BringPan, PourOil, EndOilPour: the pan and the oil bottle, the pour and its end.
+//  - BringPan, PourOil, EndOilPour: the pan in, the oil's pour and its end.
 //  - BringBowlPair, TipBowlPair, SendBowlPairAway: a bowl coming in, tipped over
 //    the pan and taken away. A bowl is two sprites at one place: the back (the
 //    bowl, its contents a child of it) and the front (its rim, drawn over it).
@@ -55,13 +55,9 @@ struct PanIn {
     float panSeconds = 0.7f;
     wok::Node* dropTarget = nullptr;  // invisible target above the pan
     Vec2 dropAt;
-    wok::Node* bottle = nullptr;
-    Vec2 bottleFrom, bottleAt;
-    float bottleDelay = 0;
-    float bottleSeconds = 0.9f;
 };
-// The pan slides in, the drop target goes over it, the bottle comes to its stand; then `then`.
-void BringPan(const PanIn& p, std::function<void()> then);
+// The pan slides in and the drop target goes over it.
+void BringPan(const PanIn& p);
 
 struct OilPour {
     wok::Sprite* bottle = nullptr;

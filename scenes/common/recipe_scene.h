@@ -86,6 +86,9 @@ public:
     static constexpr float kParkX = 1400 + kOffscreenShift;     // 1650: tools waiting to slide in
     static constexpr float kParkFarX = 1450 + kOffscreenShift;  // 1700
     static constexpr float kOffstageX = 1500 + kOffscreenShift; // 1750: off stage
+    // Left of the window, past its edge on every window up to 2.8 : 1 for an
+    // object up to about 340 design points wide (a stove, a bowl).
+    static constexpr float kParkLeftX = -500;
     int offscreenShiftX = kOffscreenShift;
     int isMenuOpen = 0;
     int menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;

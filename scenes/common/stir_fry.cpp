@@ -147,8 +147,20 @@ bool StirFryScene::TapStoveKnobs(const Knobs& k, Vec2 inStove, const std::functi
     return false;
 }
 
-void StirFryScene::HintWhenIn(float seconds, std::function<void()> hint) {
-    run(this, {DelayTime::create(seconds), Call(std::move(hint))});
+void StirFryScene::BringPanAndOil(const pan::PanIn& panIn, Node* bottle, Vec2 from, Vec2 to, float delay,
+                                  float seconds, std::function<void()> hint) {
+    pan::BringPan(panIn);
+    steps::place(bottle, from);
+    std::vector<Action*> slide;
+    if (delay > 0) slide.push_back(DelayTime::create(delay));
+    slide.push_back(MoveTo::create(seconds, to));
+    ArriveThen(bottle, std::move(slide), {Call(std::move(hint))});
+}
+
+void StirFryScene::BringBowl(Node* back, Node* front, Vec2 from, Vec2 to, float seconds, std::function<void()> hint) {
+    for (Node* n : {back, front}) steps::place(n, from);
+    run(back, {MoveTo::create(seconds, to)});
+    ArriveThen(front, {MoveTo::create(seconds, to)}, {Call(std::move(hint))});
 }
 
 void StirFryScene::RestoreStoveSet(Node* stove, Node* flame, Node* pan, Node* oilLayer) {
@@ -191,7 +203,7 @@ void StirFryScene::ShakeSalt(Sprite* bowl, Sprite* panSalt, Node* probe, float f
     bowl->setPosition(BowlPoint(677, 519));
     run(bowl, {RotateTo::create(0.1f, -100), DelayTime::create(3), RotateTo::create(0.1f, 0),
                MoveTo::create(0.8f, BowlPoint(930, 355)), DelayTime::create(0.2f),
-               MoveTo::create(0.8f, BowlPoint(kParkMidX, 355)), TouchOn(), Call(std::move(then)), Hide::create()});
+               MoveTo::create(0.8f, BowlPoint(kParkFarX, 355)), TouchOn(), Call(std::move(then)), Hide::create()});
     run(bowl, {DelayTime::create(0.15f), Call([this, flourX] { CallPartical(BowlPoint(flourX, 495), "flour.plist"); })});
     run(bowl, {DelayTime::create(0.15f), Sound("add_powder.mp3"), DelayTime::create(1.2f), Sound("add_powder.mp3")});
     run(panSalt, {DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, 0.85f * scaleMin),
@@ -271,7 +283,7 @@ void StirFryScene::Serve(const Serving& s, ParticleSystem*& smoke, const std::fu
 // --- eating
 
 bool StirFryScene::TapChopsticks(Sprite* left, Sprite* right) {
-    if (!right || !right->isVisible() || !Hit(right)) return false;
+    if (!HitShown(right)) return false;
     if (left) left->setRotation(-10);
     right->setRotation(10);
     TouchEnable(false);

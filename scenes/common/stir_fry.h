@@ -26,10 +26,7 @@
 namespace recipe::stir_fry {
 
 // --- places (design units of the 1136 x 640 layout) and times (seconds)
-// Parking right of the window: 1400 and 1450 past the scenes' shift (and
-// RecipeScene::kOffstageX, 1500 past it).
-constexpr float kParkX = 1400 + RecipeScene::kOffscreenShift;     // 1650
-constexpr float kParkMidX = 1450 + RecipeScene::kOffscreenShift;  // 1700
+// Right of the window things wait at RecipeScene's places (kParkX, kParkFarX, kOffstageX).
 constexpr float kLeftX = -500;
 constexpr float kFarLeftX = -1000;                   // where the stove set waits under the cover
 
@@ -96,7 +93,7 @@ void BuildCookingSet(S& scene, const CookingSet<S>& f) {
         {f.closeUpLitKnob, "Spring_Stove_BT2.png", nullptr, 21, At::Bowl, 568, 320, Sc::Min, 1, kSame, kHidden},
         {f.pan, "Spring_Pan_2.png", nullptr, 0, At::Bowl, -564, kPanY, Sc::Min, 0.9f},
         {f.oilLayer, "Spring_Pan_2_Oil1.png", nullptr, 4, At::Bowl, kPanX, kPanOilY, Sc::Abs, 0, kSame, {.opacity = 100}},
-        {f.oilBottle, "Oil.png", nullptr, 8, At::Bowl, kParkX, kOilY, Sc::Min, 1},
+        {f.oilBottle, "Oil.png", nullptr, 8, At::Bowl, RecipeScene::kParkX, kOilY, Sc::Min, 1},
         {f.oilStream, "burger_oil_ani_01.png", f.oilBottle, 5, At::Local, -15, 267, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
     };
     for (const auto& r : rows) PlaceRow(scene, r);
@@ -235,9 +232,14 @@ protected:
     // the close-up closes. True when one of them took the tap.
     bool TapStoveKnobs(const Knobs& k, Vec2 inStove, const std::function<void()>& closeUp,
                        const std::function<void()>& hint);
-    // The hint of a tool coming in, due when it would stand: run by the scene,
-    // so a tool caught on its way (its slide stops in the finger) still gets it.
-    void HintWhenIn(float seconds, std::function<void()> hint);
+    // The pan slides in under the drop zone, and the oil bottle from `from` to
+    // `to` in `seconds` after `delay`; `hint` runs the moment it stands
+    // (ArriveThen: a bottle caught on its way keeps it).
+    void BringPanAndOil(const pan::PanIn& panIn, wok::Node* bottle, Vec2 from, Vec2 to, float delay, float seconds,
+                        std::function<void()> hint);
+    // Both sprites of a bowl from `from` to its stand `to`; `hint` runs the
+    // moment it stands (ArriveThen: a bowl caught on its way keeps it).
+    void BringBowl(wok::Node* back, wok::Node* front, Vec2 from, Vec2 to, float seconds, std::function<void()> hint);
     // Flame on, oil layer at full size, pan and stove at their places.
     void RestoreStoveSet(wok::Node* stove, wok::Node* flame, wok::Node* pan, wok::Node* oilLayer);
 

@@ -40,6 +40,8 @@ void FriedRice::setContent(Sprite* content, const char* picture, float scale, Ve
 
 void FriedRice::CompleteedTask() {
     auto off = [this](float y) { return DecorPoint(kOffstageX, y); };
+    // The big pan, tilted as it leaves, clears every window up to 2.8 : 1 only further out.
+    constexpr float kPanAwayLeftX = -700, kPanAwayRightX = 2000;
     switch (stepIndex) {
         case 1:  // the third egg is in: the egg bowl leaves, the whisk comes
             TouchEnable(false);
@@ -203,7 +205,7 @@ void FriedRice::CompleteedTask() {
                 springStove1->stopAllActions();
                 springStove1->setVisible(false);
             }
-            run(panTavi, {DelayTime::create(0.5f), MoveTo::create(0.8f, DecorPoint(-500, 330))});
+            run(panTavi, {DelayTime::create(0.5f), MoveTo::create(0.8f, DecorPoint(kPanAwayLeftX, 330))});
             run(springStove, {DelayTime::create(0.5f), MoveTo::create(0.8f, DecorPoint(-500, 300))});
             run(rollingBord, {DelayTime::create(1), MoveTo::create(0.8f, DecorPoint(568, 300))});
             for (int n = 7; n >= 1; --n) run(meatPices[size_t(n)], {DelayTime::create(1), MoveTo::create(0.8f, DecorPoint(568, 300))});
@@ -280,7 +282,7 @@ void FriedRice::CompleteedTask() {
             unschedule("mixDone");
             show(springStove, false);
             place(springStove, off(200));
-            place(panTavi, off(200));
+            place(panTavi, DecorPoint(kPanAwayRightX, 200));
             stepIndex = 65;
             run(useTool1, {MoveTo::create(0.75f, off(320))});
             Ads_LoadingCall();

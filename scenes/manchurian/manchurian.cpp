@@ -388,10 +388,10 @@ void Manchurian::CoverUp() {
 
 void Manchurian::ChangeToFrying() {
     stepIndex = kFryKnob;
-    run(mixBowl, {MoveTo::create(0.8f, DecorPoint(-300, 355))});
-    run(trayBoard, {MoveTo::create(0.8f, DecorPoint(-300, 355))});
+    run(mixBowl, {MoveTo::create(0.8f, DecorPoint(kParkLeftX, 355))});
+    run(trayBoard, {MoveTo::create(0.8f, DecorPoint(kParkLeftX, 355))});
     stove->setTexture("New_StoveOff.png");
-    stove->setPosition(DecorPoint(-300, 355));
+    stove->setPosition(DecorPoint(kParkLeftX, 355));
     // The stove arrives while the cover is still up; touch waits for the cover.
     run(stove, {DelayTime::create(0.5f), MoveTo::create(1.2f, DecorPoint(568, 270)), Call([this] {
                     if (isLoadingShown != 1) TouchEnable(true);

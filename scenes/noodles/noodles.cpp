@@ -5,12 +5,12 @@
 #include <cstdio>
 
 #include "scenes/common/layout_table.h"
-#include "scenes/noodles/noodles_actions.h"
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
 
 using namespace wok;
-using namespace noodles;
+using recipe::steps::forever;
+using recipe::steps::run;
 
 namespace {
 
@@ -18,27 +18,28 @@ using namespace recipe::layout;
 using Obj = recipe::layout::Row<Noodles>;
 
 using N = Noodles;
-constexpr float kPark = Noodles::kParkRightX;
-constexpr float kOffLeft = -500;
+constexpr float kOffLeft = -500;  // parked left of the window
+// The pans, wider, wait and leave further out, past the left edge of every window up to 2.8 : 1.
+constexpr float kPansOffLeft = -600;
 
 // Objects 1 to 43, in drawing order among equal z.
 const Obj kKitchen[] = {
     {&N::background1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {}},
     {&N::background2, "BG_2.png", nullptr, 0, At::Plain, 568, 855, Sc::Stretched, 1, kSame, {}},
-    {&N::doughBowl, "Noodles_Bolw.png", nullptr, 0, At::Decoration, kPark, 355, Sc::Min, 1, kSame, {}},
+    {&N::doughBowl, "Noodles_Bolw.png", nullptr, 0, At::Decoration, N::kParkFarX, 355, Sc::Min, 1, kSame, {}},
     {&N::doughBowlDough, "Noodles_Bolw_Mix8.png", &N::doughBowl, 0, At::Local, 242, 232, Sc::Abs, 1, kSame, kHidden},
-    {&N::doughMix, "Noodles_Bolw_Mix8.png", nullptr, 0, At::Decoration, kPark, 245, Sc::Min, 0.85f, kSame, {}},
-    {&N::flourBowlBack, "Manchurian_Flour_Bowl1.png", nullptr, 0, At::Decoration, kPark, 245, Sc::Min, 1, kSame, {}},
+    {&N::doughMix, "Noodles_Bolw_Mix8.png", nullptr, 0, At::Decoration, N::kParkFarX, 245, Sc::Min, 0.85f, kSame, {}},
+    {&N::flourBowlBack, "Manchurian_Flour_Bowl1.png", nullptr, 0, At::Decoration, N::kParkFarX, 245, Sc::Min, 1, kSame, {}},
     {&N::flourBowlFlour, "Noodel_Flour_Bowl_RefineFlour.png", &N::flourBowlBack, 0, At::Local, 143, 123, Sc::Abs, 1,
      kSame, {.tag = 1}},
-    {&N::flourBowlFront, "Manchurian_Flour_Bowl2.png", nullptr, 0, At::Decoration, kPark, 245, Sc::Min, 1, kSame, {}},
+    {&N::flourBowlFront, "Manchurian_Flour_Bowl2.png", nullptr, 0, At::Decoration, N::kParkFarX, 245, Sc::Min, 1, kSame, {}},
     {&N::saltBowl, "Pasta_Bowl_salt.png", nullptr, 0, At::Decoration, 997, 310, Sc::Min, 1, kSame, kHidden},
-    {&N::eggBox, "burger_screen1_item6.png", nullptr, 0, At::Decoration, kPark, 495, Sc::Min, 1.2f, kSame, kHidden},
-    {&N::waterCupBack, "cup2_0.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1, kSame, {}},
+    {&N::eggBox, "burger_screen1_item6.png", nullptr, 0, At::Decoration, N::kParkFarX, 495, Sc::Min, 1.2f, kSame, kHidden},
+    {&N::waterCupBack, "cup2_0.png", nullptr, 5, At::Decoration, N::kOffstageX, 255, Sc::Min, 1, kSame, {}},
     {&N::waterCupWater, "cup2_water.png", &N::waterCupBack, 0, At::Local, 70, 109, Sc::Abs, 1, kSame, {}},
-    {&N::waterCupFront, "cup2_1.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1, kSame, {}},
+    {&N::waterCupFront, "cup2_1.png", nullptr, 5, At::Decoration, N::kOffstageX, 255, Sc::Min, 1, kSame, {}},
     {&N::waterStream, "water1.png", &N::waterCupFront, 100, At::Local, -89, 180, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
-    {&N::spoon, "Spoon.png", nullptr, 20, At::Decoration, kPark, 175, Sc::Min, 0.7f, kSame, {.hidden = true, .tag = 1, .rotation = 30}},
+    {&N::spoon, "Spoon.png", nullptr, 20, At::Decoration, N::kParkFarX, 175, Sc::Min, 0.7f, kSame, {.hidden = true, .tag = 1, .rotation = 30}},
     {&N::spoonFlour, "Spoon_CornFloar.png", &N::spoon, 20, At::Local, 80, 80, Sc::Abs, 0, kSame, {}},
     {&N::mixingBowl, "Noodles_Bolw.png", nullptr, 0, At::Decoration, 468, 330, Sc::Min, 1, kSame, {.opacity = 0, .tag = 1}},
     {&N::bowlFlour, "Noodles_Flour.png", &N::mixingBowl, 0, At::Local, 238, 242, Sc::Abs, 0, kSame, {.tag = 1}},
@@ -46,9 +47,9 @@ const Obj kKitchen[] = {
     {&N::bowlEgg, "bowl_egg0.png", &N::mixingBowl, 0, At::Local, 254, 176, Sc::Abs, 1, kSame, kHidden},
     {&N::egg, "egg1222.png", nullptr, 0, At::Decoration, 930, 350, Sc::Min, 1, kSame, kHidden},
     {&N::bowlWater, "Noodles_Bolw_water1.png", &N::mixingBowl, 0, At::Local, 238, 242, Sc::Abs, 0, kSame, {.hidden = true, .tag = 1}},
-    {&N::stirrer, "burger_screen3_stir.png", nullptr, 50, At::Decoration, kPark, 350, Sc::Min, 1.2f, kSame, {.rotation = -10}},
-    {&N::machineBack, "Noodles_Machine1.png", nullptr, 0, At::Decoration, kPark, 350, Sc::Min, 1, kSame, {}},
-    {&N::machineFront, "Noodles_Machine2.png", nullptr, 0, At::Decoration, kPark, 350, Sc::Min, 1, kSame, {}},
+    {&N::stirrer, "burger_screen3_stir.png", nullptr, 50, At::Decoration, N::kParkFarX, 350, Sc::Min, 1.2f, kSame, {.rotation = -10}},
+    {&N::machineBack, "Noodles_Machine1.png", nullptr, 0, At::Decoration, N::kParkFarX, 350, Sc::Min, 1, kSame, {}},
+    {&N::machineFront, "Noodles_Machine2.png", nullptr, 0, At::Decoration, N::kParkFarX, 350, Sc::Min, 1, kSame, {}},
     {&N::machineButton, "Noodles_Machine_BT2.png", &N::machineFront, 0, At::Local, 128, 70, Sc::Abs, 1, kSame, {}},
     {&N::noodleDish, "Noodles_Dish.png", nullptr, 4, At::Decoration, kOffLeft, 350, Sc::Min, 1, kSame, {}},
     {&N::dishNoodles, "Noodles_Machine_Noodles9.png", &N::noodleDish, 0, At::Local, 152, 82, Sc::Abs, 0, kSame, {}},
@@ -56,16 +57,16 @@ const Obj kKitchen[] = {
     {&N::stove, "Stove1.png", nullptr, 0, At::Decoration, kOffLeft, 200, Sc::Min, 1, kSame, {}},
     {&N::stoveFlame, "Stove3.png", &N::stove, 0, At::Local, 166, 175, Sc::Abs, 1, kSame, kHidden},
     {&N::stoveKnob, "Stove_BT_BG_1.png", &N::stove, 0, At::Local, 167, 50, Sc::Abs, 1, kSame, {.tag = 1}},
-    {&N::panBack, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
+    {&N::panBack, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kPansOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
     {&N::panNoodlesA, "Noodles_Boil_Noodles2.png", &N::panBack, 0, At::Local, 358, 125, Sc::Abs, 0, kSame, {}},
     {&N::panNoodlesB, "Noodles_Boil_Noodles3.png", &N::panBack, 0, At::Local, 356, 120, Sc::Abs, 0, kSame, {}},
-    {&N::panFront, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
-    {&N::boilPanBack, "Noodles_Boil_pan1.png", nullptr, 0, At::Decoration, kPark, 230, Sc::Min, 1, kSame, {}},
+    {&N::panFront, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kPansOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
+    {&N::boilPanBack, "Noodles_Boil_pan1.png", nullptr, 0, At::Decoration, N::kParkFarX, 230, Sc::Min, 1, kSame, {}},
     {&N::boilPanNoodles, "Noodles_Boil_Noodles3.png", &N::boilPanBack, 0, At::Local, 67, 127, Sc::Abs, 0, kSame, {}},
-    {&N::boilPanFront, "Noodles_Boil_pan2.png", nullptr, 0, At::Decoration, kPark, 230, Sc::Min, 1, kSame, {}},
-    {&N::sifterBack, "Noodles_Sifter1.png", nullptr, 0, At::Decoration, kPark, 230, Sc::Min, 0.95f, kSame, {}},
+    {&N::boilPanFront, "Noodles_Boil_pan2.png", nullptr, 0, At::Decoration, N::kParkFarX, 230, Sc::Min, 1, kSame, {}},
+    {&N::sifterBack, "Noodles_Sifter1.png", nullptr, 0, At::Decoration, N::kParkFarX, 230, Sc::Min, 0.95f, kSame, {}},
     {&N::sifterNoodles, "Noodles_Boil_Noodles2.png", &N::sifterBack, 0, At::Local, 199, 104, Sc::Abs, 1, kSame, kHidden},
-    {&N::sifterFront, "Noodles_Sifter2.png", nullptr, 0, At::Decoration, kPark, 230, Sc::Min, 0.95f, kSame, {}},
+    {&N::sifterFront, "Noodles_Sifter2.png", nullptr, 0, At::Decoration, N::kParkFarX, 230, Sc::Min, 0.95f, kSame, {}},
     {&N::timerSprite, "Timer.png", nullptr, 200, At::Decoration, 790, 200, Sc::Min, 1, kSame, kHidden},
 };
 
@@ -143,204 +144,282 @@ void Noodles::Ads_LoadingCall() {
 }
 
 void Noodles::CallAllItem() {
-    if (stepIndex != 0) return;
-    stepIndex = 1;
+    if (stepIndex != kLoading) return;
+    stepIndex = kSpoonTap;
     doughBowl->setPosition(DecorPoint(kOffLeft, 330));
-    run(doughBowl, {Move(0.9f, DecorPoint(468, 330))});
+    run(doughBowl, {MoveTo::create(0.9f, DecorPoint(468, 330))});
     TouchEnable(false);
     for (Sprite* half : {flourBowlBack, flourBowlFront}) {
-        half->setPosition(DecorPoint(kPark, 390));
-        run(half, {Delay(0.6f), Move(kSlide, DecorPoint(940, 390))});
+        half->setPosition(DecorPoint(kParkFarX, 390));
+        run(half, {DelayTime::create(0.6f), MoveTo::create(kSlide, DecorPoint(940, 390))});
     }
-    spoon->setPosition(DecorPoint(kPark, 255));
-    run(spoon, {Delay(1), Appear(), Move(kSlide, DecorPoint(903, 255)), Call([this] { HandMoveCall(); }), TouchOn()});
+    spoon->setPosition(DecorPoint(kParkFarX, 255));
+    run(spoon, Slide(DecorPoint(903, 255), 1, {HintCall(), TouchOn()}));
 }
+
+// --- the shapes the steps repeat
+
+std::vector<Action*> Noodles::Slide(Vec2 to, float delay, std::initializer_list<Action*> then) {
+    std::vector<Action*> seq;
+    if (delay > 0) seq.push_back(DelayTime::create(delay));
+    seq.push_back(Show::create());
+    seq.push_back(MoveTo::create(kSlide, to));
+    seq.insert(seq.end(), then);
+    return seq;
+}
+
+Action* Noodles::HintCall() { return Call([this] { HandMoveCall(); }); }
+Action* Noodles::NextCall() { return Call([this] { CompleteedTask(); }); }
+Action* Noodles::BurstCall(Vec2 design) {
+    return Call([this, design] { CallPartical(DecorPoint(design.x, design.y), kBurst); });
+}
+Vec2 Noodles::Stand() const { return DecorPoint(930, 355); }
+Vec2 Noodles::StandParked() const { return DecorPoint(kParkFarX, 355); }
 
 // --- the step switch, by the value it finds
 
 void Noodles::CompleteedTask() {
-    auto handMove = [this] { return Call([this] { HandMoveCall(); }); };
-    auto next = [this] { return Call([this] { CompleteedTask(); }); };
     switch (stepIndex) {
-        case 4:  // the flour is in: flour bowl and spoon leave, the salt comes
-            stepIndex = 5;
-            flourBowlBack->stopAllActions();
-            flourBowlFront->stopAllActions();
-            TouchEnable(false);
-            run(flourBowlFront, {Delay(0.3f), Appear(), Move(kSlide, DecorPoint(kPark, 355))});
-            run(flourBowlBack, {Delay(0.3f), Appear(), Move(kSlide, DecorPoint(kPark, 355)), TouchOn(), handMove()});
-            run(spoon, {Move(kSlide, DecorPoint(903, 175)), Move(kSlide, DecorPoint(kPark, 175))});
-            saltBowl->setPosition(DecorPoint(kPark, 355));
-            run(saltBowl, {Delay(0.3f), Appear(), Move(kSlide, DecorPoint(930, 355)), TouchOn(), handMove()});
-            break;
-        case 8:  // salted: the egg box comes
-            stepIndex = 9;
-            eggBox->stopAllActions();
-            TouchEnable(false);
-            eggBox->setPosition(DecorPoint(kPark, 355));
-            run(eggBox, {Appear(), Move(kSlide, DecorPoint(930, 355)), TouchOn(), handMove()});
-            break;
-        case 10:  // the egg is in: the box leaves, the water cup comes, same step
-            TouchEnable(false);
-            eggBox->setPosition(DecorPoint(930, 355));
-            run(eggBox, {Appear(), Move(kSlide, DecorPoint(kPark, 355)), TouchOn()});
-            waterCupBack->setPosition(DecorPoint(kPark, 355));
-            waterCupFront->setPosition(DecorPoint(kPark, 355));
-            run(waterCupFront, {Delay(0.3f), Appear(), Move(kSlide, DecorPoint(930, 355))});
-            run(waterCupBack, {Delay(0.3f), Appear(), Move(kSlide, DecorPoint(930, 355)), TouchOn(), handMove()});
-            break;
-        case 12:  // watered: the stirrer comes (no hand)
-            stepIndex = 13;
-            TouchEnable(false);
-            stirrer->setPosition(DecorPoint(kPark, 355));
-            run(stirrer, {Appear(), Move(kSlide, DecorPoint(930, 355)), TouchOn()});
-            break;
-        case 15:  // the dough is made: the bowl moves aside, the machine comes
-            stepIndex = 16;
-            TouchEnable(false);
-            run(stirrer, {Appear(), Move(kSlide, DecorPoint(kPark, 355))});
-            doughBowl->stopAllActions();
-            run(doughBowl, {Both({Move(0.5f, DecorPoint(180, 330)), Scale(0.5f, 0.85f * scaleMin)})});
-            run(mixingBowl, {Move(0.5f, DecorPoint(180, 330)), Scale(0.5f, 0.85f * scaleMin)});
-            run(machineBack, {Delay(0.3f), Move(1, DecorPoint(860, 280))});
-            run(machineFront, {Delay(0.3f), Move(1, DecorPoint(860, 280)), handMove(), TouchOn()});
-            break;
-        case 21:  // the dough is in the machine: it lifts, the dish slides under it
-            stepIndex = 22;
-            TouchEnable(false);
-            run(doughBowl, {Move(0.5f, DecorPoint(-550, 330))});
-            run(machineBack, {Delay(0.2f), Move(0.6f, DecorPoint(860, 460))});
-            run(machineFront, {Delay(0.2f), Move(0.6f, DecorPoint(860, 460))});
-            run(noodleDish, {Delay(0.2f), Move(0.6f, DecorPoint(695, 274))});
-            run(machineNoodles, {Delay(0.6f), Appear(),
-                                 Frames({"Noodles_Machine_Noodles1.png", "Noodles_Machine_Noodles2.png",
-                                         "Noodles_Machine_Noodles3.png", "Noodles_Machine_Noodles4.png",
-                                         "Noodles_Machine_Noodles5.png", "Noodles_Machine_Noodles6.png",
-                                         "Noodles_Machine_Noodles7.png", "Noodles_Machine_Noodles8.png"},
-                                        0.1f),
-                                 next()});
-            run(dishNoodles, {Delay(2), Appear(), Scale(3, 1)});
-            break;
-        case 22:  // the noodles keep coming for 4.5 s
-            stepIndex = 23;
-            machineNoodles->runAction(RepeatForever::create(
-                Frames({"Noodles_Machine_Noodles7.png", "Noodles_Machine_Noodles8.png"}, 0.3f)));
-            run(machineNoodles, {Delay(4.5f), next()});
-            break;
-        case 23:  // machine and dish leave, the hum stops, the stove comes
-            stepIndex = 24;
-            doughBowlDough->stopAllActions();
-            SoundStop();
-            machineButton->stopAllActions();
-            machineNoodles->stopAllActions();
-            machineNoodles->setVisible(false);
-            run(machineBack, {Move(0.9f, DecorPoint(kPark, 460))});
-            run(machineFront, {Move(0.9f, DecorPoint(kPark, 460))});
-            run(noodleDish, {Move(1.1f, DecorPoint(kPark, 274)), TouchOn()});
-            stove->setPosition(DecorPoint(kOffLeft, 280));
-            run(stove, {Move(1.1f, DecorPoint(370, 280)), handMove()});
-            break;
-        case 25:  // the pot is on the flame: the refilled cup comes
-            stepIndex = 26;
-            waterCupWater->setPosition(Vec2(70, 109));
-            waterCupWater->setVisible(true);
-            waterCupWater->setScale(1);
-            waterCupBack->setPosition(DecorPoint(kPark, 355));
-            waterCupFront->setPosition(DecorPoint(kPark, 355));
-            run(waterCupFront, {Appear(), Move(kSlide, DecorPoint(930, 355))});
-            run(waterCupBack, {Appear(), Move(kSlide, DecorPoint(930, 355)), TouchOn(), handMove()});
-            break;
-        case 28:  // water in the pot: the dish of noodles comes back
-            stepIndex = 29;
-            noodleDish->setPosition(DecorPoint(kPark, 230));
-            dishNoodles->setVisible(true);
-            dishNoodles->setScale(1);
-            run(noodleDish, {Appear(), Move(kSlide, DecorPoint(885, 230)), handMove()});
-            break;
-        case 32:  // noodles in the pot: steam and the clock
-            stepIndex = 33;
-            forever(panNoodlesA,
-                    {Appear(), Call([this] { CallPartical(DecorPoint(380, 335), "smoke1.plist"); }), Delay(2.2f)});
-            schedule([this](float dt) { TimerCall(dt); }, kClockTick, kClockKey);
-            break;
-        case 36:  // the water has run out of the pot
-            stepIndex = 37;
-            TouchEnable(true);
-            if (pourStream) {
-                pourStream->stopAllActions();
-                pourStream->setVisible(false);
-            }
-            break;
-        case 38:  // the noodles are in the sifter: the pot slides away
-            stepIndex = 39;
-            for (Sprite* half : {panBack, panFront}) half->setPosition(DecorPoint(545, 565));
-            run(panBack, {Move(1.5f, DecorPoint(-550, 565))});
-            run(panFront, {Move(1.5f, DecorPoint(-550, 565)), next()});
-            break;
-        case 39:
-            SceneManager::OnNoodlesMasalo();
-            break;
-        default:
-            break;
+        case kSpoonfulIn: SwapFlourForSalt(); break;
+        case kSalted: BringEggBox(); break;
+        case kCupTap: SwapEggBoxForCup(); break;
+        case kWatered: BringStirrer(); break;
+        case kDoughMade: BringMachine(); break;
+        case kDoughIn: LiftMachine(); break;
+        case kNoodlesOut: KeepNoodlesComing(); break;
+        case kNoodlesDone: SwapMachineForStove(); break;
+        case kPotIn: BringPotCup(); break;
+        case kPotWatered: BringDish(); break;
+        case kNoodlesInPot: StartBoiling(); break;
+        case kPotPour: EndPotPour(); break;
+        case kNoodlesJumped: SendPotAway(); break;
+        case kPotAway: SceneManager::OnNoodlesMasalo(); break;
+        default: break;
     }
+}
+
+// --- the dough
+
+void Noodles::SwapFlourForSalt() {
+    stepIndex = kSaltComing;
+    recipe::steps::stop({flourBowlBack, flourBowlFront});
+    TouchEnable(false);
+    run(flourBowlFront, Slide(StandParked(), 0.3f));
+    run(flourBowlBack, Slide(StandParked(), 0.3f, {TouchOn(), HintCall()}));
+    run(spoon, {MoveTo::create(kSlide, DecorPoint(903, 175)), MoveTo::create(kSlide, DecorPoint(kParkFarX, 175))});
+    saltBowl->setPosition(StandParked());
+    run(saltBowl, Slide(Stand(), 0.3f, {TouchOn(), HintCall()}));
+}
+
+void Noodles::BringEggBox() {
+    stepIndex = kEggTap;
+    eggBox->stopAllActions();
+    TouchEnable(false);
+    eggBox->setPosition(StandParked());
+    run(eggBox, Slide(Stand(), 0, {TouchOn(), HintCall()}));
+}
+
+// The egg is in: the box leaves and the water cup comes, in the same step.
+void Noodles::SwapEggBoxForCup() {
+    TouchEnable(false);
+    eggBox->setPosition(Stand());
+    run(eggBox, Slide(StandParked(), 0, {TouchOn()}));
+    BringCup(0.3f, kCupTap, kCupDrag);
+}
+
+void Noodles::BringCup(float delay, int cameFor, int carry) {
+    waterCupBack->setPosition(StandParked());
+    waterCupFront->setPosition(StandParked());
+    run(waterCupFront, Slide(Stand(), delay));
+    ArriveThen(waterCupBack, Slide(Stand(), delay), {Call([this, cameFor, carry] { ToolArrived(cameFor, carry); })});
+}
+
+// Watered: the stirrer comes, without a hint.
+void Noodles::BringStirrer() {
+    stepIndex = kStirrerTap;
+    TouchEnable(false);
+    stirrer->setPosition(StandParked());
+    run(stirrer, Slide(Stand(), 0, {TouchOn()}));
+}
+
+// --- the noodle machine
+
+// The dough is made: the stirrer leaves, the bowl moves aside and shrinks, the machine comes.
+void Noodles::BringMachine() {
+    stepIndex = kMachineComing;
+    TouchEnable(false);
+    run(stirrer, Slide(StandParked()));
+    const Vec2 aside = DecorPoint(180, 330);
+    doughBowl->stopAllActions();
+    run(doughBowl, {Spawn::create({MoveTo::create(0.5f, aside), ScaleTo::create(0.5f, 0.85f * scaleMin)})});
+    run(mixingBowl, {MoveTo::create(0.5f, aside), ScaleTo::create(0.5f, 0.85f * scaleMin)});
+    const Vec2 machineAt = DecorPoint(860, 280);
+    run(machineBack, {DelayTime::create(0.3f), MoveTo::create(1, machineAt)});
+    run(machineFront, {DelayTime::create(0.3f), MoveTo::create(1, machineAt), HintCall(), TouchOn()});
+}
+
+// The dough is in the machine: it lifts, the dish slides under it, the noodles come out.
+void Noodles::LiftMachine() {
+    stepIndex = kNoodlesOut;
+    TouchEnable(false);
+    run(doughBowl, {MoveTo::create(0.5f, DecorPoint(-550, 330))});
+    const Vec2 lifted = DecorPoint(860, 460);
+    run(machineBack, {DelayTime::create(0.2f), MoveTo::create(0.6f, lifted)});
+    run(machineFront, {DelayTime::create(0.2f), MoveTo::create(0.6f, lifted)});
+    run(noodleDish, {DelayTime::create(0.2f), MoveTo::create(0.6f, DecorPoint(695, 274))});
+    run(machineNoodles, {DelayTime::create(0.6f), Show::create(),
+                         Frames({"Noodles_Machine_Noodles1.png", "Noodles_Machine_Noodles2.png",
+                                 "Noodles_Machine_Noodles3.png", "Noodles_Machine_Noodles4.png",
+                                 "Noodles_Machine_Noodles5.png", "Noodles_Machine_Noodles6.png",
+                                 "Noodles_Machine_Noodles7.png", "Noodles_Machine_Noodles8.png"},
+                                0.1f),
+                         NextCall()});
+    run(dishNoodles, {DelayTime::create(2), Show::create(), ScaleTo::create(3, 1)});
+}
+
+// The noodles keep coming for 4.5 s.
+void Noodles::KeepNoodlesComing() {
+    stepIndex = kNoodlesDone;
+    machineNoodles->runAction(
+        RepeatForever::create(Frames({"Noodles_Machine_Noodles7.png", "Noodles_Machine_Noodles8.png"}, 0.3f)));
+    run(machineNoodles, {DelayTime::create(4.5f), NextCall()});
+}
+
+// Machine and dish leave, the hum stops, the stove comes.
+void Noodles::SwapMachineForStove() {
+    stepIndex = kStoveKnob;
+    doughBowlDough->stopAllActions();
+    SoundStop();
+    machineButton->stopAllActions();
+    machineNoodles->stopAllActions();
+    machineNoodles->setVisible(false);
+    run(machineBack, {MoveTo::create(0.9f, DecorPoint(kParkFarX, 460))});
+    run(machineFront, {MoveTo::create(0.9f, DecorPoint(kParkFarX, 460))});
+    run(noodleDish, {MoveTo::create(1.1f, DecorPoint(kParkFarX, 274)), TouchOn()});
+    stove->setPosition(DecorPoint(kOffLeft, 280));
+    run(stove, {MoveTo::create(1.1f, DecorPoint(370, 280)), HintCall()});
+}
+
+// --- boiling and draining
+
+// The pot is on the flame: the refilled cup comes.
+void Noodles::BringPotCup() {
+    stepIndex = kPotCupTap;
+    waterCupWater->setPosition(Vec2(70, 109));
+    waterCupWater->setVisible(true);
+    waterCupWater->setScale(1);
+    BringCup(0, kPotCupTap, kPotCupDrag);
+}
+
+// Water in the pot: the dish of noodles comes back.
+void Noodles::BringDish() {
+    stepIndex = kDishIn;
+    noodleDish->setPosition(DecorPoint(kParkFarX, 230));
+    dishNoodles->setVisible(true);
+    dishNoodles->setScale(1);
+    run(noodleDish, Slide(DecorPoint(885, 230), 0, {HintCall()}));
+}
+
+// Noodles in the pot: steam and the clock.
+void Noodles::StartBoiling() {
+    stepIndex = kBoiling;
+    forever(panNoodlesA, {Show::create(), Call([this] { CallPartical(DecorPoint(380, 335), "smoke1.plist"); }),
+                          DelayTime::create(2.2f)});
+    schedule([this](float dt) { TimerCall(dt); }, kClockTick, kClockKey);
+}
+
+// The water has run out of the pot.
+void Noodles::EndPotPour() {
+    stepIndex = kWaterOut;
+    TouchEnable(true);
+    if (pourStream) {
+        pourStream->stopAllActions();
+        pourStream->setVisible(false);
+    }
+}
+
+// The noodles are in the sifter: the pot slides away.
+void Noodles::SendPotAway() {
+    stepIndex = kPotAway;
+    for (Sprite* half : {panBack, panFront}) half->setPosition(DecorPoint(545, 565));
+    run(panBack, {MoveTo::create(1.5f, DecorPoint(kPansOffLeft, 565))});
+    run(panFront, {MoveTo::create(1.5f, DecorPoint(kPansOffLeft, 565)), NextCall()});
 }
 
 // --- the tutorial hand, by the value it finds
 
+namespace {
+// The hand's way for each step it hints (decoration points, seconds a leg).
+struct HandWay {
+    int step;
+    Vec2 from, to;
+    float t;
+};
+const HandWay kHandWays[] = {
+    {N::kSpoonTap, {820, 235}, {895, 445}, 1},           // the spoon to the flour
+    {N::kSpoonfulToBowl, {873, 335}, {485, 510}, 1.3f},  // the loaded spoon to the bowl
+    {N::kSpoonfulIn, {570, 515}, {960, 320}, 1.3f},      // back to the flour for the second
+    {N::kSaltComing, {875, 355}, {470, 515}, 1},         // the salt to the bowl
+    {N::kEggTap, {815, 360}, {755, 360}, 0.6f},
+    {N::kCupTap, {915, 360}, {470, 535}, 1.2f},          // the cup to the bowl
+    {N::kMachineComing, {205, 335}, {490, 305}, 1},      // the dough out of the bowl
+    {N::kMachineOn, {500, 250}, {845, 425}, 1.2f},       // the dough into the machine
+    {N::kStoveKnob, {320, 160}, {260, 160}, 0.6f},
+    {N::kPotCupTap, {915, 360}, {350, 490}, 1.2f},       // the cup to the pot
+    {N::kDishIn, {885, 230}, {385, 445}, 1.2f},          // the dish to the pot
+    {N::kBoiling, {385, 285}, {765, 425}, 1},            // the pot over the sifter
+    {N::kBall, {400, 305}, {460, 305}, 0.6f},            // press the dough
+    {N::kPressedOnce, {400, 305}, {460, 305}, 0.6f},
+    {N::kPressedTwice, {400, 305}, {460, 305}, 0.6f},
+    {N::kPressedThrice, {400, 305}, {460, 305}, 0.6f},
+    {N::kPressedFlat, {730, 170}, {670, 170}, 0.6f},     // the machine's button
+};
+}  // namespace
+
 void Noodles::HandMoveCall() {
-    auto loop = [this](Vec2 a, Vec2 b, float t) { HandLoop(hand, a, b, t); };
-    switch (stepIndex) {
-        case 1: loop(DecorPoint(820, 235), DecorPoint(895, 445), 1); break;        // spoon to the flour
-        case 3: loop(DecorPoint(873, 335), DecorPoint(485, 510), 1.3f); break;     // loaded spoon to the bowl
-        case 4:                                                 // the second spoonful, without a tap
-            stepIndex = 2;
-            loop(DecorPoint(570, 515), DecorPoint(960, 320), 1.3f);
-            break;
-        case 5:
-            stepIndex = 6;
-            loop(DecorPoint(875, 355), DecorPoint(470, 515), 1);                  // salt to the bowl
-            break;
-        case 9: loop(DecorPoint(815, 360), DecorPoint(755, 360), 0.6f); break;     // tap the egg box
-        case 10: loop(DecorPoint(915, 360), DecorPoint(470, 535), 1.2f); break;    // cup to the bowl
-        case 16:
-            stepIndex = 200;
+    const int step = stepIndex;
+    switch (step) {
+        case kSpoonfulIn: stepIndex = kSpoonToFlour; break;  // the second spoonful, without a tap
+        case kSaltComing: stepIndex = kSaltTap; break;
+        case kMachineComing:
+            stepIndex = kDoughOut;
             hitAreaRight->setPosition(DecorPoint(470, 335));
-            loop(DecorPoint(205, 335), DecorPoint(490, 305), 1);                  // dough out of the bowl
             break;
-        case 18:
-            stepIndex = 19;
-            loop(DecorPoint(500, 250), DecorPoint(845, 425), 1.2f);               // dough into the machine
-            break;
-        case 24:
+        case kMachineOn: stepIndex = kDoughTap; break;
+        case kStoveKnob:
             SoundStop();
             stopAllActions();
-            loop(DecorPoint(320, 160), DecorPoint(260, 160), 0.6f);               // the stove knob
             break;
-        case 26: loop(DecorPoint(915, 360), DecorPoint(350, 490), 1.2f); break;    // cup to the pot
-        case 29:
-            stepIndex = 30;
-            loop(DecorPoint(885, 230), DecorPoint(385, 445), 1.2f);               // dish to the pot
-            break;
-        case 33:
-            stepIndex = 34;
+        case kDishIn: stepIndex = kDishTap; break;
+        case kBoiling:
+            stepIndex = kPotTap;
             TouchEnable(true);
-            loop(DecorPoint(385, 285), DecorPoint(765, 425), 1);                  // pot over the sifter
             break;
-        case 37:
-            stepIndex = 38;
+        case kWaterOut:  // no hand: the pot goes behind the sifter's rim
+            stepIndex = kNoodlesJumped;
             panBack->setLocalZOrder(3);
             panFront->setLocalZOrder(2);
             break;
-        case 201:
-        case 202:
-        case 203:
-        case 204: loop(DecorPoint(400, 305), DecorPoint(460, 305), 0.6f); break;   // press the dough
-        case 205:
-            stepIndex = 17;
-            loop(DecorPoint(730, 170), DecorPoint(670, 170), 0.6f);               // the machine's button
-            break;
-        default:
-            break;
+        case kPressedFlat: stepIndex = kMachineButton; break;
+        default: break;
+    }
+    HintFor(step);
+}
+
+void Noodles::HintFor(int step) {
+    for (const HandWay& w : kHandWays)
+        if (w.step == step) {
+            HandLoop(hand, DecorPoint(w.from.x, w.from.y), DecorPoint(w.to.x, w.to.y), w.t);
+            return;
+        }
+}
+
+void Noodles::ToolArrived(int cameFor, int carry) {
+    if (stepIndex == cameFor) {
+        TouchEnable(true);
+        HandMoveCall();
+    } else if (stepIndex == carry) {
+        HintFor(cameFor);  // caught on its way: the hint of the step it came for, concealed while held
     }
 }
 
@@ -358,7 +437,7 @@ void Noodles::TimerCall(float) {
         return;
     }
     // Boiled: the stove leaves, the pot rises, the drain pan and the sifter come.
-    stepIndex = 33;
+    stepIndex = kBoiling;
     panNoodlesA->stopAllActions();
     panNoodlesA->setScale(1);
     panNoodlesA->setVisible(true);
@@ -367,11 +446,13 @@ void Noodles::TimerCall(float) {
     timerSprite->setVisible(false);
     timerLabel->setVisible(false);
     unschedule(kClockKey);
-    run(stove, {Call([this] { CallPartical(DecorPoint(355, 160), kBurst); }), Move(1, DecorPoint(kOffLeft, 200))});
-    for (Sprite* half : {panBack, panFront}) run(half, {Delay(0.7f), Move(0.7f, DecorPoint(326, 303))});
-    for (Sprite* half : {boilPanBack, boilPanFront}) run(half, {Delay(0.7f), Move(1, DecorPoint(770, 230))});
-    run(sifterBack, {Delay(0.7f), Move(1, DecorPoint(770, 320))});
-    run(sifterFront, {Delay(0.7f), Move(1, DecorPoint(770, 320)), Call([this] { HandMoveCall(); })});
+    run(stove, {BurstCall({355, 160}), MoveTo::create(1, DecorPoint(kOffLeft, 200))});
+    for (Sprite* half : {panBack, panFront})
+        run(half, {DelayTime::create(0.7f), MoveTo::create(0.7f, DecorPoint(326, 303))});
+    for (Sprite* half : {boilPanBack, boilPanFront})
+        run(half, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 230))});
+    run(sifterBack, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320))});
+    run(sifterFront, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320)), HintCall()});
     hitAreaTop->setPosition(DecorPoint(770, 430));
 }
 

@@ -4,10 +4,13 @@
 // then the scene hands over to NoodlesMasalo.
 //
 // Every object is built at creation from the tables in noodles.cpp, parked
-// off screen or hidden until its step. stepIndex holds the step code: 0 to 39
-// in order of play, with an excursion through 200..205 (the dough ball)
+// off screen or hidden until its step. stepIndex holds the step (Step): 0 to
+// 39 in order of play, with an excursion through 200..205 (the dough ball)
 // between 16 and 17. Taps are in noodles_taps.cpp, drags in noodles_drags.cpp.
 #pragma once
+#include <initializer_list>
+#include <vector>
+
 #include "scenes/common/recipe_scene.h"
 
 class Noodles : public recipe::RecipeScene {
@@ -16,6 +19,56 @@ public:
     static wok::Scene* createScene() { return createSceneFor<Noodles>(); }
     bool init() override;
     std::string describe() const override { return "Noodles"; }
+
+    // --- step values, in order of play (the dough ball's 200..205 come between 16 and 17)
+    enum Step : int {
+        kLoading = 0,           // the loading cover is up
+        kSpoonTap = 1,
+        kSpoonToFlour = 2,      // the empty spoon dragged to the flour bowl
+        kSpoonfulToBowl = 3,    // the loaded spoon dragged to the dough bowl
+        kSpoonfulIn = 4,        // after the first: back for more; after the second: the salt comes
+        kSaltComing = 5,
+        kSaltTap = 6,
+        kSaltDrag = 7,
+        kSalted = 8,
+        kEggTap = 9,
+        kCupTap = 10,           // the egg cracks into the bowl, then the water cup comes
+        kCupDrag = 11,
+        kWatered = 12,
+        kStirrerTap = 13,
+        kStirring = 14,
+        kDoughMade = 15,
+        kMachineComing = 16,
+        kDoughOut = 200,        // tap the dough in the bowl: it comes out as a ball
+        kBall = 201,            // tap the ball (pressed once), or drag it onto the board
+        kPressedOnce = 202,
+        kPressedTwice = 203,
+        kPressedThrice = 204,
+        kPressedFlat = 205,
+        kMachineButton = 17,
+        kMachineOn = 18,
+        kDoughTap = 19,
+        kDoughDrag = 20,        // the flat dough dragged into the top of the machine
+        kDoughIn = 21,
+        kNoodlesOut = 22,
+        kNoodlesDone = 23,
+        kStoveKnob = 24,
+        kPotIn = 25,
+        kPotCupTap = 26,
+        kPotCupDrag = 27,
+        kPotWatered = 28,
+        kDishIn = 29,
+        kDishTap = 30,
+        kDishDrag = 31,
+        kNoodlesInPot = 32,
+        kBoiling = 33,
+        kPotTap = 34,
+        kPotDrag = 35,          // the pot dragged over the sifter
+        kPotPour = 36,
+        kWaterOut = 37,
+        kNoodlesJumped = 38,
+        kPotAway = 39,          // the pot slides away; then the second scene
+    };
 
     // --- the dough
     wok::Sprite* background1 = nullptr;
@@ -88,6 +141,12 @@ public:
     void CallAllItem();
     void CompleteedTask();
     void HandMoveCall();
+    // The tutorial hand's loop for a step, and nothing else.
+    void HintFor(int step);
+    // A tool slid in to its stand for step `cameFor`: touch on and that step's
+    // hint; if a child caught it on its way, the pick moved on to `carry`: the
+    // hint of the step it came for while the tool is carried.
+    void ToolArrived(int cameFor, int carry);
     void TimerCall(float dt);
     void StopDhar();
 
@@ -96,19 +155,66 @@ public:
     void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
 
     // Design numbers used by the tests and the step code alike.
-    static constexpr float kParkRightX = 1700;
     static constexpr int kStirsPerMove = 2;
     static constexpr int kDoughDone = 200;  // stirCount at which the dough is made
     static constexpr int kPourStreamTag = 1000;
 
 private:
-    // Water poured from the cup into the bowl (value 11) or into the pot (27).
+    static constexpr const char* kBurst = "explosion_0.plist";
+
+    // --- the shapes the steps repeat
+    // A tool's slide: shown after `delay`, to `to` in 0.8 s; `then` follows.
+    static std::vector<wok::Action*> Slide(Vec2 to, float delay = 0, std::initializer_list<wok::Action*> then = {});
+    wok::Action* HintCall();   // HandMoveCall
+    wok::Action* NextCall();   // CompleteedTask
+    wok::Action* BurstCall(Vec2 design);  // the praise burst at a design point
+    Vec2 Stand() const;        // where a tool comes to stand, right of the bowl
+    Vec2 StandParked() const;  // right of the window, at the stand's height
+
+    // --- CompleteedTask, a step at a time
+    void SwapFlourForSalt();
+    void BringEggBox();
+    void SwapEggBoxForCup();
+    // Both halves of the water cup slide in to the stand after `delay`; the
+    // moment they stand, ToolArrived(cameFor, carry).
+    void BringCup(float delay, int cameFor, int carry);
+    void BringStirrer();
+    void BringMachine();
+    void LiftMachine();
+    void KeepNoodlesComing();
+    void SwapMachineForStove();
+    void BringPotCup();
+    void BringDish();
+    void StartBoiling();
+    void EndPotPour();
+    void SendPotAway();
+
+    // --- the drops, a step at a time (DropAtStep)
+    void DropAtStep();
+    void TakeSpoonful();
+    void PourSpoonful();
+    void ShakeSaltIn();
+    // Water poured from the cup into the bowl or into the pot.
     struct Pour;
     void PourWater(const Pour& pour);
-    void DropAtStep();
+    void DropDoughInMachine();
+    void TipDish();
+    void TipPot();
+    void PutBallOnBoard();
     void Stir(Vec2 p);
+    void ParkProbe();
+
+    // --- the taps, a step at a time (TouchOnSprite)
+    void PickSpoon();
+    void PickSalt();
+    void PickCup(int next);
+    void PickStirrer();
+    void TakeDoughOut();
+    void PressBall();
+    void StartMachine();
+    void PickFlatDough();
+    void PickDish();
+    void PickPot();
     void CrackEgg();
     void LightStove();
-    void PressDough(float sx, float sy);
-    void ParkProbe();
 };

@@ -19,46 +19,46 @@ using ObjectRow = Row<NoodlesMasalo>;
 const ObjectRow kObjects[] = {
     {&NoodlesMasalo::background1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1, kSame, {}},
     {&NoodlesMasalo::background2, "BG_2.png", nullptr, 0, At::Plain, 568, 1000, Sc::Stretched, 1, kSame, kHidden},
-    {&NoodlesMasalo::paprikaBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::paprikaBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, NoodlesMasalo::kParkX, 150, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::paprikaInBowl, "HotDog_Bowl_Paprika.png", &NoodlesMasalo::paprikaBowl, 0, At::Local, 0, 85, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
-    {&NoodlesMasalo::paprikaBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1, kSame, {}},
-    {&NoodlesMasalo::flourWaterBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::paprikaBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, NoodlesMasalo::kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::flourWaterBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, NoodlesMasalo::kParkX, 360, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::flourWaterInBowl, "Manchurian_Bowl_Souce_Flour_Water.png", &NoodlesMasalo::flourWaterBowl, 0, At::Local, 10, 85, Sc::Abs, 0.9f, kSame, {.anchor = {0, 0.5f}}},
-    {&NoodlesMasalo::flourWaterBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1, kSame, {}},
-    {&NoodlesMasalo::sauceBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::flourWaterBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, NoodlesMasalo::kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::sauceBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, NoodlesMasalo::kParkX, 250, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::sauceInBowl, "Pasta_Bowl_souce.png", &NoodlesMasalo::sauceBowl, 0, At::Local, 90, 90, Sc::Abs, 0.9f, kSame, {}},
-    {&NoodlesMasalo::sauceBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 250, Sc::Min, 1, kSame, {}},
-    {&NoodlesMasalo::soySauceBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 460, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::sauceBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, NoodlesMasalo::kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::soySauceBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, NoodlesMasalo::kParkX, 460, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::soySauceInBowl, "Spring_roll_Bowl_Soy_Souce.png", &NoodlesMasalo::soySauceBowl, 0, At::Local, 95, 90, Sc::Abs, 0.9f, kSame, {}},
-    {&NoodlesMasalo::soySauceBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 460, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::soySauceBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, NoodlesMasalo::kParkX, 460, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::soySauceStream, "Noodles_Soy_Souce1.png", &NoodlesMasalo::soySauceBowl, 0, At::Local, -88, 253, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 60}},
-    {&NoodlesMasalo::oilBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::oilBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, NoodlesMasalo::kParkX, 360, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::oilInBowl, "Spring_roll_Bowl_oil.png", &NoodlesMasalo::oilBowl, 0, At::Local, 115, 90, Sc::Abs, 1, kSame, {}},
-    {&NoodlesMasalo::oilBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 360, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::oilBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, NoodlesMasalo::kParkX, 360, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::nextButton, "BT_Next_Screen.png", nullptr, 0, At::Plain, 1095, 200, Sc::Min, 1, kSame, kHidden},
     {&NoodlesMasalo::nextButton2, "BT_Next_Screen.png", nullptr, 0, At::Plain, 1095, 200, Sc::Min, 1, kSame, kHidden},
-    {&NoodlesMasalo::spatula2, "Use_tool1.png", nullptr, 6, At::Bowl, kParkX, 360, Sc::Min, 0.8f, kSame, {.rotation = -25}},
+    {&NoodlesMasalo::spatula2, "Use_tool1.png", nullptr, 6, At::Bowl, NoodlesMasalo::kParkX, 360, Sc::Min, 0.8f, kSame, {.rotation = -25}},
     {&NoodlesMasalo::spatula, "Use_tool1.png", nullptr, 20, At::Plain, NoodlesMasalo::kOffstageX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
 };
 
 // Rows after the cabbage pieces.
 const ObjectRow kObjects2[] = {
-    {&NoodlesMasalo::greenChiliBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::greenChiliBowl, "Hot_Dog_Bowl1.png", nullptr, 0, At::Plain, NoodlesMasalo::kParkX, 150, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::greenChiliInBowl, "Newpasta_green_chili.png", &NoodlesMasalo::greenChiliBowl, 0, At::Local, 0, 85, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
-    {&NoodlesMasalo::greenChiliBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, kParkX, 150, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::greenChiliBowlFront, "Hot_Dog_Bowl2.png", nullptr, 0, At::Plain, NoodlesMasalo::kParkX, 150, Sc::Min, 1, kSame, {}},
 };
 
 // Rows after the capsicum pieces.
 const ObjectRow kObjects3[] = {
-    {&NoodlesMasalo::onionBowl, "Hot_Dog_Bowl1.png", nullptr, 2, At::Plain, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::onionBowl, "Hot_Dog_Bowl1.png", nullptr, 2, At::Plain, NoodlesMasalo::kParkX, 250, Sc::Min, 1, kSame, {}},
     {&NoodlesMasalo::onionInBowl, "Pasta_Bowl_onion.png", &NoodlesMasalo::onionBowl, 0, At::Local, 0, 95, Sc::Abs, 1, kSame, {.anchor = {0, 0.5f}}},
-    {&NoodlesMasalo::onionBowlFront, "Hot_Dog_Bowl2.png", nullptr, 2, At::Plain, kParkX, 250, Sc::Min, 1, kSame, {}},
+    {&NoodlesMasalo::onionBowlFront, "Hot_Dog_Bowl2.png", nullptr, 2, At::Plain, NoodlesMasalo::kParkX, 250, Sc::Min, 1, kSame, {}},
 };
 
 // Rows after the onion pieces, up to the targets.
 const ObjectRow kObjects4[] = {
     {&NoodlesMasalo::mixedMasala, "Fial_MIx_Masala1.png", &NoodlesMasalo::panContents, 11, At::Local, 130, 130, Sc::Abs, 1, kSame, kClear},
-    {&NoodlesMasalo::spoon, "Spoon1.png", nullptr, 12, At::Bowl, kParkX, kSpoonY, Sc::Min, 0.7f, kSame, {.anchor = {0.9f, 0.9f}}},
+    {&NoodlesMasalo::spoon, "Spoon1.png", nullptr, 12, At::Bowl, NoodlesMasalo::kParkX, kSpoonY, Sc::Min, 0.7f, kSame, {.anchor = {0.9f, 0.9f}}},
     {&NoodlesMasalo::spoonSauce, "Spoon_Spouce1.png", &NoodlesMasalo::spoon, 12, At::Local, 0, 15, Sc::Abs, 1, kSame, {.hidden = true, .anchor = {0, 0.1f}}},
     {&NoodlesMasalo::sauceStream, "Souce_Soy_Dhar_1Chilli.png", &NoodlesMasalo::sauceBowl, 0, At::Local, -15, 280, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 90}},
     {&NoodlesMasalo::sauceBottle, "sauce1.png", nullptr, 12, At::Bowl, 579, 421, Sc::Min, 0.8f, kSame, kHidden},
@@ -92,12 +92,12 @@ const Spot kEatSpots[17] = {
 }  // namespace
 
 bool NoodlesMasalo::init() {
-    recipe::RecipeStyle look;
-    look.bowl = recipe::kBowlLiftWidth;
-    look.starMapping = recipe::RecipeStyle::StarMapping::None;  // no step starts the stars
-    look.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod11Plus1;
-    look.marimashalaSquash = false;
-    if (!initRecipe(look)) return false;
+    recipe::RecipeStyle style;
+    style.bowl = recipe::kBowlLiftWidth;
+    style.starMapping = recipe::RecipeStyle::StarMapping::None;  // no step starts the stars
+    style.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod11Plus1;
+    style.marimashalaSquash = false;
+    if (!initRecipe(style)) return false;
 
     Replay_Index = 143;
     stepIndex = kFirstCover;

@@ -63,16 +63,16 @@ public:
     // --- objects, in creation order
     wok::Sprite* background1 = nullptr;
     wok::Sprite* background2 = nullptr;
-    wok::Sprite* paprikaBowl = nullptr;
+    wok::Sprite* paprikaBowl = nullptr;  // the capsicum bowl (its back; the capsicum a child)
     wok::Sprite* paprikaInBowl = nullptr;
     wok::Sprite* paprikaBowlFront = nullptr;
-    wok::Sprite* flourWaterBowl = nullptr;
+    wok::Sprite* flourWaterBowl = nullptr;  // the vinegar bowl the spoon is dipped in
     wok::Sprite* flourWaterInBowl = nullptr;
     wok::Sprite* flourWaterBowlFront = nullptr;
-    wok::Sprite* sauceBowl = nullptr;
+    wok::Sprite* sauceBowl = nullptr;  // the ketchup bottle, from the ketchup step on
     wok::Sprite* sauceInBowl = nullptr;
     wok::Sprite* sauceBowlFront = nullptr;
-    wok::Sprite* soySauceBowl = nullptr;
+    wok::Sprite* soySauceBowl = nullptr;  // the soy-sauce bottle, from its step on
     wok::Sprite* soySauceInBowl = nullptr;
     wok::Sprite* soySauceBowlFront = nullptr;
     wok::Sprite* soySauceStream = nullptr;
@@ -94,11 +94,11 @@ public:
     wok::Sprite* panContents = nullptr;  // the oil layer; parent of everything cooked in the pan
     wok::Sprite* oilBottle = nullptr;
     wok::Sprite* oilStream = nullptr;
-    std::array<wok::Sprite*, 41> cabbagePiece{};   // [1] .. [40]
+    std::array<wok::Sprite*, 41> cabbagePiece{};   // [1] .. [40]; [1] is the capsicum tipped in
     wok::Sprite* greenChiliBowl = nullptr;
     wok::Sprite* greenChiliInBowl = nullptr;
     wok::Sprite* greenChiliBowlFront = nullptr;
-    std::array<wok::Sprite*, 11> capsicumPiece{};  // [1] .. [10]
+    std::array<wok::Sprite*, 11> capsicumPiece{};  // [1] .. [10]: the green chilli tipped in
     wok::Sprite* onionBowl = nullptr;
     wok::Sprite* onionInBowl = nullptr;
     wok::Sprite* onionBowlFront = nullptr;
@@ -107,10 +107,10 @@ public:
     wok::Sprite* spoon = nullptr;
     wok::Sprite* spoonSauce = nullptr;
     wok::Sprite* sauceStream = nullptr;
-    wok::Sprite* sauceBottle = nullptr;
+    wok::Sprite* sauceBottle = nullptr;  // the vinegar pouring from the spoon
     wok::Sprite* panTomatoSauce = nullptr;
     wok::Sprite* panSoySauce = nullptr;
-    wok::Sprite* panVinegar = nullptr;
+    wok::Sprite* panVinegar = nullptr;  // its tag: 1 until the last stirring first reaches the pan, then 2
     wok::Sprite* panSalt = nullptr;
     wok::Sprite* saltBowl = nullptr;
     wok::Sprite* noodlesDish = nullptr;
@@ -140,6 +140,12 @@ public:
     // --- the step flow
     void Ads_LoadingCall();
     void HandMoveCall();
+    // The tutorial hand's loop for a step, and nothing else.
+    void HintFor(int step);
+    // A tool slid in to its stand for step `cameFor`: that step's hint
+    // (HandMoveCall), or its loop while a child who caught the tool on its way
+    // carries it, not yet at work.
+    void ToolArrived(int cameFor);
     void CallAllItem();
     void CompleteedTask();
     void InstructionCall();
@@ -178,6 +184,7 @@ public:
 
 private:
     void buildObjects();
+    void NextFryingStage();
     void giveStagePictures(int stage, bool capsicumToo);
     void handleDrag(wok::Vec2 finger);
     void dragSalt(wok::Vec2 finger);

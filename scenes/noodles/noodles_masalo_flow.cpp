@@ -20,29 +20,36 @@ void NoodlesMasalo::Ads_LoadingCall() {
 
 void NoodlesMasalo::HandMoveCall() {
     switch (stepIndex) {
+        case kOil: case kCapsicum: case kGreenChili: case kOnion: case kSpatula:
+        case kKetchup: case kSoySauce: case kVinegar: case kSalt:
+            TouchEnable(true);
+            break;
+        case kNoodlesIn:
+            stepIndex = kNoodlesTap;
+            HintFor(kNoodlesIn);
+            return;
+        default:
+            break;
+    }
+    HintFor(stepIndex);
+}
+
+void NoodlesMasalo::HintFor(int step) {
+    switch (step) {
         case kStoveKnob:
             HandLoop(tutorialHand, BowlPoint(520, 170), BowlPoint(460, 170), kHandKnobTime);
             break;
         case kCloseUpKnob:
             HandLoop(tutorialHand, BowlPoint(450, 300), BowlPoint(390, 300), kHandKnobTime);
             break;
-        case kOil:
-        case kCapsicum:
-        case kGreenChili:
-        case kOnion:
-        case kSpatula:
-        case kKetchup:
-        case kSoySauce:
-        case kVinegar:
-        case kSalt:
-            TouchEnable(true);
+        case kOil: case kCapsicum: case kGreenChili: case kOnion: case kSpatula:
+        case kKetchup: case kSoySauce: case kVinegar: case kSalt:
             HandLoop(tutorialHand, BowlPoint(980, 220), BowlPoint(610, 475), kHandToolTime);
             break;
         case kSpatula2:
             HandLoop(tutorialHand, BowlPoint(930, 235), BowlPoint(580, 430), kHandLateTime, false);
             break;
         case kNoodlesIn:
-            stepIndex = kNoodlesTap;
             HandLoop(tutorialHand, BowlPoint(185, 230), BowlPoint(580, 430), kHandLateTime, false);
             break;
         default:
@@ -50,10 +57,23 @@ void NoodlesMasalo::HandMoveCall() {
     }
 }
 
+void NoodlesMasalo::ToolArrived(int cameFor) {
+    if (stepIndex == cameFor) {
+        HandMoveCall();
+        return;
+    }
+    // Caught on its way: the pick moved on to carrying it; until it is at work
+    // (a spatula's first touch of the pan, the salt's shake) the hint is its step's.
+    const bool carried = (cameFor == kSpatula && stepIndex == kStirring && panContents && panContents->getTag() == 2) ||
+                         (cameFor == kSalt && stepIndex == kSaltDrag) ||
+                         (cameFor == kSpatula2 && stepIndex == kFinalStirring && panVinegar && panVinegar->getTag() == 1);
+    if (carried) HintFor(cameFor);
+}
+
 void NoodlesMasalo::CallAllItem() {
     TouchEnable(true);
     const recipe::pan::BowlAway away{.turnBy = 30, .turnSeconds = 0.2f, .via = BowlPoint(kStandX, 288),
-                                     .viaSeconds = 0.5f, .to = BowlPoint(kParkMidX, 288), .toSeconds = 0.5f,
+                                     .viaSeconds = 0.5f, .to = BowlPoint(kParkFarX, 288), .toSeconds = 0.5f,
                                      .tailDelay = 0.5f};
     switch (stepIndex) {
         case kCapsicumTipped:
@@ -68,56 +88,60 @@ void NoodlesMasalo::CallAllItem() {
             stepIndex = kBusy;
             recipe::pan::SendBowlPairAway(onionBowl, onionBowlFront, away, [this] { Show_Chamcho(); });
             break;
-        case kStirring: {
-            if (!panContents) break;
-            auto next = [this](float after) {
-                runAction(Sequence::create({DelayTime::create(after), Call([this] { CallAllItem(); })}));
-            };
-            switch (panContents->getTag()) {
-                case 3:
-                    panContents->setTag(4);
-                    giveStagePictures(1, true);
-                    if (onionPiece[14]) onionPiece[14]->stopAllActions();
-                    next(0.7f);
-                    break;
-                case 4:
-                    panContents->setTag(5);
-                    giveStagePictures(2, true);
-                    next(1);
-                    break;
-                case 5:
-                    recipe::pan::StopAll(stirredPieces());
-                    panContents->setTag(6);
-                    giveStagePictures(3, true);
-                    if (onionPiece[14]) onionPiece[14]->stopAllActions();
-                    next(1);
-                    break;
-                case 6:
-                    panContents->stopAllActions();
-                    panContents->setScale(scaleMin);
-                    panContents->setRotation(0);
-                    if (spatula) spatula->setTexture("Use_tool1.png");
-                    panContents->setTag(7);
-                    giveStagePictures(4, false);
-                    TouchEnable(false);
-                    HoldTool(nullptr);  // the spatula is sent away
-                    if (spatula) {
-                        spatula->stopAllActions();
-                        spatula->runAction(Sequence::create(
-                            {Show::create(), MoveTo::create(1.5f, BowlPoint(kParkMidX, 314)), Hide::create()}));
-                    }
-                    runAction(Sequence::create({DelayTime::create(0.5f), Call([this] { RandomSound(); }),
-                                                DelayTime::create(0.5f), Call([this] { Spring_Pan(); })}));
-                    break;
-                case 7:
-                    panContents->setTag(8);
-                    giveStagePictures(4, true);
-                    break;
-                default:
-                    break;
-            }
+        case kStirring:
+            NextFryingStage();
             break;
-        }
+        default:
+            break;
+    }
+}
+
+// The frying stages, one a call, by the oil layer's tag; the last sends the spatula away.
+void NoodlesMasalo::NextFryingStage() {
+    if (!panContents) return;
+    auto next = [this](float after) {
+        runAction(Sequence::create({DelayTime::create(after), Call([this] { CallAllItem(); })}));
+    };
+    switch (panContents->getTag()) {
+        case 3:
+            panContents->setTag(4);
+            giveStagePictures(1, true);
+            if (onionPiece[14]) onionPiece[14]->stopAllActions();
+            next(0.7f);
+            break;
+        case 4:
+            panContents->setTag(5);
+            giveStagePictures(2, true);
+            next(1);
+            break;
+        case 5:
+            recipe::pan::StopAll(stirredPieces());
+            panContents->setTag(6);
+            giveStagePictures(3, true);
+            if (onionPiece[14]) onionPiece[14]->stopAllActions();
+            next(1);
+            break;
+        case 6:
+            panContents->stopAllActions();
+            panContents->setScale(scaleMin);
+            panContents->setRotation(0);
+            if (spatula) spatula->setTexture("Use_tool1.png");
+            panContents->setTag(7);
+            giveStagePictures(4, false);
+            TouchEnable(false);
+            HoldTool(nullptr);  // the spatula is sent away
+            if (spatula) {
+                spatula->stopAllActions();
+                spatula->runAction(Sequence::create(
+                    {Show::create(), MoveTo::create(1.5f, BowlPoint(kParkFarX, 314)), Hide::create()}));
+            }
+            runAction(Sequence::create({DelayTime::create(0.5f), Call([this] { RandomSound(); }),
+                                        DelayTime::create(0.5f), Call([this] { Spring_Pan(); })}));
+            break;
+        case 7:
+            panContents->setTag(8);
+            giveStagePictures(4, true);
+            break;
         default:
             break;
     }

@@ -31,11 +31,9 @@ void NoodlesMasalo::ButtonAnimation() {
 
 void NoodlesMasalo::Show_Pan() {
     stepIndex = kOil;
-    pan::BringPan({.pan = pan, .panAt = BowlPoint(kPanX, kPanY), .panSeconds = 0.7f, .dropTarget = hitAreaTop,
-                   .dropAt = BowlPoint(kDropZone.x, kDropZone.y), .bottle = oilBottle, .bottleFrom = BowlPoint(1400, kOilY),
-                   .bottleAt = BowlPoint(kOilStandX, kOilY), .bottleDelay = 0, .bottleSeconds = 0.9f},
-                  nullptr);
-    HintWhenIn(0.9f, [this] { HandMoveCall(); });
+    BringPanAndOil({.pan = pan, .panAt = BowlPoint(kPanX, kPanY), .panSeconds = 0.7f, .dropTarget = hitAreaTop,
+                    .dropAt = BowlPoint(kDropZone.x, kDropZone.y)},
+                   oilBottle, BowlPoint(1400, kOilY), BowlPoint(kOilStandX, kOilY), 0, 0.9f, [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::ShowPanOil(float) {
@@ -53,9 +51,8 @@ void NoodlesMasalo::HideOilBotto(float) {
 void NoodlesMasalo::Cobage_Tool_True() {
     stepIndex = kCapsicum;
     RestoreStoveSet(stove, stoveFlame, pan, panContents);
-    pan::BringBowlPair(paprikaBowl, paprikaBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kBowlInSeconds,
-                       nullptr);
-    HintWhenIn(kBowlInSeconds, [this] { HandMoveCall(); });
+    BringBowl(paprikaBowl, paprikaBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kBowlInSeconds,
+              [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::Carrot_Tool_True() {
@@ -67,16 +64,14 @@ void NoodlesMasalo::Carrot_Tool_True() {
         c->setPosition(130, 145);
         c->setVisible(true);
     }
-    pan::BringBowlPair(greenChiliBowl, greenChiliBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY),
-                       kBowlInSeconds, nullptr);
-    HintWhenIn(kBowlInSeconds, [this] { HandMoveCall(); });
+    BringBowl(greenChiliBowl, greenChiliBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY),
+              kBowlInSeconds, [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::Onion_Tool_True() {
     stepIndex = kOnion;
-    pan::BringBowlPair(onionBowl, onionBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kBowlInSeconds,
-                       nullptr);
-    HintWhenIn(kBowlInSeconds, [this] { HandMoveCall(); });
+    BringBowl(onionBowl, onionBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kBowlInSeconds,
+              [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::Show_Chamcho() {
@@ -95,9 +90,7 @@ void NoodlesMasalo::Show_Chamcho() {
         onionPiece[n]->setVisible(true);
         if (n <= 10) onionPiece[n]->setPosition(kOnionAt[n - 1]);
     }
-    if (spatula)
-        spatula->runAction(Sequence::create(
-            {MoveTo::create(0.65f, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })}));
+    ArriveThen(spatula, {MoveTo::create(0.65f, BowlPoint(kStandX, kStandY))}, {Call([this] { ToolArrived(kSpatula); })});
 }
 
 void NoodlesMasalo::OnionMove() {
@@ -116,8 +109,7 @@ void NoodlesMasalo::OnionMove() {
 void NoodlesMasalo::Spring_Pan() {
     stepIndex = kNoodlesIn;
     TouchEnable(true);
-    if (noodlesDish)
-        noodlesDish->runAction(Sequence::create({MoveTo::create(0.8f, BowlPoint(185, 202)), Call([this] { HandMoveCall(); })}));
+    ArriveThen(noodlesDish, {MoveTo::create(0.8f, BowlPoint(185, 202))}, {Call([this] { HandMoveCall(); })});
 }
 
 // --- sauces, seasoning and finishing
@@ -142,7 +134,7 @@ void NoodlesMasalo::Sauce_Tool_True() {
         sauceInBowl->setOpacity(0);
     }
     sauceBowl->setPosition(BowlPoint(kParkX, 325));
-    sauceBowl->runAction(Sequence::create({MoveTo::create(1, BowlPoint(kStandX, 300)), Call([this] { HandMoveCall(); })}));
+    ArriveThen(sauceBowl, {MoveTo::create(1, BowlPoint(kStandX, 300))}, {Call([this] { HandMoveCall(); })});
 }
 
 void NoodlesMasalo::Sauce_Hide() {
@@ -162,8 +154,8 @@ void NoodlesMasalo::SoyaSauce_Tool_True() {
     soySauceBowl->setPosition(BowlPoint(kParkX, 325));
     // From here on it is a bottle; its front rim stays parked.
     soySauceBowl->setTexture("Noodles_Soy_Souce.png");
-    soySauceBowl->runAction(Sequence::create({DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, 325))}));
-    HintWhenIn(1, [this] { HandMoveCall(); });
+    ArriveThen(soySauceBowl, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, 325))},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void NoodlesMasalo::SoyaSauce_Hide() {
@@ -180,8 +172,8 @@ void NoodlesMasalo::GaramMasal_tool_True() {
     stepIndex = kVinegar;
     emptySpoon(spoonSauce, "Spoon_Spouce3.png");
     if (spoon) spoon->runAction(MoveTo::create(kSpoonSeconds, BowlPoint(kSpoonStandX, kSpoonY)));
-    pan::BringBowlPair(flourWaterBowl, flourWaterBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kSpoonSeconds,
-                       [this] { HandMoveCall(); });
+    BringBowl(flourWaterBowl, flourWaterBowlFront, BowlPoint(kParkX, kStandY), BowlPoint(kStandX, kStandY), kSpoonSeconds,
+              [this] { HandMoveCall(); });
 }
 
 void NoodlesMasalo::Reset_GaramSpoon() {
@@ -196,17 +188,17 @@ void NoodlesMasalo::Reset_GaramSpoon() {
 void NoodlesMasalo::Show_Salt() {
     stepIndex = kSalt;
     if (!saltBowl) return;
-    saltBowl->setPosition(BowlPoint(kParkMidX, kStandY));
-    saltBowl->runAction(Sequence::create(
-        {Show::create(), MoveTo::create(0.8f, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })}));
+    saltBowl->setPosition(BowlPoint(kParkFarX, kStandY));
+    ArriveThen(saltBowl, {Show::create(), MoveTo::create(0.8f, BowlPoint(kStandX, kStandY))},
+               {Call([this] { ToolArrived(kSalt); })});
 }
 
 void NoodlesMasalo::Show_Chamcho_2() {
     stepIndex = kSpatula2;
     if (!spatula) return;
     spatula->setTexture("Use_tool1.png");
-    spatula->runAction(Sequence::create(
-        {Show::create(), MoveTo::create(1, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })}));
+    ArriveThen(spatula, {Show::create(), MoveTo::create(1, BowlPoint(kStandX, kStandY))},
+               {Call([this] { ToolArrived(kSpatula2); })});
 }
 
 void NoodlesMasalo::ChamchoReset_2() {
@@ -233,7 +225,7 @@ void NoodlesMasalo::Hide_Maslal_Stove() {
     if (spatula) {
         spatula->stopAllActions();
         spatula->runAction(Sequence::create(
-            {Show::create(), MoveTo::create(0.95f, BowlPoint(kParkMidX, 314)), Call([this] { CompleteedTask(); })}));
+            {Show::create(), MoveTo::create(0.95f, BowlPoint(kParkFarX, 314)), Call([this] { CompleteedTask(); })}));
     }
     RandomSound();
     CallPartical(BowlPoint(525, 363), kBurstPlist);

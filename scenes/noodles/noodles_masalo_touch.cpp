@@ -188,7 +188,7 @@ void NoodlesMasalo::dragBowl(Vec2 f) {
     pan::Follow({back, front}, f);
     if (!pan::ProbeHits(touchProbe, f, kBowlProbe, scaleMin, hitAreaTop)) return;
     const int tool = activeTool;
-    hitDone(tool + 1);  // the tipped value follows the bowl's own
+    hitDone(tool == kCapsicum ? kCapsicumTipped : tool == kGreenChili ? kGreenChiliTipped : kOnionTipped);
     touchProbe->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     pan::TipBowlPair(back, front, BowlPoint(kTip.x, kTip.y), -30, 3);
 

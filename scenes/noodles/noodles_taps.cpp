@@ -2,135 +2,186 @@
 // other target acts at one step value and mostly just picks a tool up, so
 // the drag handler lets the player move it.
 #include "scenes/noodles/noodles.h"
-#include "scenes/noodles/noodles_actions.h"
 
 using namespace wok;
-using namespace noodles;
+using recipe::steps::forever;
+using recipe::steps::hit;
+using recipe::steps::hitShown;
+using recipe::kToolPickUp;
+using recipe::steps::run;
+
+namespace {
+
+using N = Noodles;
+
+// The ball pressed flatter at each tap: the step it is tapped at, the next, and
+// the art's own sizes it is pressed to (times scaleMin, like the ball itself).
+struct Press {
+    int step, next;
+    float sx, sy;
+};
+const Press kPresses[] = {
+    {N::kBall, N::kPressedOnce, 0.85f, 0.95f},
+    {N::kPressedOnce, N::kPressedTwice, 0.65f, 0.9f},
+    {N::kPressedTwice, N::kPressedThrice, 0.45f, 0.85f},
+    {N::kPressedThrice, N::kPressedFlat, 0.3f, 0.8f},
+};
+
+}  // namespace
 
 void Noodles::TouchOnSprite() {
     const Vec2 p = touchPoint;
     if (HandleMenuTap(p)) return;
 
     switch (stepIndex) {
-        case 1:  // pick up the spoon
-            if (!hit(spoon, p)) return;
-            spoon->setLocalZOrder(3);
-            hitAreaRight->setPosition(DecorPoint(935, 345));
-            hitAreaTop->setPosition(DecorPoint(456, 517));
-            CallSound(kToolPickUp);
-            stepIndex = 2;
+        case kSpoonTap:
+            if (hit(spoon, p)) PickSpoon();
             break;
-        case 6:  // pick up the salt
-            if (!hit(saltBowl, p)) return;
-            saltBowl->setLocalZOrder(3);
-            // In the finger from the tap: its hint is concealed, not lost, until the salt is in.
-            TakeTool(saltBowl);
-            stepIndex = 7;
-            CallSound(kToolPickUp);
+        case kSaltTap:
+            if (hit(saltBowl, p)) PickSalt();
             break;
-        case 9:
+        case kEggTap:
             if (hit(eggBox, p)) CrackEgg();
             break;
-        case 10:  // pick up the water cup
-            if (!hitShown(waterCupBack, p)) return;
-            // The drag takes the cup over; a slide still under way would pull it back.
-            waterCupBack->stopAllActions();
-            waterCupFront->stopAllActions();
-            waterCupBack->setLocalZOrder(3);
-            waterCupFront->setLocalZOrder(3);
-            CallSound(kToolPickUp);
-            stepIndex = 11;
+        case kCupTap:
+            if (hitShown(waterCupBack, p)) PickCup(kCupDrag);
             break;
-        case 13:  // pick up the stirrer
-            if (!hitShown(stirrer, p)) return;
-            hitAreaBowl->setPosition(DecorPoint(468, 330));
-            CallSound(kToolPickUp);
-            stepIndex = 14;
+        case kStirrerTap:
+            if (hitShown(stirrer, p)) PickStirrer();
             break;
-        case 200:  // take the dough out of the bowl as a ball
-            if (!hitShown(doughBowlDough, touchInDoughBowl)) return;
-            doughMix->setPosition(DecorPoint(180, 330));
-            doughMix->setVisible(true);
-            doughBowlDough->setVisible(false);
-            stepIndex = 201;
-            CallSound(kToolPickUp);
-            HandMoveCall();
+        case kDoughOut:
+            if (hitShown(doughBowlDough, touchInDoughBowl)) TakeDoughOut();
             break;
-        case 201:  // press the ball flatter, four times
-        case 202:
-        case 203:
-        case 204: {
-            if (!hitShown(doughMix, p)) return;
-            static constexpr float kPress[4][2] = {{0.85f, 0.95f}, {0.65f, 0.9f}, {0.45f, 0.85f}, {0.3f, 0.8f}};
-            const float* press = kPress[stepIndex - 201];
-            stepIndex += 1;
-            CallSound(kToolPickUp);
-            PressDough(press[0], press[1]);
-            HandMoveCall();
+        case kBall:
+        case kPressedOnce:
+        case kPressedTwice:
+        case kPressedThrice:
+            if (hitShown(doughMix, p)) PressBall();
             break;
-        }
-        case 17:  // start the machine: it hums every 5 s until it leaves
-            if (!hitShown(machineButton, touchInMachine)) return;
-            forever(machineButton, {Call([this] { CallSound("OvenSound.mp3"); }), Delay(5)});
-            hitAreaBowl->setPosition(DecorPoint(468, 330));
-            CallSound(kToolPickUp);
-            stepIndex = 18;
-            machineButton->setTexture("Noodles_Machine_BT1.png");
-            HandMoveCall();
+        case kMachineButton:
+            if (hitShown(machineButton, touchInMachine)) StartMachine();
             break;
-        case 19:  // pick up the flat dough
-            if (!hitShown(doughMix, p)) return;
-            doughMix->setLocalZOrder(2);
-            machineBack->setLocalZOrder(1);
-            machineFront->setLocalZOrder(1);
-            hitAreaRight->setPosition(DecorPoint(850, 415));
-            CallSound(kToolPickUp);
-            stepIndex = 20;
+        case kDoughTap:
+            if (hitShown(doughMix, p)) PickFlatDough();
             break;
-        case 24:
+        case kStoveKnob:
             if (hitShown(stoveKnob, touchInStove)) LightStove();
             break;
-        case 26:  // pick up the refilled cup
-            if (!hitShown(waterCupBack, p)) return;
-            waterCupBack->stopAllActions();
-            waterCupFront->stopAllActions();
-            waterCupWater->setScale(1);
-            CallSound(kToolPickUp);
-            stepIndex = 27;
+        case kPotCupTap:
+            if (hitShown(waterCupBack, p)) PickCup(kPotCupDrag);
             break;
-        case 30:  // pick up the dish of noodles
-            if (!hit(noodleDish, p)) return;
-            CallSound(kToolPickUp);
-            stepIndex = 31;
+        case kDishTap:
+            if (hit(noodleDish, p)) PickDish();
             break;
-        case 34:  // pick up the pot
-            if (!hit(panBack, p)) return;
-            panBack->setLocalZOrder(1);
-            panFront->setLocalZOrder(1);
-            CallSound(kToolPickUp);
-            stepIndex = 35;
+        case kPotTap:
+            if (hit(panBack, p)) PickPot();
             break;
         default:
             break;
     }
 }
 
-// The presses are the art's own sizes, so on the window they go with scaleMin
-// like the ball they flatten.
-void Noodles::PressDough(float sx, float sy) {
-    doughMix->runAction(ScaleTo::create(0.25f, sx * scaleMin, sy * scaleMin));
+void Noodles::PickSpoon() {
+    spoon->setLocalZOrder(3);
+    hitAreaRight->setPosition(DecorPoint(935, 345));
+    hitAreaTop->setPosition(DecorPoint(456, 517));
+    CallSound(kToolPickUp);
+    stepIndex = kSpoonToFlour;
+}
+
+void Noodles::PickSalt() {
+    saltBowl->setLocalZOrder(3);
+    // In the finger from the tap: its hint is concealed, not lost, until the salt is in.
+    TakeTool(saltBowl);
+    stepIndex = kSaltDrag;
+    CallSound(kToolPickUp);
+}
+
+// The water cup, full for the bowl or refilled for the pot.
+void Noodles::PickCup(int next) {
+    // The drag takes the cup over; a slide still under way would pull it back.
+    waterCupBack->stopAllActions();
+    waterCupFront->stopAllActions();
+    if (next == kCupDrag) {
+        waterCupBack->setLocalZOrder(3);
+        waterCupFront->setLocalZOrder(3);
+    } else {
+        waterCupWater->setScale(1);
+    }
+    CallSound(kToolPickUp);
+    stepIndex = next;
+}
+
+void Noodles::PickStirrer() {
+    hitAreaBowl->setPosition(DecorPoint(468, 330));
+    CallSound(kToolPickUp);
+    stepIndex = kStirring;
+}
+
+// The dough comes out of the bowl as a ball.
+void Noodles::TakeDoughOut() {
+    doughMix->setPosition(DecorPoint(180, 330));
+    doughMix->setVisible(true);
+    doughBowlDough->setVisible(false);
+    stepIndex = kBall;
+    CallSound(kToolPickUp);
+    HandMoveCall();
+}
+
+// The ball pressed flatter, four times; the presses go with scaleMin like the ball.
+void Noodles::PressBall() {
+    for (const Press& press : kPresses) {
+        if (press.step != stepIndex) continue;
+        stepIndex = press.next;
+        CallSound(kToolPickUp);
+        doughMix->runAction(ScaleTo::create(0.25f, press.sx * scaleMin, press.sy * scaleMin));
+        HandMoveCall();
+        return;
+    }
+}
+
+// The machine starts: it hums every 5 s until it leaves.
+void Noodles::StartMachine() {
+    forever(machineButton, {Call([this] { CallSound("OvenSound.mp3"); }), DelayTime::create(5)});
+    hitAreaBowl->setPosition(DecorPoint(468, 330));
+    CallSound(kToolPickUp);
+    stepIndex = kMachineOn;
+    machineButton->setTexture("Noodles_Machine_BT1.png");
+    HandMoveCall();
+}
+
+void Noodles::PickFlatDough() {
+    doughMix->setLocalZOrder(2);
+    machineBack->setLocalZOrder(1);
+    machineFront->setLocalZOrder(1);
+    hitAreaRight->setPosition(DecorPoint(850, 415));
+    CallSound(kToolPickUp);
+    stepIndex = kDoughDrag;
+}
+
+void Noodles::PickDish() {
+    CallSound(kToolPickUp);
+    stepIndex = kDishDrag;
+}
+
+void Noodles::PickPot() {
+    panBack->setLocalZOrder(1);
+    panFront->setLocalZOrder(1);
+    CallSound(kToolPickUp);
+    stepIndex = kPotDrag;
 }
 
 void Noodles::CrackEgg() {
     eggBox->setTexture("burger_screen1_item61.png");
     HandOff(hand);
-    stepIndex = 10;
+    stepIndex = kCupTap;
     CallSound(kToolPickUp);
-    run(egg, {Appear(), Jump(0.6f, DecorPoint(673, 330), 150), Jump(0.6f, DecorPoint(486, 543), 100),
-              Frames({"egg2222.png", "egg3333.png"}, 0.4f), Vanish()});
-    run(eggBox, {Delay(2), Call([this] { CallSound("CuttingVeg.mp3"); })});
+    run(egg, {Show::create(), JumpTo::create(0.6f, DecorPoint(673, 330), 150, 1),
+              JumpTo::create(0.6f, DecorPoint(486, 543), 100, 1), Frames({"egg2222.png", "egg3333.png"}, 0.4f),
+              Hide::create()});
+    run(eggBox, {DelayTime::create(2), Call([this] { CallSound("CuttingVeg.mp3"); })});
     // The yolk sits in the mixing bowl, which carries scaleMin already.
-    run(bowlEgg, {Delay(2), Appear(), Scale(0.5f, 1), Call([this] { CompleteedTask(); })});
+    run(bowlEgg, {DelayTime::create(2), Show::create(), ScaleTo::create(0.5f, 1), NextCall()});
 }
 
 void Noodles::LightStove() {
@@ -139,7 +190,7 @@ void Noodles::LightStove() {
     stoveFlame->setVisible(true);
     stoveKnob->setTexture("Stove_BT_BG_2.png");
     CallSound("next.mp3");
-    stepIndex = 25;
-    run(panBack, {Delay(0.5f), Move(1.5f, DecorPoint(326, 433))});
-    run(panFront, {Delay(0.5f), Move(1.5f, DecorPoint(326, 433)), TouchOn(), Call([this] { CompleteedTask(); })});
+    stepIndex = kPotIn;
+    run(panBack, {DelayTime::create(0.5f), MoveTo::create(1.5f, DecorPoint(326, 433))});
+    run(panFront, {DelayTime::create(0.5f), MoveTo::create(1.5f, DecorPoint(326, 433)), TouchOn(), NextCall()});
 }

@@ -3,14 +3,17 @@
 // tutorial hand and the stove zoom.
 #include <string>
 
-#include "scenes/soup/soup_actions.h"
+#include "scenes/common/node_steps.h"
 #include "scenes/soup/soup_layout.h"
 #include "scenes/soup/soup_scene.h"
 
 using namespace wok;
 using namespace soup;
+using namespace recipe::steps;
 
 namespace {
+
+using S = SoupScene;
 
 // Where each ingredient stands in the parade, and when it comes.
 struct ParadeRow {
@@ -37,7 +40,7 @@ constexpr float kParadeLeave = 0.85f, kParadeLeaveX = -550, kFirstPopupAfter = 0
 
 // A poured bowl going away, and what comes next.
 struct GoneRow {
-    int step;
+    SoupScene::Step step;
     Sprite* SoupScene::*back;
     Sprite* SoupScene::*front;
     bool pause;  // waits 0.3 s after its turn
@@ -71,19 +74,38 @@ void picture(Sprite* s, const std::string& file) {
     if (s) s->setTexture(file);
 }
 
+// A frying stage's pictures: the pan's own ingredients, then the carrot,
+// cabbage and (up to its third stage) capsicum pieces.
+void fryPictures(SoupScene& s, const StageRow& row) {
+    picture(s.Pan_Onion, row.onion);
+    picture(s.Pan_Garlic, row.garlic);
+    picture(s.Pan_Mushroom, row.mushroom);
+    const std::string stage = std::to_string(row.pieceStage);
+    for (int n = 1; n <= 6; ++n) picture(s.Carrot_Piece[n], "New_carrott_Fry_" + stage + ".png");
+    for (int n = 1; n <= 20; ++n)
+        picture(s.Cabbage_Piece[n], "Veriv_cabbage" + std::to_string((n - 1) % 5 + 1) + "_" + stage + ".png");
+    if (!row.capsicumStage) return;
+    for (int n = 1; n <= 10; ++n)
+        picture(s.Capsicum_Piece[n], "Veriv_capsicum" + std::to_string(kCapsicumKind[n]) + "_" +
+                                         std::to_string(row.capsicumStage) + ".png");
+}
+
 // The tutorial hand's hints: from a to b and back in t, all bowl points.
 struct HintRow {
-    std::vector<int> steps;
+    std::vector<S::Step> steps;
     Vec2 a, b;
     float t;
 };
 const HintRow kHints[] = {
-    {{45}, {520, 170}, {460, 170}, 0.6f},
-    {{46}, {450, 300}, {390, 300}, 0.6f},
-    {{47, 48, 50, 52, 54, 56, 58, 60, 62, 222, 256, 260}, {980, 220}, {610, 475}, 1.2f},
-    {{63}, {930, 235}, {580, 430}, 1.1f},
-    {{124}, {915, 365}, {192, 345}, 1.3f},
-    {{130}, {180, 325}, {568, 510}, 1.3f},
+    {{S::kStoveKnob}, {520, 170}, {460, 170}, 0.6f},
+    {{S::kZoomKnob}, {450, 300}, {390, 300}, 0.6f},
+    // Every tool that comes in at the right, to the pan.
+    {{S::kOil, S::kCabbage, S::kCarrot, S::kChilli, S::kOnion, S::kSpoonPick, S::kChilliSauce, S::kSoySauce,
+      S::kGaramMasala, S::kSalt, S::kGarlic, S::kMushroom},
+     {980, 220}, {610, 475}, 1.2f},
+    {{S::kSpoonPick2}, {930, 235}, {580, 430}, 1.1f},
+    {{S::kWaterCup}, {915, 365}, {192, 345}, 1.3f},
+    {{S::kFlourBowl}, {180, 325}, {568, 510}, 1.3f},
 };
 
 }  // namespace
@@ -91,106 +113,107 @@ const HintRow kHints[] = {
 void SoupScene::CallAllItem() {
     TouchEnable(true);
     switch (stepIndex) {
-        case kStart: {  // the ingredients parade in; touch is on again 1.8 s later
-            stepIndex = kParade;
-            TouchEnable(false);
-            for (const ParadeRow& r : kParadeRows) {
-                for (Sprite* SoupScene::*f : {r.back, r.front}) {
-                    if (!f) continue;
-                    std::vector<Action*> seq{delay(r.delay), moveTo(r.time, PlainPoint(r.x, r.y))};
-                    if (r.touchOnAtEnd && f == r.back) seq.push_back(TouchOn());
-                    run(this->*f, seq);
-                }
-            }
-            if (Next_Button) {
-                const Vec2 at = Next_Button->getPosition();
-                const float m = scaleMin;
-                run(Next_Button, {delay(kNextButtonAfter), showA(),
-                                  Call([this, at] { CallPartical(at, kBurstPlist); }), Sound("all star .mp3"),
-                                  scaleTo(0.15f, m * 0.85f), scaleTo(0.15f, m), scaleTo(0.15f, m * 0.85f),
-                                  scaleTo(0.15f, m)});
-            }
+        case kStart: paradeIn(); break;
+        case kParade: paradeLeaves(); break;
+        case kCabbageIn: case kCarrotIn: case kChilliIn: case kOnionIn: case kGarlicIn: case kMushroomIn:
+            pouredBowlLeaves();
             break;
-        }
-        case kParade: {  // the ingredients leave; the first pop-up follows
-            stepIndex = kFirstPopup;
-            TouchEnable(false);
-            for (const ParadeRow& r : kParadeRows)
-                for (Sprite* SoupScene::*f : {r.back, r.front})
-                    if (f) run(this->*f, {moveTo(kParadeLeave, PlainPoint(kParadeLeaveX, r.leaveY))});
-            run(Next_Button, {delay(kFirstPopupAfter), hideA(), Call([this] { InstructionCall(); })});
-            break;
-        }
-        case kCabbageIn: case kCarrotIn: case kChilliIn: case kOnionIn: case kGarlicIn: case kMushroomIn: {
-            for (const GoneRow& r : kGone) {
-                if (r.step != stepIndex) continue;
-                stepIndex = kBusy;
-                auto leave = [&](bool last) {
-                    std::vector<Action*> seq{rotateBy(0.1f, 30)};
-                    if (r.pause) seq.push_back(delay(0.3f));
-                    seq.insert(seq.end(), {moveTo(0.5f, BowlPoint(kStandX, 288)), moveTo(0.5f, BowlPoint(kParkMidX, 288)), hideA()});
-                    if (last) {
-                        auto next = r.next;
-                        seq.insert(seq.end(), {delay(0), Call([this, next] { (this->*next)(); })});
-                    }
-                    return seq;
-                };
-                run(this->*r.front, leave(false));
-                run(this->*r.back, leave(true));
-                break;
-            }
-            break;
-        }
-        case kFrying: {  // the vegetables fry in stages while the player stirs
-            const int tag = Pan_Oil ? Pan_Oil->getTag() : 0;
-            const StageRow* row = nullptr;
-            for (const StageRow& r : kStages)
-                if (r.tag == tag) row = &r;
-            if (!row) break;
-            Pan_Oil->setTag(tag + 1);
-            if (tag == 5) {
-                stop(Pan_Onion);
-                for (int n = 1; n <= 20; ++n) stop(Carrot_Piece[n]), stop(Cabbage_Piece[n]);
-                for (int n = 1; n <= 10; ++n) stop(Capsicum_Piece[n]);
-            }
-            if (tag == 6) {
-                stop(Pan_Oil);
-                Pan_Oil->setScale(scaleMin);
-                Pan_Oil->setRotation(0);
-                picture(Stir_Chamcho, "Use_tool1.png");
-            }
-            picture(Pan_Onion, row->onion);
-            picture(Pan_Garlic, row->garlic);
-            picture(Pan_Mushroom, row->mushroom);
-            const std::string s = std::to_string(row->pieceStage);
-            for (int n = 1; n <= 6; ++n) picture(Carrot_Piece[n], "New_carrott_Fry_" + s + ".png");
-            for (int n = 1; n <= 20; ++n)
-                picture(Cabbage_Piece[n], "Veriv_cabbage" + std::to_string((n - 1) % 5 + 1) + "_" + s + ".png");
-            if (row->capsicumStage)
-                for (int n = 1; n <= 10; ++n)
-                    picture(Capsicum_Piece[n], "Veriv_capsicum" + std::to_string(kCapsicumKind[n]) + "_" +
-                                                   std::to_string(row->capsicumStage) + ".png");
-            if (tag == 3) {
-                for (int n = 1; n <= 14; ++n)
-                    if (Onion_Piece[n]) Onion_Piece[n]->setOpacity(0);
-                for (int n = 7; n <= 20; ++n) show(Carrot_Piece[n], false);
-            }
-            if (tag != 6) {
-                stop(Onion_Piece[14]);
-                run(this, {delay(row->next), Call([this] { CallAllItem(); })});
-                break;
-            }
-            // The last stage: the spoon goes, out of the finger; the chilli sauce comes.
-            HoldTool(nullptr);
-            run(Stir_Chamcho, {showA(), moveTo(1.0f, BowlPoint(kParkMidX, 314))});
-            run(this, {delay(1.0f), Call([this] { RandomSound(); }), delay(0.3f),
-                       Call([this] { Sauce_Tool_True(); })});
-            stepIndex = kChilliSauce;
-            CallAllItem();
-            break;
-        }
+        case kFrying: fryingStage(); break;
         default: break;
     }
+}
+
+// The ingredients parade in; touch is on again 1.8 s later, the next button comes at 3.2 s.
+void SoupScene::paradeIn() {
+    stepIndex = kParade;
+    TouchEnable(false);
+    for (const ParadeRow& r : kParadeRows) {
+        for (Sprite* SoupScene::*f : {r.back, r.front}) {
+            if (!f) continue;
+            std::vector<Action*> seq{DelayTime::create(r.delay), MoveTo::create(r.time, PlainPoint(r.x, r.y))};
+            if (r.touchOnAtEnd && f == r.back) seq.push_back(TouchOn());
+            run(this->*f, seq);
+        }
+    }
+    if (!Next_Button) return;
+    const Vec2 at = Next_Button->getPosition();
+    const float m = scaleMin;
+    run(Next_Button,
+        {DelayTime::create(kNextButtonAfter), Show::create(), Call([this, at] { CallPartical(at, kBurstPlist); }),
+         Sound("all star .mp3"), ScaleTo::create(0.15f, m * 0.85f), ScaleTo::create(0.15f, m),
+         ScaleTo::create(0.15f, m * 0.85f), ScaleTo::create(0.15f, m)});
+}
+
+// The ingredients leave; the first pop-up follows.
+void SoupScene::paradeLeaves() {
+    stepIndex = kFirstPopup;
+    TouchEnable(false);
+    for (const ParadeRow& r : kParadeRows)
+        for (Sprite* SoupScene::*f : {r.back, r.front})
+            if (f) run(this->*f, {MoveTo::create(kParadeLeave, PlainPoint(kParadeLeaveX, r.leaveY))});
+    run(Next_Button, {DelayTime::create(kFirstPopupAfter), Hide::create(), Call([this] { InstructionCall(); })});
+}
+
+// A poured bowl turns back and leaves to the right; the next one is called at the end.
+void SoupScene::pouredBowlLeaves() {
+    for (const GoneRow& r : kGone) {
+        if (r.step != stepIndex) continue;
+        stepIndex = kBusy;
+        auto leave = [&](bool last) {
+            std::vector<Action*> seq{RotateBy::create(0.1f, 30)};
+            if (r.pause) seq.push_back(DelayTime::create(0.3f));
+            seq.insert(seq.end(), {MoveTo::create(0.5f, BowlPoint(kStandX, 288)),
+                                   MoveTo::create(0.5f, BowlPoint(kParkFarX, 288)), Hide::create()});
+            if (last) {
+                auto next = r.next;
+                seq.insert(seq.end(), {DelayTime::create(0), Call([this, next] { (this->*next)(); })});
+            }
+            return seq;
+        };
+        run(this->*r.front, leave(false));
+        run(this->*r.back, leave(true));
+        return;
+    }
+}
+
+// The vegetables fry in stages while the player stirs, by the tag of Pan_Oil.
+void SoupScene::fryingStage() {
+    const int tag = Pan_Oil ? Pan_Oil->getTag() : 0;
+    const StageRow* row = nullptr;
+    for (const StageRow& r : kStages)
+        if (r.tag == tag) row = &r;
+    if (!row) return;
+    Pan_Oil->setTag(tag + 1);
+    if (tag == 5) {
+        stop(Pan_Onion);
+        for (int n = 1; n <= 20; ++n) stop(Carrot_Piece[n]), stop(Cabbage_Piece[n]);
+        for (int n = 1; n <= 10; ++n) stop(Capsicum_Piece[n]);
+    }
+    if (tag == 6) {
+        stop(Pan_Oil);
+        Pan_Oil->setScale(scaleMin);
+        Pan_Oil->setRotation(0);
+        picture(Stir_Chamcho, "Use_tool1.png");
+    }
+    fryPictures(*this, *row);
+    if (tag == 3) {
+        for (int n = 1; n <= 14; ++n)
+            if (Onion_Piece[n]) Onion_Piece[n]->setOpacity(0);
+        for (int n = 7; n <= 20; ++n) show(Carrot_Piece[n], false);
+    }
+    if (tag != 6) {
+        stop(Onion_Piece[14]);
+        run(this, {DelayTime::create(row->next), Call([this] { CallAllItem(); })});
+        return;
+    }
+    // The last stage: the spoon goes, out of the finger; the chilli sauce comes.
+    HoldTool(nullptr);
+    HandOff(Hand);  // the spoon's hint goes with it, shown again if the finger let go
+    run(Stir_Chamcho, {Show::create(), MoveTo::create(1.0f, BowlPoint(kParkFarX, 314))});
+    run(this, {DelayTime::create(1.0f), Call([this] { RandomSound(); }), DelayTime::create(0.3f),
+               Call([this] { Sauce_Tool_True(); })});
+    stepIndex = kChilliSauce;
+    CallAllItem();
 }
 
 void SoupScene::CompleteedTask() {
@@ -209,7 +232,7 @@ void SoupScene::CompleteedTask() {
                 Stir_Chamcho->setScale(scaleMin * 0.9f);
                 Stir_Chamcho->setRotation(-20);
             }
-            run(Stir_Chamcho, {showA(), moveTo(0.8f, BowlPoint(200, 480)), TouchOn(), Call([this] { HandMoveCall(); })});
+            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(200, 480)), TouchOn(), handHint()});
             break;
         }
         case kFlourStir: {  // the cornflour bowl is ready to be poured; the spoon leaves the finger
@@ -221,7 +244,7 @@ void SoupScene::CompleteedTask() {
             stepIndex = kFlourBowl;
             if (Dummy_Target_1) Dummy_Target_1->setPosition(BowlPoint(593, 360));
             TouchEnable(false);
-            run(Stir_Chamcho, {showA(), moveTo(0.8f, BowlPoint(kLeftX, 480)), TouchOn(), Call([this] { HandMoveCall(); })});
+            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(kLeftX, 480)), TouchOn(), handHint()});
             break;
         }
         default: break;
@@ -233,8 +256,8 @@ void SoupScene::InstructionCall() {
     // shows it for 2 s; touch comes back when the box has closed.
     auto popup = [this](const char* text, float lead, float dimFor, std::vector<Action*> closing) {
         std::vector<Action*> dim;
-        if (lead > 0) dim.push_back(delay(lead));
-        dim.insert(dim.end(), {showA(), delay(dimFor), hideA()});
+        if (lead > 0) dim.push_back(DelayTime::create(lead));
+        dim.insert(dim.end(), {Show::create(), DelayTime::create(dimFor), Hide::create()});
         run(Instruction_Bg, dim);
         popupUp_ = true;
         closing.insert(closing.begin(), {Call([this] { popupUp_ = false; }), TouchOn()});
@@ -243,10 +266,10 @@ void SoupScene::InstructionCall() {
     switch (stepIndex) {
         case kFirstPopup:
             popup("Add oil into pan and \nfry all vegetables..", 0.8f, 3.4f, {});
-            run(Instruction_Bg, {delay(2.0f), Call([this] { InstructionCallAfter(); })});
+            run(Instruction_Bg, {DelayTime::create(2.0f), Call([this] { InstructionCallAfter(); })});
             break;
         case kWaterCup:
-            popup("Now mix Water and \ncorn flour", 0.8f, 4.4f, {Call([this] { HandMoveCall(); })});
+            popup("Now mix Water and \ncorn flour", 0.8f, 4.4f, {handHint()});
             break;
         case kServing:
             popup("Choose spoon and \ntap to drink...", 0, 5.0f, {});
@@ -260,21 +283,21 @@ void SoupScene::InstructionCallAfter() {
     if (stepIndex != kFirstPopup) return;
     stepIndex = kBusy;
     TouchEnable(false);
-    run(Next_Button_2, {hideA(), Call([this] { Show_Stove(); }), TouchOn()});
+    run(Next_Button_2, {Hide::create(), Call([this] { Show_Stove(); }), TouchOn()});
 }
 
-void SoupScene::HandMoveCall() {
+void SoupScene::HandMoveCall() { startHint(stepIndex); }
+
+void SoupScene::startHint(int step) {
     for (const HintRow& h : kHints)
-        for (int s : h.steps)
-            if (s == stepIndex) {
+        for (S::Step s : h.steps)
+            if (s == step) {
                 HandLoop(Hand, BowlPoint(h.a.x, h.a.y), BowlPoint(h.b.x, h.b.y), h.t);
                 return;
             }
 }
 
-void SoupScene::HandMoveCallAfter(float seconds) {
-    run(this, {delay(seconds), Call([this] { HandMoveCall(); })});
-}
+void SoupScene::spoonHint(Step pick, Step stirring) { startHint(stepIndex == stirring ? pick : stepIndex); }
 
 void SoupScene::ButtonAnimation() {
     if (Instruction_Bg) Instruction_Bg->setLocalZOrder(19);

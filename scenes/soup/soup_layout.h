@@ -2,15 +2,12 @@
 // 1136 x 640 layout; seconds), shared by its set-up, steps and touch files.
 #pragma once
 #include "engine/core/types.h"
-#include "scenes/common/recipe_scene.h"
 #include "scenes/common/recipe_sounds.h"
 
 namespace soup {
 
-// Parking right of the window: 1400 and 1450 past the scene's shift (and
-// RecipeScene::kOffstageX, 1500 past it).
-constexpr float kParkX = 1400 + recipe::RecipeScene::kOffscreenShift;     // 1650
-constexpr float kParkMidX = 1450 + recipe::RecipeScene::kOffscreenShift;  // 1700
+// Parking right of the window: RecipeScene's kParkX, kParkFarX and
+// kOffstageX, and further for the serving set.
 constexpr float kServeParkX = 2000;                  // the cup and spoons before serving
 constexpr float kLeftX = -500;
 constexpr float kFarLeftX = -1000;                   // where the stove set leaves to

@@ -72,11 +72,11 @@ public:
     wok::Sprite *Garlic_Bowl = nullptr, *Garlic_Bowl_Fill = nullptr, *Garlic_Bowl_Front = nullptr;
     wok::Sprite* Next_Button = nullptr;
     wok::Sprite* Next_Button_2 = nullptr;  // hidden; carries the continuation after the first pop-up
-    wok::Sprite* Chat_Masala_Bowl = nullptr;
+    wok::Sprite* Chat_Masala_Bowl = nullptr;  // in the parade only
     wok::Sprite *Water_Cup = nullptr, *Water_Cup_Water = nullptr;
     wok::Sprite *Water_Cup_Front = nullptr, *Water_Cup_Stream = nullptr;
-    wok::Sprite* Pan_Water_2 = nullptr;
-    wok::Sprite* Stir_Chamcho = nullptr;
+    wok::Sprite* Pan_Water_2 = nullptr;  // the water poured into the pan
+    wok::Sprite* Stir_Chamcho = nullptr;  // the stirring spoon
     wok::Sprite *Stove = nullptr, *Stove_Flame = nullptr, *Stove_Knob = nullptr, *Stove_Knob_2 = nullptr;
     wok::Sprite *Stove_Zoom_Bg = nullptr, *Stove_Zoom_Knob = nullptr, *Stove_Zoom_Knob_2 = nullptr;
     wok::Sprite* Pan = nullptr;
@@ -86,9 +86,9 @@ public:
     wok::Sprite *Chilli_Bowl = nullptr, *Chilli_Bowl_Fill = nullptr, *Chilli_Bowl_Front = nullptr;
     wok::Sprite *Onion_Bowl = nullptr, *Onion_Bowl_Fill = nullptr, *Onion_Bowl_Front = nullptr;
     wok::Sprite *Spoon = nullptr, *Spoon_Sauce = nullptr;  // the garam masala spoon
-    wok::Sprite* Pan_Tomato_Sauce = nullptr;
+    wok::Sprite* Pan_Tomato_Sauce = nullptr;  // the chilli sauce in the pan
     wok::Sprite* Pan_Soy_Sauce = nullptr;
-    wok::Sprite* Pan_Pepper = nullptr;
+    wok::Sprite* Pan_Pepper = nullptr;        // the garam masala in the pan
     wok::Sprite* Pan_Flour_Mix = nullptr;
     wok::Sprite *Cornflour_Bowl = nullptr, *Cornflour_Bowl_Flour = nullptr, *Cornflour_Bowl_Water = nullptr;
     wok::Sprite* Cornflour_Bowl_Front = nullptr;
@@ -96,12 +96,12 @@ public:
     wok::Sprite* Dummy_Target_3 = nullptr;       // the drag probe beside the finger
     wok::Sprite* Dummy_Target_2 = nullptr;       // its tag: 3 pan at rest, 4 turning
     wok::Sprite* Onion_Cooked_Target = nullptr;  // the stirring zone over the pan
-    wok::Sprite* Hand = nullptr;
-    std::array<wok::Sprite*, 6> Onion_Slice{};   // [1] .. [5], the falling slices
+    wok::Sprite* Hand = nullptr;                 // the tutorial hand
+    std::array<wok::Sprite*, 6> Onion_Slice{};   // [1] .. [5], the falling onion, garlic or mushroom slices
     wok::Sprite* Salt_Box = nullptr;
     wok::Sprite* Pan_Salt = nullptr;
     wok::Sprite* Dummy_Target_1 = nullptr;       // the stirring zone over the cornflour bowl
-    wok::Sprite *Oil_Bottle_2 = nullptr, *Oil_Stream_2 = nullptr;
+    wok::Sprite *Oil_Bottle_2 = nullptr, *Oil_Stream_2 = nullptr;  // hidden; the stream carries the first pour's sounds
     wok::Sprite *Dummy_Mix_Bowl = nullptr, *Pan_Vinegar = nullptr;  // the cornflour mix in the pan
     wok::Sprite* Water_Glass = nullptr;          // the stream of both bowl pours
     wok::Sprite* Drink_Again_Button = nullptr;
@@ -118,7 +118,7 @@ public:
     // In the pan (children of Pan_Oil).
     std::array<wok::Sprite*, 21> Cabbage_Piece{};   // [1] .. [20]
     std::array<wok::Sprite*, 21> Carrot_Piece{};    // [1] .. [20]
-    std::array<wok::Sprite*, 11> Capsicum_Piece{};  // [1] .. [10]
+    std::array<wok::Sprite*, 11> Capsicum_Piece{};  // [1] .. [10], the green chilli
     wok::Sprite *Pan_Onion = nullptr, *Pan_Garlic = nullptr, *Pan_Mushroom = nullptr;
     std::array<wok::Sprite*, 15> Onion_Piece{};     // [1] .. [14]
     wok::Sprite* Pan_Final_Soup = nullptr;
@@ -175,14 +175,24 @@ public:
     std::vector<wok::Node*> stirredPieces() const;
 
 private:
+    // CallAllItem's phases.
+    void paradeIn();
+    void paradeLeaves();
+    void pouredBowlLeaves();
+    void fryingStage();
     void buildObjects();
     void buildPanPieces();
     void stoveSetUp();
-    // HandMoveCall when a tool's slide in ends, run by the layer: a pick that
-    // stops the slide leaves the step's hint to come on time.
-    void HandMoveCallAfter(float seconds);
-    void bowlComesIn(int step, wok::Sprite* back, wok::Sprite* front, float t);
+    // The hint of a step (HandMoveCall's table); another step: nothing.
+    void startHint(int step);
+    // The stirring spoon's hint when its slide ends: the pick's step's, also
+    // once a finger has caught it on its way and the pick has opened the stirring.
+    void spoonHint(Step pick, Step stirring);
+    // A call of HandMoveCall, for what follows an arrival.
+    wok::CallFunc* handHint() { return Call([this] { HandMoveCall(); }); }
+    void bowlComesIn(Step step, wok::Sprite* back, wok::Sprite* front, float t);
     void showCabbagePieces();
+    void emptySpoon();
     bool tapPickUp();
     bool tapStepOn();
     void pourWaterIntoPan();

@@ -2,12 +2,13 @@
 // (ending with the tutorial hand), or closes one by taking it away and
 // calling the next. Stove, pan and oil; vegetable bowls and stirring spoon;
 // sauces, garam masala and salt; water and cornflour; serving.
-#include "scenes/soup/soup_actions.h"
+#include "scenes/common/node_steps.h"
 #include "scenes/soup/soup_layout.h"
 #include "scenes/soup/soup_scene.h"
 
 using namespace wok;
 using namespace soup;
+using namespace recipe::steps;
 
 namespace {
 
@@ -31,27 +32,26 @@ const float kCapsicumTurn[11] = {0, 330, 360, 280, 250, 220, 330, 360, 280, 250,
 void SoupScene::Show_Stove() {
     stepIndex = kStoveKnob;
     place(Stove, BowlPoint(kLeftX, kStoveY));
-    run(Stove, {moveTo(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), Call([this] { HandMoveCall(); })});
+    run(Stove, {MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), handHint()});
 }
 
 void SoupScene::Show_Pan() {
     stepIndex = kOil;
-    run(Pan, {moveTo(1.0f, BowlPoint(kPanX, kPanY))});
+    run(Pan, {MoveTo::create(1.0f, BowlPoint(kPanX, kPanY))});
     place(Drop_Target, BowlPoint(567, 550));
     place(Oil_Bottle, BowlPoint(kParkX, 278));
-    run(Oil_Bottle, {delay(1.0f), moveTo(1.0f, BowlPoint(987, 278))});
-    HandMoveCallAfter(2.0f);
+    ArriveThen(Oil_Bottle, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278))}, {handHint()});
 }
 
 void SoupScene::ShowPanOil(float) {
     run(Oil_Bottle, {Sound(kPourSound)});
-    run(Pan_Oil, {scaleTo(4.0f, scaleMin)});
+    run(Pan_Oil, {ScaleTo::create(4.0f, scaleMin)});
     stop(Oil_Stream);
     show(Oil_Stream);
-    if (Oil_Stream)
-        Oil_Stream->runAction(forever(
-            {showA(), Frames({"burger_oil_ani_01.png", "burger_oil_ani_02.png", "burger_oil_ani_03.png"}, 0.2f)}));
-    run(Oil_Bottle, {Sound(kPourSound), delay(1), Sound(kPourSound), delay(1), Sound(kPourSound)});
+    forever(Oil_Stream, {Show::create(),
+                         Frames({"burger_oil_ani_01.png", "burger_oil_ani_02.png", "burger_oil_ani_03.png"}, 0.2f)});
+    run(Oil_Bottle,
+        {Sound(kPourSound), DelayTime::create(1), Sound(kPourSound), DelayTime::create(1), Sound(kPourSound)});
     scheduleOnce([this](float dt) { HideOilBotto(dt); }, 4.1f, "HideOilBotto");
 }
 
@@ -59,19 +59,22 @@ void SoupScene::HideOilBotto(float) {
     stop(Oil_Stream);
     show(Oil_Stream, false);
     const Vec2 at = Pan_Oil ? Pan_Oil->getPosition() : BowlPoint(kPanX, kPanOilY);
-    run(Pan_Oil, {delay(0), Call([this, at] { CallPartical(at, kBurstPlist); }), Call([this] { RandomSound(); })});
-    run(Oil_Bottle, {rotateTo(0.3f, 0), moveTo(0.3f, BowlPoint(987, 278)), delay(0.3f), moveTo(0.3f, BowlPoint(kParkX, 278)),
-                     Call([this] { Cobage_Tool_True(); })});
+    run(Pan_Oil,
+        {DelayTime::create(0), Call([this, at] { CallPartical(at, kBurstPlist); }), Call([this] { RandomSound(); })});
+    run(Oil_Bottle, {RotateTo::create(0.3f, 0), MoveTo::create(0.3f, BowlPoint(987, 278)), DelayTime::create(0.3f),
+                     MoveTo::create(0.3f, BowlPoint(kParkX, 278)), Call([this] { Cobage_Tool_True(); })});
 }
 
 void SoupScene::Hide_Maslal_Stove() {
     if (Smoke_Particle) {
-        run(Smoke_Particle, {delay(0.5f), moveTo(1, BowlPoint(kFarLeftX, 320)), RemoveSelf::create(true)});
+        run(Smoke_Particle,
+            {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, 320)), RemoveSelf::create(true)});
         Smoke_Particle = nullptr;  // gone with its move; nothing names it afterwards
     }
-    run(Stove, {delay(0.5f), moveTo(1, BowlPoint(kFarLeftX, kStoveY))});
-    run(Pan, {delay(0.5f), moveTo(1, BowlPoint(kFarLeftX, kPanY))});
-    run(Pan_Oil, {delay(0.5f), moveTo(1, BowlPoint(kFarLeftX, kPanOilY)), Call([this] { Show_Final_Soup(); })});
+    run(Stove, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kStoveY))});
+    run(Pan, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kPanY))});
+    run(Pan_Oil, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kPanOilY)),
+                  Call([this] { Show_Final_Soup(); })});
 }
 
 // --- vegetable bowls and stirring spoon
@@ -89,13 +92,12 @@ void SoupScene::showCabbagePieces() {
 }
 
 // The bowl waits just right of the window and slides to its stand; the hint follows.
-void SoupScene::bowlComesIn(int step, Sprite* back, Sprite* front, float t) {
+void SoupScene::bowlComesIn(Step step, Sprite* back, Sprite* front, float t) {
     stepIndex = step;
     place(back, BowlPoint(kParkX, kStandY));
     place(front, BowlPoint(kParkX, kStandY));
-    run(back, {moveTo(t, BowlPoint(kStandX, kStandY))});
-    run(front, {moveTo(t, BowlPoint(kStandX, kStandY))});
-    HandMoveCallAfter(t);
+    ArriveThen(back, {MoveTo::create(t, BowlPoint(kStandX, kStandY))}, {handHint()});
+    run(front, {MoveTo::create(t, BowlPoint(kStandX, kStandY))});
 }
 
 void SoupScene::Cobage_Tool_True() {
@@ -124,7 +126,8 @@ void SoupScene::Show_Chamcho() {
     for (int n = 1; n <= 10; ++n) place(Carrot_Piece[n], kCarrotInPan[n]);
     for (int n = 1; n <= 10; ++n) show(Capsicum_Piece[n]);
     for (int n = 1; n <= 5; ++n) place(Capsicum_Piece[n], kCapsicumInPan[n]);
-    run(Stir_Chamcho, {moveTo(kBowlSlide, BowlPoint(kStandX, kStandY)), Call([this] { HandMoveCall(); })});
+    ArriveThen(Stir_Chamcho, {MoveTo::create(kBowlSlide, BowlPoint(kStandX, kStandY))},
+               {Call([this] { spoonHint(kSpoonPick, kFrying); })});
 }
 
 void SoupScene::Singl_Part_Reset(float) {
@@ -137,7 +140,7 @@ void SoupScene::Singl_Part_Reset(float) {
 
 void SoupScene::OnionMove() {
     auto turn = [](Node* n, float deg) {
-        if (n) n->runAction(rotateBy(1.5f, deg));
+        if (n) n->runAction(RotateBy::create(1.5f, deg));
     };
     turn(Pan_Onion, 360);
     for (int n = 1; n <= 14; ++n) turn(Onion_Piece[n], kOnionTurn[n]);
@@ -148,12 +151,15 @@ void SoupScene::OnionMove() {
 
 // --- sauces, garam masala and salt
 
+// The garam masala spoon holds nothing: its content hidden, at full size.
+void SoupScene::emptySpoon() {
+    show(Spoon_Sauce, false);
+    if (Spoon_Sauce) Spoon_Sauce->setScale(1);
+}
+
 void SoupScene::Sauce_Tool_True() {
     stepIndex = kChilliSauce;
-    if (Spoon_Sauce) {
-        Spoon_Sauce->setVisible(false);
-        Spoon_Sauce->setScale(1);
-    }
+    emptySpoon();
     Smoke_Particle = ParticleSystem::create("smoke1.plist");
     if (Smoke_Particle) {
         Smoke_Particle->setPosition(PlainPoint(568, 320));
@@ -167,29 +173,23 @@ void SoupScene::Sauce_Tool_True() {
         Chilli_Sauce_Bowl_Fill->setOpacity(0);
     }
     place(Chilli_Sauce_Bowl, BowlPoint(kParkX, 325));
-    run(Chilli_Sauce_Bowl, {moveTo(1, BowlPoint(kStandX, 300))});
-    HandMoveCallAfter(1);
+    ArriveThen(Chilli_Sauce_Bowl, {MoveTo::create(1, BowlPoint(kStandX, 300))}, {handHint()});
 }
 
 void SoupScene::Sauce_Hide() {
     stop(Chilli_Sauce_Stream);
     show(Chilli_Sauce_Stream, false);
-    if (Spoon_Sauce) {
-        Spoon_Sauce->setVisible(false);
-        Spoon_Sauce->setScale(1);
-    }
+    emptySpoon();
     stop(Chilli_Sauce_Bowl);
     show(Chilli_Sauce_Stream, false);
-    run(Chilli_Sauce_Bowl, {rotateBy(0.1f, 70), moveTo(1, BowlPoint(kParkX, 225)), Call([this] { SoyaSauce_Tool_True(); })});
+    run(Chilli_Sauce_Bowl, {RotateBy::create(0.1f, 70), MoveTo::create(1, BowlPoint(kParkX, 225)),
+                            Call([this] { SoyaSauce_Tool_True(); })});
 }
 
 void SoupScene::SoyaSauce_Tool_True() {
     stepIndex = kSoySauce;
-    if (Spoon_Sauce) {
-        Spoon_Sauce->setTexture("Spoon_Spouce2.png");
-        Spoon_Sauce->setVisible(false);
-        Spoon_Sauce->setScale(1);
-    }
+    texture(Spoon_Sauce, "Spoon_Spouce2.png");
+    emptySpoon();
     if (Soy_Sauce_Bowl_Fill) {
         Soy_Sauce_Bowl_Fill->setOpacity(0);
         Soy_Sauce_Bowl_Fill->setVisible(false);
@@ -197,56 +197,47 @@ void SoupScene::SoyaSauce_Tool_True() {
     place(Soy_Sauce_Bowl, BowlPoint(kParkX, 325));
     place(Soy_Sauce_Bowl_Front, BowlPoint(kParkX, 325));
     if (Soy_Sauce_Bowl) Soy_Sauce_Bowl->setTexture("Noodles_Soy_Souce.png");
-    run(Soy_Sauce_Bowl, {delay(0), moveTo(1, BowlPoint(kStandX, 325))});
-    HandMoveCallAfter(1);
+    ArriveThen(Soy_Sauce_Bowl, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, 325))}, {handHint()});
 }
 
 void SoupScene::SoyaSauce_Hide() {
     stop(Soy_Sauce_Stream);
     show(Soy_Sauce_Stream, false);
-    if (Spoon_Sauce) {
-        Spoon_Sauce->setVisible(false);
-        Spoon_Sauce->setScale(1);
-    }
-    run(Soy_Sauce_Bowl_Front, {delay(1), moveTo(1, BowlPoint(kParkX, 225))});
-    run(Spoon, {delay(0.6f), Call([this] { GaramMasal_tool_True(); })});
+    emptySpoon();
+    run(Soy_Sauce_Bowl_Front, {DelayTime::create(1), MoveTo::create(1, BowlPoint(kParkX, 225))});
+    run(Spoon, {DelayTime::create(0.6f), Call([this] { GaramMasal_tool_True(); })});
 }
 
 void SoupScene::GaramMasal_tool_True() {
     stepIndex = kGaramMasala;
-    if (Spoon_Sauce) {
-        Spoon_Sauce->setTexture("Spoon_Spouce31.png");
-        Spoon_Sauce->setVisible(false);
-        Spoon_Sauce->setScale(1);
-    }
-    run(Spoon, {delay(0.6f), moveTo(1, BowlPoint(1103, 318))});
+    texture(Spoon_Sauce, "Spoon_Spouce31.png");
+    emptySpoon();
+    ArriveThen(Spoon, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(1103, 318))}, {handHint()});
     place(Garam_Masala_Bowl, BowlPoint(kParkX, 225));
     place(Garam_Masala_Bowl_Front, BowlPoint(kParkX, 225));
-    run(Garam_Masala_Bowl, {delay(0.6f), moveTo(1, BowlPoint(kStandX, 225))});
-    run(Garam_Masala_Bowl_Front, {delay(0.6f), moveTo(1, BowlPoint(kStandX, 225)), Call([this] { HandMoveCall(); })});
+    run(Garam_Masala_Bowl, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(kStandX, 225))});
+    run(Garam_Masala_Bowl_Front, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(kStandX, 225))});
 }
 
 void SoupScene::Reset_GaramSpoon() {
-    if (Spoon_Sauce) {
-        Spoon_Sauce->setVisible(false);
-        Spoon_Sauce->setScale(1);
-    }
-    run(Spoon, {moveTo(1, BowlPoint(1103, 318))});
-    run(Garam_Masala_Bowl, {moveTo(1, BowlPoint(kParkX, 225))});
-    run(Garam_Masala_Bowl_Front, {moveTo(1, BowlPoint(kParkX, 225))});
-    run(Spoon, {delay(1), moveTo(0.8f, BowlPoint(kParkX, 318)), Call([this] { Salt_Tool_True(); })});
+    emptySpoon();
+    run(Spoon, {MoveTo::create(1, BowlPoint(1103, 318))});
+    run(Garam_Masala_Bowl, {MoveTo::create(1, BowlPoint(kParkX, 225))});
+    run(Garam_Masala_Bowl_Front, {MoveTo::create(1, BowlPoint(kParkX, 225))});
+    run(Spoon,
+        {DelayTime::create(1), MoveTo::create(0.8f, BowlPoint(kParkX, 318)), Call([this] { Salt_Tool_True(); })});
 }
 
 void SoupScene::Salt_Tool_True() {
     stepIndex = kSalt;
     place(Salt_Box, BowlPoint(kParkX, 260));
-    run(Salt_Box, {moveTo(1, BowlPoint(kStandX, 260))});
-    HandMoveCallAfter(1);
+    ArriveThen(Salt_Box, {MoveTo::create(1, BowlPoint(kStandX, 260))}, {handHint()});
 }
 
 void SoupScene::SaltReset() {
-    run(Salt_Box, {rotateTo(0.3f, 0), moveTo(0.3f, BowlPoint(kStandX, 260)), moveTo(0.3f, BowlPoint(kParkX, 260)),
-                   Call([this] { RandomSound(); }), Call([this] { Show_Water(); })});
+    run(Salt_Box, {RotateTo::create(0.3f, 0), MoveTo::create(0.3f, BowlPoint(kStandX, 260)),
+                   MoveTo::create(0.3f, BowlPoint(kParkX, 260)), Call([this] { RandomSound(); }),
+                   Call([this] { Show_Water(); })});
 }
 
 // --- water, cornflour and the second stirring
@@ -263,9 +254,9 @@ void SoupScene::Show_Water() {
     }
     for (Sprite* s : {Cornflour_Bowl, Cornflour_Bowl_Front}) {
         place(s, BowlPoint(kLeftX, 300));
-        run(s, {delay(0.8f), showA(), moveTo(0.8f, BowlPoint(180, 300))});
+        run(s, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, BowlPoint(180, 300))});
     }
-    place(Water_Cup, BowlPoint(kParkMidX, 355));
+    place(Water_Cup, BowlPoint(kParkFarX, 355));
     if (Water_Cup_Water) {
         Water_Cup_Water->setScale(1);
         Water_Cup_Water->setVisible(true);
@@ -274,7 +265,7 @@ void SoupScene::Show_Water() {
     if (Water_Cup) place(Water_Cup_Front, Water_Cup->getPosition());
     for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
         if (s) s->setRotation(0);
-        run(s, {delay(0.8f), showA(), moveTo(0.8f, BowlPoint(930, 355))});
+        run(s, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, BowlPoint(930, 355))});
     }
 }
 
@@ -286,9 +277,9 @@ void SoupScene::StopDhar() {
 void SoupScene::CallWater_Floar() {
     stepIndex = kFlourStir;
     run(Cornflour_Bowl_Flour,
-        {delay(0.5f), Frames({"Water_Flour_mix_Bowl3.png", "Water_Flour_mix_Bowl4.png"}, 0.5f)});
-    run(this, {delay(1.5f), delay(3), Call([this] { CompleteedTask(); })});
-    run(Cornflour_Bowl_Flour, {delay(0.5f), scaleTo(0.01f, 0.8f)});
+        {DelayTime::create(0.5f), Frames({"Water_Flour_mix_Bowl3.png", "Water_Flour_mix_Bowl4.png"}, 0.5f)});
+    run(this, {DelayTime::create(1.5f), DelayTime::create(3), Call([this] { CompleteedTask(); })});
+    run(Cornflour_Bowl_Flour, {DelayTime::create(0.5f), ScaleTo::create(0.01f, 0.8f)});
     if (Cornflour_Bowl_Water) Cornflour_Bowl_Water->runAction(FadeOut::create(1.5f));
 }
 
@@ -300,7 +291,7 @@ void SoupScene::Shoe_Water_2() {
         const Vec2 cup = PlainPoint(930, 235), pan = BowlPoint(580, 430);
         Hand->stopAllActions();
         Hand->setPosition(cup);
-        Hand->runAction(forever({moveTo(1.1f, pan), moveTo(1.1f, cup), showA()}));
+        forever(Hand, {MoveTo::create(1.1f, pan), MoveTo::create(1.1f, cup), Show::create()});
     }
     if (Water_Cup_Water) {
         Water_Cup_Water->setVisible(true);
@@ -310,7 +301,7 @@ void SoupScene::Shoe_Water_2() {
     for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
         place(s, PlainPoint(kOffstageX, 255));
         show(s);
-        run(s, {delay(0), moveTo(1.5f, PlainPoint(930, 255))});
+        run(s, {DelayTime::create(0), MoveTo::create(1.5f, PlainPoint(930, 255))});
     }
 }
 
@@ -327,7 +318,8 @@ void SoupScene::Show_Chamcho_2() {
         Stir_Chamcho->setTexture("Use_tool1.png");
         Stir_Chamcho->setPosition(BowlPoint(kServeParkX, 325));
     }
-    run(Stir_Chamcho, {moveTo(0.7f, BowlPoint(kStandX, 325)), Call([this] { HandMoveCall(); })});
+    ArriveThen(Stir_Chamcho, {MoveTo::create(0.7f, BowlPoint(kStandX, 325))},
+               {Call([this] { spoonHint(kSpoonPick2, kFinalStir); })});
 }
 
 void SoupScene::stillPan() {
@@ -347,11 +339,12 @@ void SoupScene::ChamchoReset_2() {
     stepIndex = kBusy;
     Chamcho_Reset_Ready = 0;
     HoldTool(nullptr);  // the spoon goes away, out of the finger
+    HandOff(Hand);      // and its hint with it, shown again if the finger let go
     for (Sprite* s : {Pan_Pepper, Pan_Tomato_Sauce, Pan_Soy_Sauce, Pan_Salt, Pan_Water_2, Pan_Flour_Mix})
         if (s) s->setOpacity(0);
     stillPan();
     stop(Stir_Chamcho);
-    run(Stir_Chamcho, {moveTo(1, BowlPoint(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })});
+    run(Stir_Chamcho, {MoveTo::create(1, BowlPoint(kParkX, 314)), Call([this] { Hide_Maslal_Stove(); })});
     show(Pan_Vinegar, false);
 }
 
@@ -367,8 +360,9 @@ void SoupScene::Show_Final_Soup() {
     };
     for (const Serve& r : rows) {
         place(r.s, BowlPoint(kServeParkX, r.y));
-        run(r.s, {moveTo(1.5f, BowlPoint(r.x, r.y))});
+        run(r.s, {MoveTo::create(1.5f, BowlPoint(r.x, r.y))});
     }
     place(Soup_Cup_Front, BowlPoint(kServeParkX, 300));
-    run(Soup_Cup_Front, {moveTo(1.5f, BowlPoint(579, 300)), delay(0.5f), Call([this] { InstructionCall(); })});
+    run(Soup_Cup_Front,
+        {MoveTo::create(1.5f, BowlPoint(579, 300)), DelayTime::create(0.5f), Call([this] { InstructionCall(); })});
 }

@@ -4,20 +4,20 @@
 #include <algorithm>
 
 #include "scenes/common/pan_tools.h"
-#include "scenes/soup/soup_actions.h"
+#include "scenes/common/node_steps.h"
 #include "scenes/soup/soup_layout.h"
 #include "scenes/soup/soup_scene.h"
 
 using namespace wok;
 using namespace soup;
+using namespace recipe::steps;
 
 namespace {
 
-bool hitVisible(const Node* n, Vec2 p) { return hit(n, p) && n->isVisible(); }
-
 // A vegetable bowl's pour: which bowl, how its fill empties, and what lands in the pan.
 struct BowlRow {
-    int drag;
+    SoupScene::Step drag;           // the bowl's step, its Drag_Index
+    SoupScene::Step poured;         // the step its pour plays in
     Sprite* SoupScene::*back;
     Sprite* SoupScene::*front;
     Sprite* SoupScene::*fill;
@@ -27,14 +27,14 @@ struct BowlRow {
     bool waitAfterGrowing;          // garlic and mushroom wait 0.3 s before the next step
 };
 const BowlRow kBowls[] = {
-    {SoupScene::kCabbage, &SoupScene::Cabbage_Bowl, &SoupScene::Cabbage_Bowl_Front, &SoupScene::Cabbage_Bowl_Fill, 1.5f, nullptr, {}, false},
-    {SoupScene::kCarrot, &SoupScene::Carrot_Bowl, &SoupScene::Carrot_Bowl_Front, &SoupScene::Carrot_Bowl_Fill, 1.5f, nullptr, {}, false},
-    {SoupScene::kChilli, &SoupScene::Chilli_Bowl, &SoupScene::Chilli_Bowl_Front, &SoupScene::Chilli_Bowl_Fill, 1.0f, nullptr, {}, false},
-    {SoupScene::kOnion, &SoupScene::Onion_Bowl, &SoupScene::Onion_Bowl_Front, &SoupScene::Onion_Bowl_Fill, 3.0f, &SoupScene::Pan_Onion,
+    {SoupScene::kCabbage, SoupScene::kCabbageIn, &SoupScene::Cabbage_Bowl, &SoupScene::Cabbage_Bowl_Front, &SoupScene::Cabbage_Bowl_Fill, 1.5f, nullptr, {}, false},
+    {SoupScene::kCarrot, SoupScene::kCarrotIn, &SoupScene::Carrot_Bowl, &SoupScene::Carrot_Bowl_Front, &SoupScene::Carrot_Bowl_Fill, 1.5f, nullptr, {}, false},
+    {SoupScene::kChilli, SoupScene::kChilliIn, &SoupScene::Chilli_Bowl, &SoupScene::Chilli_Bowl_Front, &SoupScene::Chilli_Bowl_Fill, 1.0f, nullptr, {}, false},
+    {SoupScene::kOnion, SoupScene::kOnionIn, &SoupScene::Onion_Bowl, &SoupScene::Onion_Bowl_Front, &SoupScene::Onion_Bowl_Fill, 3.0f, &SoupScene::Pan_Onion,
      {"Onion1_1.png", "Onion1_2.png", "Onion1_3.png", "Onion1_1.png", "Onion1_2.png"}, false},
-    {SoupScene::kGarlic, &SoupScene::Garlic_Bowl, &SoupScene::Garlic_Bowl_Front, &SoupScene::Garlic_Bowl_Fill, 3.0f, &SoupScene::Pan_Garlic,
+    {SoupScene::kGarlic, SoupScene::kGarlicIn, &SoupScene::Garlic_Bowl, &SoupScene::Garlic_Bowl_Front, &SoupScene::Garlic_Bowl_Fill, 3.0f, &SoupScene::Pan_Garlic,
      {"Garlic_part_1.png", "Garlic_part_2.png", "Garlic_part_3.png", "Garlic_part_1.png", "Garlic_part_2.png"}, true},
-    {SoupScene::kMushroom, &SoupScene::Mushroom_Bowl, &SoupScene::Mushroom_Bowl_Front, &SoupScene::Mushroom_Bowl_Fill, 3.0f, &SoupScene::Pan_Mushroom,
+    {SoupScene::kMushroom, SoupScene::kMushroomIn, &SoupScene::Mushroom_Bowl, &SoupScene::Mushroom_Bowl_Front, &SoupScene::Mushroom_Bowl_Fill, 3.0f, &SoupScene::Pan_Mushroom,
      {"mushroom_Part_1.png", "mushroom_Part_2.png", "mushroom_Part_1.png", "mushroom_Part_2.png", "mushroom_Part_1.png"}, true},
 };
 const BowlRow* bowlRow(int drag) {
@@ -67,12 +67,11 @@ const char* const kSpoonPictures[6] = {nullptr, "Sup_Spoon1.png", "Sup_Spoon2.pn
 // --- taps
 
 void SoupScene::TouchOnSprite() {
-    const Vec2 p = touchPoint;
-    if (HandleMenuTap(p)) {
+    if (HandleMenuTap(touchPoint)) {
         sipCheck();
         return;
     }
-    if (hitVisible(Next_Button, p)) {
+    if (HitShown(Next_Button)) {
         CallSound(kNextSound);
         if (stepIndex == kParade) CallAllItem();
         sipCheck();
@@ -86,7 +85,7 @@ void SoupScene::TouchOnSprite() {
         sipCheck();
         return;
     }
-    if (hit(Stove_Zoom_Knob, p) && stepIndex == kZoomKnob) {  // the stove is lit
+    if (Hit(Stove_Zoom_Knob) && stepIndex == kZoomKnob) {  // the stove is lit
         recipe::pan::TurnKnobs(*this, {.litKnob = Stove_Knob_2, .closeUpLitKnob = Stove_Zoom_Knob_2, .hand = Hand,
                                        .busyStep = kBusy}, [this] { ButtonAnimation(); });
         sipCheck();
@@ -97,8 +96,7 @@ void SoupScene::TouchOnSprite() {
 }
 
 bool SoupScene::tapPickUp() {
-    const Vec2 p = touchPoint;
-    struct PickRow { int step; Sprite* SoupScene::*object; Sprite* SoupScene::*front; int z; };
+    struct PickRow { Step step; Sprite* SoupScene::*object; Sprite* SoupScene::*front; int z; };
     static const PickRow kPicks[] = {
         {kOil, &SoupScene::Oil_Bottle, nullptr, -1},
         {kCabbage, &SoupScene::Cabbage_Bowl, &SoupScene::Cabbage_Bowl_Front, 7},
@@ -117,7 +115,7 @@ bool SoupScene::tapPickUp() {
     for (const PickRow& r : kPicks) {
         if (r.step != stepIndex) continue;
         Sprite* object = this->*r.object;
-        if (!hit(object, p)) return false;
+        if (!Hit(object)) return false;
         Sprite* front = r.front ? this->*r.front : nullptr;
         CallSound(kToolPickUp);
         // A tool caught while it slides in stops there: the finger alone carries
@@ -141,11 +139,11 @@ bool SoupScene::tapPickUp() {
                 if (Soy_Sauce_Bowl_Fill) {
                     Soy_Sauce_Bowl_Fill->setOpacity(0);
                     show(Soy_Sauce_Bowl_Fill, false);
-                    Soy_Sauce_Bowl_Fill->runAction(scaleTo(0.3f, 0.9f));
+                    Soy_Sauce_Bowl_Fill->runAction(ScaleTo::create(0.3f, 0.9f));
                 }
                 break;
             case kGaramMasala:
-                if (Garam_Masala_Bowl_Fill) Garam_Masala_Bowl_Fill->runAction(scaleTo(0.3f, 0.9f));
+                if (Garam_Masala_Bowl_Fill) Garam_Masala_Bowl_Fill->runAction(ScaleTo::create(0.3f, 0.9f));
                 show(Spoon_Sauce);
                 break;
             default: break;
@@ -157,10 +155,9 @@ bool SoupScene::tapPickUp() {
 }
 
 bool SoupScene::tapStepOn() {
-    const Vec2 p = touchPoint;
     switch (stepIndex) {
         case kWaterCup:
-            if (!hitVisible(Water_Cup, p)) return false;
+            if (!HitShown(Water_Cup)) return false;
             TakeTool(Water_Cup, Water_Cup_Front);
             for (Node* n : {Water_Cup, Water_Cup_Water, Water_Cup_Front}) setZ(n, 200);
             place(Drop_Target, BowlPoint(185, 360));
@@ -168,13 +165,13 @@ bool SoupScene::tapStepOn() {
             stepIndex = kWaterPour;
             return true;
         case kFlourSpoon:
-            if (!hitVisible(Stir_Chamcho, p)) return false;
+            if (!HitShown(Stir_Chamcho)) return false;
             TakeTool(Stir_Chamcho);
             CallSound(kToolPickUp);
             stepIndex = kFlourStir;
             return true;
         case kFlourBowl:
-            if (!hitVisible(Cornflour_Bowl, p)) return false;
+            if (!HitShown(Cornflour_Bowl)) return false;
             TakeTool(Cornflour_Bowl, Cornflour_Bowl_Front);
             setZ(Cornflour_Bowl, 200);
             setZ(Cornflour_Bowl_Front, 200);
@@ -182,12 +179,12 @@ bool SoupScene::tapStepOn() {
             stepIndex = kFlourPour;
             return true;
         case kPanWater:
-            if (!hit(Water_Cup, p)) return false;
+            if (!Hit(Water_Cup)) return false;
             pourWaterIntoPan();
             return true;
         case kDrinking:
             for (int n = 1; n <= 5; ++n)
-                if (hit(Spoon_Icon[n], p)) {
+                if (Hit(Spoon_Icon[n])) {
                     CallSound(kToolPickUp);
                     if (Soup_Spoon) Soup_Spoon->setTexture(kSpoonPictures[n]);
                     return true;
@@ -206,51 +203,56 @@ void SoupScene::pourWaterIntoPan() {
     stop(Water_Cup_Stream);
     setZ(Water_Cup_Front, 500);
     if (Water_Cup_Stream)
-        Water_Cup_Stream->runAction(forever(Frames({"water1.png", "water2.png", "water3.png"}, 0.2f)));
+        Water_Cup_Stream->runAction(RepeatForever::create(Frames({"water1.png", "water2.png", "water3.png"}, 0.2f)));
     stepIndex = kBusy;
     TouchEnable(false);
     for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
-        run(s, {scaleTo(1.5f, m * 0.85f)});
-        run(s, {moveTo(0.7f, BowlPoint(650, 550)), rotateTo(0.1f, -80)});
+        run(s, {ScaleTo::create(1.5f, m * 0.85f)});
+        run(s, {MoveTo::create(0.7f, BowlPoint(650, 550)), RotateTo::create(0.1f, -80)});
     }
-    run(Water_Cup_Water, {delay(0.7f), delay(0.15f),
-                          Spawn::create({scaleTo(4, 0.8f, 0), moveTo(3, Vec2(70, 39))}), hideA()});
-    run(Water_Cup_Stream, {delay(1.1f), Sound(kPourSound), delay(1.5f), Sound(kPourSound), delay(1.5f),
-                           Sound(kPourSound)});
-    run(Pan_Water_2, {delay(0.7f), showA(), scaleTo(4, m * 0.9f)});
-    run(Water_Cup_Stream, {delay(0.75f), showA(), delay(4.2f), hideA(), Call([this] { DharStop(); })});
-    run(Water_Cup, {delay(4.9f), rotateTo(0.1f, 0), moveTo(0.7f, PlainPoint(900, 320)), rotateTo(0.1f, 0),
-                    moveTo(0.7f, PlainPoint(kParkX, 320))});
+    run(Water_Cup_Water,
+        {DelayTime::create(0.7f), DelayTime::create(0.15f),
+         Spawn::create({ScaleTo::create(4, 0.8f, 0), MoveTo::create(3, Vec2(70, 39))}), Hide::create()});
+    run(Water_Cup_Stream, {DelayTime::create(1.1f), Sound(kPourSound), DelayTime::create(1.5f), Sound(kPourSound),
+                           DelayTime::create(1.5f), Sound(kPourSound)});
+    run(Pan_Water_2, {DelayTime::create(0.7f), Show::create(), ScaleTo::create(4, m * 0.9f)});
+    run(Water_Cup_Stream, {DelayTime::create(0.75f), Show::create(), DelayTime::create(4.2f), Hide::create(),
+                           Call([this] { DharStop(); })});
+    run(Water_Cup, {DelayTime::create(4.9f), RotateTo::create(0.1f, 0), MoveTo::create(0.7f, PlainPoint(900, 320)),
+                    RotateTo::create(0.1f, 0), MoveTo::create(0.7f, PlainPoint(kParkX, 320))});
     const Vec2 burst = PlainPoint(550, 320);
-    run(Water_Cup_Front, {delay(4.9f), Sound("particle.mp3"), Call([this, burst] { CallPartical(burst, kBurstPlist); }),
-                          rotateTo(0.1f, 0), moveTo(0.7f, PlainPoint(900, 320)), rotateTo(0.1f, 0), moveTo(0.7f, PlainPoint(kParkX, 320)),
-                          Call([this] { RandomSound(); }), Call([this] { Show_Chamcho_2(); }), TouchOn()});
+    run(Water_Cup_Front,
+        {DelayTime::create(4.9f), Sound("particle.mp3"), Call([this, burst] { CallPartical(burst, kBurstPlist); }),
+         RotateTo::create(0.1f, 0), MoveTo::create(0.7f, PlainPoint(900, 320)), RotateTo::create(0.1f, 0),
+         MoveTo::create(0.7f, PlainPoint(kParkX, 320)), Call([this] { RandomSound(); }),
+         Call([this] { Show_Chamcho_2(); }), TouchOn()});
 }
 
 // Sips answer in every step: before the serving the cup waits outside the
 // window, and it can be sipped from while it slides in.
 void SoupScene::sipCheck() {
-    const Vec2 p = touchPoint;
     const float m = scaleMin;
     if (Drink_Count >= 1 && Drink_Count <= 6) {
-        if (!hit(Soup_Cup_Soup, p)) return;
+        if (!Hit(Soup_Cup_Soup)) return;
         Audio::get().playEffect(kDrinkSound, false, 1.0f, 0.0f, 1.0f);
         TouchEnable(false);
         const bool last = Drink_Count == 6;
         const float level = last ? 0 : m * (1.0f - 0.1f * float(Drink_Count));
         const float t = last ? 0.5f : 0.3f;
-        std::vector<Action*> seq{scaleTo(t, level), delay(t)};
+        std::vector<Action*> seq{ScaleTo::create(t, level), DelayTime::create(t)};
         if (!last) seq.push_back(sipTouchOn());
         run(Soup_Cup_Soup, seq);
         ++Drink_Count;
-        if (last) run(Drink_Again_Button, {delay(0.5f), showA(), moveTo(1.2f, PlainPoint(568, 370)), sipTouchOn()});
+        if (last)
+            run(Drink_Again_Button,
+                {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, PlainPoint(568, 370)), sipTouchOn()});
     } else if (Drink_Count == 7) {
-        if (!hit(Drink_Again_Button, p)) return;
+        if (!Hit(Drink_Again_Button)) return;
         Audio::get().playEffect(kDrinkSound, false, 1.0f, 0.0f, 1.0f);
         TouchEnable(false);
-        run(Soup_Cup_Soup, {scaleTo(0, m), delay(0.3f)});
+        run(Soup_Cup_Soup, {ScaleTo::create(0, m), DelayTime::create(0.3f)});
         Drink_Count = 1;
-        run(Drink_Again_Button, {moveTo(0, PlainPoint(568, 750)), hideA(), sipTouchOn()});
+        run(Drink_Again_Button, {MoveTo::create(0, PlainPoint(568, 750)), Hide::create(), sipTouchOn()});
     }
 }
 
@@ -298,11 +300,11 @@ void SoupScene::dragOil(Vec2 p) {
     stepIndex = kBusy;
     Drag_Index = 0;
     if (!Oil_Bottle) return;
-    Oil_Bottle->runAction(rotateTo(0.5f, -80));
+    Oil_Bottle->runAction(RotateTo::create(0.5f, -80));
     const float w = windowWidth;
     Oil_Bottle->setPosition(w == 1536 || w == 1024 || w == 768 ? BowlPoint(690, 460) : BowlPoint(690, 480));
     TouchEnable(false);
-    run(Oil_Bottle, {showA(), scaleTo(0.35f, scaleMin), TouchOn()});
+    run(Oil_Bottle, {Show::create(), ScaleTo::create(0.35f, scaleMin), TouchOn()});
     scheduleOnce([this](float dt) { ShowPanOil(dt); }, 0.5f, "ShowPanOil");
 }
 
@@ -317,7 +319,7 @@ void SoupScene::dragBowl(Vec2 p) {
     if (r->drag == kChilli) HandOff(Hand);
     HoldTool(nullptr);  // the bowl tips over the pan, out of the finger
     place(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
-    stepIndex = r->drag + 1;
+    stepIndex = r->poured;
     Drag_Index = 0;
     TouchEnable(false);
     for (Sprite* s : {back, front}) {
@@ -326,11 +328,11 @@ void SoupScene::dragBowl(Vec2 p) {
         s->setRotation(kTipAngle);
         s->setPosition(BowlPoint(kTipX, kTipY));
     }
-    if (Sprite* fill = this->*r->fill) fill->runAction(scaleTo(r->fillShrink, 0.7f));
+    if (Sprite* fill = this->*r->fill) fill->runAction(ScaleTo::create(r->fillShrink, 0.7f));
 
     auto closing = [this]() -> std::vector<Action*> {
         return {Call([this] { CallAllItem(); }), Call([this] { CallPartical(BowlPoint(kBurst.x, kBurst.y), kBurstPlist); }),
-                delay(1), Call([this] { RandomSound(); })};
+                DelayTime::create(1), Call([this] { RandomSound(); })};
     };
     if (!r->panSprite) {  // jumping pieces
         const Jump* jumps = r->drag == kCabbage ? kCabbageJumps : r->drag == kCarrot ? kCarrotJumps : kCapsicumJumps;
@@ -339,10 +341,10 @@ void SoupScene::dragBowl(Vec2 p) {
         auto pieceAt = [&](int n) -> Sprite* { return r->drag == kChilli ? Capsicum_Piece[n] : pieces[n]; };
         for (int n = 1; n <= count; ++n) {
             const Jump& j = jumps[n - 1];
-            Action* leap = Spawn::create({JumpTo::create(0.8f, j.to, 100, 1), rotateBy(0.75f, 360)});
+            Action* leap = Spawn::create({JumpTo::create(0.8f, j.to, 100, 1), RotateBy::create(0.75f, 360)});
             std::vector<Action*> seq;
-            if (j.delay < 0) seq = {showA(), rotateBy(0.75f, 360), leap};
-            else seq = {delay(j.delay), showA(), leap};
+            if (j.delay < 0) seq = {Show::create(), RotateBy::create(0.75f, 360), leap};
+            else seq = {DelayTime::create(j.delay), Show::create(), leap};
             if (n == count) {
                 auto c = closing();
                 seq.insert(seq.end(), c.begin(), c.end());
@@ -350,7 +352,7 @@ void SoupScene::dragBowl(Vec2 p) {
             run(pieceAt(n), seq);
         }
         const int last = r->drag == kChilli ? 10 : 20;
-        for (int n = count + 1; n <= last; ++n) run(pieceAt(n), {delay(1.2f), showA()});
+        for (int n = count + 1; n <= last; ++n) run(pieceAt(n), {DelayTime::create(1.2f), Show::create()});
         return;
     }
     // Falling slices, while the pan's own ingredient grows.
@@ -360,12 +362,13 @@ void SoupScene::dragBowl(Vec2 p) {
         const Fall& f = kFalls[n];
         s->setTexture(r->slices[n - 1]);
         s->setVisible(true);
-        s->runAction(forever(rotateBy(f.spin, 360)));
-        s->runAction(forever({showA(), moveTo(f.fall, BowlPoint(f.to.x, f.to.y)), moveTo(0, BowlPoint(kSliceStart.x, kSliceStart.y))}));
+        s->runAction(RepeatForever::create(RotateBy::create(f.spin, 360)));
+        forever(s, {Show::create(), MoveTo::create(f.fall, BowlPoint(f.to.x, f.to.y)),
+                    MoveTo::create(0, BowlPoint(kSliceStart.x, kSliceStart.y))});
     }
     scheduleOnce([this](float dt) { Singl_Part_Reset(dt); }, 3.0f, "Singl_Part_Reset");
-    std::vector<Action*> grow{scaleTo(3, 0.9f)};
-    if (r->waitAfterGrowing) grow.push_back(delay(0.3f));
+    std::vector<Action*> grow{ScaleTo::create(3, 0.9f)};
+    if (r->waitAfterGrowing) grow.push_back(DelayTime::create(0.3f));
     auto c = closing();
     grow.insert(grow.end(), c.begin(), c.end());
     run(this->*r->panSprite, grow);
@@ -384,12 +387,13 @@ void SoupScene::dragChilliSauce(Vec2 p) {
         Chilli_Sauce_Bowl->setRotation(-70);
     }
     if (Chilli_Sauce_Stream) {
-        Chilli_Sauce_Stream->runAction(forever(
+        Chilli_Sauce_Stream->runAction(RepeatForever::create(
             Frames({"Souce_Soy_Dhar_1Chilli.png", "Souce_Soy_Dhar_2Chilli.png", "Souce_Soy_Dhar_3Chilli.png"}, 0.2f)));
-        Chilli_Sauce_Stream->runAction(showA());
+        Chilli_Sauce_Stream->runAction(Show::create());
     }
-    run(Pan_Tomato_Sauce, {delay(0.1f), scaleTo(2, scaleMin * 0.8f), Call([this] { Sauce_Hide(); }), TouchOn()});
-    run(Pan_Tomato_Sauce, {Sound(kPourSound), delay(0.3f), Sound(kPourSound)});
+    run(Pan_Tomato_Sauce,
+        {DelayTime::create(0.1f), ScaleTo::create(2, scaleMin * 0.8f), Call([this] { Sauce_Hide(); }), TouchOn()});
+    run(Pan_Tomato_Sauce, {Sound(kPourSound), DelayTime::create(0.3f), Sound(kPourSound)});
 }
 
 void SoupScene::dragSoySauce(Vec2 p) {
@@ -404,11 +408,13 @@ void SoupScene::dragSoySauce(Vec2 p) {
         Soy_Sauce_Bowl->setPosition(BowlPoint(755, 450));
         Soy_Sauce_Bowl->setRotation(-60);
     }
-    run(Soy_Sauce_Stream, {showA(), delay(1.1f), Call([this] { SoyaSauce_Hide(); })});
-    run(Pan_Soy_Sauce, {showA(), scaleTo(1.1f, scaleMin), Call([this] { CallPartical(BowlPoint(516, 320), kBurstPlist); })});
-    run(Pan_Tomato_Sauce, {Sound(kPourSound), delay(0.3f), Sound(kPourSound)});
-    run(Soy_Sauce_Bowl, {delay(2.1f), rotateBy(0.15f, 60), moveTo(0.5f, BowlPoint(950, 320)), TouchOn(),
-                         moveTo(0.75f, BowlPoint(1500, 320))});
+    run(Soy_Sauce_Stream, {Show::create(), DelayTime::create(1.1f), Call([this] { SoyaSauce_Hide(); })});
+    run(Pan_Soy_Sauce, {Show::create(), ScaleTo::create(1.1f, scaleMin),
+                        Call([this] { CallPartical(BowlPoint(516, 320), kBurstPlist); })});
+    run(Pan_Tomato_Sauce, {Sound(kPourSound), DelayTime::create(0.3f), Sound(kPourSound)});
+    run(Soy_Sauce_Bowl,
+        {DelayTime::create(2.1f), RotateBy::create(0.15f, 60), MoveTo::create(0.5f, BowlPoint(950, 320)), TouchOn(),
+         MoveTo::create(0.75f, BowlPoint(1500, 320))});
 }
 
 void SoupScene::dragSpoon(Vec2 p) {
@@ -420,10 +426,10 @@ void SoupScene::dragSpoon(Vec2 p) {
     Drag_Index = 0;
     TouchEnable(false);
     place(Spoon, BowlPoint(817, 571));
-    if (Spoon_Sauce) Spoon_Sauce->runAction(scaleTo(3, 0));
+    if (Spoon_Sauce) Spoon_Sauce->runAction(ScaleTo::create(3, 0));
     run(Pan_Pepper, {Call([this] { CallPartical(BowlPoint(590, 500), "texture.plist"); })});
-    run(this, {Sound(kPowderSound), delay(1), Sound(kPowderSound)});
-    run(Pan_Pepper, {scaleTo(3, scaleMin), TouchOn(), Call([this] { Reset_GaramSpoon(); })});
+    run(this, {Sound(kPowderSound), DelayTime::create(1), Sound(kPowderSound)});
+    run(Pan_Pepper, {ScaleTo::create(3, scaleMin), TouchOn(), Call([this] { Reset_GaramSpoon(); })});
 }
 
 void SoupScene::dragSalt(Vec2 p) {
@@ -434,12 +440,14 @@ void SoupScene::dragSalt(Vec2 p) {
     stepIndex = kBusy;
     Drag_Index = 0;
     if (Salt_Box) {
-        Salt_Box->runAction(rotateTo(0.5f, -120));
+        Salt_Box->runAction(RotateTo::create(0.5f, -120));
         Salt_Box->setPosition(BowlPoint(685, 560));
     }
-    run(Salt_Box, {delay(0.5f), Call([this] { CallPartical(BowlPoint(640, 510), "flour.plist"); }), Sound(kPowderSound)});
-    run(Salt_Box, {delay(1), Sound(kPowderSound)});
-    run(Pan_Salt, {delay(0.5f), showA(), scaleTo(3, scaleMin), Call([this] { SaltReset(); })});
+    run(Salt_Box, {DelayTime::create(0.5f), Call([this] { CallPartical(BowlPoint(640, 510), "flour.plist"); }),
+                   Sound(kPowderSound)});
+    run(Salt_Box, {DelayTime::create(1), Sound(kPowderSound)});
+    run(Pan_Salt,
+        {DelayTime::create(0.5f), Show::create(), ScaleTo::create(3, scaleMin), Call([this] { SaltReset(); })});
 }
 
 // --- stirring
@@ -453,12 +461,12 @@ void SoupScene::stirVegetables(Vec2 p) {
         if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool2.png");
         if (Pan_Oil && Pan_Oil->getTag() == 2) {
             Pan_Oil->setTag(3);
-            run(Dummy_Target_3, {delay(1.5f), Call([this] { CallAllItem(); })});
+            run(Dummy_Target_3, {DelayTime::create(1.5f), Call([this] { CallAllItem(); })});
         }
         if (Dummy_Target_2 && Dummy_Target_2->getTag() == 3) {
-            run(Dummy_Target_3, {delay(0.6f), Call([this] { OnionMove(); })});
+            run(Dummy_Target_3, {DelayTime::create(0.6f), Call([this] { OnionMove(); })});
             Dummy_Target_2->setTag(4);
-            if (Pan_Oil) Pan_Oil->runAction(forever(rotateBy(3, 360)));
+            if (Pan_Oil) Pan_Oil->runAction(RepeatForever::create(RotateBy::create(3, 360)));
         }
         return;
     }
@@ -483,14 +491,14 @@ void SoupScene::stirSoup(Vec2 p) {
             if (s) s->runAction(FadeOut::create(4));
         if (Pan_Oil) Pan_Oil->runAction(FadeOut::create(2));
         if (Pan_Final_Soup) Pan_Final_Soup->runAction(FadeIn::create(2));
-        run(Pan_Pepper, {FadeOut::create(6), hideA()});
-        run(this, {delay(kSecondStirSeconds), Call([this] { ChamchoReset_2(); })});
+        run(Pan_Pepper, {FadeOut::create(6), Hide::create()});
+        run(this, {DelayTime::create(kSecondStirSeconds), Call([this] { ChamchoReset_2(); })});
         if (Dummy_Target_2 && Dummy_Target_2->getTag() == 3) {
-            run(this, {delay(kSecondStirSeconds), Call([this] { OnionMove(); })});
+            run(this, {DelayTime::create(kSecondStirSeconds), Call([this] { OnionMove(); })});
             Dummy_Target_2->setTag(4);
             for (Sprite* s : {Pan_Water_2, Pan_Flour_Mix, Pan_Salt, Pan_Pepper, Pan_Tomato_Sauce, Pan_Soy_Sauce,
                               Pan_Vinegar, Pan_Oil})
-                if (s) s->runAction(forever(rotateBy(3, 360)));
+                if (s) s->runAction(RepeatForever::create(RotateBy::create(3, 360)));
         }
         return;
     }
@@ -514,17 +522,23 @@ void SoupScene::dragWaterCup(Vec2 p) {
     place(Water_Cup_Front, BowlPoint(300, 520));
     place(Water_Glass, BowlPoint(200, 390));
     if (Water_Glass)
-        Water_Glass->runAction(forever({delay(0.1f), showA(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)}));
+        forever(Water_Glass,
+                {DelayTime::create(0.1f), Show::create(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)});
     TouchEnable(false);
     stepIndex = kWaterPoured;
-    run(Water_Glass, {delay(3.1f), Call([this] { StopDhar(); })});
-    run(Water_Cup, {rotateTo(0.1f, -80), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, BowlPoint(-200, 520)), hideA()});
-    run(Water_Cup_Front, {rotateTo(0.1f, -80), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, BowlPoint(-200, 520)), TouchOn(),
-                          Call([this] { CompleteedTask(); }), hideA()});
-    run(Oil_Stream_2, {Sound(kPourSound), delay(1), Sound(kPourSound)});
-    run(Water_Cup_Water, {delay(0.15f), Spawn::create({scaleTo(3, 0.8f, 0), moveTo(3, Vec2(70, 39))}), hideA()});
-    run(Cornflour_Bowl_Water, {delay(0.15f), showA(), scaleTo(3, 0.55f), Call([this] { RandomSound(); }),
-                               Call([this] { CallPartical(BowlPoint(184, 323), kBurstPlist); })});
+    run(Water_Glass, {DelayTime::create(3.1f), Call([this] { StopDhar(); })});
+    run(Water_Cup, {RotateTo::create(0.1f, -80), DelayTime::create(3), RotateTo::create(0.1f, 0),
+                    MoveTo::create(0.8f, BowlPoint(-200, 520)), Hide::create()});
+    run(Water_Cup_Front,
+        {RotateTo::create(0.1f, -80), DelayTime::create(3), RotateTo::create(0.1f, 0),
+         MoveTo::create(0.8f, BowlPoint(-200, 520)), TouchOn(), Call([this] { CompleteedTask(); }), Hide::create()});
+    run(Oil_Stream_2, {Sound(kPourSound), DelayTime::create(1), Sound(kPourSound)});
+    run(Water_Cup_Water,
+        {DelayTime::create(0.15f), Spawn::create({ScaleTo::create(3, 0.8f, 0), MoveTo::create(3, Vec2(70, 39))}),
+         Hide::create()});
+    run(Cornflour_Bowl_Water,
+        {DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, 0.55f), Call([this] { RandomSound(); }),
+         Call([this] { CallPartical(BowlPoint(184, 323), kBurstPlist); })});
 }
 
 void SoupScene::stirFlour(Vec2 p) {
@@ -533,7 +547,7 @@ void SoupScene::stirFlour(Vec2 p) {
         HandOff(Hand);
         if (Stir_Chamcho) Stir_Chamcho->setTexture("burger_screen3_stir1.png");
         if (Cornflour_Bowl_Flour && Cornflour_Bowl_Flour->getTag() == 1) {
-            if (Stir_Chamcho) Stir_Chamcho->runAction(forever({rotateBy(0.1f, 1), rotateBy(0.1f, -1)}));
+            forever(Stir_Chamcho, {RotateBy::create(0.1f, 1), RotateBy::create(0.1f, -1)});
             Cornflour_Bowl_Flour->setTag(2);
         }
         if (Stir_Chamcho && Stir_Chamcho->getTag() == 1) {
@@ -562,22 +576,27 @@ void SoupScene::dragCornflour(Vec2 p) {
     setZ(Water_Glass, 300);
     TouchEnable(false);
     stepIndex = kFlourPoured;
-    run(Water_Glass, {delay(3.1f), Call([this] { StopDhar(); })});
+    run(Water_Glass, {DelayTime::create(3.1f), Call([this] { StopDhar(); })});
     place(Water_Glass, BowlPoint(542, 407));
     place(Cornflour_Bowl, BowlPoint(447, 553));
     place(Cornflour_Bowl_Front, BowlPoint(447, 553));
     if (Water_Glass) {
         Water_Glass->setFlippedX(true);
-        run(Water_Glass, {Sound(kPourSound), delay(1.5f), Sound(kPourSound)});
-        Water_Glass->runAction(forever({showA(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)}));
+        run(Water_Glass, {Sound(kPourSound), DelayTime::create(1.5f), Sound(kPourSound)});
+        forever(Water_Glass, {Show::create(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)});
     }
-    run(Cornflour_Bowl, {rotateTo(0.1f, 40), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, BowlPoint(kLeftX, 553)), hideA()});
-    run(Cornflour_Bowl_Front, {rotateTo(0.1f, 40), delay(3), rotateTo(0.1f, 0), moveTo(0.8f, BowlPoint(kLeftX, 553)), TouchOn(),
-                               Call([this] { CompleteedTask(); }), hideA()});
-    run(Cornflour_Bowl_Flour, {delay(0.15f), Spawn::create({scaleTo(3, 0), moveTo(3, Vec2(222, 88))}), hideA()});
+    run(Cornflour_Bowl, {RotateTo::create(0.1f, 40), DelayTime::create(3), RotateTo::create(0.1f, 0),
+                         MoveTo::create(0.8f, BowlPoint(kLeftX, 553)), Hide::create()});
+    run(Cornflour_Bowl_Front,
+        {RotateTo::create(0.1f, 40), DelayTime::create(3), RotateTo::create(0.1f, 0),
+         MoveTo::create(0.8f, BowlPoint(kLeftX, 553)), TouchOn(), Call([this] { CompleteedTask(); }), Hide::create()});
+    run(Cornflour_Bowl_Flour,
+        {DelayTime::create(0.15f), Spawn::create({ScaleTo::create(3, 0), MoveTo::create(3, Vec2(222, 88))}),
+         Hide::create()});
     setZ(Dummy_Mix_Bowl, 200);
     setZ(Pan_Vinegar, 200);
-    run(Pan_Vinegar, {delay(0.15f), FadeTo::create(0.4f, 160)});
-    run(Pan_Vinegar, {delay(0.15f), showA(), scaleTo(3, 0.6f), Call([this] { RandomSound(); }),
-                      Call([this] { CallPartical(BowlPoint(575, 385), kBurstPlist); })});
+    run(Pan_Vinegar, {DelayTime::create(0.15f), FadeTo::create(0.4f, 160)});
+    run(Pan_Vinegar,
+        {DelayTime::create(0.15f), Show::create(), ScaleTo::create(3, 0.6f), Call([this] { RandomSound(); }),
+         Call([this] { CallPartical(BowlPoint(575, 385), kBurstPlist); })});
 }

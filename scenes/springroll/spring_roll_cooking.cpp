@@ -16,12 +16,12 @@ namespace pan = recipe::pan;
 
 void SpringRoll::FlourReset() {
     run(pastaBowlChatMasala, {DelayTime::create(0.3f), RotateTo::create(0.3f, 0), MoveTo::create(0.3f, PlainPoint(950, 260)),
-                              DelayTime::create(0.3f), MoveTo::create(0.3f, PlainPoint(kRight, 260)),
+                              DelayTime::create(0.3f), MoveTo::create(0.3f, PlainPoint(kParkX, 260)),
                               Call([this] { RandomSound(); }), Call([this] { Flour_Water_True(); })});
 }
 
 void SpringRoll::Flour_Water_True() {
-    stepIndex = 3;
+    stepIndex = kWaterCup;
     // From the mixing bowl (a bowl point, as the bowl) to the cup (a layout point, as the cup).
     HandToAndBack(BowlPoint(580, 430), PlainPoint(930, 235), 1.1f);
     for (Sprite* s : {cup20, cup21})
@@ -29,7 +29,7 @@ void SpringRoll::Flour_Water_True() {
 }
 
 void SpringRoll::Show_Water_Chamcho() {
-    stepIndex = 112;
+    stepIndex = kKnead;
     HandToAndBack(BowlPoint(580, 430), BowlPoint(930, 235), 1.1f);
     if (useTool1) useTool1->runAction(MoveTo::create(0.9f, BowlPoint(930, 360)));
 }
@@ -46,10 +46,10 @@ void SpringRoll::Cmpl_Flour_Set() {
 }
 
 void SpringRoll::Rolloing_True() {
-    stepIndex = 114;
+    stepIndex = kDoughOnBoard;
     // The board comes in with the pin, shown as it moves.
     run(rollingBord, {Show::create(), MoveTo::create(0.7f, BowlPoint(575, 280))});
-    run(rorring01, {MoveTo::create(0.7f, BowlPoint(175, 300)), Call([this] { HandMoveCall(); })});
+    ArriveThen(rorring01, {MoveTo::create(0.7f, BowlPoint(175, 300))}, {Call([this] { HandMoveCall(); })});
 }
 
 void SpringRoll::Floor_Chnag() {
@@ -67,16 +67,16 @@ void SpringRoll::Floor_Chnag() {
 }
 
 void SpringRoll::Stop_Rolling(float) {
-    stepIndex = 117;
+    stepIndex = kSheetToPlate;
     PutDown();
     HandOff(hand);
     if (rollingFlour1) {
         rollingFlour1->stopAllActions();
         rollingFlour1->setTexture("Rolling_Flour4.png");
     }
-    if (rorring01) rorring01->runAction(MoveTo::create(1.0f, BowlPoint(kLeft, 300)));
+    if (rorring01) rorring01->runAction(MoveTo::create(1.0f, BowlPoint(kOffstageLeftX, 300)));
     // The board goes with the pin, back to where it waited.
-    run(rollingBord, {MoveTo::create(1.0f, BowlPoint(kLeft, 280)), Hide::create()});
+    run(rollingBord, {MoveTo::create(1.0f, BowlPoint(kOffstageLeftX, 280)), Hide::create()});
     if (chapatiDish) {
         chapatiDish->runAction(ScaleTo::create(0.5f, 0.7f * scaleMin));
         run(chapatiDish, {MoveTo::create(1.0f, BowlPoint(990, 490)), Call([this] { HandMoveCall(); })});
@@ -87,11 +87,11 @@ void SpringRoll::Stop_Rolling(float) {
 void SpringRoll::Show_Chapati_Stove() {
     if (springStoveBT2) springStoveBT2->setRotation(0);
     run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(518, 355)), Call([this] { HandMoveCall(); })});
-    stepIndex = 118;
+    stepIndex = kWrapperKnob;
 }
 
 void SpringRoll::Show_Rotli_Pan() {
-    stepIndex = 120;
+    stepIndex = kSheetOnGriddle;
     if (springStoveBT1) springStoveBT1->setTag(1);
     if (springPan2) {
         springPan2->setTexture("Chapati_Tawa.png");
@@ -100,14 +100,14 @@ void SpringRoll::Show_Rotli_Pan() {
 }
 
 void SpringRoll::Chang_Rotli(float) {
-    stepIndex = 121;
+    stepIndex = kWrapperOffGriddle;
     if (rollingFlour1) rollingFlour1->setTexture("Spring_on_RotlI.png");
     HandMoveCall();
 }
 
 void SpringRoll::Hide_Rotli_Stove() {
-    if (springStove) springStove->runAction(MoveTo::create(1.0f, BowlPoint(kLeft, 355)));
-    if (springPan2) springPan2->runAction(MoveTo::create(1.0f, BowlPoint(kLeft, 379)));
+    if (springStove) springStove->runAction(MoveTo::create(1.0f, BowlPoint(kOffstageLeftX, 355)));
+    if (springPan2) springPan2->runAction(MoveTo::create(1.0f, BowlPoint(kOffstageLeftX, 379)));
     run(springStoveBT2, {DelayTime::create(1.0f), RotateTo::create(0.01f, 0)});
     for (Sprite* s : {rollingFlour1, chapatiDish}) {
         if (!s) continue;
@@ -115,34 +115,26 @@ void SpringRoll::Hide_Rotli_Stove() {
         s->setPosition(BowlPoint(990, 490));
     }
     if (rollingFlour1) rollingFlour1->setTexture("Spring_on_RotlI.png");
-    run(chapatiDish, {DelayTime::create(0.7f), MoveTo::create(0.95f, BowlPoint(kRightFar, 490))});
-    run(rollingFlour1, {DelayTime::create(0.7f), MoveTo::create(0.95f, BowlPoint(kRightFar, 490)),
+    run(chapatiDish, {DelayTime::create(0.7f), MoveTo::create(0.95f, BowlPoint(kFarOffstageX, 490))});
+    run(rollingFlour1, {DelayTime::create(0.7f), MoveTo::create(0.95f, BowlPoint(kFarOffstageX, 490)),
                         Call([this] { InstructionCall(); })});
-    stepIndex = 123;
+    stepIndex = kOilPopUp;
     show(springStove1, false);
-}
-
-void SpringRoll::MoveThenHand(Node* tool, const std::vector<Action*>& moves) {
-    std::vector<Action*> wait;
-    for (Action* a : moves)
-        if (a) wait.push_back(DelayTime::create(float(a->getDuration())));
-    wait.push_back(Call([this] { HandMoveCall(); }));
-    if (tool) run(tool, moves);
-    run(this, wait);
 }
 
 // --- vegetables and pan
 
 void SpringRoll::Show_Pan() {
-    stepIndex = 47;
+    stepIndex = kOil;
     if (springPan2) {
         springPan2->setTexture("Spring_Pan_2.png");
         springPan2->runAction(MoveTo::create(1.0f, BowlPoint(564, 359)));
     }
     if (hotdogBread1) hotdogBread1->setPosition(BowlPoint(567, 550));
     if (oil_B) {
-        oil_B->setPosition(BowlPoint(kRight, 278));
-        MoveThenHand(oil_B, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278))});
+        oil_B->setPosition(BowlPoint(kParkX, 278));
+        ArriveThen(oil_B, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278))},
+                   {Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -169,31 +161,38 @@ void SpringRoll::HideOilBotto(float) {
         const Vec2 at = springPan2Oil1->getPosition();
         run(springPan2Oil1, {Call([this, at] { CallPartical(at, kBurst); }), Call([this] { RandomSound(); })});
     }
-    run(oil_B, {RotateTo::create(0.3f, 0), MoveTo::create(0.3f, BowlPoint(987, 278)), MoveTo::create(0.3f, BowlPoint(kRight, 278)),
+    run(oil_B, {RotateTo::create(0.3f, 0), MoveTo::create(0.3f, BowlPoint(987, 278)), MoveTo::create(0.3f, BowlPoint(kParkX, 278)),
                 Call([this] { Cobage_Tool_True(); })});
 }
 
-void SpringRoll::CookingState() {
-    show(springStove1);
-    if (springPan2Oil1) springPan2Oil1->setScale(scaleMin);
-    if (springPan2) springPan2->setPosition(BowlPoint(564, 359));
-    if (springStove) springStove->setPosition(BowlPoint(568, 355));
+void SpringRoll::RestoreCookingSet() {
+    pan::RestoreCookingSet({.stove = springStove, .flame = springStove1, .pan = springPan2, .oilLayer = springPan2Oil1,
+                            .stoveAt = BowlPoint(568, 355), .panAt = BowlPoint(564, 359), .oilScale = scaleMin});
 }
 
-SpringRoll::BowlPair SpringRoll::VegetableBowl(int step) const {
-    switch (step) {
-        case 48: case 49: return {hotDogBowl111_G, hotDogBowl211_G, hotDogBowlPaprika};
-        case 50: case 51: return {hotDogBowl111_H, hotDogBowl211_H, newSoupBowlCarrot_B};
-        case 52: case 53: return {hotDogBowl111_E, hotDogBowl211_E, newpastaGreenChili};
-        case 54: case 55: return {hotDogBowl111_F, hotDogBowl211_F, pastaBowlOnion};
-        default: return {};
-    }
+const SpringRoll::VegetableStep* SpringRoll::VegetableStepOf(int step) {
+    using SR = SpringRoll;
+    static const VegetableStep kVegetableSteps[] = {
+        {kCabbage, kCabbageIn, &SR::hotDogBowl111_G, &SR::hotDogBowl211_G, &SR::hotDogBowlPaprika, &SR::Carrot_Tool_True},
+        {kCarrot, kCarrotIn, &SR::hotDogBowl111_H, &SR::hotDogBowl211_H, &SR::newSoupBowlCarrot_B, &SR::Mirch_Tool_True},
+        {kChilli, kChilliIn, &SR::hotDogBowl111_E, &SR::hotDogBowl211_E, &SR::newpastaGreenChili, &SR::Onion_Tool_True},
+        {kOnion, kOnionIn, &SR::hotDogBowl111_F, &SR::hotDogBowl211_F, &SR::pastaBowlOnion, &SR::Show_Chamcho},
+    };
+    for (const VegetableStep& v : kVegetableSteps)
+        if (v.pour == step || v.tipOut == step) return &v;
+    return nullptr;
 }
 
-void SpringRoll::BowlFamily(const BowlPair& bowl, float seconds, bool cookingState, int step) {
+SpringRoll::BowlPair SpringRoll::VegetableBowl(Step step) const {
+    const VegetableStep* v = VegetableStepOf(step);
+    return v ? BowlPair{this->*v->back, this->*v->front, this->*v->vegetable} : BowlPair{};
+}
+
+void SpringRoll::BringVegetableBowl(Step step, float seconds, bool restoreCookingSet) {
     stepIndex = step;
-    if (cookingState) CookingState();
-    pan::BringBowlPair(bowl.back, bowl.front, BowlPoint(kRight, 225), BowlPoint(950, 225), seconds, nullptr);
+    if (restoreCookingSet) RestoreCookingSet();
+    const BowlPair bowl = VegetableBowl(step);
+    pan::BringBowlPair(bowl.back, bowl.front, BowlPoint(kParkX, 225), BowlPoint(950, 225), seconds, nullptr);
     // The hand as the bowl arrives, called by the scene: a bowl caught on its way keeps the step's hint.
     run(this, {DelayTime::create(seconds), Call([this] { HandMoveCall(); })});
 }
@@ -224,28 +223,28 @@ const PiecePlace kOtherLayout[] = {
 };
 }  // namespace
 
-void SpringRoll::Cobage_Tool_True() { BowlFamily(VegetableBowl(48), 0.8f, true, 48); }
+void SpringRoll::Cobage_Tool_True() { BringVegetableBowl(kCabbage, 0.8f, true); }
 
 void SpringRoll::Carrot_Tool_True() {
-    BowlFamily(VegetableBowl(50), 0.9f, true, 50);
+    BringVegetableBowl(kCarrot, 0.9f, true);
     for (Sprite* p : cabbagePieces) show(p);
     for (const PiecePlace& pp : kCabbageLayout)
         if (this->*pp.piece) (this->*pp.piece)->setPosition({pp.x, pp.y});
 }
 
-void SpringRoll::Mirch_Tool_True() { BowlFamily(VegetableBowl(52), 0.9f, false, 52); }
+void SpringRoll::Mirch_Tool_True() { BringVegetableBowl(kChilli, 0.9f, false); }
 
-void SpringRoll::Onion_Tool_True() { BowlFamily(VegetableBowl(54), 0.9f, false, 54); }
+void SpringRoll::Onion_Tool_True() { BringVegetableBowl(kOnion, 0.9f, false); }
 
 void SpringRoll::Show_Chamcho() {
-    stepIndex = 56;
-    CookingState();
+    stepIndex = kStirSpoon;
+    RestoreCookingSet();
     for (Sprite* p : allPieces()) show(p);
     for (const PiecePlace& pp : kCabbageLayout)
         if (this->*pp.piece) (this->*pp.piece)->setPosition({pp.x, pp.y});
     for (const PiecePlace& pp : kOtherLayout)
         if (this->*pp.piece) (this->*pp.piece)->setPosition({pp.x, pp.y});
-    run(useTool1_C, {MoveTo::create(0.9f, BowlPoint(950, 225)), Call([this] { HandMoveCall(); })});
+    ArriveThen(useTool1_C, {MoveTo::create(0.9f, BowlPoint(950, 225))}, {Call([this] { ArrivalHint(kStirSpoon); })});
 }
 
 void SpringRoll::OnionMove() {
@@ -268,7 +267,7 @@ void SpringRoll::OnionMove() {
 // --- sauces and seasoning
 
 void SpringRoll::Sauce_Tool_True() {
-    stepIndex = 58;
+    stepIndex = kSauce;
     if (spoonSpouce1) spoonSpouce1->setVisible(false), spoonSpouce1->setScale(1);
     panSmoke = ParticleSystem::create("smoke1.plist");
     if (panSmoke) {
@@ -279,8 +278,8 @@ void SpringRoll::Sauce_Tool_True() {
     if (hotDogBowl111_D) hotDogBowl111_D->setTexture("ketchup1.png");
     if (pastaBowlSouce) pastaBowlSouce->setVisible(false), pastaBowlSouce->setOpacity(0);
     if (hotDogBowl111_D) {
-        hotDogBowl111_D->setPosition(BowlPoint(kRight, 325));
-        MoveThenHand(hotDogBowl111_D, {MoveTo::create(1.0f, BowlPoint(950, 325))});
+        hotDogBowl111_D->setPosition(BowlPoint(kParkX, 325));
+        ArriveThen(hotDogBowl111_D, {MoveTo::create(1.0f, BowlPoint(950, 325))}, {Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -288,22 +287,23 @@ void SpringRoll::Sauce_Hide() {
     if (spoonSpouce1) spoonSpouce1->setVisible(false), spoonSpouce1->setScale(1);
     if (hotDogBowl111_D) hotDogBowl111_D->stopAllActions();
     show(souceSoyDhar1Chilli, false);
-    run(hotDogBowl111_D, {RotateBy::create(0.1f, 70), MoveTo::create(1.0f, BowlPoint(kRight, 225)),
+    run(hotDogBowl111_D, {RotateBy::create(0.1f, 70), MoveTo::create(1.0f, BowlPoint(kParkX, 225)),
                           Call([this] { SoyaSauce_Tool_True(); })});
 }
 
 void SpringRoll::SoyaSauce_Tool_True() {
-    stepIndex = 60;
+    stepIndex = kSoySauce;
     if (spoonSpouce1) {
         spoonSpouce1->setTexture("Spoon_Spouce2.png");
         spoonSpouce1->setVisible(false);
         spoonSpouce1->setScale(1);
     }
     for (Sprite* s : {hotDogBowl111_B, hotDogBowl211_B})
-        if (s) s->setPosition(BowlPoint(kRight, 325));
+        if (s) s->setPosition(BowlPoint(kParkX, 325));
     if (hotDogBowl111_B) {
         hotDogBowl111_B->setTexture("Noodles_Soy_Souce.png");
-        MoveThenHand(hotDogBowl111_B, {DelayTime::create(0), MoveTo::create(1.0f, BowlPoint(950, 325))});
+        ArriveThen(hotDogBowl111_B, {DelayTime::create(0), MoveTo::create(1.0f, BowlPoint(950, 325))},
+                   {Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -315,14 +315,14 @@ void SpringRoll::SoyaSauce_Hide() {
 }
 
 void SpringRoll::GaramMasal_tool_True() {
-    stepIndex = 62;
+    stepIndex = kGaramMasala;
     if (spoonSpouce1) {
         spoonSpouce1->setTexture("Spoon_Spouce31.png");
         spoonSpouce1->setVisible(false);
         spoonSpouce1->setScale(1);
     }
     run(spoon1, {DelayTime::create(0), MoveTo::create(1.0f, BowlPoint(1103, 318))});
-    pan::BringBowlPair(hotDogBowl111, hotDogBowl211, BowlPoint(kRight, 225), BowlPoint(950, 225), 1.0f,
+    pan::BringBowlPair(hotDogBowl111, hotDogBowl211, BowlPoint(kParkX, 225), BowlPoint(950, 225), 1.0f,
                        [this] { HandMoveCall(); });
 }
 
@@ -330,37 +330,38 @@ void SpringRoll::Reset_GaramSpoon() {
     if (spoonSpouce1) spoonSpouce1->setVisible(false), spoonSpouce1->setScale(1);
     if (spoon1) spoon1->runAction(MoveTo::create(0.6f, BowlPoint(1103, 318)));
     for (Sprite* s : {hotDogBowl111, hotDogBowl211})
-        run(s, {DelayTime::create(0.3f), MoveTo::create(0.6f, BowlPoint(kRight, 225))});
+        run(s, {DelayTime::create(0.3f), MoveTo::create(0.6f, BowlPoint(kParkX, 225))});
     if (spoon1)
-        run(spoon1, {DelayTime::create(0.3f), MoveTo::create(0.8f, BowlPoint(kRight, 318)), Call([this] { Salt_Tool_True(); })});
+        run(spoon1, {DelayTime::create(0.3f), MoveTo::create(0.8f, BowlPoint(kParkX, 318)), Call([this] { Salt_Tool_True(); })});
     else
         Salt_Tool_True();
 }
 
 void SpringRoll::Salt_Tool_True() {
-    stepIndex = 222;
+    stepIndex = kSalt;
     if (salt) {
-        salt->setPosition(BowlPoint(kRight, 260));
-        run(salt, {MoveTo::create(1.5f, BowlPoint(950, 260)), Call([this] { HandMoveCall(); })});
+        salt->setPosition(BowlPoint(kParkX, 260));
+        ArriveThen(salt, {MoveTo::create(1.5f, BowlPoint(950, 260))}, {Call([this] { HandMoveCall(); })});
     }
 }
 
 void SpringRoll::SaltReset() {
-    run(salt, {RotateTo::create(0.1f, 0), MoveTo::create(0.6f, BowlPoint(950, 260)), MoveTo::create(0.6f, BowlPoint(kRight, 260)),
+    run(salt, {RotateTo::create(0.1f, 0), MoveTo::create(0.6f, BowlPoint(950, 260)), MoveTo::create(0.6f, BowlPoint(kParkX, 260)),
                Call([this] { RandomSound(); }), Call([this] { Show_Chamcho_2(); })});
 }
 
 void SpringRoll::Show_Chamcho_2() {
-    stepIndex = 63;
+    stepIndex = kStirSpoonAgain;
     if (useTool1_C) {
         useTool1_C->setTexture("Use_tool1.png");
-        run(useTool1_C, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(950, 325)), Call([this] { HandMoveCall(); })});
+        ArriveThen(useTool1_C, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(950, 325))},
+                   {Call([this] { ArrivalHint(kStirSpoonAgain); })});
     }
 }
 
 void SpringRoll::ChamchoReset_2() {
     if (masalaMixPending != 1) return;
-    stepIndex = 0;
+    stepIndex = kBusy;
     masalaMixPending = 0;
     for (Sprite* s : {soupPepper, panTomatoSauce, panSoyaSauce, soupSalt})
         if (s) s->setOpacity(0), s->stopAllActions();
@@ -374,18 +375,18 @@ void SpringRoll::ChamchoReset_2() {
     if (HeldTool() == useTool1_C) HoldTool(nullptr);  // the spoon leaves the finger
     if (useTool1_C) {
         useTool1_C->stopAllActions();
-        run(useTool1_C, {MoveTo::create(1.0f, BowlPoint(kRight, 314)), Call([this] { Masal_Cmplt(); })});
+        run(useTool1_C, {MoveTo::create(1.0f, BowlPoint(kParkX, 314)), Call([this] { Masal_Cmplt(); })});
     } else {
         Masal_Cmplt();
     }
     if (panSmoke) {
-        run(panSmoke, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kLeft, 320)), RemoveSelf::create(true)});
+        run(panSmoke, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kOffstageLeftX, 320)), RemoveSelf::create(true)});
         panSmoke = nullptr;  // it removes itself; not touched again
     }
 }
 
 void SpringRoll::Masal_Cmplt() {
-    stepIndex = 125;
+    stepIndex = kFill1;
     if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(550, 390));
     if (useTool1_B) useTool1_B->runAction(MoveTo::create(1.0f, BowlPoint(1000, 360)));
     if (fialMIxMasala2) fialMIxMasala2->runAction(MoveTo::create(1.0f, BowlPoint(990, 260)));
@@ -417,30 +418,30 @@ void SpringRoll::Masalo_Put_on_Dish_3(float) {
 }
 
 void SpringRoll::Reset_M_Chmcho(float) {
-    stepIndex = 127;
-    MoveThenHand(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f)});
+    stepIndex = kFill2;
+    ArriveThen(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f)}, {Call([this] { HandMoveCall(); })});
 }
 
 void SpringRoll::Reset_M_Chmcho_2(float) {
-    stepIndex = 129;
-    MoveThenHand(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f)});
+    stepIndex = kFill3;
+    ArriveThen(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f)}, {Call([this] { HandMoveCall(); })});
 }
 
 void SpringRoll::Reset_M_Chmcho_3(float) {
-    stepIndex = 131;
+    stepIndex = kFillingDone;
     HandOff(hand);
-    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(kRight3, 360))});
+    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(kOffstageX, 360))});
     for (Sprite* s : {fialMIxMasala2, cmpltMasalBowl})
-        run(s, {DelayTime::create(1.0f), MoveTo::create(0.95f, BowlPoint(kRightFar, 260))});
-    run(springStove, {DelayTime::create(1.5f), MoveTo::create(0.95f, BowlPoint(kLeft, 355))});
+        run(s, {DelayTime::create(1.0f), MoveTo::create(0.95f, BowlPoint(kFarOffstageX, 260))});
+    run(springStove, {DelayTime::create(1.5f), MoveTo::create(0.95f, BowlPoint(kOffstageLeftX, 355))});
     run(springPan2 ? static_cast<Node*>(springPan2) : this,
-        {DelayTime::create(1.5f), MoveTo::create(0.95f, BowlPoint(kLeft, 379)), Call([this] { Ads_LoadingCall(); })});
+        {DelayTime::create(1.5f), MoveTo::create(0.95f, BowlPoint(kOffstageLeftX, 379)), Call([this] { Ads_LoadingCall(); })});
 }
 
 // --- rolling up and finishing
 
 void SpringRoll::Make_Spring_Roll() {
-    stepIndex = 132;
+    stepIndex = kWrapperOnCloth;
     if (springCloth) {
         springCloth->setVisible(true);
         springCloth->runAction(MoveTo::create(0.95f, BowlPoint(536, 353)));
@@ -450,23 +451,23 @@ void SpringRoll::Make_Spring_Roll() {
         rollingFlour1->setVisible(true);
         rollingFlour1->setScale(0.7f * scaleMin);
         rollingFlour1->setTexture("Spring_on_RotlI.png");
-        rollingFlour1->setPosition(BowlPoint(kRightFar, 490));
+        rollingFlour1->setPosition(BowlPoint(kFarOffstageX, 490));
         run(rollingFlour1, {DelayTime::create(0.85f), MoveTo::create(0.95f, BowlPoint(990, 490))});
     }
     if (chapatiDish) {
         chapatiDish->stopAllActions();
         chapatiDish->setScale(0.7f * scaleMin);
-        chapatiDish->setPosition(BowlPoint(kRightFar, 490));
+        chapatiDish->setPosition(BowlPoint(kFarOffstageX, 490));
         run(chapatiDish, {DelayTime::create(0.85f), MoveTo::create(0.95f, BowlPoint(990, 490)), Call([this] { HandMoveCall(); })});
     }
 }
 
 void SpringRoll::Hide_Rotli_Dish() {
-    stepIndex = 133;
+    stepIndex = kFillingBowlBack;
     if (chapatiDish) {
         chapatiDish->setScale(0.7f * scaleMin);
         chapatiDish->setPosition(BowlPoint(990, 490));
-        chapatiDish->runAction(MoveTo::create(0.9f, BowlPoint(kRightFar, 490)));
+        chapatiDish->runAction(MoveTo::create(0.9f, BowlPoint(kFarOffstageX, 490)));
     }
     if (fialMIxMasala2) fialMIxMasala2->setScale(0.9f * scaleMin);
     run(useTool1_B, {DelayTime::create(1.0f), MoveTo::create(0.8f, BowlPoint(1000, 360))});
@@ -475,22 +476,22 @@ void SpringRoll::Hide_Rotli_Dish() {
 }
 
 void SpringRoll::Reset_M_Chmcho_4() {
-    stepIndex = 135;
-    run(useTool1_B, {MoveTo::create(0.7f, BowlPoint(1000, 360)), Call([this] { HandMoveCall(); })});
+    stepIndex = kSpoonBack;
+    ArriveThen(useTool1_B, {MoveTo::create(0.7f, BowlPoint(1000, 360))}, {Call([this] { HandMoveCall(); })});
 }
 
 void SpringRoll::Reset_M_Chmcho_5() {
-    stepIndex = 137;
+    stepIndex = kSpoonfulsDone;
     if (useTool1_B) {
         useTool1_B->runAction(MoveTo::create(0.6f, BowlPoint(1000, 360)));
-        run(useTool1_B, {DelayTime::create(0.6f), MoveTo::create(0.6f, BowlPoint(kRightFar, 360))});
+        run(useTool1_B, {DelayTime::create(0.6f), MoveTo::create(0.6f, BowlPoint(kFarOffstageX, 360))});
     }
-    run(fialMIxMasala2, {DelayTime::create(0.6f), MoveTo::create(0.6f, BowlPoint(kRightFar, 260))});
+    run(fialMIxMasala2, {DelayTime::create(0.6f), MoveTo::create(0.6f, BowlPoint(kFarOffstageX, 260))});
     run(cmpltMasalBowl ? static_cast<Node*>(cmpltMasalBowl) : this,
-        {DelayTime::create(0.6f), MoveTo::create(0.6f, BowlPoint(kRightFar, 260)), Call([this] { Roll_1(); })});
+        {DelayTime::create(0.6f), MoveTo::create(0.6f, BowlPoint(kFarOffstageX, 260)), Call([this] { Roll_1(); })});
 }
 
-void SpringRoll::RollFamily(int step, float handY) {
+void SpringRoll::AwaitRollTap(Step step, float handY) {
     stepIndex = step;
     if (!hand) return;
     hand->stopAllActions();
@@ -508,15 +509,15 @@ void SpringRoll::Roll_1() {
         springOnPan_B->setScale(0.9f * scaleMin);
         springOnPan_B->setTexture("Spring_roll_1.png");
     }
-    RollFamily(67, 254);
+    AwaitRollTap(kRoll1, 254);
 }
-void SpringRoll::Roll_2() { RollFamily(68, 310); }
-void SpringRoll::Roll_3() { RollFamily(69, 330); }
-void SpringRoll::Roll_4() { RollFamily(70, 330); }
-void SpringRoll::Roll_5() { RollFamily(71, 340); }
+void SpringRoll::Roll_2() { AwaitRollTap(kRoll2, 310); }
+void SpringRoll::Roll_3() { AwaitRollTap(kRoll3, 330); }
+void SpringRoll::Roll_4() { AwaitRollTap(kRoll4, 330); }
+void SpringRoll::Roll_5() { AwaitRollTap(kRoll5, 340); }
 
 void SpringRoll::Roll_6() {
-    stepIndex = 72;
+    stepIndex = kRolled;
     HandOff(hand);  // the roll leaves the cloth: no hand pulsing over it
     Pam_Object();
     isLoadingShown = 0;
@@ -530,22 +531,22 @@ void SpringRoll::Roll_6() {
 void SpringRoll::Hide_Oil_Stove() {
     if (springPan2Oil1) {
         springPan2Oil1->setPosition(BowlPoint(514, 361));
-        run(springPan2Oil1, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kLeft, 361))});
+        run(springPan2Oil1, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kOffstageLeftX, 361))});
     }
     if (springStove) {
         springStove->setPosition(BowlPoint(518, 355));
-        run(springStove, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kLeft, 355))});
+        run(springStove, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kOffstageLeftX, 355))});
     }
     if (springPan2) {
         springPan2->setPosition(BowlPoint(514, 359));
-        run(springPan2, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kLeft, 359)), Call([this] { Complt_Center(); })});
+        run(springPan2, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kOffstageLeftX, 359)), Call([this] { Complt_Center(); })});
     } else {
         Complt_Center();
     }
 }
 
 void SpringRoll::Complt_Center() {
-    stepIndex = 29;
+    stepIndex = kEating;
     if (springDish) {
         springDish->runAction(ScaleTo::create(1.0f, 1.5f * scaleMin));
         springDish->runAction(MoveTo::create(0.7f, BowlPoint(568, 345)));
@@ -568,19 +569,18 @@ void SpringRoll::Pam_Object() {
 }
 
 void SpringRoll::Show_Roll_Stove() {
-    stepIndex = 75;
+    stepIndex = kRollsToPan;
     if (springOnPan_B) {
         springOnPan_B->setScale(0.7f * scaleMin);
         springOnPan_B->setTexture("Spring_Pan_2_Roll1.png");
-        springOnPan_B->setPosition(BowlPoint(kRight, 355));
-        springOnPan_B->runAction(MoveTo::create(0.7f, BowlPoint(960, 355)));
+        springOnPan_B->setPosition(BowlPoint(kParkX, 355));
     }
     if (springDish) {
-        springDish->setPosition(BowlPoint(kRight, 355));
-        run(springDish, {MoveTo::create(0.7f, BowlPoint(960, 345)), Call([this] { HandMoveCall(); })});
-    } else {
-        HandMoveCall();
+        springDish->setPosition(BowlPoint(kParkX, 355));
+        springDish->runAction(MoveTo::create(0.7f, BowlPoint(960, 345)));
     }
+    // The rolls come in on their dish; the hint as they arrive, though a finger caught them on their way.
+    ArriveThen(springOnPan_B, {MoveTo::create(0.7f, BowlPoint(960, 355))}, {Call([this] { ArrivalHint(kRollsToPan); })});
 }
 
 void SpringRoll::SpringRoll_Anim() {
@@ -616,12 +616,12 @@ void SpringRoll::StopRollAnim(float) {
 }
 
 void SpringRoll::Show_Sprint_Tool(float) {
-    stepIndex = 76;
+    stepIndex = kFryingTool;
     if (springTool1) {
         springTool1->setPosition(BowlPoint(-500, 216));
         // The drop of the rolls left touch off; the tool's arrival gives it back, or the step waits forever.
-        run(springTool1, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(188, 216)), TouchOn(),
-                          Call([this] { HandMoveCall(); })});
+        ArriveThen(springTool1, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(188, 216))},
+                   {TouchOn(), Call([this] { HandMoveCall(); })});
     } else {
         TouchEnable(true);
         HandMoveCall();

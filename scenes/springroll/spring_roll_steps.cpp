@@ -1,5 +1,7 @@
-// SpringRoll step machine: the shelf, the phase changes, the instruction
-// pop-ups and the tutorial hand. One case per step value, in order of play.
+// SpringRoll step machine: the shelf, the stages that run by themselves (the
+// tipping out, the frying, the mixing), the phase changes, the instruction
+// pop-ups and the tutorial hand.
+#include <optional>
 #include <string>
 
 #include "scenes/common/node_steps.h"
@@ -21,7 +23,7 @@ struct ShelfRow {
     bool touchOnArrival;
 };
 // The shelf of the first step: delay, move time and shelf place (layout points).
-const ShelfRow kShelf[] = {
+const ShelfRow kShelfRows[] = {
     {&SpringRoll::pastaBowlChatMasala, nullptr, 0, 1.5f, 150, 400, false},
     {&SpringRoll::hotDogBowl111_E, &SpringRoll::hotDogBowl211_E, 0.2f, 0.8f, 150, 180, false},
     {&SpringRoll::hotDogBowl111_F, &SpringRoll::hotDogBowl211_F, 0.7f, 0.7f, 375, 250, false},
@@ -44,99 +46,98 @@ constexpr float kStageGap = 1.0f;
 
 }  // namespace
 
-// --- the shelf and the stage dispatch
+// --- the shelf and the stages that run by themselves
 
 void SpringRoll::CallAllItem() {
     TouchEnable(true);
     switch (stepIndex) {
-        case 500: ShelfIn(); break;
-        case 1: ShelfAway(); break;
-        case 49:
-        case 51:
-        case 53:
-        case 55: {
-            // The bowl just emptied straightens up and leaves; then the next bowl (or the spoon).
-            std::function<void()> next;
-            if (stepIndex == 49) next = [this] { Carrot_Tool_True(); };
-            if (stepIndex == 51) next = [this] { Mirch_Tool_True(); };
-            if (stepIndex == 53) next = [this] { Onion_Tool_True(); };
-            if (stepIndex == 55) next = [this] { Show_Chamcho(); };
-            const BowlPair bowl = VegetableBowl(stepIndex);
-            stepIndex = 0;
-            pan::SendBowlPairAway(bowl.back, bowl.front,
-                                  {.turnBy = 30, .turnSeconds = 0.2f, .via = BowlPoint(950, 288), .viaSeconds = 0.5f,
-                                   .to = BowlPoint(kRight2, 288), .toSeconds = 0.5f, .tailDelay = 0},
-                                  next);
-            break;
-        }
-        case 57: {
-            if (!springPan2Oil1) break;
-            const int tag = springPan2Oil1->getTag();
-            auto pictures = [this](int k) {
-                for (size_t i = 0; i < onionPieces.size(); ++i)
-                    if (onionPieces[i])
-                        onionPieces[i]->setTexture("Onion_" + std::to_string(kOnionFryNumber[i]) + "_" +
-                                                   std::to_string(k) + ".png");
-                for (int i = 0; i < kFriedCarrots; ++i)
-                    if (carrotPieces[i]) carrotPieces[i]->setTexture("New_carrott_Fry_" + std::to_string(k) + ".png");
-                for (size_t i = 0; i < cabbagePieces.size(); ++i)
-                    if (cabbagePieces[i])
-                        cabbagePieces[i]->setTexture("Veriv_cabbage" + std::to_string(i % 5 + 1) + "_" +
-                                                     std::to_string(k) + ".png");
-                if (k <= 3)
-                    for (size_t i = 0; i < capsicumPieces.size(); ++i)
-                        if (capsicumPieces[i])
-                            capsicumPieces[i]->setTexture("Veriv_capsicum" + std::to_string(kCapsicumNumber[i]) + "_" +
-                                                          std::to_string(k) + ".png");
-                if (onion4_C) onion4_C->stopAllActions();
-            };
-            auto again = [this] { run(this, {DelayTime::create(kStageGap), Call([this] { CallAllItem(); })}); };
-            if (tag == 3) {
-                springPan2Oil1->setTag(4);
-                pictures(1);
-                for (size_t i = kFriedCarrots; i < carrotPieces.size(); ++i)
-                    if (carrotPieces[i]) carrotPieces[i]->setVisible(false);
-                again();
-            } else if (tag == 4) {
-                springPan2Oil1->setTag(5);
-                pictures(2);
-                again();
-            } else if (tag == 5) {
-                for (Sprite* p : allPieces())
-                    if (p) p->stopAllActions();
-                springPan2Oil1->setTag(6);
-                pictures(3);
-                again();
-            } else if (tag == 6) {
-                springPan2Oil1->stopAllActions();
-                springPan2Oil1->setScale(scaleMin);
-                springPan2Oil1->setRotation(0);
-                if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
-                springPan2Oil1->setTag(7);
-                pictures(4);
-                if (useTool1_C) useTool1_C->runAction(MoveTo::create(0.9f, BowlPoint(kRight2, 314)));
-                if (HeldTool() == useTool1_C) HoldTool(nullptr);  // the spoon leaves the finger
-                run(this, {DelayTime::create(0.9f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
-                           Call([this] { Sauce_Tool_True(); })});
-                stepIndex = 58;
-                CallAllItem();  // only switches touch on: 58 has no case
-            }
-            break;
-        }
-        case 112:
-            if (springRollMix1 && springRollMix1->getTag() == 4) {
-                springRollMix1->setTag(5);
-                run(this, {DelayTime::create(2.0f), Call([this] { Reset_Chamcho(); })});
-            }
-            break;
-        default: break;
+        case kShelfIn: ShelfIn(); break;
+        case kShelf: ShelfAway(); break;
+        case kCabbageIn:
+        case kCarrotIn:
+        case kChilliIn:
+        case kOnionIn: TipOutBowl(); break;
+        case kStirVegetables: FryingStage(); break;
+        case kKnead: MixingStage(); break;
+        default: break;  // touch on, nothing more
+    }
+}
+
+// The bowl just emptied straightens up and leaves; then the next bowl (or the spoon).
+void SpringRoll::TipOutBowl() {
+    const VegetableStep* v = VegetableStepOf(stepIndex);
+    const BowlPair bowl = VegetableBowl(v->tipOut);
+    stepIndex = kBusy;
+    pan::SendBowlPairAway(bowl.back, bowl.front,
+                          {.turnBy = 30, .turnSeconds = 0.2f, .via = BowlPoint(950, 288), .viaSeconds = 0.5f,
+                           .to = BowlPoint(kParkFarX, 288), .toSeconds = 0.5f, .tailDelay = 0},
+                          [this, next = v->next] { (this->*next)(); });
+}
+
+// The frying stages, 1 s apart, read from the pan's tag (3 to 6); the last sends
+// the spoon away and opens the sauce.
+void SpringRoll::FryingStage() {
+    if (!springPan2Oil1) return;
+    const int tag = springPan2Oil1->getTag();
+    auto again = [this] { run(this, {DelayTime::create(kStageGap), Call([this] { CallAllItem(); })}); };
+    if (tag == 3) {
+        springPan2Oil1->setTag(4);
+        FryingPictures(1);
+        for (size_t i = kFriedCarrots; i < carrotPieces.size(); ++i)
+            if (carrotPieces[i]) carrotPieces[i]->setVisible(false);
+        again();
+    } else if (tag == 4) {
+        springPan2Oil1->setTag(5);
+        FryingPictures(2);
+        again();
+    } else if (tag == 5) {
+        for (Sprite* p : allPieces())
+            if (p) p->stopAllActions();
+        springPan2Oil1->setTag(6);
+        FryingPictures(3);
+        again();
+    } else if (tag == 6) {
+        springPan2Oil1->stopAllActions();
+        springPan2Oil1->setScale(scaleMin);
+        springPan2Oil1->setRotation(0);
+        if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
+        springPan2Oil1->setTag(7);
+        FryingPictures(4);
+        if (useTool1_C) useTool1_C->runAction(MoveTo::create(0.9f, BowlPoint(kParkFarX, 314)));
+        if (HeldTool() == useTool1_C) HoldTool(nullptr);  // the spoon leaves the finger
+        run(this, {DelayTime::create(0.9f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
+                   Call([this] { Sauce_Tool_True(); })});
+        stepIndex = kSauce;
+        CallAllItem();  // only switches touch on: the sauce step has no stage of its own
+    }
+}
+
+void SpringRoll::FryingPictures(int stage) {
+    const std::string k = std::to_string(stage);
+    for (size_t i = 0; i < onionPieces.size(); ++i)
+        if (onionPieces[i]) onionPieces[i]->setTexture("Onion_" + std::to_string(kOnionFryNumber[i]) + "_" + k + ".png");
+    for (int i = 0; i < kFriedCarrots; ++i)
+        if (carrotPieces[i]) carrotPieces[i]->setTexture("New_carrott_Fry_" + k + ".png");
+    for (size_t i = 0; i < cabbagePieces.size(); ++i)
+        if (cabbagePieces[i]) cabbagePieces[i]->setTexture("Veriv_cabbage" + std::to_string(i % 5 + 1) + "_" + k + ".png");
+    if (stage <= 3)  // the capsicum keeps its third picture
+        for (size_t i = 0; i < capsicumPieces.size(); ++i)
+            if (capsicumPieces[i])
+                capsicumPieces[i]->setTexture("Veriv_capsicum" + std::to_string(kCapsicumNumber[i]) + "_" + k + ".png");
+    if (onion4_C) onion4_C->stopAllActions();
+}
+
+void SpringRoll::MixingStage() {
+    if (springRollMix1 && springRollMix1->getTag() == 4) {
+        springRollMix1->setTag(5);
+        run(this, {DelayTime::create(2.0f), Call([this] { Reset_Chamcho(); })});
     }
 }
 
 void SpringRoll::ShelfIn() {
-    stepIndex = 1;
+    stepIndex = kShelf;
     TouchEnable(false);
-    for (const ShelfRow& r : kShelf) {
+    for (const ShelfRow& r : kShelfRows) {
         for (Sprite* SpringRoll::*f : {r.first, r.second}) {
             if (!f || !(this->*f)) continue;
             std::vector<Action*> seq;
@@ -156,9 +157,9 @@ void SpringRoll::ShelfIn() {
 }
 
 void SpringRoll::ShelfAway() {
-    stepIndex = 2;
+    stepIndex = kDoughPopUp;
     TouchEnable(false);
-    for (const ShelfRow& r : kShelf)
+    for (const ShelfRow& r : kShelfRows)
         for (Sprite* SpringRoll::*f : {r.first, r.second})
             if (f && this->*f) (this->*f)->runAction(MoveTo::create(kShelfAwaySeconds, PlainPoint(kShelfAwayX, r.y)));
     run(btNextScreen, {DelayTime::create(kShelfAwaySeconds), Hide::create(), Call([this] { InstructionCall(); })});
@@ -167,12 +168,12 @@ void SpringRoll::ShelfAway() {
 // --- end of the dough mixing
 
 void SpringRoll::Reset_Chamcho() {
-    stepIndex = 0;
+    stepIndex = kBusy;
     PutDown();
-    if (dummyChamcho) dummyChamcho->setPosition({float(kRightFar), 2000});  // out of reach
+    place(dummyChamcho, {kFarOffstageX, 2000});  // out of reach, unmapped
     if (useTool1) {
         useTool1->setTexture("Use_tool1.png");
-        run(useTool1, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kRight, 360)), Sound("particle.mp3"),
+        run(useTool1, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kParkX, 360)), Sound("particle.mp3"),
                        Call([this] { CallPartical(BowlPoint(550, 320), kBurst); }), DelayTime::create(1.0f),
                        Call([this] { RandomSound(); }), DelayTime::create(0.5f),
                        Call([this] { Second_Next_Show(); })});
@@ -186,7 +187,7 @@ void SpringRoll::Reset_Chamcho() {
 }
 
 void SpringRoll::Second_Next_Show() {
-    stepIndex = 113;
+    stepIndex = kDoughNext;
     if (!btNextScreen_B) return;
     const Vec2 at = btNextScreen ? btNextScreen->getPosition() : btNextScreen_B->getPosition();
     run(btNextScreen_B, {Show::create(), Call([this, at] { CallPartical(at, kBurst); }), Sound(kStarSound),
@@ -195,8 +196,8 @@ void SpringRoll::Second_Next_Show() {
 }
 
 void SpringRoll::Show_Stove() {
-    stepIndex = 45;
-    if (springStove) springStove->setPosition(BowlPoint(-300, 355));
+    stepIndex = kPanKnob;
+    if (springStove) springStove->setPosition(BowlPoint(kParkLeftX, 355));
     if (springStoveBT2) springStoveBT2->setRotation(0);
     if (springStove)
         run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.2f, BowlPoint(568, 355)), TouchOn(),
@@ -210,9 +211,9 @@ void SpringRoll::Show_Stove() {
 void SpringRoll::Ads_LoadingCall() {
     if (isLoadingShown == 0) {
         LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
-        run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kLeft, 355))});
+        run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kOffstageLeftX, 355))});
         if (springPan2) springPan2->setTexture("Spring_Pan.png");
-        run(springPan2, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kLeft, 359))});
+        run(springPan2, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kOffstageLeftX, 359))});
         return;
     }
     LoadingCoverDown(loddigBg, splshTitle);
@@ -222,7 +223,7 @@ void SpringRoll::Ads_LoadingCall() {
 
 void SpringRoll::Ads_LoadingCall_2(float) {
     for (Sprite* s : {springOnPan_B, springCloth})
-        run(s, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kRightFar, 355))});
+        run(s, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kFarOffstageX, 355))});
     if (springPan2Oil1) {
         springPan2Oil1->stopAllActions();
         springPan2Oil1->setVisible(true);
@@ -230,7 +231,7 @@ void SpringRoll::Ads_LoadingCall_2(float) {
         springPan2Oil1->setOpacity(255);
         springPan2Oil1->setRotation(0);
         springPan2Oil1->setScale(1.1f * scaleMin);
-        springPan2Oil1->setPosition(BowlPoint(kLeft, 361));
+        springPan2Oil1->setPosition(BowlPoint(kOffstageLeftX, 361));
         run(springPan2Oil1, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(514, 361))});
     }
     if (springStoveBT2) springStoveBT2->setRotation(0);
@@ -249,20 +250,20 @@ void SpringRoll::Ads_LoadingCall_2(float) {
 void SpringRoll::InstructionCall() {
     const char* text = nullptr;
     float lead = 0.8f, after = 0;
-    if (stepIndex == 2) text = "Add Flour and Water \ninto Bowl and\nMix it well..", after = 3.0f;
-    if (stepIndex == 123) text = "Add oil into pan and \nfry all vegetables..", after = 2.0f;
-    if (stepIndex == 29) text = "Tap to Eat...", lead = 0;
+    if (stepIndex == kDoughPopUp) text = "Add Flour and Water \ninto Bowl and\nMix it well..", after = 3.0f;
+    if (stepIndex == kOilPopUp) text = "Add oil into pan and \nfry all vegetables..", after = 2.0f;
+    if (stepIndex == kEating) text = "Tap to Eat...", lead = 0;
     if (!text) return;
 
     // The backdrop has its own timing here: 3.4 s after a 0.8 s lead, or 5 s at once for eating.
     if (bgCompleteQuestion) {
-        if (stepIndex == 29)
+        if (stepIndex == kEating)
             run(bgCompleteQuestion, {Show::create(), DelayTime::create(5.0f), Hide::create()});
         else
             run(bgCompleteQuestion, {DelayTime::create(0.8f), Show::create(), DelayTime::create(3.4f), Hide::create()});
     }
     std::vector<Action*> closing{TouchOn()};
-    if (stepIndex == 29) closing.push_back(Call([this] { CaptureState(); }));
+    if (stepIndex == kEating) closing.push_back(Call([this] { CaptureState(); }));
     InstructionPopup(nullptr, alertTask, instructionLabel, text, lead, closing);
     if (after > 0)
         run(alertTask ? static_cast<Node*>(alertTask) : this,
@@ -270,13 +271,13 @@ void SpringRoll::InstructionCall() {
 }
 
 void SpringRoll::InstructionCallAfter() {
-    if (stepIndex == 2) {
+    if (stepIndex == kDoughPopUp) {
         TouchEnable(false);
         run(springRollMixFlourBowl2, {Show::create(), MoveTo::create(0.7f, BowlPoint(550, 300))});
         run(springRollMixFlourBowl, {Show::create(), MoveTo::create(0.7f, BowlPoint(550, 300)),
                                      Call([this] { HandMoveCall(); }), TouchOn()});
-    } else if (stepIndex == 123) {
-        stepIndex = 0;
+    } else if (stepIndex == kOilPopUp) {
+        stepIndex = kBusy;
         if (flourPan) flourPan->setVisible(false);
         if (btNextScreen_B) btNextScreen_B->setVisible(false);
         TouchEnable(false);
@@ -287,51 +288,86 @@ void SpringRoll::InstructionCallAfter() {
 
 // --- the tutorial hand
 
+namespace {
+// A hint of the hand table: forever to and fro between two bowl points.
+struct HintLoop {
+    float ax, ay, bx, by, t;
+    bool showNow;
+};
+std::optional<HintLoop> HintLoopOf(int step) {
+    using SR = SpringRoll;
+    switch (step) {
+        case SR::kPanKnob:
+        case SR::kWrapperKnob: return HintLoop{520, 170, 460, 170, 0.6f, true};
+        case SR::kPanCloseUpKnob:
+        case SR::kWrapperCloseUpKnob: return HintLoop{450, 300, 390, 300, 0.6f, true};
+        case SR::kOil:
+        case SR::kCabbage:
+        case SR::kCarrot:
+        case SR::kChilli:
+        case SR::kOnion:
+        case SR::kStirSpoon:
+        case SR::kSauce:
+        case SR::kSoySauce:
+        case SR::kGaramMasala: return HintLoop{980, 220, 610, 475, 1.2f, true};
+        case SR::kStirSpoonAgain: return HintLoop{930, 235, 580, 430, 1.1f, false};
+        case SR::kRollsToPan: return HintLoop{925, 300, 562, 433, 1.1f, false};
+        case SR::kFryingTool: return HintLoop{168, 180, 536, 327, 1.1f, false};
+        case SR::kServe: return HintLoop{536, 327, 993, 300, 1.1f, false};
+        case SR::kDoughOnBoard: return HintLoop{970, 450, 590, 220, 1.1f, false};
+        case SR::kSheetToPlate: return HintLoop{577, 244, 1005, 420, 1.1f, false};
+        case SR::kSheetOnGriddle: return HintLoop{1010, 443, 534, 325, 1.1f, false};
+        case SR::kWrapperOffGriddle: return HintLoop{534, 325, 1010, 443, 1.1f, false};
+        case SR::kFill1:
+        case SR::kFill2:
+        case SR::kFill3: return HintLoop{980, 206, 585, 357, 1.1f, false};
+        case SR::kPut1:
+        case SR::kPut2:
+        case SR::kPut3: return HintLoop{585, 357, 980, 206, 1.1f, false};
+        case SR::kWrapperOnCloth: return HintLoop{1000, 460, 512, 323, 1.1f, false};
+        case SR::kFillingBowlBack:
+        case SR::kSpoonBack: return HintLoop{1000, 250, 510, 320, 1.1f, false};
+        default: return std::nullopt;
+    }
+}
+}  // namespace
+
 void SpringRoll::HandMoveCall() {
     if (!hand) return;
-    struct Loop { float ax, ay, bx, by, t; bool showNow; };
-    Loop l{};
-    switch (stepIndex) {
-        case 2: {
-            stepIndex = 111;
-            if (pastaBowlChatMasala) {
-                pastaBowlChatMasala->setPosition(PlainPoint(kRight, 360));
-                pastaBowlChatMasala->runAction(MoveTo::create(0.7f, PlainPoint(950, 360)));
-            }
-            // From the mixing bowl (a bowl point, as the bowl) to the flour (a layout point, as the flour).
-            HandToAndBack(BowlPoint(580, 530), PlainPoint(930, 335), 1.1f);
-            return;
+    const Step step = Step(stepIndex);
+    if (step == kDoughPopUp) {
+        stepIndex = kFlour;
+        if (pastaBowlChatMasala) {
+            pastaBowlChatMasala->setPosition(PlainPoint(kParkX, 360));
+            pastaBowlChatMasala->runAction(MoveTo::create(0.7f, PlainPoint(950, 360)));
         }
-        case 45: case 118: l = {520, 170, 460, 170, 0.6f, true}; break;
-        case 46: case 119: l = {450, 300, 390, 300, 0.6f, true}; break;
-        case 47: case 48: case 50: case 52: case 54: case 56: case 58: case 60: case 62:
-            l = {980, 220, 610, 475, 1.2f, true};
-            break;
-        case 63: l = {930, 235, 580, 430, 1.1f, false}; break;
-        case 75: l = {925, 300, 562, 433, 1.1f, false}; break;
-        case 76: l = {168, 180, 536, 327, 1.1f, false}; break;
-        case 77:
-            TouchEnable(true);
-            l = {536, 327, 993, 300, 1.1f, false};
-            break;
-        case 114: l = {970, 450, 590, 220, 1.1f, false}; break;
-        case 117: l = {577, 244, 1005, 420, 1.1f, false}; break;
-        case 120: l = {1010, 443, 534, 325, 1.1f, false}; break;
-        case 121: l = {534, 325, 1010, 443, 1.1f, false}; break;
-        case 125: case 127: case 129: l = {980, 206, 585, 357, 1.1f, false}; break;
-        case 126: case 128: case 130: l = {585, 357, 980, 206, 1.1f, false}; break;
-        case 132: l = {1000, 460, 512, 323, 1.1f, false}; break;
-        case 133:
-            stepIndex = 134;
-            l = {1000, 250, 510, 320, 1.1f, false};
-            break;
-        case 135:
-            stepIndex = 136;
-            l = {1000, 250, 510, 320, 1.1f, false};
-            break;
-        default: return;  // an earlier loop goes on
+        // From the mixing bowl (a bowl point, as the bowl) to the flour (a layout point, as the flour).
+        HandToAndBack(BowlPoint(580, 530), PlainPoint(930, 335), 1.1f);
+        return;
     }
-    HandLoop(hand, BowlPoint(l.ax, l.ay), BowlPoint(l.bx, l.by), l.t, l.showNow);
+    if (!HintLoopOf(step)) return;  // an earlier loop goes on
+    if (step == kServe) TouchEnable(true);
+    if (step == kFillingBowlBack) stepIndex = kSpoonful1;
+    if (step == kSpoonBack) stepIndex = kSpoonful2;
+    ShowHint(step);
+}
+
+void SpringRoll::ShowHint(Step step) {
+    const std::optional<HintLoop> l = HintLoopOf(step);
+    if (hand && l) HandLoop(hand, BowlPoint(l->ax, l->ay), BowlPoint(l->bx, l->by), l->t, l->showNow);
+}
+
+void SpringRoll::ArrivalHint(Step cameFor) {
+    if (stepIndex == cameFor) {
+        HandMoveCall();
+        return;
+    }
+    // Caught on its way by the tap that opens its carry: the hint of the step it came
+    // for, while that carry goes on (a spoon not yet in the pan, the rolls not yet dropped).
+    const bool carried = cameFor == kRollsToPan
+                             ? stepIndex == kBusy && dragItem == kRollsToPan
+                             : stepIndex == (cameFor == kStirSpoon ? kStirVegetables : kStirMasala) && !spoonInPan;
+    if (carried) ShowHint(cameFor);
 }
 
 void SpringRoll::HandToAndBack(Vec2 a, Vec2 b, float t) {
@@ -342,11 +378,11 @@ void SpringRoll::HandToAndBack(Vec2 a, Vec2 b, float t) {
 }
 
 void SpringRoll::Show_Rolling_Hand() {
-    stepIndex = 115;
+    stepIndex = kFirstStroke;
     HandLoop(hand, BowlPoint(170, 250), BowlPoint(567, 162), 0.7f, false);  // placed as the pin and the board
 }
 
 void SpringRoll::Show_Rolling_Hand2(float) {
-    stepIndex = 116;
+    stepIndex = kSecondStroke;
     HandLoop(hand, BowlPoint(567, 180), BowlPoint(567, 320), 0.7f, false);
 }

@@ -29,7 +29,9 @@ constexpr const char* kPowderSound = "add_powder.mp3";
 const Vec2 kWaitingAt{1970, 300};        // ingredients wait right of the screen
 const Vec2 kStandAt{970, 300};           // and stand here while waiting for the finger
 const Vec2 kBowlAt{568, 355};
-const Vec2 kBowlAway{1568, 355};
+// The big bowl (460 wide) and the spoon wait and leave wholly off windows up to 2.8 : 1.
+const Vec2 kBowlAway{1700, 355};
+const Vec2 kSpoonAway{1600, 314};
 const Vec2 kProbePark{2000, 2000};
 const Vec2 kSpoonProbePark{1532, 452};
 const Vec2 kStirOffset{-100, -90};
@@ -71,8 +73,8 @@ bool Szechun::init() {
     const recipe::layout::Row<Szechun> rows[] = {
         {&Z::bg1, "BG_1.png", nullptr, 0, At::Centre, 0, 0, Sc::Stretched, 1},
         {&Z::bg2, "BG_2.png", nullptr, 0, At::Plain, 568, 1000, Sc::Stretched, 1, kSame, kHidden},
-        {&Z::szchunBigBolw, "Szchun_Big_Bolw.png", nullptr, 0, At::Compass, 1568, 355, Sc::Min, 1},
-        {&Z::szchunBigBolw_B, "Szchun_Big_Bolw.png", nullptr, 0, At::Compass, 1568, 355, Sc::Min, 1, kSame, kClear},
+        {&Z::szchunBigBolw, "Szchun_Big_Bolw.png", nullptr, 0, At::Compass, kBowlAway.x, kBowlAway.y, Sc::Min, 1},
+        {&Z::szchunBigBolw_B, "Szchun_Big_Bolw.png", nullptr, 0, At::Compass, kBowlAway.x, kBowlAway.y, Sc::Min, 1, kSame, kClear},
         {&Z::szechunBigBolwMet1, "Szechun_Big_Bolw_Met1.png", &Z::szchunBigBolw_B, 0, At::Local, 230, 230, Sc::Abs, 1},
         {&Z::garlic1, "Garlic_1.png", &Z::szchunBigBolw_B, 0, At::Local, 230, 230, Sc::Abs, 0},
         {&Z::soupSalt, "Soup_salt.png", &Z::szchunBigBolw_B, 0, At::Local, 230, 230, Sc::Abs, 0},
@@ -92,7 +94,7 @@ bool Szechun::init() {
         {&Z::szechunBowlSoup2_C, "Szechun_Bowl_Soup2.png", nullptr, 0, At::Compass, 1970, 300, Sc::Min, 1},
         {&Z::soyaSauce1, "Soya_sauce1.png", &Z::szechunBowlSoup2_C, 1200, At::Local, -26, 40, Sc::Abs, 0.8f, kSame, kStream},
         {&Z::szechunFlour, "Szechun_Flour.png", nullptr, 0, At::Compass, 1970, 400, Sc::Min, 1},
-        {&Z::useTool1, "Use_tool1.png", nullptr, 20, At::Compass, 1500, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
+        {&Z::useTool1, "Use_tool1.png", nullptr, 20, At::Compass, kSpoonAway.x, kSpoonAway.y, Sc::Min, 0.75f, kSame, {.tag = 1}},
         {&Z::hotDogOnionCooked2, "HotDog_onion_cooked_2.png", nullptr, 200, At::Compass, 2000, 2000, Sc::Min, 1.3f, kSame, {.hidden = true, .opacity = 150}},
         {&Z::dummy11_B, "Dummy_1_1.png", nullptr, 200, At::Compass, 568, 355, Sc::Min, 1, kSame, {.hidden = true, .opacity = 150}},
         {&Z::hotdogBread1, "Hotdog_bread_1.png", nullptr, 200, At::Compass, 590, 540, Sc::Min, 0.65f, 0.5f, kClear},
@@ -169,7 +171,7 @@ void Szechun::CallAllItem() {
                 szchunBigBolw_B->setTag(7);
                 show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met1.png");
                 show(garlic1, "Garlic_4.png");
-                run(useTool1, {Show::create(), MoveTo::create(1, CompassPoint(1450, 314))});
+                run(useTool1, {Show::create(), MoveTo::create(1, CompassPoint(kSpoonAway.x, kSpoonAway.y))});
                 stepIndex = kLeaving;
                 run(this, {DelayTime::create(1), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
                            Call([this] { CallAllItem(); })});
@@ -199,7 +201,8 @@ void Szechun::bringIn(const Ingredient& in) {
     const Vec2 stand = CompassPoint(kStandAt.x, kStandAt.y);
     if (front) RunSlide(back, {MoveTo::create(kSlideIn, stand)});
     RunSlide(last, {MoveTo::create(kSlideIn, stand)});
-    run(last, {DelayTime::create(kSlideIn), DelayTime::create(kArrivalWait), Call([this] { HandMoveCall(); }),
+    // Kept on the scene: a pick before it would stop it with the ingredient's own actions.
+    run(this, {DelayTime::create(kSlideIn), DelayTime::create(kArrivalWait), Call([this] { HandMoveCall(); }),
                TouchOn()});
 }
 
@@ -262,7 +265,6 @@ void Szechun::TouchOnSprite() {
         back->setLocalZOrder(in->pickZ);
         if (front) front->setLocalZOrder(in->pickZ);
         TakeTool(front ? front : back);
-        HandOff(hand);
         CallSound(kToolPickUp);
         dragItem = in->step;
         return;
@@ -271,7 +273,7 @@ void Szechun::TouchOnSprite() {
         if (dummy11) dummy11->setPosition(CompassPoint(kSpoonProbePark.x, kSpoonProbePark.y));
         if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(CompassPoint(kBowlAt.x, kBowlAt.y));
         TakeTool(useTool1);
-        HandOff(hand);
+        HandOff(hand);  // the spoon has no hint: no hand is left over from the ingredients
         stepIndex = kStirring;
         if (szchunBigBolw_B) szchunBigBolw_B->setTag(2);
         if (dummy11_B) dummy11_B->setTag(kSpinRest);
@@ -285,6 +287,7 @@ void Szechun::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     if (const Ingredient* in = ingredientFor(dragItem)) {
         Sprite* back = this->*in->back;
         Sprite* front = in->front ? this->*in->front : nullptr;
+        CarryTool(front ? front : back, front ? back : nullptr);
         for (Sprite* s : {back, front})
             if (s) s->setPosition(p);
         if (!dummy11 || !hotdogBread1) return;
@@ -301,6 +304,7 @@ void Szechun::dropIngredient(const Ingredient& in) {
     if (in.step != kCornFlour) dummy11->setPosition(CompassPoint(kProbePark.x, kProbePark.y));
     stepIndex = kBusy;
     dragItem = 0;
+    HoldTool(nullptr);  // it pours from its pose
     for (Sprite* s : {back, front}) {
         if (!s) continue;
         if (in.bowl) s->setRotation(in.dropRotation);
@@ -369,6 +373,7 @@ void Szechun::dropIngredient(const Ingredient& in) {
 
 void Szechun::stir(Vec2 p) {
     if (!useTool1 || !dummy11 || !hotDogOnionCooked2) return;
+    CarryTool(useTool1);
     useTool1->setPosition(p);
     dummy11->setPosition(p + kStirOffset * scaleMin);
     const std::vector<Sprite*> layers{garlic1, soupSalt, manchurianPanVineger, panSoyaSauce, soupBowlFlour};

@@ -56,11 +56,12 @@ public:
     };
     static constexpr int kSpinRest = 3, kSpinOn = 4;  // dummy11_B's tag
     static constexpr int kEatSpots = 21;
-    // Off stage right, the meat plate (about 420 wide) and the meat on it wait at
-    // bowl x 1500 and the emptied plate, tilted, leaves to x 1600: wholly outside
-    // the wide windows too (at x 1400 a 2340 x 1080 window shows the plate's left
-    // 127 points, and the tilted plate's 20 at 1500).
-    static constexpr float kMeatWaitX = 1500, kPlateAwayX = 1600;
+    // Where objects wait off stage and leave to (bowl x), wholly outside every
+    // window up to 2.8 : 1, whose edges lie at bowl x -318 and 1475: the meat
+    // plate (420 wide) and the meat on it wait at 1700 and the emptied plate,
+    // tilted, leaves to 1750; the oil bottle, the spoons and the ladle wait or
+    // leave at 1600; the stove (336 wide) comes in from -500.
+    static constexpr float kMeatWaitX = 1700, kPlateAwayX = 1750, kToolAwayX = 1600, kStoveFromX = -500;
 
     // --- counters and flags
     int dragItem = 0;
@@ -213,6 +214,10 @@ public:
     std::vector<wok::Sprite*> stirredSprites() const;  // what the masala stir turns
 
 private:
+    // The tutorial hand's loop of the step (HandMoveCall's, for any step).
+    void ShowHint(int step);
+    // Steps 127 and 129: the ladle turns back upright and the scoop's hint follows.
+    void UprightLadle(int scoop);
     void bringIn(std::initializer_list<wok::Sprite*> sprites, int step, float wait);
     void sendAway(std::initializer_list<wok::Sprite*> sprites, std::function<void()> next);
     void ServingTap();

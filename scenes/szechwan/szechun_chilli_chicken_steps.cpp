@@ -54,7 +54,7 @@ void SzechunChilliChicken::Ads_LoadingCall() {
 void SzechunChilliChicken::Show_Stove() {
     stepIndex = kStoveKnob;
     if (!springStove) return;
-    springStove->setPosition(BowlPoint(-300, 355));
+    springStove->setPosition(BowlPoint(kStoveFromX, 355));
     if (springStoveBT2) springStoveBT2->setRotation(0);
     run(springStove, {DelayTime::create(0), MoveTo::create(1, BowlPoint(568, 355)), TouchOn(),
                       Call([this] { HandMoveCall(); })});
@@ -143,7 +143,8 @@ void SzechunChilliChicken::CallAllItem() {
                 szechunBigBolwOil->setTag(7);
                 szechunPanMix1->setTexture("Szechun_Pan_mix4.png");
                 stepIndex = kMeatStirred;
-                run(useTool1_C, {Show::create(), MoveTo::create(1.5f, BowlPoint(1450, 314))});
+                HoldTool(nullptr);  // the spoon leaves the finger
+                run(useTool1_C, {Show::create(), MoveTo::create(1.5f, BowlPoint(kToolAwayX, 314))});
                 run(this, {DelayTime::create(1.5f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
                            Call([this] { Garlic_True(); })});
             }
@@ -190,11 +191,13 @@ void SzechunChilliChicken::InstructionCall() {
                     Call([this] { CaptureState(); })});
 }
 
-void SzechunChilliChicken::HandMoveCall() {
+void SzechunChilliChicken::HandMoveCall() { ShowHint(stepIndex); }
+
+void SzechunChilliChicken::ShowHint(int step) {
     struct Loop { Vec2 from, to; float t; };
     Loop l;
     auto bowl = [this](float x, float y) { return BowlPoint(x, y); };
-    switch (stepIndex) {
+    switch (step) {
         case kStoveKnob: l = {bowl(520, 170), bowl(460, 170), 0.6f}; break;
         case kCloseUpKnob: l = {bowl(450, 300), bowl(390, 300), 0.6f}; break;
         case kOil: case kMeatSpoon: case kGarlic: case kSoySauce: case kChilliSauce: case kSalt:
@@ -219,8 +222,8 @@ void SzechunChilliChicken::bringIn(std::initializer_list<Sprite*> sprites, int s
     const Vec2 stand = BowlPoint(kStandAt.x, kStandAt.y);
     for (Sprite* s : sprites) RunSlide(s, {MoveTo::create(kIngredientIn, stand)});
     if (sprites.size() == 0) return;
-    Sprite* last = *(sprites.end() - 1);
-    run(last, {DelayTime::create(kIngredientIn), DelayTime::create(wait), Call([this] { HandMoveCall(); }), TouchOn()});
+    // Kept on the scene: a pick before it would stop it with the ingredient's own actions.
+    run(this, {DelayTime::create(kIngredientIn), DelayTime::create(wait), Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 void SzechunChilliChicken::sendAway(std::initializer_list<Sprite*> sprites, std::function<void()> next) {
@@ -291,7 +294,7 @@ void SzechunChilliChicken::Show_Pan() {
     }
     if (hotdogBread1) hotdogBread1->setPosition(BowlPoint(567, 550));
     if (!oil_B) return;
-    oil_B->setPosition(BowlPoint(1400, 278));
+    oil_B->setPosition(BowlPoint(kToolAwayX, 278));
     RunSlide(oil_B, {DelayTime::create(1), MoveTo::create(1, BowlPoint(987, 278)), Call([this] { HandMoveCall(); })});
 }
 
@@ -316,7 +319,7 @@ void SzechunChilliChicken::HideOilBotto(float) {
                             }),
                             Call([this] { RandomSound(); })});
     run(oil_B, {DelayTime::create(0.3f), RotateTo::create(0.3f, 0), MoveTo::create(0.3f, BowlPoint(987, 278)),
-                DelayTime::create(0.3f), MoveTo::create(0.3f, BowlPoint(1400, 278)), DelayTime::create(0.3f),
+                DelayTime::create(0.3f), MoveTo::create(0.3f, BowlPoint(kToolAwayX, 278)), DelayTime::create(0.3f),
                 Call([this] { MeatFry_True(); })});
 }
 
@@ -353,9 +356,10 @@ void SzechunChilliChicken::ChamchoReset_2() {
         szechunBigBolwOil->setScale(scaleMin);
         szechunBigBolwOil->setRotation(0);
     }
+    HoldTool(nullptr);  // the spoon leaves the finger
     if (useTool1_C) {
         useTool1_C->stopAllActions();
-        run(useTool1_C, {MoveTo::create(1, BowlPoint(1400, 314)), Call([this] { Masal_Cmplt(); })});
+        run(useTool1_C, {MoveTo::create(1, BowlPoint(kToolAwayX, 314)), Call([this] { Masal_Cmplt(); })});
     } else {
         Masal_Cmplt();
     }
@@ -385,18 +389,22 @@ void SzechunChilliChicken::Masalo_Put_on_Dish_3(float) {
     scheduleOnce([this](float dt) { Reset_M_Chmcho_3(dt); }, 0.6f, "Reset_M_Chmcho_3");
 }
 
-void SzechunChilliChicken::Reset_M_Chmcho(float) {
-    stepIndex = 127;
-    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), Call([this] { HandMoveCall(); })});
-}
-void SzechunChilliChicken::Reset_M_Chmcho_2(float) {
-    stepIndex = 129;
-    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), Call([this] { HandMoveCall(); })});
+void SzechunChilliChicken::Reset_M_Chmcho(float) { UprightLadle(127); }
+void SzechunChilliChicken::Reset_M_Chmcho_2(float) { UprightLadle(129); }
+
+void SzechunChilliChicken::UprightLadle(int scoop) {
+    stepIndex = scoop;
+    if (useTool1_B) useTool1_B->runAction(RotateTo::create(0.5f, 0));
+    // The scoop's hint waits on the scene: the ladle may be taken before it, its turn stopped.
+    // Taken and scooped by then, the next step's hint comes at its own time.
+    run(this, {DelayTime::create(0.5f), DelayTime::create(1), Call([this, scoop] {
+                   if (stepIndex == scoop) HandMoveCall();
+               })});
 }
 void SzechunChilliChicken::Reset_M_Chmcho_3(float) {
     stepIndex = kCleared;
     HandOff(hand);
-    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), MoveTo::create(1, BowlPoint(1500, 360))});
+    run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1), MoveTo::create(1, BowlPoint(kToolAwayX, 360))});
     for (Sprite* s : {szechunPanMix6, cmpltMasalBowl})
         run(s, {DelayTime::create(2), MoveTo::create(1.5f, BowlPoint(2000, 260))});
     run(panSmoke, {DelayTime::create(2.5f), MoveTo::create(1.5f, BowlPoint(-1000, 320))});

@@ -51,7 +51,6 @@ void SzechunChilliChicken::TouchOnSprite() {
                 if (dummy11_C) dummy11_C->setPosition(BowlPoint(1532, 452));
                 if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(BowlPoint(450, 300));
                 TakeTool(useTool1_C);
-                HandOff(hand);
                 stepIndex += 1;
                 if (szechunBigBolwOil) szechunBigBolwOil->setTag(2);
                 if (dummy11_B) dummy11_B->setTag(kSpinRest);
@@ -68,7 +67,6 @@ void SzechunChilliChicken::TouchOnSprite() {
         // The bowl's zone goes where the bowl stands, at its bowl point, on every window.
         if (dummy11_B) dummy11_B->setPosition(BowlPoint(970, 302));
         TakeTool(hotDogOilSpoon1);
-        HandOff(hand);
         stepIndex = kPaprikaBowl;
         CallSound(kToolPickUp);
         return;
@@ -129,7 +127,6 @@ bool SzechunChilliChicken::PickRule() {
     if (stepIndex >= 125 && stepIndex <= 130) {
         if (!Hit(useTool1_B) || Sliding(useTool1_B)) return false;
         TakeTool(useTool1_B);
-        HandOff(hand);
         CallSound(kToolPickUp);
         dragItem = stepIndex;
         if (dummyChamcho) dummyChamcho->setPosition(stepIndex % 2 == 1 ? BowlPoint(550, 390) : BowlPoint(990, 260));
@@ -144,7 +141,6 @@ bool SzechunChilliChicken::PickRule() {
             if (p.b) p.b->setLocalZOrder(p.z);
         }
         TakeTool(p.b ? p.b : p.a);
-        HandOff(hand);
         CallSound(kToolPickUp);
         dragItem = p.step;
         if (p.placeZone && dummy11_B) dummy11_B->setPosition(BowlPoint(568, 335));
@@ -354,6 +350,7 @@ void SzechunChilliChicken::PourBowl(Vec2 p) {
     };
     for (const Pour& r : pours) {
         if (r.item != dragItem) continue;
+        CarryTool(r.front, r.back);
         for (Sprite* s : {r.front, r.back}) if (s) s->setPosition(p);
         if (!dummy11_C || !hotdogBread1) return;
         dummy11_C->setPosition(p + kBowlProbe * scaleMin);
@@ -361,6 +358,7 @@ void SzechunChilliChicken::PourBowl(Vec2 p) {
         dummy11_C->setPosition(BowlPoint(2000, 2000));
         stepIndex = r.after;
         dragItem = 0;
+        HoldTool(nullptr);  // it pours from its pose
         TouchEnable(false);
         for (Sprite* s : {r.front, r.back}) {
             if (!s) continue;
@@ -387,6 +385,7 @@ void SzechunChilliChicken::PourBowl(Vec2 p) {
 }
 
 void SzechunChilliChicken::DragDish(Vec2 p) {
+    CarryTool(szechunPanMix1, szechunDeish);
     for (Sprite* s : {szechunDeish, szechunPanMix1}) if (s) s->setPosition(p);
     if (!dummy11_C || !hotdogBread1) return;
     dummy11_C->setPosition(p + kBowlProbe * scaleMin);
@@ -394,6 +393,7 @@ void SzechunChilliChicken::DragDish(Vec2 p) {
     dummy11_C->setPosition(BowlPoint(1532, 452));
     stepIndex = kMeatTipped;
     dragItem = 0;
+    HoldTool(nullptr);  // the meat is tipped from the plate's pose
     TouchEnable(false);
     for (Sprite* s : {szechunDeish, szechunPanMix1}) {
         if (!s) continue;
@@ -417,11 +417,13 @@ void SzechunChilliChicken::DragDish(Vec2 p) {
 
 void SzechunChilliChicken::DragOil(Vec2 p) {
     if (!oil_B || !dummy11_C || !hotdogBread1) return;
+    CarryTool(oil_B);
     oil_B->setPosition(p);
     dummy11_C->setPosition(p);
     if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
     stepIndex = kBusy;
     dragItem = 0;
+    HoldTool(nullptr);  // it pours from its pose
     oil_B->runAction(RotateTo::create(0.5f, -80));
     const bool lower = windowWidth == 1536 || windowWidth == 1024 || windowWidth == 768;
     oil_B->setPosition(BowlPoint(690, lower ? 460 : 480));
@@ -432,12 +434,14 @@ void SzechunChilliChicken::DragOil(Vec2 p) {
 
 void SzechunChilliChicken::DragSalt(Vec2 p) {
     if (!salt_B || !dummy11_C || !hotdogBread1) return;
+    CarryTool(salt_B);
     salt_B->setPosition(p);
     dummy11_C->setPosition(p);
     if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
     dummy11_C->setPosition(BowlPoint(2000, 2000));
     stepIndex = kBusy;
     dragItem = 0;
+    HoldTool(nullptr);  // it is shaken from its pose
     TouchEnable(false);
     salt_B->runAction(RotateTo::create(0.5f, -120));
     salt_B->setPosition(BowlPoint(685, 560));
@@ -462,6 +466,7 @@ void SzechunChilliChicken::stirOutside() {
 
 void SzechunChilliChicken::StirMeat(Vec2 p) {
     if (!useTool1_C || !dummy11_C || !hotDogOnionCooked2) return;
+    CarryTool(useTool1_C);
     useTool1_C->setPosition(p);
     dummy11_C->setPosition(p + kStirProbe * scaleMin);
     if (!dummy11_C->getBoundingBox().intersectsRect(hotDogOnionCooked2->getBoundingBox())) {
@@ -473,6 +478,7 @@ void SzechunChilliChicken::StirMeat(Vec2 p) {
     useTool1_C->setTexture("Use_tool2.png");
     if (szechunBigBolwOil && szechunBigBolwOil->getTag() == 2) {
         szechunBigBolwOil->setTag(3);
+        HandOff(hand);  // stirred once, the meat stirs on by itself: its hint is done
         run(dummy11_C, {DelayTime::create(3), Call([this] { CallAllItem(); })});
     }
     if (dummy11_B && dummy11_B->getTag() == kSpinRest) {
@@ -485,10 +491,13 @@ void SzechunChilliChicken::StirMeat(Vec2 p) {
 
 void SzechunChilliChicken::StirMasala(Vec2 p) {
     if (!useTool1_C || !dummy11_C || !hotDogOnionCooked2) return;
+    CarryTool(useTool1_C);
     useTool1_C->setPosition(p);
     dummy11_C->setPosition(p + kStirProbe * scaleMin);
     const std::vector<Sprite*> stirred = stirredSprites();
     if (!dummy11_C->getBoundingBox().intersectsRect(hotDogOnionCooked2->getBoundingBox())) {
+        // Out of the pan the stir stops short of its end: its hint again.
+        if (dummy11_B && dummy11_B->getTag() == kSpinOn) ShowHint(kSpatula);
         for (Sprite* s : stirred) if (s) s->stopAllActions();
         stirOutside();
         return;
@@ -508,6 +517,7 @@ void SzechunChilliChicken::StirMasala(Vec2 p) {
     fade(szechunPanMix6_B, FadeIn::create(2));
     // The salt's fade ends the stir: 6 s after the spoon went in, unless it leaves first.
     if (dummy11_B && dummy11_B->getTag() == kSpinRest) {
+        HandOff(hand);  // stirring: the hint is done while the spoon stays in the pan
         run(soupSalt_B ? static_cast<Node*>(soupSalt_B) : static_cast<Node*>(this),
             {FadeOut::create(6), Hide::create(), Call([this] { ChamchoReset_2(); })});
         run(szechunBigBolwOil, {DelayTime::create(0.6f), Call([this] { OnionMove(); })});
@@ -519,6 +529,7 @@ void SzechunChilliChicken::StirMasala(Vec2 p) {
 
 void SzechunChilliChicken::DragPaprika(Vec2 p) {
     if (!hotDogOilSpoon1 || !dummy11_C) return;
+    CarryTool(hotDogOilSpoon1);
     hotDogOilSpoon1->setPosition(p + kPaprikaHold * scaleMin);
     dummy11_C->setPosition(p + kPaprikaProbe * scaleMin);
     if (stepIndex == kPaprikaPour) {
@@ -528,6 +539,7 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
         dropStage = 2;
         dummy11_C->setPosition(BowlPoint(1532, 452));
         stepIndex = kPaprikaPoured;
+        HoldTool(nullptr);  // it pours from its pose
         TouchEnable(false);
         hotDogOilSpoon1->setPosition(BowlPoint(675, 550));
         if (spoonPaprika) {
@@ -565,10 +577,12 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
 
 void SzechunChilliChicken::DragLadle(Vec2 p) {
     if (!useTool1_B || !dummy11_C || !dummyChamcho) return;
+    CarryTool(useTool1_B);
     useTool1_B->setPosition(p);
     dummy11_C->setPosition(p + kStirProbe * scaleMin);
     if (!dummy11_C->getBoundingBox().intersectsRect(dummyChamcho->getBoundingBox())) return;
     const int item = dragItem;
+    HoldTool(nullptr);  // the ladle is set down, full or tipped over the dish
     if (item % 2 == 1) {
         dragItem = 0;
         stepIndex = item + 1;

@@ -159,10 +159,17 @@ inline void eatAll(Play<M>& p) {
 }
 
 // The steps each scene passes in a whole play, in order.
-inline const std::vector<int> kFirstSteps = {24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39};
+inline const std::vector<int> kFirstSteps = {
+    F::kStoveKnob, F::kPansIn, F::kCupTap, F::kCupDrag, F::kCupPour, F::kDishIn, F::kDishTap, F::kDishDrag,
+    F::kDishTip, F::kBoiling, F::kPanTap, F::kPanDrag, F::kPanPour, F::kPanPour2, F::kPanPour3, F::kPansOut};
 inline const std::vector<int> kSecondSteps = {
-    500, 45, 46, 0, 47, 0, 48, 49, 0, 52, 53, 0, 54, 55, 3000, 3001, 3002, 3003, 3004, 3005, 3006, 3007,
-    3008, 68, 65, 66, 67, 68, 58, 0, 60, 0, 62, 0, 2000, 2001, 2002, 63, 64, 0, 71, 72, 73, 74, 73, 74};
+    M::kFirstCover, M::kStoveKnob, M::kCloseUpKnob, M::kBusy, M::kOil, M::kBusy, M::kPaprika, M::kPaprikaIn,
+    M::kBusy, M::kChilli, M::kChilliIn, M::kBusy, M::kOnion, M::kOnionIn, M::kOnionBowlOut, M::kOnionTap,
+    M::kOnionPour, M::kOnionPoured, M::kGarlicPour, M::kGarlicPoured, M::kCarrotTap, M::kCarrotPour,
+    M::kCarrotPoured, M::kNoodlesTipped, M::kNoodlesIn, M::kNoodlesTap, M::kNoodlesDrag, M::kNoodlesTipped,
+    M::kChilliSauce, M::kBusy, M::kSoySauce, M::kBusy, M::kSpice, M::kBusy, M::kSalt, M::kSaltDrag,
+    M::kSaltShaken, M::kStirSpoon, M::kStirring, M::kBusy, M::kStirred, M::kSecondCover, M::kEating, M::kEaten,
+    M::kEating, M::kEaten};
 
 // Launch, title, play, page to the chow mein with next, tap its icon.
 inline Showmain* openFromPicker(test::Harness& h) {

@@ -32,7 +32,7 @@ T* as(wok::Node* n) { return dynamic_cast<T*>(n); }
 
 // A recipe scene that stops being a placeholder adds its row.
 inline const Dish kDishes[] = {
-    {"SpringRoll", 1, [](wok::Node* l) { auto* s = as<SpringRoll>(l); return s && s->stepIndex == 30; }},
+    {"SpringRoll", 1, [](wok::Node* l) { auto* s = as<SpringRoll>(l); return s && s->stepIndex == SpringRoll::kEaten; }},
     {"Noodles", 2, [](wok::Node* l) { auto* s = as<NoodlesMasalo>(l); return s && s->stepIndex == NoodlesMasalo::kEaten; }},
     {"Manchurian", 3, [](wok::Node* l) { auto* s = as<Manchurian>(l); return s && s->stepIndex == Manchurian::kEaten; }},
     {"SoupScene", 4, [](wok::Node* l) {

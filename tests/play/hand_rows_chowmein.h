@@ -39,21 +39,42 @@ auto at(const std::vector<chowmein_play::Row<S>>& script, int step) {
 }
 inline auto firstAt(int step) { return at<F>(chowmein_play::firstScript(), step); }
 inline auto secondAt(int step) { return at<M>(chowmein_play::secondScript(), step); }
+// The script played until `before` invites the player, and `before` answered.
+template <class S>
+bool answered(chowmein_play::Play<S>& play, const std::vector<chowmein_play::Row<S>>& script, int before) {
+    chowmein_play::playUntil(play, script, before);
+    if (::testing::Test::HasFatalFailure()) return false;
+    for (const auto& row : script)
+        if (row.step == before) {
+            row.act(play, play.scene());
+            return true;
+        }
+    return false;
+}
+
+// The first scene, `before` answered, until `step` has opened with `tool` still
+// sliding in but within reach (on the screen, touch on).
+inline auto firstWhileSliding(int before, int step, wok::Sprite* F::*tool) {
+    return [=](test::Harness& h) -> Scene* {
+        F* s = h.runLayer<F>();
+        if (!s) return nullptr;
+        chowmein_play::Play<F> play(h, s);
+        if (!answered(play, chowmein_play::firstScript(), before)) return nullptr;
+        const bool caught = play.until([&] {
+            wok::Sprite* t = s->*tool;
+            return s->stepIndex == step && recipe_play::touchOn(s) && recipe_play::onScreen(h, t) &&
+                   t->getNumberOfRunningActions() > 0;
+        }, 6);
+        return caught ? s : nullptr;
+    };
+}
 // The second scene, `before` answered, `after` seconds after `step` opened (its tool still on its way in).
 inline auto secondWhileSliding(int before, int step, float after) {
     return [=](test::Harness& h) -> Scene* {
         M* s = h.runLayer<M>();
         if (!s) return nullptr;
         chowmein_play::Play<M> play(h, s);
-        const auto& script = chowmein_play::secondScript();
-        chowmein_play::playUntil(play, script, before);
-        if (::testing::Test::HasFatalFailure()) return nullptr;
-        for (const auto& row : script)
-            if (row.step == before) {
-                row.act(play, s);
-                break;
-            }
-        if (!play.reach(step, 15)) return nullptr;
+        if (!answered(play, chowmein_play::secondScript(), before) || !play.reach(step, 15)) return nullptr;
         play.wait(after);
         return s->stepIndex == step ? s : nullptr;
     };
@@ -76,6 +97,11 @@ inline std::vector<Row> chowmeinRows() {
         {.name = "chowmein_27_cup", .reach = firstAt(F::kCupDrag), .hand = firstHand,
          .takeAt = centre(&F::Cup_Back), .shortAt = atD(1000, 200), .stepHint = wayD(915, 360, 350, 490, 0),
          .dropAt = probeOnD(358, 485, {0, 80}), .nextHint = wayD(885, 230, 385, 445, 5.8f), .rest = 6.5f},
+        // Caught on its way in, before its hint is due: the hint comes when the cup would have stood.
+        {.name = "chowmein_27_cup_sliding", .reach = firstWhileSliding(F::kStoveKnob, F::kCupTap, &F::Cup_Back),
+         .hand = firstHand, .takeAt = centre(&F::Cup_Back), .shortAt = atD(1000, 200),
+         .stepHint = wayD(915, 360, 350, 490, 0), .dropAt = probeOnD(358, 485, {0, 80}),
+         .nextHint = wayD(885, 230, 385, 445, 5.8f), .rest = 6.5f},
         // The noodles slide in 0.95 s, the clock runs 6 s, the pot and sieve come in 1.7 s.
         {.name = "chowmein_31_dish", .reach = firstAt(F::kDishDrag), .hand = firstHand,
          .takeAt = centre(&F::Noodles_Dish), .shortAt = atD(1000, 120), .stepHint = wayD(885, 230, 385, 445, 0),
@@ -152,6 +178,11 @@ inline std::vector<Row> chowmeinRows() {
         {.name = "chowmein_64_stir_spoon", .reach = secondAt(M::kStirSpoon), .hand = secondHand,
          .takeAt = centre(&M::Stir_Chamcho), .shortAt = atB(1050, 100), .stepHint = wayB(930, 235, 580, 430, 0),
          .dropAt = probeOnB(565, 373, kStir),
+         .dropped = [](Scene* s) { return static_cast<M*>(s)->Pan_Vinegar->getTag() == 2; }, .stirMoves = 30},
+        // Caught on its way in: the hint of the spoon's own step comes when it would have stood.
+        {.name = "chowmein_64_stir_spoon_sliding", .reach = secondWhileSliding(M::kSalt, M::kStirSpoon, 1.35f),
+         .hand = secondHand, .takeAt = centre(&M::Stir_Chamcho), .shortAt = atB(1050, 100),
+         .stepHint = wayB(930, 235, 580, 430, 0), .dropAt = probeOnB(565, 373, kStir),
          .dropped = [](Scene* s) { return static_cast<M*>(s)->Pan_Vinegar->getTag() == 2; }, .stirMoves = 30},
     };
 }

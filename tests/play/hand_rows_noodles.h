@@ -55,12 +55,35 @@ inline auto firstAt(int step, int before = 0, std::function<void(noodles_play::P
         noodles_play::Play play(h);
         play.playTo(step);
         for (int k = 0; k < before && !::testing::Test::HasFatalFailure(); ++k) {
-            play.playTo(step == 2 ? 3 : 2);
+            play.playTo(step == N::kSpoonToFlour ? N::kSpoonfulToBowl : N::kSpoonToFlour);
             play.playTo(step);
         }
         if (::testing::Test::HasFatalFailure() || play.scene() != s) return nullptr;
         if (then) then(play, s);
         return ::testing::Test::HasFatalFailure() ? nullptr : s;
+    };
+}
+
+// The first scene, `before` invited and answered, until `step` has opened with
+// `tool` still sliding in but within reach (on the screen, touch on).
+inline auto firstWhileSliding(int before, int step, wok::Sprite* N::*tool) {
+    return [=](test::Harness& h) -> Scene* {
+        N* s = h.runLayer<N>();
+        if (!s) return nullptr;
+        noodles_play::Play play(h);
+        play.playTo(before);
+        if (::testing::Test::HasFatalFailure() || play.scene() != s) return nullptr;
+        for (const auto& act : noodles_play::script())
+            if (act.waitsAt == before) {
+                act.gesture(play, s);
+                break;
+            }
+        const bool caught = play.until([&] {
+            wok::Sprite* t = s->*tool;
+            return s->stepIndex == step && recipe_play::touchOn(s) && play.onScreen(t) &&
+                   t->getNumberOfRunningActions() > 0;
+        }, 6);
+        return caught ? s : nullptr;
     };
 }
 
@@ -109,55 +132,63 @@ inline std::vector<Row> noodlesRows() {
     return {
         // --- the first scene
         // The tap on the spoon leaves the spoon's hint running; the spoonful stays in the finger.
-        {.name = "noodles_2_spoon", .reach = firstAt(2), .hand = firstHand, .takeAt = centre(&N::spoon),
+        {.name = "noodles_2_spoon", .reach = firstAt(N::kSpoonToFlour), .hand = firstHand, .takeAt = centre(&N::spoon),
          .shortAt = atD(700, 120), .stepHint = wayD(820, 235, 895, 445, 0),
          .dropAt = probeOnD(935, 345, {-170, -30}), .nextHint = wayD(873, 335, 485, 510, 0.6f), .nextAtLift = true},
-        {.name = "noodles_3_spoonful", .reach = firstAt(3), .hand = firstHand, .takeAt = centre(&N::spoon),
+        {.name = "noodles_3_spoonful", .reach = firstAt(N::kSpoonfulToBowl), .hand = firstHand, .takeAt = centre(&N::spoon),
          .shortAt = atD(800, 150), .stepHint = wayD(873, 335, 485, 510, 0),
          .dropAt = probeOnD(456, 517, {-80, -20}), .nextHint = wayD(570, 515, 960, 320, 2.7f)},
         // The second spoonful: the hint sent the spoon back without a tap.
-        {.name = "noodles_2_spoon_again", .reach = firstAt(2, 1), .hand = firstHand, .takeAt = centre(&N::spoon),
+        {.name = "noodles_2_spoon_again", .reach = firstAt(N::kSpoonToFlour, 1), .hand = firstHand, .takeAt = centre(&N::spoon),
          .shortAt = atD(800, 150), .stepHint = wayD(570, 515, 960, 320, 0),
          .dropAt = probeOnD(935, 345, {-170, -30}), .nextHint = wayD(873, 335, 485, 510, 0.6f), .nextAtLift = true},
         // 2.7 s of flour, then the bowls change in 1.1 s.
-        {.name = "noodles_3_spoonful_again", .reach = firstAt(3, 1), .hand = firstHand, .takeAt = centre(&N::spoon),
+        {.name = "noodles_3_spoonful_again", .reach = firstAt(N::kSpoonfulToBowl, 1), .hand = firstHand, .takeAt = centre(&N::spoon),
          .shortAt = atD(800, 150), .stepHint = wayD(873, 335, 485, 510, 0),
          .dropAt = probeOnD(456, 517, {-80, -20}), .nextHint = wayD(875, 355, 470, 515, 3.8f)},
         // The salt shakes 2.7 s and leaves in 1.6 s; the egg box comes in 0.8 s.
-        {.name = "noodles_7_salt", .reach = firstAt(7), .hand = firstHand, .takeAt = centre(&N::saltBowl),
+        {.name = "noodles_7_salt", .reach = firstAt(N::kSaltDrag), .hand = firstHand, .takeAt = centre(&N::saltBowl),
          .shortAt = atD(800, 150), .stepHint = wayD(875, 355, 470, 515, 0),
          .dropAt = probeOnD(456, 517, {-80, -20}), .nextHint = wayD(815, 360, 755, 360, 5.1f)},
+        // Caught on its way in, before its hint is due: the hint comes when the cup would have stood.
+        {.name = "noodles_11_cup_sliding", .reach = firstWhileSliding(N::kEggTap, N::kCupTap, &N::waterCupBack),
+         .hand = firstHand, .takeAt = centre(&N::waterCupBack), .shortAt = atD(800, 200),
+         .stepHint = wayD(915, 360, 470, 535, 0), .dropAt = probeOnD(456, 517, {0, 80})},
         // The stirrer comes after the water without a hint.
-        {.name = "noodles_11_cup", .reach = firstAt(11), .hand = firstHand, .takeAt = centre(&N::waterCupBack),
+        {.name = "noodles_11_cup", .reach = firstAt(N::kCupDrag), .hand = firstHand, .takeAt = centre(&N::waterCupBack),
          .shortAt = atD(800, 200), .stepHint = wayD(915, 360, 470, 535, 0),
          .dropAt = probeOnD(456, 517, {0, 80})},
         // Stirring: no hint of its own; once the dough is done the bowl moves aside and the
         // machine comes in 1.3 s.
-        {.name = "noodles_14_stirrer", .reach = firstAt(14), .hand = firstHand, .takeAt = centre(&N::stirrer),
+        {.name = "noodles_14_stirrer", .reach = firstAt(N::kStirring), .hand = firstHand, .takeAt = centre(&N::stirrer),
          .shortAt = atD(1000, 150), .dropAt = probeOnD(468, 330, {-90, -60}),
          .nextHint = wayD(205, 335, 490, 305, 1.3f), .stirMoves = N::kDoughDone / N::kStirsPerMove + 10},
         // The ball out of the bowl may be carried onto the board; a finger put down on it
         // presses it instead, so the drag starts beside it.
         {.name = "noodles_201_ball",
-         .reach = firstAt(200, 0, [](noodles_play::Play& p, N* s) { p.tap(s->doughBowlDough); }),
+         .reach = firstAt(N::kDoughOut, 0, [](noodles_play::Play& p, N* s) { p.tap(s->doughBowlDough); }),
          .hand = firstHand, .takeAt = atD(330, 100), .shortAt = atD(250, 150),
          .stepHint = wayD(400, 305, 460, 305, 0), .dropAt = atD(470, 335), .nextHint = wayD(400, 305, 460, 305, 0)},
         // The dough drops in 1.5 s, the machine makes noodles 1.4 s and 4.5 s, the stove comes in 1.1 s.
         {.name = "noodles_20_dough",
-         .reach = firstAt(19, 0, [](noodles_play::Play& p, N* s) { p.tap(s->doughMix); }),
+         .reach = firstAt(N::kDoughTap, 0, [](noodles_play::Play& p, N* s) { p.tap(s->doughMix); }),
          .hand = firstHand, .takeAt = centre(&N::doughMix), .shortAt = atD(300, 150),
          .stepHint = wayD(500, 250, 845, 425, 0), .dropAt = probeOnD(850, 415, {0, -60}),
          .nextHint = wayD(320, 160, 260, 160, 8.5f)},
         // The cup pours and leaves in 5 s; the dish comes in 0.8 s.
-        {.name = "noodles_27_cup", .reach = firstAt(27), .hand = firstHand, .takeAt = centre(&N::waterCupBack),
+        {.name = "noodles_27_cup", .reach = firstAt(N::kPotCupDrag), .hand = firstHand, .takeAt = centre(&N::waterCupBack),
          .shortAt = atD(1000, 200), .stepHint = wayD(915, 360, 350, 490, 0),
          .dropAt = probeOnD(358, 485, {0, 80}), .nextHint = wayD(885, 230, 385, 445, 5.8f), .rest = 6.5f},
+        {.name = "noodles_27_cup_sliding", .reach = firstWhileSliding(N::kStoveKnob, N::kPotCupTap, &N::waterCupBack),
+         .hand = firstHand, .takeAt = centre(&N::waterCupBack), .shortAt = atD(1000, 200),
+         .stepHint = wayD(915, 360, 350, 490, 0), .dropAt = probeOnD(358, 485, {0, 80}),
+         .nextHint = wayD(885, 230, 385, 445, 5.8f), .rest = 6.5f},
         // The noodles slide in 0.95 s, the clock runs 6 s, the pot comes in 1.7 s.
-        {.name = "noodles_31_dish", .reach = firstAt(31), .hand = firstHand, .takeAt = centre(&N::noodleDish),
+        {.name = "noodles_31_dish", .reach = firstAt(N::kDishDrag), .hand = firstHand, .takeAt = centre(&N::noodleDish),
          .shortAt = atD(1000, 120), .stepHint = wayD(885, 230, 385, 445, 0),
          .dropAt = probeOnD(358, 485, {-50, 30}), .nextHint = wayD(385, 285, 765, 425, 8.7f), .rest = 9.5f},
         // The pot pours into the sifter; the scene then hands over without a hint.
-        {.name = "noodles_35_pot", .reach = firstAt(35), .hand = firstHand, .takeAt = centre(&N::panBack),
+        {.name = "noodles_35_pot", .reach = firstAt(N::kPotDrag), .hand = firstHand, .takeAt = centre(&N::panBack),
          .shortAt = atD(200, 120), .stepHint = wayD(385, 285, 765, 425, 0),
          .dropAt = probeOnD(770, 430, {170, -30})},
 
@@ -197,6 +228,11 @@ inline std::vector<Row> noodlesRows() {
          .takeAt = centre(&M::spatula), .shortAt = atB(1050, 100), .stepHint = toolHint(0), .dropAt = onPan,
          .dropped = [](Scene* s) { return static_cast<M*>(s)->panContents->getTag() >= 3; },
          .nextHint = wayB(185, 230, 580, 430, 5.5f), .stirMoves = 30, .rest = 6.5f},
+        // Caught on its way in: the hint of the spatula's own step comes when it would have stood.
+        {.name = "noodles_57_spatula_sliding", .reach = secondWhileSliding(M::kOnion, M::kSpatula, 0.55f),
+         .hand = secondHand, .takeAt = centre(&M::spatula), .shortAt = atB(1050, 100), .stepHint = toolHint(0),
+         .dropAt = onPan, .dropped = [](Scene* s) { return static_cast<M*>(s)->panContents->getTag() >= 3; },
+         .nextHint = wayB(185, 230, 580, 430, 5.5f), .stirMoves = 30, .rest = 6.5f},
         // The tap on the dish opens its drag; its hint runs on. 1.5 s, 0.9 s, the bottle in 1 s.
         {.name = "noodles_67_dish", .reach = secondAt(M::kNoodlesTap), .hand = secondHand,
          .takeAt = centre(&M::noodlesDish), .shortAt = atB(150, 80), .stepHint = wayB(185, 230, 580, 430, 0),
@@ -220,11 +256,18 @@ inline std::vector<Row> noodlesRows() {
         {.name = "noodles_2001_salt", .reach = secondAt(M::kSalt), .hand = secondHand,
          .takeAt = centre(&M::saltBowl), .shortAt = atB(1050, 100), .stepHint = toolHint(0),
          .dropAt = probeOnB(567, 550, {0, 100}), .nextHint = wayB(930, 235, 580, 430, 6)},
+        {.name = "noodles_2001_salt_sliding", .reach = secondWhileSliding(M::kVinegar, M::kSalt, 0.65f),
+         .hand = secondHand, .takeAt = centre(&M::saltBowl), .shortAt = atB(1050, 100), .stepHint = toolHint(0),
+         .dropAt = probeOnB(567, 550, {0, 100}), .nextHint = wayB(930, 235, 580, 430, 6)},
         // The tap on the spatula opens the last stirring; no hint follows it.
         {.name = "noodles_64_spatula", .reach = secondAt(M::kSpatula2), .hand = secondHand,
          .takeAt = centre(&M::spatula), .shortAt = atB(1050, 100), .stepHint = wayB(930, 235, 580, 430, 0),
          .dropAt = onPan, .dropped = [](Scene* s) { return static_cast<M*>(s)->panVinegar->getTag() == 2; },
          .stirMoves = 30},
+        {.name = "noodles_64_spatula_sliding", .reach = secondWhileSliding(M::kSalt, M::kSpatula2, 0.85f),
+         .hand = secondHand, .takeAt = centre(&M::spatula), .shortAt = atB(1050, 100),
+         .stepHint = wayB(930, 235, 580, 430, 0), .dropAt = onPan,
+         .dropped = [](Scene* s) { return static_cast<M*>(s)->panVinegar->getTag() == 2; }, .stirMoves = 30},
     };
 }
 

@@ -177,9 +177,8 @@ inline std::vector<Row> soupRows() {
 
     // Caught as it slides in, before its hint is due: the hint comes when the
     // slide ends, under the finger, and shows after a let-go short. Dropped,
-    // the hint started under the finger loops on through the pour until the
-    // next step starts its own, where the drop leaves the hand alone (the
-    // green chilli's and the chilli sauce's hide it), as the recipe has it.
+    // the hint started under the finger goes with its step: no hand shows
+    // until the next step's hint is due.
     struct Sliding { const char* atRest; int before, step; wok::Sprite* S::*tool; };
     const Sliding caught[] = {
         {"soup_47_oil", S::kZoomKnob, S::kOil, &S::Oil_Bottle},
@@ -187,20 +186,16 @@ inline std::vector<Row> soupRows() {
         {"soup_58_chilli_sauce", S::kSpoonPick, S::kChilliSauce, &S::Chilli_Sauce_Bowl},
         {"soup_60_soy_sauce", S::kChilliSauce, S::kSoySauce, &S::Soy_Sauce_Bowl},
         {"soup_222_salt", S::kGaramMasala, S::kSalt, &S::Salt_Box},
+        // The spoon's pick opens the stirring at once: its hint, due when the
+        // slide ends, is still the spoon's.
+        {"soup_56_stirring_spoon", S::kMushroom, S::kSpoonPick, &S::Stir_Chamcho},
+        {"soup_63_stirring_spoon_again", S::kPanWater, S::kSpoonPick2, &S::Stir_Chamcho},
     };
     for (const Sliding& c : caught) {
         Row r = *std::find_if(rows.begin(), rows.end(), [&c](const Row& x) { return x.name == c.atRest; });
         r.name += "_caught_sliding";
         r.reach = sliding(c.before, c.step, c.tool);
         r.rest = kRest;
-        r.nextOnTime = false;
-        // The salt's own hint runs on through the cornflour pop-up, before the cup's.
-        if (c.step == S::kSalt)
-            r.nextHint = [next = r.nextHint, toPan](const Screen& scr) {
-                Hint h = next(scr);
-                h.ways.push_back(toPan(0)(scr).ways.front());
-                return h;
-            };
         rows.push_back(r);
     }
     return rows;

@@ -162,7 +162,7 @@ private:
         driver_ = std::make_unique<play::StepPlay<N>>(h_, s);
         driver_->onFrame = [this, s] {
             if (onFrame) onFrame();
-            if (s->stepIndex == 39 && interstitialsAt39_ < 0)
+            if (s->stepIndex == N::kPotAway && interstitialsAt39_ < 0)
                 interstitialsAt39_ = int(h_.countHostCalls("IntertialCall")) - interstitialBase_;
         };
         driver_->note();
@@ -193,39 +193,39 @@ struct Act {
 // Drag destinations: where the child puts the thing it carries.
 inline const std::vector<Act>& script() {
     static const std::vector<Act> acts = {
-        {1, &N::spoon, [](Play& p, N* s) { p.tap(s->spoon); }},
-        {2, &N::spoon, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack))); }},
-        {3, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, s->DecorPoint(485, 510))); }},
+        {N::kSpoonTap, &N::spoon, [](Play& p, N* s) { p.tap(s->spoon); }},
+        {N::kSpoonToFlour, &N::spoon, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack))); }},
+        {N::kSpoonfulToBowl, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, s->DecorPoint(485, 510))); }},
         // The second spoonful needs no tap on the spoon.
-        {2, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack))); }},
-        {3, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, s->DecorPoint(485, 510))); }},
-        {6, &N::saltBowl, [](Play& p, N* s) { p.tap(s->saltBowl); }},
-        {7, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->saltBowl, s->saltBowl, s->DecorPoint(470, 515))); }},
-        {9, &N::eggBox, [](Play& p, N* s) { p.tap(s->eggBox); }},
-        {10, &N::waterCupBack, [](Play& p, N* s) { p.tap(s->waterCupBack); }},
-        {11, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->waterCupBack, s->waterCupBack, s->DecorPoint(470, 535))); }},
-        {13, &N::stirrer, [](Play& p, N* s) { p.tap(s->stirrer); }},
-        {14, nullptr, [](Play& p, N*) { p.stirDown(); p.stirMoves(N::kDoughDone / N::kStirsPerMove); p.stirUp(); }},
+        {N::kSpoonToFlour, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, worldCentre(s->flourBowlBack))); }},
+        {N::kSpoonfulToBowl, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->spoon, s->spoon, s->DecorPoint(485, 510))); }},
+        {N::kSaltTap, &N::saltBowl, [](Play& p, N* s) { p.tap(s->saltBowl); }},
+        {N::kSaltDrag, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->saltBowl, s->saltBowl, s->DecorPoint(470, 515))); }},
+        {N::kEggTap, &N::eggBox, [](Play& p, N* s) { p.tap(s->eggBox); }},
+        {N::kCupTap, &N::waterCupBack, [](Play& p, N* s) { p.tap(s->waterCupBack); }},
+        {N::kCupDrag, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->waterCupBack, s->waterCupBack, s->DecorPoint(470, 535))); }},
+        {N::kStirrerTap, &N::stirrer, [](Play& p, N* s) { p.tap(s->stirrer); }},
+        {N::kStirring, nullptr, [](Play& p, N*) { p.stirDown(); p.stirMoves(N::kDoughDone / N::kStirsPerMove); p.stirUp(); }},
         // Pull the dough out of the bowl onto the board in one gesture.
-        {200, &N::doughBowlDough,
+        {N::kDoughOut, &N::doughBowlDough,
          [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->doughBowlDough, s->doughMix, worldCentre(s->hitAreaRight))); }},
-        {202, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
-        {203, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
-        {204, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
-        {17, &N::machineFront, [](Play& p, N* s) { p.tap(s->machineButton); }},
+        {N::kPressedOnce, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
+        {N::kPressedTwice, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
+        {N::kPressedThrice, &N::doughMix, [](Play& p, N* s) { p.tap(s->doughMix); }},
+        {N::kMachineButton, &N::machineFront, [](Play& p, N* s) { p.tap(s->machineButton); }},
         // Press on the flat dough and carry it into the top of the machine.
-        {19, &N::doughMix, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->doughMix, s->doughMix, s->DecorPoint(860, 430))); }},
-        {24, &N::stove, [](Play& p, N* s) { p.tap(s->stoveKnob); }},
-        {26, &N::waterCupBack, [](Play& p, N* s) { p.tap(s->waterCupBack); }},
-        {27, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->waterCupBack, s->waterCupBack, s->DecorPoint(350, 490))); }},
-        {30, &N::noodleDish, [](Play& p, N* s) { p.tap(s->noodleDish); }},
+        {N::kDoughTap, &N::doughMix, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->doughMix, s->doughMix, s->DecorPoint(860, 430))); }},
+        {N::kStoveKnob, &N::stove, [](Play& p, N* s) { p.tap(s->stoveKnob); }},
+        {N::kPotCupTap, &N::waterCupBack, [](Play& p, N* s) { p.tap(s->waterCupBack); }},
+        {N::kPotCupDrag, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->waterCupBack, s->waterCupBack, s->DecorPoint(350, 490))); }},
+        {N::kDishTap, &N::noodleDish, [](Play& p, N* s) { p.tap(s->noodleDish); }},
         // The dish's probe lies 50 left of and 30 above the finger.
-        {31, nullptr, [](Play& p, N* s) {
+        {N::kDishDrag, nullptr, [](Play& p, N* s) {
              EXPECT_TRUE(p.dragOnto(s->noodleDish, s->noodleDish,
                                     worldCentre(s->hitAreaTop) + Vec2(50, -30) * s->scaleMin));
          }},
-        {34, &N::panBack, [](Play& p, N* s) { p.tap(s->panBack); }},
-        {35, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->panBack, s->panBack, worldCentre(s->sifterBack))); }},
+        {N::kPotTap, &N::panBack, [](Play& p, N* s) { p.tap(s->panBack); }},
+        {N::kPotDrag, nullptr, [](Play& p, N* s) { EXPECT_TRUE(p.dragOnto(s->panBack, s->panBack, worldCentre(s->sifterBack))); }},
     };
     return acts;
 }

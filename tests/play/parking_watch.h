@@ -1,8 +1,10 @@
 // Watching the objects a recipe scene parks off stage: whenever a shown
-// child of the scene stands still at one of the scene's parking points (two
-// frames running, so a slide passing over one does not count), its picture
-// must lie wholly outside the window (not a sliver on the edge). Run check()
-// on every frame of a play; misses() lists what showed, once each.
+// child of the scene stands still at one of the scene's parking points (on
+// two frames running, so a slide passing over one or setting off from one
+// does not count, however often a frame is checked), its picture must lie
+// wholly outside the window (not a sliver on the edge). Run check() on every
+// frame of a play; misses() lists what showed, once each, with how far into
+// the window it reached.
 //
 //   play::ParkingWatch park(scene, h.window(), {D(1700, 550), D(-500, 270)});
 //   cook.onFrame = [&] { park.check(); };
@@ -34,21 +36,27 @@ public:
     void check() {
         if (!scene_) return;
         ++checks_;
+        const unsigned long frame = wok::Director::instance().getFrameCount();
         for (wok::Node* n : scene_->getChildren()) {
             if (!n || !n->isVisible() || n->getOpacity() == 0 || ignored_.count(n)) continue;
             const wok::Vec2 p = n->getPosition();
             auto last = last_.find(n);
-            const bool still = last != last_.end() && last->second == p;
-            last_[n] = p;
-            if (!still || !parked(p)) continue;
+            if (last == last_.end() || last->second.at != p) {
+                last_[n] = {p, frame};
+                continue;
+            }
+            // Here since an earlier frame.
+            if (last->second.since == frame || !parked(p)) continue;
             const wok::Rect box = n->getBoundingBox();
-            const bool outside = box.getMaxX() <= 0 || box.getMinX() >= window_.width || box.getMaxY() <= 0 ||
-                                 box.getMinY() >= window_.height;
-            if (outside) continue;
+            const float into = std::min({box.getMaxX(), window_.width - box.getMinX(), box.getMaxY(),
+                                         window_.height - box.getMinY()});
+            if (into <= 0) continue;
             auto* sprite = dynamic_cast<wok::Sprite*>(n);
             const std::string name = sprite ? sprite->getFileName() : n->describe();
             const std::string what = name + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
-            if (std::find(misses_.begin(), misses_.end(), what) == misses_.end()) misses_.push_back(what);
+            auto known = std::find_if(misses_.begin(), misses_.end(),
+                                      [&](const std::string& m) { return m.rfind(what + ",", 0) == 0; });
+            if (known == misses_.end()) misses_.push_back(what + ", " + std::to_string(int(std::ceil(into))) + " points in");
         }
     }
     const std::vector<std::string>& misses() const { return misses_; }
@@ -76,7 +84,11 @@ private:
     std::vector<wok::Vec2> points_;
     std::vector<float> xs_;
     std::set<const wok::Node*> ignored_;
-    std::map<const wok::Node*, wok::Vec2> last_;
+    struct Seen {
+        wok::Vec2 at;
+        unsigned long since;  // the frame it came there
+    };
+    std::map<const wok::Node*, Seen> last_;
     std::vector<std::string> misses_;
     int checks_ = 0;
 };

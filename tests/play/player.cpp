@@ -18,6 +18,7 @@ constexpr int kSpiralTurns = 6, kSpiralPerTurn = 24;
 constexpr float kSpiralRadius = 260;  // design points: covers the tools' offsets from the finger
 constexpr float kLargest = 0.6f;      // objects covering more of the window are backgrounds
 constexpr int kStirMoves = 600;       // 10 s of stirring on the spot
+constexpr int kPasses = 8;            // passes over the objects on show while taps change what shows
 constexpr float kStirRadius = 25;     // design points
 }  // namespace
 
@@ -98,8 +99,9 @@ Vec2 Player::gridPoint(Node* n, int i, int j) {
 }
 
 // Objects a step could want: on show, centre in the window, not a
-// background, not the drop-down (that leaves the scene), in a seeded order.
-std::vector<wok::Ptr<Node>> Player::targets() {
+// background, not the drop-down (that leaves the scene), in a seeded order
+// (or in the scene's order, which uses no random number).
+std::vector<wok::Ptr<Node>> Player::targets(bool shuffled) {
     std::vector<wok::Ptr<Node>> out;
     auto* r = runningRecipe();
     const Node* skip[] = {r, r ? r->settingsButton : nullptr, r ? r->backButton : nullptr,
@@ -122,7 +124,8 @@ std::vector<wok::Ptr<Node>> Player::targets() {
         for (Node* c : n->getChildren()) walk(c);
     };
     if (scene()) walk(scene());
-    for (size_t i = out.size(); i > 1; --i) std::swap(out[i - 1], out[size_t(rng_.below(int(i)))]);
+    if (shuffled)
+        for (size_t i = out.size(); i > 1; --i) std::swap(out[i - 1], out[size_t(rng_.below(int(i)))]);
     return out;
 }
 
@@ -235,38 +238,57 @@ bool Player::advance(long maxTouches, const std::function<bool()>& alsoStop) {
         followHand();
         if (settle()) return changed();
     }
-    auto all = targets();
-    for (auto& t : all) {
-        if (!onStage(t)) continue;
-        tap(h_.viewPointOf(t.get()));
-        if (settle()) return changed();
-    }
-    for (auto& t : all) {  // taps over the whole object, row by row (pressing, eating)
-        for (int k = 0; k < kGrid * kGrid && onStage(t) && !changed(); ++k) {
-            tap(gridPoint(t.get(), k % kGrid, k / kGrid));
-            waitForTouch();
+    // A pass over what is on show; taps that bring on new objects without
+    // moving the step (a dish served, then its spoon) are tried in a new pass.
+    auto onShow = [&] {
+        std::set<const Node*> v;
+        for (auto& t : targets(false)) v.insert(t.get());
+        return v;
+    };
+    std::set<const Node*> earlier;  // what the pass before saw
+    for (int round = 0; round < kPasses; ++round) {
+        const std::set<const Node*> before = onShow();
+        auto all = targets();
+        // What has just come on show first, as a child taps what appeared.
+        if (round > 0)
+            std::stable_partition(all.begin(), all.end(), [&](const auto& t) { return !earlier.count(t.get()); });
+        earlier = before;
+        bool newOnShow = false;  // a tap brought on what this pass has not seen: a new pass
+        for (auto& t : all) {
+            if (!onStage(t)) continue;
+            tap(h_.viewPointOf(t.get()));
+            if (settle()) return changed();
+            if ((newOnShow = onShow() != before)) break;
         }
-        if (settle()) return changed();
-    }
-    // Drags from each object onto each other one; an object seen to follow
-    // the finger is then held on each object and stirred there, before the
-    // next object is tried (a scene has many objects, and a stirring step
-    // wants its tool kept in the pan: that should not wait for every drag
-    // of every other object first).
-    tools_.clear();
-    for (auto& a : all)
-        for (int pass = 0; pass < 2; ++pass) {
-            if (pass == 1 && !tools_.count(a.get())) break;
-            for (auto& b : all) {
-                if (a == b || !onStage(a) || !onStage(b)) continue;
-                Vec2 last = h_.viewPointOf(b.get());
-                wok::Ptr<Node> target = b;
-                drag(h_.viewPointOf(a.get()),
-                     [&] { return onStage(target) ? (last = h_.viewPointOf(target.get())) : last; }, a.get(),
-                     pass == 1);
-                if (settle()) return changed();
+        if (newOnShow) continue;
+        for (auto& t : all) {  // taps over the whole object, row by row (pressing, eating)
+            for (int k = 0; k < kGrid * kGrid && onStage(t) && !changed(); ++k) {
+                tap(gridPoint(t.get(), k % kGrid, k / kGrid));
+                waitForTouch();
             }
+            if (settle()) return changed();
         }
+        // Drags from each object onto each other one; an object seen to follow
+        // the finger is then held on each object and stirred there, before the
+        // next object is tried (a scene has many objects, and a stirring step
+        // wants its tool kept in the pan: that should not wait for every drag
+        // of every other object first).
+        tools_.clear();
+        for (auto& a : all)
+            for (int pass = 0; pass < 2; ++pass) {
+                if (pass == 1 && !tools_.count(a.get())) break;
+                for (auto& b : all) {
+                    if (a == b || !onStage(a) || !onStage(b)) continue;
+                    Vec2 last = h_.viewPointOf(b.get());
+                    wok::Ptr<Node> target = b;
+                    drag(h_.viewPointOf(a.get()),
+                         [&] { return onStage(target) ? (last = h_.viewPointOf(target.get())) : last; }, a.get(),
+                         pass == 1);
+                    if (settle()) return changed();
+                }
+            }
+        if (onShow() == before) break;
+    }
     exhausted_ = true;
     return false;
 }

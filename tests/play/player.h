@@ -10,7 +10,8 @@
 // time), follow the tutorial hand ("Hand.png": its path is the gesture,
 // tried as a stir kept at its end for 10 s and as a drag that spirals out
 // there; a hand that stays put asks for taps), tap each object on show, tap each
-// over a 5 x 5 grid of its area (pressing, eating), then, object by object,
+// over a 5 x 5 grid of its area (pressing, eating; a tap that brings on new
+// objects starts the pass again, what came on show first), then, object by object,
 // drag it onto each other one and spiral out round it (tools held at an
 // offset from the finger), and if it followed the finger, hold it on each
 // other one and stir there for 10 s before the next object. A dragged tool is aimed so that it, not the
@@ -117,7 +118,7 @@ private:
     void tap(wok::Vec2 v);
     wok::Vec2 pointOn(wok::Node* n, float spread);
     wok::Vec2 gridPoint(wok::Node* n, int i, int j);
-    std::vector<wok::Ptr<wok::Node>> targets();
+    std::vector<wok::Ptr<wok::Node>> targets(bool shuffled = true);
     wok::Node* findHand(wok::Node* n) const;
     void followHand();
     void drag(wok::Vec2 from, const std::function<wok::Vec2()>& to, wok::Node* tool, bool dwell);

@@ -3,7 +3,7 @@
 // waits), with the StepPlay that notes every step it passes.
 //
 //   springroll_play::Play p(h, s);
-//   springroll_play::PlayUntil(p, springroll_play::Pace::Hinted, {.until = 62});
+//   springroll_play::PlayUntil(p, springroll_play::Pace::Hinted, {.until = SpringRoll::kGaramMasala});
 #pragma once
 #include <functional>
 
@@ -17,14 +17,20 @@ using wok::Node;
 using wok::Vec2;
 using test::Harness;
 using Play = play::StepPlay<SpringRoll>;
+using SR = SpringRoll;
 
 // Probe offsets of the drags (design units, times scaleMin).
 constexpr Vec2 kNone{0, 0}, kFlour{0, 40}, kKnead{-40, -100}, kOil{0, 50}, kBowl{-50, 35};
 constexpr Vec2 kStir{-100, -90}, kSauce{0, 75}, kSoy{0, 80}, kSpice{-200, -60};
 
+// The filling's spoon steps in order (filled in the pan, put in the bowl), and the rolling-up taps.
+constexpr int kSpoonSteps[] = {SR::kFill1, SR::kPut1, SR::kFill2, SR::kPut2, SR::kFill3, SR::kPut3};
+constexpr int kRollSteps[] = {SR::kRoll1, SR::kRoll2, SR::kRoll3, SR::kRoll4, SR::kRoll5};
+
 // Steps at which the scene waits without a tutorial hand.
 inline bool Handless(int step) {
-    return step == 1 || step == 113 || step == 222 || step == 57 || step == 64 || step == 29 || step == 30;
+    return step == SR::kShelf || step == SR::kDoughNext || step == SR::kSalt || step == SR::kStirVegetables ||
+           step == SR::kStirMasala || step == SR::kEating || step == SR::kEaten;
 }
 
 // The view point lies inside the window, where a finger can touch it.
@@ -93,67 +99,65 @@ inline bool PlayUntil(Play& p, Pace pace = Pace::Hinted, Stop stop = {}) {
         p.tap(tool);
         return true;
     };
-    if (!at(1, s->btNextScreen)) return false;
+    if (!at(SR::kShelf, s->btNextScreen)) return false;
     if (pace == Pace::Hinted) {
-        while (!s->btNextScreen->isVisible() && s->stepIndex == 1) p.wait(0.1f);  // tapped once it is seen
+        while (!s->btNextScreen->isVisible() && s->stepIndex == SR::kShelf) p.wait(0.1f);  // tapped once it is seen
         p.wait(0.7f);
     }
     p.tap(s->btNextScreen);
-    if (!drop(111, s->pastaBowlChatMasala, s->hotdogBread1, kFlour)) return false;
-    if (!tapOn(3, s->cup20)) return false;
-    if (!at(112, s->useTool1) ||
+    if (!drop(SR::kFlour, s->pastaBowlChatMasala, s->hotdogBread1, kFlour)) return false;
+    if (!tapOn(SR::kWaterCup, s->cup20)) return false;
+    if (!at(SR::kKnead, s->useTool1) ||
         !Carry(p, s->useTool1, s->dummyChamcho, kKnead, [s] { return s->springRollMix1->getTag() >= 4; }))
         return false;
-    if (!at(113, s->btNextScreen_B)) return false;
+    if (!at(SR::kDoughNext, s->btNextScreen_B)) return false;
     if (pace == Pace::Hinted) p.wait(0.7f);
     p.tap(s->btNextScreen_B);
     // The dough is taken where it lies in the mixing bowl (its sheet shows once taken).
-    if (!at(114, s->springRollMix1) || !DropOnto(p, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!at(115, s->rorring01)) return false;
+    if (!at(SR::kDoughOnBoard, s->springRollMix1) || !DropOnto(p, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!at(SR::kFirstStroke, s->rorring01)) return false;
     Carry(p, s->rorring01, s->dummyChamcho, kNone, [] { return false; });
-    if (!at(116, s->rorring01) ||
+    if (!at(SR::kSecondStroke, s->rorring01) ||
         !Carry(p, s->rorring01, s->dummyChamcho, kNone, [s] { return s->rollingFlour1->getTag() >= 4; }))
         return false;
-    if (!drop(117, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!tapOn(118, s->springStoveBT1)) return false;
-    if (!tapOn(119, s->springStoveBT1_B)) return false;
-    if (!drop(120, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!drop(121, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!tapOn(45, s->springStoveBT1)) return false;
-    if (!tapOn(46, s->springStoveBT1_B)) return false;
-    if (!drop(47, s->oil_B, s->hotdogBread1, kOil)) return false;
-    if (!drop(48, s->hotDogBowl111_G, s->hotdogBread1, kBowl)) return false;
-    if (!drop(50, s->hotDogBowl111_H, s->hotdogBread1, kBowl)) return false;
-    if (!drop(52, s->hotDogBowl111_E, s->hotdogBread1, kBowl)) return false;
-    if (!drop(54, s->hotDogBowl111_F, s->hotdogBread1, kBowl)) return false;
-    if (!tapOn(56, s->useTool1_C)) return false;
-    if (!at(57, s->useTool1_C) ||
+    if (!drop(SR::kSheetToPlate, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!tapOn(SR::kWrapperKnob, s->springStoveBT1)) return false;
+    if (!tapOn(SR::kWrapperCloseUpKnob, s->springStoveBT1_B)) return false;
+    if (!drop(SR::kSheetOnGriddle, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!drop(SR::kWrapperOffGriddle, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!tapOn(SR::kPanKnob, s->springStoveBT1)) return false;
+    if (!tapOn(SR::kPanCloseUpKnob, s->springStoveBT1_B)) return false;
+    if (!drop(SR::kOil, s->oil_B, s->hotdogBread1, kOil)) return false;
+    if (!drop(SR::kCabbage, s->hotDogBowl111_G, s->hotdogBread1, kBowl)) return false;
+    if (!drop(SR::kCarrot, s->hotDogBowl111_H, s->hotdogBread1, kBowl)) return false;
+    if (!drop(SR::kChilli, s->hotDogBowl111_E, s->hotdogBread1, kBowl)) return false;
+    if (!drop(SR::kOnion, s->hotDogBowl111_F, s->hotdogBread1, kBowl)) return false;
+    if (!tapOn(SR::kStirSpoon, s->useTool1_C)) return false;
+    if (!at(SR::kStirVegetables, s->useTool1_C) ||
         !Carry(p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->springPan2Oil1->getTag() >= 3; }))
         return false;
-    if (!drop(58, s->hotDogBowl111_D, s->hotdogBread1, kSauce)) return false;
-    if (!drop(60, s->hotDogBowl111_B, s->hotdogBread1, kSoy)) return false;
-    if (!drop(62, s->spoon1, s->hotdogBread1, kSpice)) return false;
-    if (!drop(222, s->salt, s->hotdogBread1, kNone)) return false;
-    if (!tapOn(63, s->useTool1_C)) return false;
-    if (!at(64, s->useTool1_C) ||
+    if (!drop(SR::kSauce, s->hotDogBowl111_D, s->hotdogBread1, kSauce)) return false;
+    if (!drop(SR::kSoySauce, s->hotDogBowl111_B, s->hotdogBread1, kSoy)) return false;
+    if (!drop(SR::kGaramMasala, s->spoon1, s->hotdogBread1, kSpice)) return false;
+    if (!drop(SR::kSalt, s->salt, s->hotdogBread1, kNone)) return false;
+    if (!tapOn(SR::kStirSpoonAgain, s->useTool1_C)) return false;
+    if (!at(SR::kStirMasala, s->useTool1_C) ||
         !Carry(p, s->useTool1_C, s->hotDogOnionCooked2, kStir, [s] { return s->dummy11_B->getTag() == 4; }))
         return false;
-    for (int fill : {125, 127, 129}) {
-        if (!drop(fill, s->useTool1_B, s->dummyChamcho, kStir)) return false;
-        if (!drop(fill + 1, s->useTool1_B, s->dummyChamcho, kStir)) return false;
-    }
-    if (!drop(132, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
-    if (!drop(134, s->useTool1_B, s->dummyChamcho, kStir)) return false;
-    if (!drop(136, s->useTool1_B, s->dummyChamcho, kStir)) return false;
-    for (int roll = 67; roll <= 71; ++roll)
+    for (int step : kSpoonSteps)
+        if (!drop(step, s->useTool1_B, s->dummyChamcho, kStir)) return false;
+    if (!drop(SR::kWrapperOnCloth, s->rollingFlour1, s->dummyChamcho, kNone)) return false;
+    if (!drop(SR::kSpoonful1, s->useTool1_B, s->dummyChamcho, kStir)) return false;
+    if (!drop(SR::kSpoonful2, s->useTool1_B, s->dummyChamcho, kStir)) return false;
+    for (int roll : kRollSteps)
         if (!tapOn(roll, s->springOnPan_B)) return false;
     // Taking the rolls already makes the scene busy; the drop ends the carry.
-    if (!at(75, s->springOnPan_B) ||
+    if (!at(SR::kRollsToPan, s->springOnPan_B) ||
         !Carry(p, s->springOnPan_B, s->springPan2Oil1, kNone, [s] { return s->dragItem == 0; }))
         return false;
-    if (!drop(76, s->springTool1, s->springOnPan_B, kNone)) return false;
-    if (!tapOn(77, s->springTool1)) return false;
-    return at(29, nullptr);
+    if (!drop(SR::kFryingTool, s->springTool1, s->springOnPan_B, kNone)) return false;
+    if (!tapOn(SR::kServe, s->springTool1)) return false;
+    return at(SR::kEating, nullptr);
 }
 
 }  // namespace springroll_play
