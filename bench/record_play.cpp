@@ -92,11 +92,12 @@ TEST(Record, ManchurianFromTheTitleToTheEatenDish) {
     ASSERT_NE(s, nullptr);
     Cook cook(h, s);
     struct Stop {
-        int step;
+        M::Step step;
         const char* shot;
     };
-    for (Stop stop : {Stop{2, "vegetables.png"}, Stop{25, "dough.png"}, Stop{62, "frying.png"},
-                      Stop{119, "gravy.png"}, Stop{136, "served.png"}}) {
+    for (Stop stop : {Stop{M::kCarrotBowl, "vegetables.png"}, Stop{M::kBall1Roll, "dough.png"},
+                      Stop{M::kTongs1, "frying.png"}, Stop{M::kGravySaltCarry, "gravy.png"},
+                      Stop{M::kServe, "served.png"}}) {
         cook.playUntil(stop.step);
         ASSERT_FALSE(::testing::Test::HasFailure()) << "at " << stop.step;
         rec.shot(stop.shot);

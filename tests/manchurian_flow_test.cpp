@@ -185,7 +185,7 @@ TEST_P(ManchurianLayout, TheTableIsLaidAsDesignedBeforeTheCoverComesDown) {
     const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
     EXPECT_FLOAT_EQ(s->scaleMin, m);
     auto d = [&](float x, float y) { return decorationPoint(w, x, y); };
-    EXPECT_EQ(s->stepIndex, 0);
+    EXPECT_EQ(s->stepIndex, M::kOverview);
     EXPECT_GE(s->praiseIndex, 1);
     EXPECT_LE(s->praiseIndex, 13);
 
@@ -343,7 +343,7 @@ TEST(ManchurianFlow, TheIngredientsComeToTheTableAndLeaveForTheMixingBowl) {
 
     cook.tap(s->nextButton);
     cook.skipRow();
-    EXPECT_EQ(s->stepIndex, 1);
+    EXPECT_EQ(s->stepIndex, M::kOverviewLeaves);
     EXPECT_EQ(effects(h, "next.mp3"), 1);
     EXPECT_FALSE(s->nextButton->isVisible());
     EXPECT_FALSE(touchOn(s));
@@ -359,7 +359,7 @@ TEST(ManchurianFlow, TheIngredientsComeToTheTableAndLeaveForTheMixingBowl) {
         EXPECT_AT(s->*(l.back), Vec2(-300, (s->*(l.home)).y), 0.5f);
     }
     // 2 s after the tap the mixing bowl and the carrot come; touch with the mixing bowl.
-    ASSERT_TRUE(cook.until([s] { return s->stepIndex == 2; }, 0.5f));
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex == M::kCarrotBowl; }, 0.5f));
     EXPECT_NEAR(h.now() - tapped, 2.0, 0.03);
     EXPECT_FALSE(touchOn(s));
     EXPECT_TRUE(s->mixBowl->isVisible());
@@ -379,7 +379,7 @@ TEST(ManchurianFlow, TheIngredientsComeToTheTableAndLeaveForTheMixingBowl) {
 // ---------------------------------------------------------------- the pop-ups
 
 struct PopupCase {
-    int step;
+    M::Step step;
     const char* text;
     int dimOpacity;
     float closingAfterOpen;  // from the open sound to the closing actions
@@ -394,20 +394,21 @@ TEST_P(ManchurianPopup, OpensWithItsLineOverTheDimmerAndClosesOnTime) {
     Cook cook(h, s);
     // Up to the moment the pop-up is asked for.
     switch (c.step) {
-        case 23: cook.playUntil(22, 1, true); break;
-        case 48: cook.playUntil(46, 1, true); break;
-        case 89: cook.playUntil(87, 1, true); break;
-        case 124: cook.playUntil(122, 1, true); break;
-        case 136:
-            cook.playUntil(136, 1, true);
+        case M::kBall1Take: cook.playUntil(M::kDoughStir, 1, true); break;
+        case M::kFryingPopup: cook.playUntil(M::kBall6ToDish, 1, true); break;
+        case M::kGravyKnob: cook.playUntil(M::kTongs6ToDish, 1, true); break;
+        case M::kSlurryCup: cook.playUntil(M::kWaterCarry, 1, true); break;
+        case M::kServe:
+            cook.playUntil(M::kServe, 1, true);
             ASSERT_TRUE(cook.until([s] { return s->loadingBackground->isVisible(); }, 5));
             break;
+        default: FAIL() << "no pop-up at " << c.step;
     }
     ASSERT_FALSE(HasFailure());
     const int opened = effects(h, "pop_up_open.mp3"), closed = effects(h, "pop_up_close.mp3");
     ASSERT_TRUE(cook.until([&] { return s->popupLabel->getString() == c.text; }, 10)) << s->popupLabel->getString();
     const double asked = h.now();
-    if (c.step == 136) {
+    if (c.step == M::kServe) {
         EXPECT_FALSE(s->loadingBackground->isVisible());  // the cover just came down
     }
     EXPECT_EQ(s->stepIndex, c.step);
@@ -433,18 +434,18 @@ TEST_P(ManchurianPopup, OpensWithItsLineOverTheDimmerAndClosesOnTime) {
     ASSERT_TRUE(cook.until([s] { return s->popupPanel->getScaleX() <= 1e-4f; }, 1));
     EXPECT_NEAR(h.now() - open, 3.4, 1.5 * kFrame);
     switch (c.step) {
-        case 48:  // the frying phase change: the cover goes up, touch stays off
-            EXPECT_EQ(s->stepIndex, 49);
+        case M::kFryingPopup:  // the frying phase change: the cover goes up, touch stays off
+            EXPECT_EQ(s->stepIndex, M::kFryKnob);
             EXPECT_TRUE(s->loadingBackground->isVisible());
             EXPECT_FALSE(touchOn(s));
             break;
-        case 89:  // the hand and touch come half a second later
+        case M::kGravyKnob:  // the hand and touch come half a second later
             EXPECT_FALSE(touchOn(s));
             ASSERT_TRUE(cook.until([s] { return touchOn(s); }, 1));
             EXPECT_NEAR(h.now() - open, c.closingAfterOpen, 1.5 * kFrame);
             EXPECT_TRUE(s->tutorialHand->isVisible());
             break;
-        case 136:  // the dish is the captured picture now
+        case M::kServe:  // the dish is the captured picture now
             EXPECT_TRUE(touchOn(s));
             EXPECT_TRUE(s->captureTexture->isVisible());
             EXPECT_FALSE(s->finalBowlFood->isVisible());
@@ -454,7 +455,7 @@ TEST_P(ManchurianPopup, OpensWithItsLineOverTheDimmerAndClosesOnTime) {
             EXPECT_TRUE(s->tutorialHand->isVisible());
             break;
     }
-    if (c.step != 48) {
+    if (c.step != M::kFryingPopup) {
         EXPECT_EQ(s->stepIndex, c.step);
     }
     ASSERT_TRUE(cook.until([s] { return !s->popupDim->isVisible(); }, 2));
@@ -464,11 +465,11 @@ TEST_P(ManchurianPopup, OpensWithItsLineOverTheDimmerAndClosesOnTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ManchurianPopup,
-    ::testing::Values(PopupCase{23, "Tapping and make \nmanchurian ball...", 190, 3.4f},
-                      PopupCase{48, "Fry manchurian ball...", 190, 3.4f},
-                      PopupCase{89, "Now make manchurian \nGravy...", 190, 3.9f},
-                      PopupCase{124, "Now mix Water and \ncorn flour", 190, 3.4f},
-                      PopupCase{136, "Now ready your \nfavorite manchurian \nand Tap to Eat", 250, 3.4f}),
+    ::testing::Values(PopupCase{M::kBall1Take, "Tapping and make \nmanchurian ball...", 190, 3.4f},
+                      PopupCase{M::kFryingPopup, "Fry manchurian ball...", 190, 3.4f},
+                      PopupCase{M::kGravyKnob, "Now make manchurian \nGravy...", 190, 3.9f},
+                      PopupCase{M::kSlurryCup, "Now mix Water and \ncorn flour", 190, 3.4f},
+                      PopupCase{M::kServe, "Now ready your \nfavorite manchurian \nand Tap to Eat", 250, 3.4f}),
     [](const ::testing::TestParamInfo<PopupCase>& i) { return "Step" + std::to_string(i.param.step); });
 
 
@@ -481,10 +482,10 @@ TEST(ManchurianFlow, TheFryingCoverBringsTheStoveAndAsksForOneInterstitial) {
     Harness h;
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(46, 1, true);
+    cook.playUntil(M::kBall6ToDish, 1, true);
     ASSERT_FALSE(HasFailure());
     const size_t calls = h.countHostCalls("IntertialCall");
-    ASSERT_TRUE(cook.until([s] { return s->stepIndex == 49; }, 6));
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex == M::kFryKnob; }, 6));
     const double up = h.now();
     EXPECT_EQ(h.countHostCalls("IntertialCall"), calls + 1);
     EXPECT_TRUE(s->loadingBackground->isVisible());
@@ -514,7 +515,7 @@ TEST(ManchurianFlow, TheFryingCoverBringsTheStoveAndAsksForOneInterstitial) {
     ASSERT_TRUE(cook.until([s] { return touchOn(s); }, 3.5f));
     EXPECT_NEAR(h.now() - up, 5.0, 1.5 * kFrame);
     EXPECT_FALSE(s->loadingBackground->isVisible());
-    EXPECT_EQ(s->stepIndex, 49);
+    EXPECT_EQ(s->stepIndex, M::kFryKnob);
     // The cover's call to bring the ingredients finds nothing to bring.
     EXPECT_FALSE(s->nextButton->isVisible());
     EXPECT_EQ(s->carrotBowl->getNumberOfRunningActions(), 0u);
@@ -528,7 +529,9 @@ TEST(ManchurianFlow, TheFryingCoverBringsTheStoveAndAsksForOneInterstitial) {
 // last thing has arrived; where the drop's own call-back switches touch on
 // after opening the next step, at once.
 struct LockCase {
-    int actStep, occurrence, next;
+    M::Step actStep;
+    int occurrence;
+    M::Step next;
     float lockSeconds;
 };
 
@@ -560,21 +563,21 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, ManchurianTouchLock,
     ::testing::Values(
         // The dough: each bowl in 0.45 + 0.7 s; the stirring spoon in 0.98 s.
-        LockCase{3, 1, 5, 1.15f}, LockCase{6, 1, 8, 1.15f}, LockCase{8, 1, 10, 1.15f}, LockCase{11, 1, 13, 1.15f},
-        LockCase{19, 1, 2001, 1.15f}, LockCase{2002, 1, 21, 0.98f},
+        LockCase{M::kCarrotCarry, 1, M::kCabbageBowl, 1.15f}, LockCase{M::kCabbageCarry, 1, M::kGreenChiliCarry, 1.15f}, LockCase{M::kGreenChiliCarry, 1, M::kOnionBowl, 1.15f}, LockCase{M::kOnionCarry, 1, M::kCornFlourSpoon, 1.15f},
+        LockCase{M::kRefinedFlourTip, 1, M::kDoughSaltBowl, 1.15f}, LockCase{M::kDoughSaltCarry, 1, M::kStirringSpoon, 0.98f},
         // No flour is scooped before its bowl is there: the refined flour's arrival, 2.2 s.
-        LockCase{15, 1, 17, 2.2f},
+        LockCase{M::kCornFlourTip, 1, M::kRefinedFlourSpoon, 2.2f},
         // The oil: the bottle's drop switches touch on at once.
-        LockCase{53, 1, 55, 0}, LockCase{93, 1, 96, 0},
+        LockCase{M::kFryOilCarry, 1, M::kPanBall2, 0}, LockCase{M::kGravyOilCarry, 1, M::kGarlicBowl, 0},
         // The gravy: each bowl in 0.8 + 0.8 s.
-        LockCase{97, 1, 99, 1.6f}, LockCase{100, 1, 102, 1.6f}, LockCase{103, 1, 105, 1.6f},
-        LockCase{105, 1, 107, 1.6f}, LockCase{108, 1, 110, 1.6f}, LockCase{111, 1, 113, 1.6f},
-        LockCase{114, 1, 116, 1.6f}, LockCase{117, 1, 118, 1.6f},
+        LockCase{M::kGarlicCarry, 1, M::kGravyOnionBowl, 1.6f}, LockCase{M::kGravyOnionCarry, 1, M::kHariMirchBowl, 1.6f}, LockCase{M::kHariMirchCarry, 1, M::kGreenOnionCarry, 1.6f},
+        LockCase{M::kGreenOnionCarry, 1, M::kSoySauceBowl, 1.6f}, LockCase{M::kSoySauceCarry, 1, M::kSchezwanSauceBowl, 1.6f}, LockCase{M::kSchezwanSauceCarry, 1, M::kChilliSauceBowl, 1.6f},
+        LockCase{M::kChilliSauceCarry, 1, M::kBlackPepperBowl, 1.6f}, LockCase{M::kBlackPepperCarry, 1, M::kGravySaltBowl, 1.6f},
         // The stirring tool, the water cup, the slurry spoon.
-        LockCase{119, 1, 133, 0.8f}, LockCase{134, 1, 121, 1.6f}, LockCase{125, 1, 127, 0.8f},
-        LockCase{128, 1, 130, 0.8f}, LockCase{131, 1, 133, 0.8f},
+        LockCase{M::kGravySaltCarry, 1, M::kGravySpoon, 0.8f}, LockCase{M::kGravyStir, 1, M::kWaterCup, 1.6f}, LockCase{M::kSlurryCupCarry, 1, M::kSlurrySpoon, 0.8f},
+        LockCase{M::kSlurryStir, 1, M::kSlurryBowl, 0.8f}, LockCase{M::kSlurryCarry, 1, M::kGravySpoon, 0.8f},
         // The gravy is ready: touch stays on, the sliding dish of fried balls can be tapped.
-        LockCase{134, 2, 135, 0}),
+        LockCase{M::kGravyStir, 2, M::kFriedBallDish, 0}),
     [](const ::testing::TestParamInfo<LockCase>& i) {
         return "After" + std::to_string(i.param.actStep) + "_" + std::to_string(i.param.occurrence);
     });
@@ -582,7 +585,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------- where each step's things stand
 
 struct Expect {
-    int step;
+    M::Step step;
     int occurrence;
     Sprite* M::*node;
     At map;   // decoration, plain or the parent's own space
@@ -595,124 +598,124 @@ struct Expect {
 
 // X is the design x just right of the screen.
 const Expect kArrivals[] = {
-    {2, 1, &M::carrotBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
-    {2, 1, &M::carrotBowlFront, At::Decoration, {930, 355}, nullptr, 1, 2, 1},
-    {2, 1, &M::carrotInBowl, At::Local, {162, 93}, "Manchurian_Bowl_Carrot.png", NAN, INT_MIN, 1},
-    {2, 1, &M::mixBowl, At::Decoration, {468, 355}, nullptr, NAN, INT_MIN, 1},
-    {2, 1, &M::mixBowlFront, At::Decoration, {468, 355}, nullptr, NAN, 1},
-    {5, 1, &M::cabbageBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
-    {5, 1, &M::cabbageInBowl, At::Local, {162, 93}, "Manchurian_Bowl_Cabbage.png", NAN, INT_MIN, 1},
-    {8, 1, &M::greenChiliBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
-    {8, 1, &M::greenChiliBowlFront, At::Decoration, {930, 355}, nullptr, 1, 2, 1},
-    {10, 1, &M::onionBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
-    {13, 1, &M::cornFlourBowl, At::Decoration, {930, 355}, "Manchurian_Flour_Bowl1.png", 1, INT_MIN, 1},
-    {13, 1, &M::cornFlourBowlFront, At::Decoration, {930, 355}, nullptr, 1},
-    {13, 1, &M::spoon, At::Decoration, {903, 175}, nullptr, NAN, INT_MIN, 1},
+    {M::kCarrotBowl, 1, &M::carrotBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
+    {M::kCarrotBowl, 1, &M::carrotBowlFront, At::Decoration, {930, 355}, nullptr, 1, 2, 1},
+    {M::kCarrotBowl, 1, &M::carrotInBowl, At::Local, {162, 93}, "Manchurian_Bowl_Carrot.png", NAN, INT_MIN, 1},
+    {M::kCarrotBowl, 1, &M::mixBowl, At::Decoration, {468, 355}, nullptr, NAN, INT_MIN, 1},
+    {M::kCarrotBowl, 1, &M::mixBowlFront, At::Decoration, {468, 355}, nullptr, NAN, 1},
+    {M::kCabbageBowl, 1, &M::cabbageBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
+    {M::kCabbageBowl, 1, &M::cabbageInBowl, At::Local, {162, 93}, "Manchurian_Bowl_Cabbage.png", NAN, INT_MIN, 1},
+    {M::kGreenChiliCarry, 1, &M::greenChiliBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
+    {M::kGreenChiliCarry, 1, &M::greenChiliBowlFront, At::Decoration, {930, 355}, nullptr, 1, 2, 1},
+    {M::kOnionBowl, 1, &M::onionBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1, 2, 1},
+    {M::kCornFlourSpoon, 1, &M::cornFlourBowl, At::Decoration, {930, 355}, "Manchurian_Flour_Bowl1.png", 1, INT_MIN, 1},
+    {M::kCornFlourSpoon, 1, &M::cornFlourBowlFront, At::Decoration, {930, 355}, nullptr, 1},
+    {M::kCornFlourSpoon, 1, &M::spoon, At::Decoration, {903, 175}, nullptr, NAN, INT_MIN, 1},
     // The corn flour stays on the table while the spoon scoops; it leaves when the refined flour comes.
-    {15, 1, &M::cornFlourBowl, At::Decoration, {930, 355}},
-    {17, 1, &M::refinedFlourBowl, At::Decoration, {930, 355}, "Manchurian_Flour_Bowl1.png", 1, INT_MIN, 1},
-    {17, 1, &M::refinedFlourInBowl, At::Local, {143, 123}, nullptr, NAN, INT_MIN, 1},
-    {17, 1, &M::cornFlourBowl, At::Decoration, {kParkX, 355}},
-    {17, 1, &M::cornFlourBowlFront, At::Decoration, {kParkX, 355}},
-    {17, 1, &M::spoon, At::Decoration, {903, 175}},
-    {2001, 1, &M::saltBowl, At::Decoration, {930, 355}, nullptr, NAN, INT_MIN, 1},
-    {2001, 1, &M::refinedFlourBowl, At::Decoration, {kParkX, 355}},
-    {2001, 1, &M::spoon, At::Decoration, {kParkX, 205}},
-    {21, 1, &M::spoon, At::Decoration, {903, 305}, "burger_screen3_stir.png", 1.5f},
-    {23, 1, &M::mixBowlFront, At::Decoration, {218, 355}, "Mix_Bowl_MIx6.png", 0.8f},
-    {23, 1, &M::mixBowl, At::Decoration, {218, 355}, nullptr, 0.8f, INT_MIN, 1},
-    {23, 1, &M::trayBoard, At::Decoration, {590, 355}, nullptr, 0.85f},
-    {23, 1, &M::ballDish, At::Decoration, {950, 355}, nullptr, 0.8f},
-    {23, 1, &M::spoon, At::Decoration, {kParkX, 355}},
-    {23, 1, &M::panTarget, At::Decoration, {-500, 355}},
-    {49, 1, &M::stove, At::Decoration, {568, 270}, "New_StoveOff.png"},
-    {49, 1, &M::mixBowl, At::Decoration, {-500, 355}},
-    {49, 1, &M::trayBoard, At::Decoration, {-500, 355}},
-    {52, 1, &M::fryPan, At::Decoration, {570, 420}, "New_Frechfries_Pan.png"},
-    {52, 1, &M::fryPanFront, At::Decoration, {570, 420}},
-    {52, 1, &M::oilBottle, At::Decoration, {135, 260}},
-    {52, 1, &M::dropTarget, At::Decoration, {568, 511}},
-    {55, 1, &M::oilBottle, At::Decoration, {kParkX, 523}},
-    {55, 1, &M::oilStream, At::Local, {-70, 215}, nullptr, NAN, INT_MIN, 0},
-    {55, 1, &M::panOil, At::Local, {239, 138}, nullptr, NAN, INT_MIN, 1},
-    {55, 1, &M::dropTargetSmall, At::Decoration, {573, 420}, nullptr, 1.5f},
-    {62, 1, &M::friedBallDish, At::Decoration, {180, 315}},
-    {62, 1, &M::foodTong0, At::Decoration, {212, 505}},
-    {62, 1, &M::foodTong1, At::Decoration, {212, 505}},
-    {72, 1, &M::dropTargetSmall, At::Decoration, {568, 430}},
+    {M::kCornFlourTip, 1, &M::cornFlourBowl, At::Decoration, {930, 355}},
+    {M::kRefinedFlourSpoon, 1, &M::refinedFlourBowl, At::Decoration, {930, 355}, "Manchurian_Flour_Bowl1.png", 1, INT_MIN, 1},
+    {M::kRefinedFlourSpoon, 1, &M::refinedFlourInBowl, At::Local, {143, 123}, nullptr, NAN, INT_MIN, 1},
+    {M::kRefinedFlourSpoon, 1, &M::cornFlourBowl, At::Decoration, {kParkX, 355}},
+    {M::kRefinedFlourSpoon, 1, &M::cornFlourBowlFront, At::Decoration, {kParkX, 355}},
+    {M::kRefinedFlourSpoon, 1, &M::spoon, At::Decoration, {903, 175}},
+    {M::kDoughSaltBowl, 1, &M::saltBowl, At::Decoration, {930, 355}, nullptr, NAN, INT_MIN, 1},
+    {M::kDoughSaltBowl, 1, &M::refinedFlourBowl, At::Decoration, {kParkX, 355}},
+    {M::kDoughSaltBowl, 1, &M::spoon, At::Decoration, {kParkX, 205}},
+    {M::kStirringSpoon, 1, &M::spoon, At::Decoration, {903, 305}, "burger_screen3_stir.png", 1.5f},
+    {M::kBall1Take, 1, &M::mixBowlFront, At::Decoration, {218, 355}, "Mix_Bowl_MIx6.png", 0.8f},
+    {M::kBall1Take, 1, &M::mixBowl, At::Decoration, {218, 355}, nullptr, 0.8f, INT_MIN, 1},
+    {M::kBall1Take, 1, &M::trayBoard, At::Decoration, {590, 355}, nullptr, 0.85f},
+    {M::kBall1Take, 1, &M::ballDish, At::Decoration, {950, 355}, nullptr, 0.8f},
+    {M::kBall1Take, 1, &M::spoon, At::Decoration, {kParkX, 355}},
+    {M::kBall1Take, 1, &M::panTarget, At::Decoration, {-500, 355}},
+    {M::kFryKnob, 1, &M::stove, At::Decoration, {568, 270}, "New_StoveOff.png"},
+    {M::kFryKnob, 1, &M::mixBowl, At::Decoration, {-500, 355}},
+    {M::kFryKnob, 1, &M::trayBoard, At::Decoration, {-500, 355}},
+    {M::kFryOil, 1, &M::fryPan, At::Decoration, {570, 420}, "New_Frechfries_Pan.png"},
+    {M::kFryOil, 1, &M::fryPanFront, At::Decoration, {570, 420}},
+    {M::kFryOil, 1, &M::oilBottle, At::Decoration, {135, 260}},
+    {M::kFryOil, 1, &M::dropTarget, At::Decoration, {568, 511}},
+    {M::kPanBall2, 1, &M::oilBottle, At::Decoration, {kParkX, 523}},
+    {M::kPanBall2, 1, &M::oilStream, At::Local, {-70, 215}, nullptr, NAN, INT_MIN, 0},
+    {M::kPanBall2, 1, &M::panOil, At::Local, {239, 138}, nullptr, NAN, INT_MIN, 1},
+    {M::kPanBall2, 1, &M::dropTargetSmall, At::Decoration, {573, 420}, nullptr, 1.5f},
+    {M::kTongs1, 1, &M::friedBallDish, At::Decoration, {180, 315}},
+    {M::kTongs1, 1, &M::foodTong0, At::Decoration, {212, 505}},
+    {M::kTongs1, 1, &M::foodTong1, At::Decoration, {212, 505}},
+    {M::kPanBall4, 1, &M::dropTargetSmall, At::Decoration, {568, 430}},
     // The gravy stove replaces the frying things.
-    {89, 1, &M::stove, At::Decoration, {568, 355}, "Spring_Stove.png"},
-    {89, 1, &M::stoveKnob, At::Local, {169, 40}, "Spring_Stove_BT1.png"},
-    {89, 1, &M::stoveKnobOn, At::Local, {169, 40}, nullptr, NAN, INT_MIN, 1},
-    {89, 1, &M::stoveFlame, At::Local, {162, 175}, nullptr, NAN, INT_MIN, 0},
-    {89, 1, &M::fryPan, At::Decoration, {-500, 270}},
-    {89, 1, &M::fryPanFront, At::Decoration, {-500, 270}},
-    {89, 1, &M::friedBallDish, At::Decoration, {-500, 315}},
-    {89, 1, &M::foodTong0, At::Decoration, {-500, 315}},
-    {89, 1, &M::foodTong1, At::Decoration, {-500, 315}},
-    {89, 1, &M::doughBall1, At::Decoration, {-500, 300}},
-    {89, 1, &M::doughBall3, At::Decoration, {-500, 375}},
-    {89, 1, &M::doughBall6, At::Decoration, {-500, 345}},
-    {89, 1, &M::ballDish, At::Decoration, {kParkX, 355}},
-    {89, 1, &M::mixBowlFront, At::Decoration, {570, 377}, "DummyMix_Bowl.png", 1},
-    {89, 1, &M::dropTarget, At::Decoration, {556, 501}},
-    {92, 1, &M::fryPan, At::Decoration, {486, 359}, "ManchurianPan.png"},
-    {92, 1, &M::panOil, At::Local, {380, 249}, "Spring_Pan_2_Oil1.png"},
-    {92, 1, &M::oilBottle, At::Plain, {135, 260}},  // beside the pan, per axis
-    {92, 1, &M::dropTarget, At::Decoration, {568, 511}},
-    {92, 1, &M::stoveFlame, At::Local, {168, 190}, nullptr, NAN, INT_MIN, 1},
-    {92, 1, &M::stoveCloseUp, At::Decoration, {568, 320}, nullptr, NAN, INT_MIN, 0},
-    {92, 1, &M::popupDim, At::Plain, {568, 320}, nullptr, NAN, INT_MIN, 0},
-    {96, 1, &M::oilBottle, At::Plain, {kParkX, 523}},
-    {96, 1, &M::dropTargetSmall, At::Decoration, {568, 377}},
-    {96, 1, &M::garlicBowl, At::Decoration, {920, 360}, "Manchurian_Bowl.png"},
-    {96, 1, &M::garlicBowlFront, At::Decoration, {920, 360}},
-    {96, 1, &M::garlicInBowl, At::Local, {162, 93}, nullptr, NAN, INT_MIN, 1},
-    {99, 1, &M::onionBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1},
-    {99, 1, &M::onionInBowl, At::Local, {162, 93}, nullptr, NAN, INT_MIN, 1},
-    {102, 1, &M::hariMirchBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1},
-    {102, 1, &M::hariMirchBowlFront, At::Decoration, {930, 355}},
+    {M::kGravyKnob, 1, &M::stove, At::Decoration, {568, 355}, "Spring_Stove.png"},
+    {M::kGravyKnob, 1, &M::stoveKnob, At::Local, {169, 40}, "Spring_Stove_BT1.png"},
+    {M::kGravyKnob, 1, &M::stoveKnobOn, At::Local, {169, 40}, nullptr, NAN, INT_MIN, 1},
+    {M::kGravyKnob, 1, &M::stoveFlame, At::Local, {162, 175}, nullptr, NAN, INT_MIN, 0},
+    {M::kGravyKnob, 1, &M::fryPan, At::Decoration, {-500, 270}},
+    {M::kGravyKnob, 1, &M::fryPanFront, At::Decoration, {-500, 270}},
+    {M::kGravyKnob, 1, &M::friedBallDish, At::Decoration, {-500, 315}},
+    {M::kGravyKnob, 1, &M::foodTong0, At::Decoration, {-500, 315}},
+    {M::kGravyKnob, 1, &M::foodTong1, At::Decoration, {-500, 315}},
+    {M::kGravyKnob, 1, &M::doughBall1, At::Decoration, {-500, 300}},
+    {M::kGravyKnob, 1, &M::doughBall3, At::Decoration, {-500, 375}},
+    {M::kGravyKnob, 1, &M::doughBall6, At::Decoration, {-500, 345}},
+    {M::kGravyKnob, 1, &M::ballDish, At::Decoration, {kParkX, 355}},
+    {M::kGravyKnob, 1, &M::mixBowlFront, At::Decoration, {570, 377}, "DummyMix_Bowl.png", 1},
+    {M::kGravyKnob, 1, &M::dropTarget, At::Decoration, {556, 501}},
+    {M::kGravyOil, 1, &M::fryPan, At::Decoration, {486, 359}, "ManchurianPan.png"},
+    {M::kGravyOil, 1, &M::panOil, At::Local, {380, 249}, "Spring_Pan_2_Oil1.png"},
+    {M::kGravyOil, 1, &M::oilBottle, At::Plain, {135, 260}},  // beside the pan, per axis
+    {M::kGravyOil, 1, &M::dropTarget, At::Decoration, {568, 511}},
+    {M::kGravyOil, 1, &M::stoveFlame, At::Local, {168, 190}, nullptr, NAN, INT_MIN, 1},
+    {M::kGravyOil, 1, &M::stoveCloseUp, At::Decoration, {568, 320}, nullptr, NAN, INT_MIN, 0},
+    {M::kGravyOil, 1, &M::popupDim, At::Plain, {568, 320}, nullptr, NAN, INT_MIN, 0},
+    {M::kGarlicBowl, 1, &M::oilBottle, At::Plain, {kParkX, 523}},
+    {M::kGarlicBowl, 1, &M::dropTargetSmall, At::Decoration, {568, 377}},
+    {M::kGarlicBowl, 1, &M::garlicBowl, At::Decoration, {920, 360}, "Manchurian_Bowl.png"},
+    {M::kGarlicBowl, 1, &M::garlicBowlFront, At::Decoration, {920, 360}},
+    {M::kGarlicBowl, 1, &M::garlicInBowl, At::Local, {162, 93}, nullptr, NAN, INT_MIN, 1},
+    {M::kGravyOnionBowl, 1, &M::onionBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1},
+    {M::kGravyOnionBowl, 1, &M::onionInBowl, At::Local, {162, 93}, nullptr, NAN, INT_MIN, 1},
+    {M::kHariMirchBowl, 1, &M::hariMirchBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1},
+    {M::kHariMirchBowl, 1, &M::hariMirchBowlFront, At::Decoration, {930, 355}},
     // The green onion comes in the onion bowl.
-    {105, 1, &M::onionBowl, At::Decoration, {930, 355}, nullptr, 1, 3},
-    {105, 1, &M::onionBowlFront, At::Decoration, {930, 355}, nullptr, 1, 3},
-    {105, 1, &M::onionInBowl, At::Local, {162, 93}, "Soup_Bowl_Onion.png", NAN, INT_MIN, 1},
-    {107, 1, &M::soySauceBowl, At::Decoration, {930, 355}, "Manchurian_Bowl_Souce1.png", 1},
-    {107, 1, &M::soySauceInBowl, At::Local, {118, 95}, nullptr, NAN, INT_MIN, 1},
-    {110, 1, &M::schezwanSauceBowl, At::Decoration, {930, 355}, "Manchurian_Bowl_Souce1.png", 1},
-    {110, 1, &M::schezwanSauceInBowl, At::Local, {118, 95}, "Manchurian_Bowl_Souce_Schezwan_Sauce.png", NAN, INT_MIN, 1},
+    {M::kGreenOnionCarry, 1, &M::onionBowl, At::Decoration, {930, 355}, nullptr, 1, 3},
+    {M::kGreenOnionCarry, 1, &M::onionBowlFront, At::Decoration, {930, 355}, nullptr, 1, 3},
+    {M::kGreenOnionCarry, 1, &M::onionInBowl, At::Local, {162, 93}, "Soup_Bowl_Onion.png", NAN, INT_MIN, 1},
+    {M::kSoySauceBowl, 1, &M::soySauceBowl, At::Decoration, {930, 355}, "Manchurian_Bowl_Souce1.png", 1},
+    {M::kSoySauceBowl, 1, &M::soySauceInBowl, At::Local, {118, 95}, nullptr, NAN, INT_MIN, 1},
+    {M::kSchezwanSauceBowl, 1, &M::schezwanSauceBowl, At::Decoration, {930, 355}, "Manchurian_Bowl_Souce1.png", 1},
+    {M::kSchezwanSauceBowl, 1, &M::schezwanSauceInBowl, At::Local, {118, 95}, "Manchurian_Bowl_Souce_Schezwan_Sauce.png", NAN, INT_MIN, 1},
     // The chilli sauce comes in the Schezwan bowl, back and front, with new contents.
-    {113, 1, &M::schezwanSauceBowl, At::Decoration, {930, 355}, nullptr, 1},
-    {113, 1, &M::schezwanSauceBowlFront, At::Decoration, {930, 355}, nullptr, 1},
-    {113, 1, &M::schezwanSauceInBowl, At::Local, {118, 95}, "Spring_roll_Bowl_Chili_Souce.png", NAN, INT_MIN, 1},
-    {116, 1, &M::blackPepperBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1},
-    {116, 1, &M::blackPepperInBowl, At::Local, {162, 93}, nullptr, NAN, INT_MIN, 1},
-    {118, 1, &M::saltBowl, At::Decoration, {930, 355}, nullptr, NAN, INT_MIN, 1},
-    {133, 1, &M::spoon, At::Decoration, {185, 340}, "Use_tool1.png", 0.85f, INT_MIN, 1},
-    {133, 1, &M::dropTargetSmall, At::Decoration, {556, 377}, nullptr, 5.5f},
-    {121, 1, &M::waterCup, At::Decoration, {930, 355}, nullptr, NAN, INT_MIN, 1},
-    {121, 1, &M::waterCupFront, At::Decoration, {930, 355}},
-    {121, 1, &M::waterInCup, At::Local, {70, 109}, nullptr, NAN, INT_MIN, 1},
-    {121, 1, &M::spoon, At::Decoration, {kParkX, 480}, "burger_screen3_stir.png", 1.5f},
-    {124, 1, &M::slurryBowl, At::Decoration, {180, 300}, nullptr, NAN, INT_MIN, 1},
-    {124, 1, &M::slurryBowlFront, At::Decoration, {180, 300}},
-    {124, 1, &M::waterCup, At::Decoration, {930, 355}},
-    {124, 1, &M::waterInCup, At::Local, {70, 109}, nullptr, NAN, INT_MIN, 1},
-    {124, 1, &M::dropTarget, At::Decoration, {185, 360}},
-    {127, 1, &M::spoon, At::Decoration, {200, 480}, "burger_screen3_stir.png", 0.9f, INT_MIN, 1},
-    {127, 1, &M::dropTargetSmall, At::Decoration, {182, 315}},
-    {130, 1, &M::spoon, At::Decoration, {-500, 480}},
-    {130, 1, &M::dropTarget, At::Decoration, {568, 511}},
-    {130, 1, &M::dropTargetSmall, At::Decoration, {593, 360}},
-    {133, 2, &M::spoon, At::Decoration, {185, 340}, "burger_screen3_stir.png", 1.5f, INT_MIN, 1},
-    {133, 2, &M::dropTargetSmall, At::Decoration, {556, 377}, nullptr, 5.5f},
+    {M::kChilliSauceBowl, 1, &M::schezwanSauceBowl, At::Decoration, {930, 355}, nullptr, 1},
+    {M::kChilliSauceBowl, 1, &M::schezwanSauceBowlFront, At::Decoration, {930, 355}, nullptr, 1},
+    {M::kChilliSauceBowl, 1, &M::schezwanSauceInBowl, At::Local, {118, 95}, "Spring_roll_Bowl_Chili_Souce.png", NAN, INT_MIN, 1},
+    {M::kBlackPepperBowl, 1, &M::blackPepperBowl, At::Decoration, {930, 355}, "Manchurian_Bowl.png", 1},
+    {M::kBlackPepperBowl, 1, &M::blackPepperInBowl, At::Local, {162, 93}, nullptr, NAN, INT_MIN, 1},
+    {M::kGravySaltBowl, 1, &M::saltBowl, At::Decoration, {930, 355}, nullptr, NAN, INT_MIN, 1},
+    {M::kGravySpoon, 1, &M::spoon, At::Decoration, {185, 340}, "Use_tool1.png", 0.85f, INT_MIN, 1},
+    {M::kGravySpoon, 1, &M::dropTargetSmall, At::Decoration, {556, 377}, nullptr, 5.5f},
+    {M::kWaterCup, 1, &M::waterCup, At::Decoration, {930, 355}, nullptr, NAN, INT_MIN, 1},
+    {M::kWaterCup, 1, &M::waterCupFront, At::Decoration, {930, 355}},
+    {M::kWaterCup, 1, &M::waterInCup, At::Local, {70, 109}, nullptr, NAN, INT_MIN, 1},
+    {M::kWaterCup, 1, &M::spoon, At::Decoration, {kParkX, 480}, "burger_screen3_stir.png", 1.5f},
+    {M::kSlurryCup, 1, &M::slurryBowl, At::Decoration, {180, 300}, nullptr, NAN, INT_MIN, 1},
+    {M::kSlurryCup, 1, &M::slurryBowlFront, At::Decoration, {180, 300}},
+    {M::kSlurryCup, 1, &M::waterCup, At::Decoration, {930, 355}},
+    {M::kSlurryCup, 1, &M::waterInCup, At::Local, {70, 109}, nullptr, NAN, INT_MIN, 1},
+    {M::kSlurryCup, 1, &M::dropTarget, At::Decoration, {185, 360}},
+    {M::kSlurrySpoon, 1, &M::spoon, At::Decoration, {200, 480}, "burger_screen3_stir.png", 0.9f, INT_MIN, 1},
+    {M::kSlurrySpoon, 1, &M::dropTargetSmall, At::Decoration, {182, 315}},
+    {M::kSlurryBowl, 1, &M::spoon, At::Decoration, {-500, 480}},
+    {M::kSlurryBowl, 1, &M::dropTarget, At::Decoration, {568, 511}},
+    {M::kSlurryBowl, 1, &M::dropTargetSmall, At::Decoration, {593, 360}},
+    {M::kGravySpoon, 2, &M::spoon, At::Decoration, {185, 340}, "burger_screen3_stir.png", 1.5f, INT_MIN, 1},
+    {M::kGravySpoon, 2, &M::dropTargetSmall, At::Decoration, {556, 377}, nullptr, 5.5f},
     // The gravy is ready: the dish of fried balls comes, five balls on it.
-    {135, 1, &M::friedBallDish, At::Decoration, {180, 315}, nullptr, NAN, INT_MIN, 1},
-    {135, 1, &M::friedBall1, At::Local, {151, 122}, nullptr, NAN, INT_MIN, 1},
-    {135, 1, &M::friedBall5, At::Local, {327, 226}, nullptr, NAN, INT_MIN, 1},
-    {135, 1, &M::friedBall6, At::Local, {327, 226}, nullptr, NAN, INT_MIN, 0},
-    {135, 1, &M::spoon, At::Decoration, {-500, 480}, nullptr, NAN, 20001},
-    {135, 1, &M::mixBowlFront, At::Decoration, {566, 377}, "New_Manchurian_Pan_MIx3.png", 1.1f, 20000, 0},
-    {135, 1, &M::panOil, At::Local, {380, 249}, nullptr, NAN, INT_MIN, 0},
+    {M::kFriedBallDish, 1, &M::friedBallDish, At::Decoration, {180, 315}, nullptr, NAN, INT_MIN, 1},
+    {M::kFriedBallDish, 1, &M::friedBall1, At::Local, {151, 122}, nullptr, NAN, INT_MIN, 1},
+    {M::kFriedBallDish, 1, &M::friedBall5, At::Local, {327, 226}, nullptr, NAN, INT_MIN, 1},
+    {M::kFriedBallDish, 1, &M::friedBall6, At::Local, {327, 226}, nullptr, NAN, INT_MIN, 0},
+    {M::kFriedBallDish, 1, &M::spoon, At::Decoration, {-500, 480}, nullptr, NAN, 20001},
+    {M::kFriedBallDish, 1, &M::mixBowlFront, At::Decoration, {566, 377}, "New_Manchurian_Pan_MIx3.png", 1.1f, 20000, 0},
+    {M::kFriedBallDish, 1, &M::panOil, At::Local, {380, 249}, nullptr, NAN, INT_MIN, 0},
 };
 
 class ManchurianArrivals : public ::testing::TestWithParam<Size> {};
@@ -766,28 +769,28 @@ struct HandPath {
 };
 
 const HandPath kHandPaths[] = {
-    {{2, 5, 8, 10}, At::Decoration, {873, 347}, {460, 550}, 1.3f},           // the bowl to the mixing bowl
-    {{13, 17}, At::Decoration, {755, 125}, {935, 365}, 1.1f},                // the spoon to the flour bowl
-    {{15, 19}, At::Decoration, {470, 535}, {915, 360}, 1.2f},                // the loaded spoon to the mix
-    {{21}, At::Decoration, {910, 295}, {475, 350}, 1.2f},                    // the spoon to the mix
-    {{23, 27, 31, 35, 39, 43}, At::Decoration, {235, 355}, {600, 355}, 1.5f},  // a dough ball to the rolling place
-    {{25, 29, 33, 37, 41, 45}, At::Decoration, {515, 360}, {465, 360}, 0.6f},  // tap to roll
-    {{26, 30, 34, 38, 42, 46}, At::Decoration, {590, 365}, {975, 345}, 1.1f},  // the rolled ball to the dish
-    {{49}, At::Decoration, {520, 170}, {460, 170}, 0.6f},                    // the stove knob
-    {{52}, At::Decoration, {105, 240}, {550, 495}, 1.2f},                    // the oil bottle to the pan
-    {{55, 57, 59, 74, 76}, At::Decoration, {935, 365}, {575, 380}, 1.2f},    // a ball to the pan
-    {{72}, At::Decoration, {590, 365}, {975, 345}, 1},                       // the second batch begins
-    {{62, 65, 68, 79, 82, 85}, At::Decoration, {218, 507}, {565, 395}, 1.2f},  // the tongs to the balls
-    {{89}, At::Decoration, {520, 255}, {460, 255}, 0.6f},                    // the gravy stove's knob, 85 higher
-    {{90}, At::Decoration, {450, 300}, {390, 300}, 0.6f},                    // the knob in the close-up
-    {{92}, At::Plain, {105, 240}, {550, 495}, 1.2f, At::Decoration},         // the oil bottle to the gravy pan
-    {{96, 99, 102, 105, 107, 110, 113, 116, 118, 121, 2001}, At::Decoration, {915, 360}, {470, 535}, 1.2f},
-    {{124}, At::Decoration, {915, 365}, {192, 345}, 1.3f},  // the water cup to the slurry bowl
-    {{127}, At::Decoration, {195, 465}, {185, 335}, 0.9f},  // the spoon to the slurry
-    {{130}, At::Decoration, {180, 325}, {568, 510}, 1.3f},  // the slurry bowl to the pan
-    {{133}, At::Decoration, {185, 375}, {568, 385}, 1.3f},  // the stirring tool to the pan
-    {{135}, At::Decoration, {100, 315}, {180, 315}, 0.6f},  // tap the dish of fried balls
-    {{136}, At::Decoration, {338, 380}, {278, 380}, 0.6f},  // tap the pan to serve
+    {{M::kCarrotBowl, M::kCabbageBowl, M::kGreenChiliCarry, M::kOnionBowl}, At::Decoration, {873, 347}, {460, 550}, 1.3f},           // the bowl to the mixing bowl
+    {{M::kCornFlourSpoon, M::kRefinedFlourSpoon}, At::Decoration, {755, 125}, {935, 365}, 1.1f},                // the spoon to the flour bowl
+    {{M::kCornFlourTip, M::kRefinedFlourTip}, At::Decoration, {470, 535}, {915, 360}, 1.2f},                // the loaded spoon to the mix
+    {{M::kStirringSpoon}, At::Decoration, {910, 295}, {475, 350}, 1.2f},                    // the spoon to the mix
+    {{M::kBall1Take, M::kBall2Take, M::kBall3Take, M::kBall4Take, M::kBall5Take, M::kBall6Take}, At::Decoration, {235, 355}, {600, 355}, 1.5f},  // a dough ball to the rolling place
+    {{M::kBall1Roll, M::kBall2Roll, M::kBall3Roll, M::kBall4Roll, M::kBall5Roll, M::kBall6Roll}, At::Decoration, {515, 360}, {465, 360}, 0.6f},  // tap to roll
+    {{M::kBall1ToDish, M::kBall2ToDish, M::kBall3ToDish, M::kBall4ToDish, M::kBall5ToDish, M::kBall6ToDish}, At::Decoration, {590, 365}, {975, 345}, 1.1f},  // the rolled ball to the dish
+    {{M::kFryKnob}, At::Decoration, {520, 170}, {460, 170}, 0.6f},                    // the stove knob
+    {{M::kFryOil}, At::Decoration, {105, 240}, {550, 495}, 1.2f},                    // the oil bottle to the pan
+    {{M::kPanBall2, M::kPanBall1, M::kPanBall3, M::kPanBall5, M::kPanBall6}, At::Decoration, {935, 365}, {575, 380}, 1.2f},    // a ball to the pan
+    {{M::kPanBall4}, At::Decoration, {590, 365}, {975, 345}, 1},                       // the second batch begins
+    {{M::kTongs1, M::kTongs2, M::kTongs3, M::kTongs4, M::kTongs5, M::kTongs6}, At::Decoration, {218, 507}, {565, 395}, 1.2f},  // the tongs to the balls
+    {{M::kGravyKnob}, At::Decoration, {520, 255}, {460, 255}, 0.6f},                    // the gravy stove's knob, 85 higher
+    {{M::kCloseUpKnob}, At::Decoration, {450, 300}, {390, 300}, 0.6f},                    // the knob in the close-up
+    {{M::kGravyOil}, At::Plain, {105, 240}, {550, 495}, 1.2f, At::Decoration},         // the oil bottle to the gravy pan
+    {{M::kGarlicBowl, M::kGravyOnionBowl, M::kHariMirchBowl, M::kGreenOnionCarry, M::kSoySauceBowl, M::kSchezwanSauceBowl, M::kChilliSauceBowl, M::kBlackPepperBowl, M::kGravySaltBowl, M::kWaterCup, M::kDoughSaltBowl}, At::Decoration, {915, 360}, {470, 535}, 1.2f},
+    {{M::kSlurryCup}, At::Decoration, {915, 365}, {192, 345}, 1.3f},  // the water cup to the slurry bowl
+    {{M::kSlurrySpoon}, At::Decoration, {195, 465}, {185, 335}, 0.9f},  // the spoon to the slurry
+    {{M::kSlurryBowl}, At::Decoration, {180, 325}, {568, 510}, 1.3f},  // the slurry bowl to the pan
+    {{M::kGravySpoon}, At::Decoration, {185, 375}, {568, 385}, 1.3f},  // the stirring tool to the pan
+    {{M::kFriedBallDish}, At::Decoration, {100, 315}, {180, 315}, 0.6f},  // tap the dish of fried balls
+    {{M::kServe}, At::Decoration, {338, 380}, {278, 380}, 0.6f},  // tap the pan to serve
 };
 
 // Watches the hand for one round trip of its loop between a and b (t s each
@@ -830,7 +833,7 @@ TEST_P(ManchurianHand, AtEachWaitingStepTheHandShowsTheWay) {
             if (std::find(p.steps.begin(), p.steps.end(), step) != p.steps.end()) path = &p;
         if (!path) return;
         ++checked;
-        if (step == 136) cook.until([s] { return s->serveReady; }, 7);  // the bowl comes first
+        if (step == M::kServe) cook.until([s] { return s->serveReady; }, 7);  // the bowl comes first
         cook.until([s] { return s->tutorialHand->isVisible(); }, 2.5f);  // the tong hand waits a moment
         const Vec2 a = mapped(s, path->map, path->a), b = mapped(s, path->mapB.value_or(path->map), path->b);
         const std::string miss = swingMiss(cook, s, a, b, path->t);
@@ -848,11 +851,11 @@ TEST(ManchurianFlow, TheHandStaysHiddenFromTheSixthBallToTheFryingCover) {
     Harness h;
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(46, 1, true);
+    cook.playUntil(M::kBall6ToDish, 1, true);
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(s->stepIndex, 48);
+    EXPECT_EQ(s->stepIndex, M::kFryingPopup);
     EXPECT_FALSE(cook.until([s] { return s->tutorialHand->isVisible(); }, 4.2f));
-    EXPECT_EQ(s->stepIndex, 49);
+    EXPECT_EQ(s->stepIndex, M::kFryKnob);
 }
 
 // Before each pick-up with the tongs the hand waits unseen at the tongs for
@@ -861,9 +864,11 @@ TEST(ManchurianFlow, TheTongHandWaitsUnseenAtTheTongsFirst) {
     Harness h;
     M* s = startScene(h);
     Cook cook(h, s);
-    for (int step : {65, 68, 82, 85}) {
+    const struct { M::Step laying, step; } tongs[] = {{M::kTongs1ToDish, M::kTongs2}, {M::kTongs2ToDish, M::kTongs3},
+                                                      {M::kTongs4ToDish, M::kTongs5}, {M::kTongs5ToDish, M::kTongs6}};
+    for (const auto [laying, step] : tongs) {
         SCOPED_TRACE(step);
-        cook.playUntil(step - 1, 1, true);  // the ball goes onto the dish
+        cook.playUntil(laying, 1, true);  // the ball goes onto the dish
         ASSERT_FALSE(HasFailure());
         const Vec2 tongs = s->DecorPoint(218, 507);
         ASSERT_TRUE(cook.until([&] { return s->tutorialHand->getPosition() == tongs; }, 3));
@@ -902,18 +907,18 @@ private:
     std::vector<Event> events_;
 };
 
-// The stove knob at 49: the pan slides in, then the oil bottle; only then
+// The frying stove knob tapped: the pan slides in, then the oil bottle; only then
 // does the hand point from the bottle to the pan.
 TEST(ManchurianFlow, TheFryingPanComesAndThenTheOilBottle) {
     Harness h;
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(49);
+    cook.playUntil(M::kFryKnob);
     ASSERT_FALSE(HasFailure());
     const double tapped = h.now();
     cook.tap(s->stoveKnob);
     cook.skipRow();
-    EXPECT_EQ(s->stepIndex, 50);
+    EXPECT_EQ(s->stepIndex, M::kFryPanComing);
     EXPECT_EQ(s->fryPan->getFileName(), "New_Frechfries_Pan.png");
     EXPECT_AT(s->dropTarget, s->DecorPoint(568, 511), 0.01f);
     EXPECT_NEAR(s->dropTarget->getScaleX(), 0.8f * s->scaleMin, 1e-4f);
@@ -931,32 +936,32 @@ TEST(ManchurianFlow, TheFryingPanComesAndThenTheOilBottle) {
         EXPECT_AT(s->fryPanFront, s->DecorPoint(570, 420), 0.01f);
     });
     tl.at(1.75, [&] {
-        EXPECT_EQ(s->stepIndex, 50);
+        EXPECT_EQ(s->stepIndex, M::kFryPanComing);
         EXPECT_FALSE(s->tutorialHand->isVisible());
     });
     tl.at(1.8 + kFrame, [&] {
         EXPECT_AT(s->oilBottle, s->DecorPoint(135, 260), 0.01f);
-        EXPECT_EQ(s->stepIndex, 52);
+        EXPECT_EQ(s->stepIndex, M::kFryOil);
         EXPECT_TRUE(s->tutorialHand->isVisible());
         EXPECT_TRUE(touchOn(s));
     });
     tl.run(tapped);
 }
 
-// The dish of fried balls tapped at 135: it tips over the pan, five balls
+// The dish of fried balls tapped: it tips over the pan, five balls
 // jump into the gravy, and the serving bowl comes 5.35 s after the tap.
 TEST(ManchurianFlow, TheFriedBallsAreTippedIntoTheGravyAndTheBowlComes) {
     Harness h;
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(135);
+    cook.playUntil(M::kFriedBallDish);
     ASSERT_FALSE(HasFailure());
     const float m = s->scaleMin;
     const float r0 = s->friedBallDish->getRotation();
     const double tapped = h.now();
     cook.tap(s->friedBallDish);
     cook.skipRow();
-    EXPECT_EQ(s->stepIndex, 136);
+    EXPECT_EQ(s->stepIndex, M::kServe);
     EXPECT_FALSE(s->serveReady);
 
     Timeline tl(cook, h);
@@ -969,7 +974,7 @@ TEST(ManchurianFlow, TheFriedBallsAreTippedIntoTheGravyAndTheBowlComes) {
     tl.at(4.1, [&] { EXPECT_NEAR(s->friedBallDish->getRotation(), r0, 0.01f); });
     tl.at(4.85 + kFrame, [&] { EXPECT_AT(s->friedBallDish, s->DecorPoint(-500, 489), 0.01f); });
     tl.at(5.3, [&] {
-        EXPECT_EQ(s->stepIndex, 136);
+        EXPECT_EQ(s->stepIndex, M::kServe);
         EXPECT_FALSE(s->serveReady);
         EXPECT_FALSE(s->finalBowl->isVisible());
     });
@@ -1004,7 +1009,7 @@ TEST(ManchurianFlow, TheFriedBallsAreTippedIntoTheGravyAndTheBowlComes) {
     EXPECT_FALSE(s->friedBall6->isVisible());
 
     tl.at(5.35 + kFrame, [&] {
-        EXPECT_EQ(s->stepIndex, 136);
+        EXPECT_EQ(s->stepIndex, M::kServe);
         EXPECT_TRUE(s->serveReady);
         EXPECT_TRUE(s->tutorialHand->isVisible());
         EXPECT_TRUE(s->mixedDough->isVisible());
@@ -1027,16 +1032,16 @@ TEST(ManchurianFlow, TheFriedBallsAreTippedIntoTheGravyAndTheBowlComes) {
 }
 
 // The stove lit for the gravy: the pan and the oil bottle come while the
-// step stays 91; the hand points once the bottle is there.
+// step stays kGravyStoveLit; the hand points once the bottle is there.
 TEST(ManchurianFlow, TheGravyStoveLightsAndThePanAndOilCome) {
     Harness h;
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(90, 1, true);
+    cook.playUntil(M::kCloseUpKnob, 1, true);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(cook.until([s] { return s->stoveFlame->isVisible(); }, 3));
     const double lit = h.now();  // what the lighting started moves from the next frame
-    EXPECT_EQ(s->stepIndex, 91);
+    EXPECT_EQ(s->stepIndex, M::kGravyStoveLit);
     EXPECT_FALSE(s->stoveCloseUp->isVisible());
     EXPECT_FALSE(s->closeUpKnob->isVisible());
     EXPECT_FALSE(s->closeUpKnobOn->isVisible());
@@ -1050,10 +1055,10 @@ TEST(ManchurianFlow, TheGravyStoveLightsAndThePanAndOilCome) {
     tl.at(1.0, [&] { EXPECT_TRUE(s->stoveFlame->getFileName() == "Spring_Stove1.png" ||
                                  s->stoveFlame->getFileName() == "Spring_Stove2.png"); });
     tl.at(1.2, [&] { EXPECT_AT(s->fryPan, s->DecorPoint(486, 359), 0.01f); });
-    tl.at(1.75, [&] { EXPECT_EQ(s->stepIndex, 91); });
+    tl.at(1.75, [&] { EXPECT_EQ(s->stepIndex, M::kGravyStoveLit); });
     tl.at(1.8 + kFrame, [&] {
         EXPECT_AT(s->oilBottle, s->PlainPoint(135, 260), 0.01f);
-        EXPECT_EQ(s->stepIndex, 92);
+        EXPECT_EQ(s->stepIndex, M::kGravyOil);
         EXPECT_TRUE(touchOn(s));
         EXPECT_TRUE(s->tutorialHand->isVisible());
     });
@@ -1077,25 +1082,25 @@ TEST_P(ManchurianGravyStove, TheHandFindsTheRaisedKnobAndTheOilBottleStandsWhere
     // The knob at L(169, 40) in the stove, whose picture is centred on its point.
     auto knobOf = [&](Vec2 stoveAt) { return fullplay::inParent(stoveAt, s->stove->getContentSize(), m, {169, 40}); };
 
-    cook.playUntil(49);
+    cook.playUntil(M::kFryKnob);
     ASSERT_FALSE(HasFailure());
     const Vec2 fryKnob = knobOf(D(568, 270));
     EXPECT_LE(recipe_play::worldCentre(s->stoveKnob).distance(fryKnob), 0.5f);
     const Vec2 fromKnob[2] = {D(520, 170) - fryKnob, D(460, 170) - fryKnob};
     EXPECT_EQ(swingMiss(cook, s, fryKnob + fromKnob[0], fryKnob + fromKnob[1], 0.6f), "") << "at 49";
 
-    cook.playUntil(89);
+    cook.playUntil(M::kGravyKnob);
     ASSERT_FALSE(HasFailure());
     const Vec2 gravyKnob = knobOf(D(568, 355));
     EXPECT_LE(recipe_play::worldCentre(s->stoveKnob).distance(gravyKnob), 0.5f);
     EXPECT_EQ(swingMiss(cook, s, gravyKnob + fromKnob[0], gravyKnob + fromKnob[1], 0.6f), "") << "at 89";
 
-    cook.playUntil(92);
+    cook.playUntil(M::kGravyOil);
     ASSERT_FALSE(HasFailure());
     EXPECT_AT(s->oilBottle, G(135, 260), 0.05f);
     EXPECT_EQ(swingMiss(cook, s, G(105, 240), D(550, 495), 1.2f), "") << "at 92";
     cook.tapAt(cook.view(G(135, 260)));
-    EXPECT_EQ(s->stepIndex, 93) << "the tap where the bottle stands takes it";
+    EXPECT_EQ(s->stepIndex, M::kGravyOilCarry) << "the tap where the bottle stands takes it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ManchurianGravyStove, ::testing::ValuesIn(play::kMainWindows), sizeName);
@@ -1106,9 +1111,9 @@ TEST(ManchurianFlow, TheFryingThingsLeaveAndTheGravyStoveComes) {
     Harness h;
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(87, 1, true);
+    cook.playUntil(M::kTongs6ToDish, 1, true);
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(cook.until([s] { return s->stepIndex == 89; }, 3));
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex == M::kGravyKnob; }, 3));
     const double opened = h.now() - kFrame;
     EXPECT_FALSE(touchOn(s));
     EXPECT_AT(s->stove, s->DecorPoint(568, 270), 0.01f);
@@ -1197,7 +1202,7 @@ TEST_F(ManchurianFlowShots, TheTableTheFryingAndTheFinishedBowlShowTheirThings) 
     expectShown(s->nextButton, "next button", centre(s->nextButton));
     expectShown(s->settingsButton, "settings button", centre(s->settingsButton));
 
-    cook.playUntil(60, 1, true);  // three balls in the pan
+    cook.playUntil(M::kPanBall3Carry, 1, true);  // three balls in the pan
     ASSERT_FALSE(HasFailure());
     cook.wait(4);
     save("manchurian-flow-frying.png", frame());

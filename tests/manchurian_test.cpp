@@ -48,15 +48,15 @@ TEST_P(ManchurianFullPlay, EveryStepByTouchFromThePickerToTheEndMenuAndEatingAga
     ASSERT_FALSE(HasFailure());
 
     ASSERT_TRUE(cook.eatAll());
-    EXPECT_EQ(s->stepIndex, 137);
+    EXPECT_EQ(s->stepIndex, M::kEaten);
     EXPECT_EQ(s->isMenuOpen, 1);  // the end menu
     ASSERT_TRUE(cook.until([s] { return s->eatAgainButton->isVisible() && s->eatAgainButton->getNumberOfRunningActions() == 0; }, 3));
     EXPECT_TRUE(touchOn(s));
     cook.tap(s->eatAgainButton);
-    ASSERT_EQ(s->stepIndex, 136);
+    ASSERT_EQ(s->stepIndex, M::kServe);
     EXPECT_TRUE(s->captureTexture->isVisible());
     ASSERT_TRUE(cook.eatAll());
-    EXPECT_EQ(s->stepIndex, 137);
+    EXPECT_EQ(s->stepIndex, M::kEaten);
     cook.wait(2);
 
     EXPECT_EQ(cook.steps(), expectedSteps());
@@ -66,7 +66,7 @@ TEST_P(ManchurianFullPlay, EveryStepByTouchFromThePickerToTheEndMenuAndEatingAga
     EXPECT_EQ(h.hostCalls().size() - callsBefore, recipeCalls.size());
     ASSERT_EQ(recipeCalls.size(), 1u) << ::testing::PrintToString(h.hostCalls());
     EXPECT_EQ(recipeCalls[0].first, "IntertialCall");
-    EXPECT_EQ(recipeCalls[0].second, 49);
+    EXPECT_EQ(recipeCalls[0].second, M::kFryKnob);
     EXPECT_EQ(h.currentLayerName(), "Manchurian");
     EXPECT_TRUE(parked.nothingShowed());
 }
@@ -97,20 +97,20 @@ TEST(Manchurian, TapsUnderTheLoadingCoverAreIgnored) {
     }
     EXPECT_EQ(s->isMenuOpen, 0);
     EXPECT_EQ(effects(h, "BtnSound.mp3"), 0);
-    EXPECT_EQ(s->stepIndex, 0);
+    EXPECT_EQ(s->stepIndex, M::kOverview);
     // The cover comes down at 5 s, the ingredients come, and 3 s later the next button.
     ASSERT_TRUE(cook.until([s] { return !s->loadingBackground->isVisible(); }, 1));
     EXPECT_FALSE(s->nextButton->isVisible());
     ASSERT_TRUE(cook.until([s] { return touchOn(s); }, 3.2f));
     EXPECT_TRUE(s->nextButton->isVisible());
     cook.tap(s->nextButton);
-    EXPECT_EQ(s->stepIndex, 1);
+    EXPECT_EQ(s->stepIndex, M::kOverviewLeaves);
     cook.skipRow();
 
     // The frying cover: the stove arrives under it, but its knob waits for the cover.
-    cook.playUntil(46, 1, true);
+    cook.playUntil(M::kBall6ToDish, 1, true);
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(cook.until([s] { return s->stepIndex == 49; }, 10));
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex == M::kFryKnob; }, 10));
     const double coverUp = h.now();
     EXPECT_TRUE(s->loadingBackground->isVisible());
     for (float after : {1.0f, 1.8f, 3.0f, 4.8f}) {
@@ -119,13 +119,13 @@ TEST(Manchurian, TapsUnderTheLoadingCoverAreIgnored) {
         cook.tap(s->stoveKnob);
         cook.tap(s->settingsButton);
     }
-    EXPECT_EQ(s->stepIndex, 49);
+    EXPECT_EQ(s->stepIndex, M::kFryKnob);
     EXPECT_EQ(s->isMenuOpen, 0);
     EXPECT_EQ(s->stove->getFileName(), "New_StoveOff.png");
     ASSERT_TRUE(cook.until([s] { return !s->loadingBackground->isVisible(); }, 1));
     EXPECT_TRUE(touchOn(s));
     cook.tap(s->stoveKnob);
-    EXPECT_EQ(s->stepIndex, 50);
+    EXPECT_EQ(s->stepIndex, M::kFryPanComing);
     EXPECT_EQ(s->stove->getFileName(), "New_StoveOn.png");
     EXPECT_EQ(h.countHostCalls("IntertialCall"), 1u);
 }
@@ -134,7 +134,7 @@ TEST(Manchurian, DoughStirringEndsSevenAndAHalfSecondsAfterTheFirstEntryEvenIfTh
     Harness h;
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(22);
+    cook.playUntil(M::kDoughStir);
     ASSERT_FALSE(HasFailure());
     const Vec2 over = cook.worldCentre(s->panTarget) - Vec2(-170, -30) * s->scaleMin;
     const Vec2 away = over + Vec2(0, -400) * s->scaleMin;
@@ -155,9 +155,9 @@ TEST(Manchurian, DoughStirringEndsSevenAndAHalfSecondsAfterTheFirstEntryEvenIfTh
     h.move(cook.view(away));
     h.up(cook.view(away));
     cook.until([&] { return h.now() - entered >= 7.4; }, 8);
-    EXPECT_EQ(s->stepIndex, 22);
-    ASSERT_TRUE(cook.until([s] { return s->stepIndex != 22; }, 0.3f));
-    EXPECT_EQ(s->stepIndex, 23);
+    EXPECT_EQ(s->stepIndex, M::kDoughStir);
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex != M::kDoughStir; }, 0.3f));
+    EXPECT_EQ(s->stepIndex, M::kBall1Take);
     EXPECT_NEAR(h.now() - entered, 7.5, 0.05);
     EXPECT_EQ(s->mixBowlFront->getFileName(), "Mix_Bowl_MIx6.png");
 }
@@ -166,7 +166,7 @@ TEST(Manchurian, ADoughBallRollsInFourTapsAndATapDuringTheTurnIsLost) {
     Harness h;
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(25);
+    cook.playUntil(M::kBall1Roll);
     ASSERT_FALSE(HasFailure());
     Sprite* ball = s->doughBall1;
     const char* pictures[4] = {"Make_Golla1.png", "Make_Golla2.png", "Make_Golla3.png", "Make_Golla4.png"};
@@ -179,17 +179,17 @@ TEST(Manchurian, ADoughBallRollsInFourTapsAndATapDuringTheTurnIsLost) {
         cook.wait(0.15f);
         cook.tap(ball);  // during the turn: lost
         EXPECT_EQ(s->rollTapCount, n + 1);
-        EXPECT_EQ(s->stepIndex, n < 3 ? 25 : 26);
+        EXPECT_EQ(s->stepIndex, n < 3 ? M::kBall1Roll : M::kBall1ToDish);
         ASSERT_TRUE(cook.until([s] { return touchOn(s); }, 0.6f));
         EXPECT_NEAR(ball->getRotation(), 36.0f * (n + 1), 0.01f);
     }
-    EXPECT_EQ(s->stepIndex, 26);
+    EXPECT_EQ(s->stepIndex, M::kBall1ToDish);
     EXPECT_EQ(s->dropTargetSmall->getPosition(), s->DecorPoint(970, 350));
     EXPECT_TRUE(s->tutorialHand->isVisible());
 }
 
 // Each frying batch locks touch for 15 s; then the recipe goes on.
-struct FryCase { int dropStep, frying, after; };
+struct FryCase { M::Step dropStep, frying, after; };
 class ManchurianFrying : public ::testing::TestWithParam<FryCase> {};
 
 TEST_P(ManchurianFrying, ABatchFriesFifteenSecondsWithTouchOff) {
@@ -211,7 +211,7 @@ TEST_P(ManchurianFrying, ABatchFriesFifteenSecondsWithTouchOff) {
     EXPECT_EQ(s->stepIndex, c.after);
     EXPECT_NEAR(h.now() - dropped, 15.0, 0.05);
     for (int k = 1; k <= 6; ++k) {
-        const bool batch = c.frying == 61 ? k <= 3 : k >= 4;
+        const bool batch = c.frying == M::kFirstBatchFried ? k <= 3 : k >= 4;
         if (batch) {
             EXPECT_EQ(s->doughBall(k)->getFileName(), "Fry_Golla4.png") << k;
         }
@@ -219,23 +219,26 @@ TEST_P(ManchurianFrying, ABatchFriesFifteenSecondsWithTouchOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Batches, ManchurianFrying,
-                         ::testing::Values(FryCase{60, 61, 62}, FryCase{77, 78, 79}));
+                         ::testing::Values(FryCase{M::kPanBall3Carry, M::kFirstBatchFried, M::kTongs1},
+                                           FryCase{M::kPanBall6Carry, M::kSecondBatchFrying, M::kTongs4}));
 
 TEST(Manchurian, TheStoveKnobIsFoundInTheStovesOwnSpaceWhereverTheStoveStands) {
     Harness h;
     M* s = startScene(h);
     Cook cook(h, s);
-    for (int step : {49, 89}) {
+    const struct { M::Step knob, tapped; } stoves[] = {{M::kFryKnob, M::kFryPanComing},
+                                                       {M::kGravyKnob, M::kCloseUpKnob}};
+    for (const auto [step, tapped] : stoves) {
         cook.playUntil(step);
         ASSERT_FALSE(HasFailure());
         // The knob's own numbers read as a scene point: not the knob.
         cook.tapAt(cook.view(s->stoveKnob->getPosition()));
         EXPECT_EQ(s->stepIndex, step);
         cook.tap(s->stoveKnob);
-        EXPECT_EQ(s->stepIndex, step + 1) << "stove at " << s->stove->getPositionX() << "," << s->stove->getPositionY();
+        EXPECT_EQ(s->stepIndex, tapped) << "stove at " << s->stove->getPositionX() << "," << s->stove->getPositionY();
         cook.skipRow();
     }
-    EXPECT_TRUE(s->stoveCloseUp->isVisible());  // 89 opens the close-up
+    EXPECT_TRUE(s->stoveCloseUp->isVisible());  // the gravy stove's knob opens the close-up
 }
 
 TEST(Manchurian, TheTwoGravyStirringsAreToldApartByTheWaterCupsTag) {
@@ -246,7 +249,7 @@ TEST(Manchurian, TheTwoGravyStirringsAreToldApartByTheWaterCupsTag) {
     auto over = [&] { return cook.worldCentre(s->dropTargetSmall) - offset * s->scaleMin; };
     auto away = [&] { return over() + Vec2(0, 420) * s->scaleMin; };
 
-    cook.playUntil(134, 1);
+    cook.playUntil(M::kGravyStir, 1);
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(s->waterCup->getTag(), 1);
     h.down(cook.centreOf(s->spoon));
@@ -254,16 +257,16 @@ TEST(Manchurian, TheTwoGravyStirringsAreToldApartByTheWaterCupsTag) {
     EXPECT_EQ(s->spoon->getFileName(), "Use_tool1.png");
     h.move(cook.view(over()));
     EXPECT_EQ(s->spoon->getFileName(), "Use_tool2.png");
-    EXPECT_EQ(s->stepIndex, 134);
+    EXPECT_EQ(s->stepIndex, M::kGravyStir);
     EXPECT_TRUE(s->mixBowlFront->isVisible());  // without water the pan picture shows
     EXPECT_EQ(s->mixBowlFront->getFileName(), "New_Manchurian_Pan_MIx1_1.png");
     h.up(cook.view(over()));
-    ASSERT_TRUE(cook.until([s] { return s->stepIndex != 134; }, 7));
-    EXPECT_EQ(s->stepIndex, 121);  // the water cup comes
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex != M::kGravyStir; }, 7));
+    EXPECT_EQ(s->stepIndex, M::kWaterCup);  // the water cup comes
     EXPECT_EQ(s->waterCup->getTag(), 2);
     cook.skipRow();
 
-    cook.playUntil(134);  // the next one: the second stirring
+    cook.playUntil(M::kGravyStir);  // the next one: the second stirring
     ASSERT_FALSE(HasFailure());
     h.down(cook.centreOf(s->spoon));
     h.move(cook.view(away()));
@@ -273,8 +276,8 @@ TEST(Manchurian, TheTwoGravyStirringsAreToldApartByTheWaterCupsTag) {
     EXPECT_FALSE(s->mixBowlFront->isVisible());  // with water the pan's mix takes over
     h.up(cook.view(over()));
     const double start = h.now();
-    ASSERT_TRUE(cook.until([s] { return s->stepIndex != 134; }, 13));
-    EXPECT_EQ(s->stepIndex, 135);  // the fried balls come
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex != M::kGravyStir; }, 13));
+    EXPECT_EQ(s->stepIndex, M::kFriedBallDish);  // the fried balls come
     EXPECT_NEAR(h.now() - start, 11.7, 0.1);
 }
 
@@ -302,9 +305,9 @@ TEST(Manchurian, EightBitesEatTheDishThenEatAgainFillsItAgain) {
     cook.tapAt(cook.view(Vec2((a.getMidX() + b.getMidX()) / 2, (a.getMidY() + b.getMidY()) / 2)));
     EXPECT_EQ(s->eatSpotN(8)->getTag(), 1);
     for (int k = 2; k <= 7; ++k) ASSERT_TRUE(cook.biteSpot(k)) << k;
-    EXPECT_EQ(s->stepIndex, 136);
+    EXPECT_EQ(s->stepIndex, M::kServe);
     ASSERT_TRUE(cook.biteSpot(8));
-    EXPECT_EQ(s->stepIndex, 137);
+    EXPECT_EQ(s->stepIndex, M::kEaten);
     EXPECT_EQ(s->eatSpotN(2)->getTag(), 3);
     EXPECT_EQ(s->isMenuOpen, 1);
     EXPECT_FALSE(s->captureTexture->isVisible());
@@ -313,12 +316,12 @@ TEST(Manchurian, EightBitesEatTheDishThenEatAgainFillsItAgain) {
     EXPECT_EQ(s->eatAgainButton->getPosition(), s->PlainPoint(568, 350));
 
     cook.tap(s->eatAgainButton);
-    EXPECT_EQ(s->stepIndex, 136);
+    EXPECT_EQ(s->stepIndex, M::kServe);
     EXPECT_TRUE(s->captureTexture->isVisible());
     EXPECT_EQ(s->eatAgainButton->getPosition(), s->PlainPoint(568, 750));
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(s->eatSpotN(k)->getTag(), 1);
     ASSERT_TRUE(cook.eatAll());
-    EXPECT_EQ(s->stepIndex, 137);
+    EXPECT_EQ(s->stepIndex, M::kEaten);
 }
 
 // The drop-down at steps where the game waits for the player.
@@ -329,7 +332,7 @@ TEST_P(ManchurianDropDown, ButtonsWorkAndLeaveTheStepAlone) {
     Harness h;
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(step == 136 ? -1 : step);
+    cook.playUntil(step == M::kServe ? -1 : step);
     ASSERT_FALSE(HasFailure());
     const size_t calls = h.hostCalls().size();
     auto open = [&] {
@@ -365,7 +368,8 @@ TEST_P(ManchurianDropDown, ButtonsWorkAndLeaveTheStepAlone) {
     EXPECT_EQ(h.currentLayerName(), "LevelScreen");
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, ManchurianDropDown, ::testing::Values(2, 25, 53, 90, 121, 136));
+INSTANTIATE_TEST_SUITE_P(Steps, ManchurianDropDown, ::testing::Values(M::kCarrotBowl, M::kBall1Roll, M::kFryOilCarry,
+                                                                     M::kCloseUpKnob, M::kWaterCup, M::kServe));
 
 // The pan is served only once the serving bowl stands beside it; the hand
 // then points at it, and nothing of the pan is left once it is served.
@@ -373,10 +377,10 @@ TEST(Manchurian, TheServeTapWaitsForTheBowlAndLeavesNoStrayPan) {
     Harness h;
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(135);
+    cook.playUntil(M::kFriedBallDish);
     ASSERT_FALSE(HasFailure());
     cook.tap(s->friedBallDish);
-    EXPECT_EQ(s->stepIndex, 136);
+    EXPECT_EQ(s->stepIndex, M::kServe);
     const Vec2 panAt = s->fryPan->getPosition();
     for (int i = 0; i < 5; ++i) {
         cook.wait(1);
@@ -405,13 +409,13 @@ TEST(Manchurian, TheFriedBallDishTappedWhileSlidingInTipsWithoutAnEarlyHand) {
     Harness h;
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(134, 2, true);
+    cook.playUntil(M::kGravyStir, 2, true);
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(cook.until([s] { return s->stepIndex == 135; }, 1));
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex == M::kFriedBallDish; }, 1));
     cook.wait(0.3f);
     ASSERT_TRUE(touchOn(s));
     cook.tap(s->friedBallDish);
-    ASSERT_EQ(s->stepIndex, 136);
+    ASSERT_EQ(s->stepIndex, M::kServe);
     ASSERT_TRUE(cook.until([s] { return s->tutorialHand->isVisible(); }, 7));
     EXPECT_TRUE(s->serveReady);
 }
@@ -421,7 +425,7 @@ TEST(Manchurian, NoBiteBeforeTheDishIsServed) {
     Harness h;
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(136);
+    cook.playUntil(M::kServe);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(cook.until([s] { return s->serveReady; }, 7));
     cook.wait(1);
@@ -471,7 +475,7 @@ TEST_F(ManchurianShots, TheTableTheFryingAndTheFinishedBowl) {
     for (Sprite* bowl : {s->carrotBowl, s->cabbageBowl, s->cornFlourBowl, s->refinedFlourBowl, s->oilBottle})
         EXPECT_GT(at(px, bowl->getPosition()).diff(empty), 16) << "a bowl on the table";
 
-    cook.playUntil(60, 1, true);
+    cook.playUntil(M::kPanBall3Carry, 1, true);
     ASSERT_FALSE(HasFailure());
     cook.wait(4);
     px = shot("manchurian-frying.png");

@@ -42,13 +42,13 @@ void waitUntilTime(Cook& cook, Harness& h, double from, double seconds) {
 
 struct Pour {
     const char* name;
-    int step;                  // the drag's step
+    M::Step step;              // the drag's step
     Sprite* M::*tool;          // carried
     Sprite* M::*target;        // its drop target
     Vec2 offset;               // probe offset from the finger, design units
-    int dropped;               // stepIndex right after the drop
+    M::Step dropped;           // stepIndex right after the drop
     float seconds;             // until the recipe goes on
-    int next;                  // stepIndex then
+    M::Step next;              // stepIndex then
     Sprite* M::*shows;         // what the child sees arrive
     std::vector<std::string> pieces;  // chopped pieces falling meanwhile, pieces 1 to 5
     Sprite* M::*stream;        // a stream pouring meanwhile
@@ -62,46 +62,46 @@ const std::vector<std::string> kOnion{"Onion_2.png", "Onion_3.png", "Onion_5.png
 std::vector<Pour> pours() {
     const Vec2 bowl{-80, 0}, spoonTip{-170, -30}, shaker{0, 100}, cup{0, 80};
     return {
-        {"carrot", 3, &M::carrotBowl, &M::dropTarget, bowl, 4, 2.5f, 5, &M::mixCarrot, {}, nullptr, {}, 0, 0},
-        {"cabbage", 6, &M::cabbageBowl, &M::dropTarget, bowl, 7, 2.5f, 8, &M::mixCabbage, {}, nullptr, {}, 0, 0},
-        {"greenChili", 8, &M::greenChiliBowl, &M::dropTarget, bowl, 9, 4, 10, &M::mixGreenChili,
+        {"carrot", M::kCarrotCarry, &M::carrotBowl, &M::dropTarget, bowl, M::kCarrotPoured, 2.5f, M::kCabbageBowl, &M::mixCarrot, {}, nullptr, {}, 0, 0},
+        {"cabbage", M::kCabbageCarry, &M::cabbageBowl, &M::dropTarget, bowl, M::kCabbagePoured, 2.5f, M::kGreenChiliCarry, &M::mixCabbage, {}, nullptr, {}, 0, 0},
+        {"greenChili", M::kGreenChiliCarry, &M::greenChiliBowl, &M::dropTarget, bowl, M::kGreenChiliPoured, 4, M::kOnionBowl, &M::mixGreenChili,
          {"Veriv_capsicum2.png", "Veriv_capsicum5.png", "Veriv_capsicum2.png", "Veriv_capsicum5.png",
           "Veriv_capsicum2.png"},
          nullptr, {}, 0, 0},
-        {"onion", 11, &M::onionBowl, &M::dropTarget, bowl, 12, 4, 13, &M::mixOnion, kOnion, nullptr, {}, 0, 0},
-        {"cornFlour", 15, &M::spoon, &M::dropTarget, spoonTip, 16, 4, 17, &M::mixCornFlour, {}, nullptr, {}, 0, 0},
-        {"refinedFlour", 19, &M::spoon, &M::dropTarget, spoonTip, 2000, 4, 2001, &M::mixRefinedFlour, {}, nullptr,
+        {"onion", M::kOnionCarry, &M::onionBowl, &M::dropTarget, bowl, M::kOnionPoured, 4, M::kCornFlourSpoon, &M::mixOnion, kOnion, nullptr, {}, 0, 0},
+        {"cornFlour", M::kCornFlourTip, &M::spoon, &M::dropTarget, spoonTip, M::kCornFlourTipped, 4, M::kRefinedFlourSpoon, &M::mixCornFlour, {}, nullptr, {}, 0, 0},
+        {"refinedFlour", M::kRefinedFlourTip, &M::spoon, &M::dropTarget, spoonTip, M::kRefinedFlourTipped, 4, M::kDoughSaltBowl, &M::mixRefinedFlour, {}, nullptr,
          {}, 0, 0},
-        {"salt", 2002, &M::saltBowl, &M::dropTarget, shaker, 2003, 5, 21, &M::mixSalt, {}, nullptr, {}, 0, 0},
-        {"oil", 53, &M::oilBottle, &M::dropTarget, shaker, 54, 5, 55, &M::panOil, {}, &M::oilStream,
+        {"salt", M::kDoughSaltCarry, &M::saltBowl, &M::dropTarget, shaker, M::kDoughSaltPoured, 5, M::kStirringSpoon, &M::mixSalt, {}, nullptr, {}, 0, 0},
+        {"oil", M::kFryOilCarry, &M::oilBottle, &M::dropTarget, shaker, M::kFryOilPoured, 5, M::kPanBall2, &M::panOil, {}, &M::oilStream,
          {"Noodles_Oil1 copy.png", "Noodles_Oil2 copy.png"}, 0, 5},
-        {"gravyOil", 93, &M::oilBottle, &M::dropTarget, shaker, 94, 5, 95, &M::panOil, {}, &M::oilStream,
+        {"gravyOil", M::kGravyOilCarry, &M::oilBottle, &M::dropTarget, shaker, M::kGravyOilPoured, 5, M::kGravyOilGone, &M::panOil, {}, &M::oilStream,
          {"Noodles_Oil1.png", "Noodles_Oil2.png"}, 0, 5},
-        {"garlic", 97, &M::garlicBowl, &M::dropTarget, bowl, 98, 4, 99, &M::mixGarlic,
+        {"garlic", M::kGarlicCarry, &M::garlicBowl, &M::dropTarget, bowl, M::kGarlicPoured, 4, M::kGravyOnionBowl, &M::mixGarlic,
          {"Past_garlic1.png", "Past_garlic2.png", "Past_garlic3.png", "Past_garlic1.png", "Past_garlic2.png"},
          nullptr, {}, 0, 0},
-        {"gravyOnion", 100, &M::onionBowl, &M::dropTarget, bowl, 101, 4, 102, &M::mixOnion, kOnion, nullptr, {}, 0,
+        {"gravyOnion", M::kGravyOnionCarry, &M::onionBowl, &M::dropTarget, bowl, M::kGravyOnionPoured, 4, M::kHariMirchBowl, &M::mixOnion, kOnion, nullptr, {}, 0,
          0},
-        {"hariMirch", 103, &M::hariMirchBowl, &M::dropTarget, bowl, 104, 4, 105, &M::mixHariMirch,
+        {"hariMirch", M::kHariMirchCarry, &M::hariMirchBowl, &M::dropTarget, bowl, M::kHariMirchPoured, 4, M::kGreenOnionCarry, &M::mixHariMirch,
          {"Hari_mirch1.png", "Hari_mirch2.png", "Hari_mirch3.png", "Hari_mirch1.png", "Hari_mirch2.png"}, nullptr,
          {}, 0, 0},
-        {"greenOnion", 105, &M::onionBowl, &M::dropTarget, bowl, 106, 4, 107, &M::mixGreenOnion,
+        {"greenOnion", M::kGreenOnionCarry, &M::onionBowl, &M::dropTarget, bowl, M::kGreenOnionPoured, 4, M::kSoySauceBowl, &M::mixGreenOnion,
          {"Onion1_1.png", "Onion1_2.png", "Onion1_3.png", "Onion1_2.png", "Onion1_1.png"}, nullptr, {}, 0, 0},
-        {"soySauce", 108, &M::soySauceBowl, &M::dropTarget, bowl, 109, 4, 110, &M::mixSoySauce, {}, &M::pourStream,
+        {"soySauce", M::kSoySauceCarry, &M::soySauceBowl, &M::dropTarget, bowl, M::kSoySaucePoured, 4, M::kSchezwanSauceBowl, &M::mixSoySauce, {}, &M::pourStream,
          {"Noodles_Soy_Souce1.png", "Noodles_Soy_Souce2.png", "Noodles_Soy_Souce3.png"}, 0.1f, 3.1f},
-        {"schezwanSauce", 111, &M::schezwanSauceBowl, &M::dropTarget, bowl, 112, 4, 113, &M::mixSchezwanSauce, {},
+        {"schezwanSauce", M::kSchezwanSauceCarry, &M::schezwanSauceBowl, &M::dropTarget, bowl, M::kSchezwanSaucePoured, 4, M::kChilliSauceBowl, &M::mixSchezwanSauce, {},
          &M::pourStream, {"Souce_Soy_Dhar_1.png", "Souce_Soy_Dhar_2.png", "Souce_Soy_Dhar_3.png"}, 0.1f, 3.1f},
-        {"tomatoSauce", 114, &M::schezwanSauceBowl, &M::dropTarget, bowl, 115, 4, 116, &M::mixTomatoSauce, {},
+        {"tomatoSauce", M::kChilliSauceCarry, &M::schezwanSauceBowl, &M::dropTarget, bowl, M::kChilliSaucePoured, 4, M::kBlackPepperBowl, &M::mixTomatoSauce, {},
          &M::pourStream,
          {"Souce_Soy_Dhar_1Chilli.png", "Souce_Soy_Dhar_2Chilli.png", "Souce_Soy_Dhar_3Chilli.png"}, 0.1f, 3.1f},
-        {"blackPepper", 117, &M::blackPepperBowl, &M::dropTarget, bowl, 117, 4, 118, &M::mixGaramMasala, {}, nullptr,
+        {"blackPepper", M::kBlackPepperCarry, &M::blackPepperBowl, &M::dropTarget, bowl, M::kBlackPepperCarry, 4, M::kGravySaltBowl, &M::mixGaramMasala, {}, nullptr,
          {}, 0, 0},
-        {"gravySalt", 119, &M::saltBowl, &M::dropTarget, shaker, 120, 4, 133, &M::mixSaltB, {}, nullptr, {}, 0, 0},
-        {"waterIntoPan", 122, &M::waterCup, &M::dropTarget, cup, 123, 4, 124, &M::mixWater, {}, &M::pourStream,
+        {"gravySalt", M::kGravySaltCarry, &M::saltBowl, &M::dropTarget, shaker, M::kGravySaltPoured, 4, M::kGravySpoon, &M::mixSaltB, {}, nullptr, {}, 0, 0},
+        {"waterIntoPan", M::kWaterCarry, &M::waterCup, &M::dropTarget, cup, M::kWaterPoured, 4, M::kSlurryCup, &M::mixWater, {}, &M::pourStream,
          kWater, 0.1f, 3.1f},
-        {"waterIntoSlurry", 125, &M::waterCup, &M::dropTarget, cup, 126, 4, 127, &M::slurryWater, {},
+        {"waterIntoSlurry", M::kSlurryCupCarry, &M::waterCup, &M::dropTarget, cup, M::kSlurryCupPoured, 4, M::kSlurrySpoon, &M::slurryWater, {},
          &M::pourStream, kWater, 0.1f, 3.1f},
-        {"slurry", 131, &M::slurryBowl, &M::dropTarget, {80, 0}, 132, 4, 133, &M::mixVinegar, {}, &M::pourStream,
+        {"slurry", M::kSlurryCarry, &M::slurryBowl, &M::dropTarget, {80, 0}, M::kSlurryPoured, 4, M::kGravySpoon, &M::mixVinegar, {}, &M::pourStream,
          kWater, 0, 3.1f},
     };
 }
@@ -233,7 +233,7 @@ TEST_P(ManchurianWindow, TheCarriedBowlFollowsAnyFingerAndOnlyTheProbeCountsForT
     Harness h(GetParam());
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(2);
+    cook.playUntil(M::kCarrotBowl);
     ASSERT_FALSE(HasFailure());
     // Before its tap the bowl does not follow the finger.
     const Vec2 home = s->carrotBowl->getPosition();
@@ -245,7 +245,7 @@ TEST_P(ManchurianWindow, TheCarriedBowlFollowsAnyFingerAndOnlyTheProbeCountsForT
     h.up(elsewhere);
     EXPECT_EQ(s->carrotBowl->getPosition(), home);
     cook.tap(s->carrotBowlFront);
-    ASSERT_EQ(s->stepIndex, 3);
+    ASSERT_EQ(s->stepIndex, M::kCarrotCarry);
     cook.skipRow();
 
     // A touch that began anywhere brings the bowl to the finger; lifting leaves it there.
@@ -256,7 +256,7 @@ TEST_P(ManchurianWindow, TheCarriedBowlFollowsAnyFingerAndOnlyTheProbeCountsForT
     h.up(elsewhere);
     h.step(30);
     EXPECT_TRUE(near(s->carrotBowl->getPosition(), underFinger(s, elsewhere)));
-    EXPECT_EQ(s->stepIndex, 3);
+    EXPECT_EQ(s->stepIndex, M::kCarrotCarry);
 
     // The bowl's own picture over the target is not enough: the probe, 80 left of the finger, must be.
     const float m = s->scaleMin;
@@ -269,24 +269,24 @@ TEST_P(ManchurianWindow, TheCarriedBowlFollowsAnyFingerAndOnlyTheProbeCountsForT
     h.down(bowlOverTarget);
     h.move(bowlOverTarget);
     EXPECT_TRUE(s->carrotBowl->getBoundingBox().intersectsRect(target));
-    EXPECT_EQ(s->stepIndex, 3);
+    EXPECT_EQ(s->stepIndex, M::kCarrotCarry);
     EXPECT_TRUE(touchOn(s));
     // Four design units further left the probe touches it, and the carrot goes in.
     h.move(cook.view(s->convertToWorldSpace(Vec2(x - 4 * m, target.getMidY()))));
-    EXPECT_EQ(s->stepIndex, 4);
+    EXPECT_EQ(s->stepIndex, M::kCarrotPoured);
     EXPECT_FALSE(touchOn(s));
     EXPECT_TRUE(near(s->carrotBowl->getPosition(), s->DecorPoint(747, 533)));  // tipped over the mixing bowl
     h.up(bowlOverTarget);
 
     // Waiting for the cabbage's tap, a drag moves nothing.
-    ASSERT_TRUE(cook.until([s] { return s->stepIndex == 5 && touchOn(s); }, 5));
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex == M::kCabbageBowl && touchOn(s); }, 5));
     cook.skipRow();
     const Vec2 cabbageAt = s->cabbageBowl->getPosition();
     h.down(corner);
     h.move(elsewhere);
     h.up(elsewhere);
     EXPECT_EQ(s->cabbageBowl->getPosition(), cabbageAt);
-    EXPECT_EQ(s->stepIndex, 5);
+    EXPECT_EQ(s->stepIndex, M::kCabbageBowl);
 }
 
 // A tool in the finger keeps the tutorial hand away, and a bowl taken while
@@ -295,11 +295,11 @@ TEST_P(ManchurianWindow, AToolInTheFingerKeepsTheHandAwayAndItsSlideStops) {
     Harness h(GetParam());
     M* s = startScene(h);
     Cook cook(h, s, true);
-    cook.playUntil(2);  // touch comes on with the mixing bowl, before the carrot has arrived
+    cook.playUntil(M::kCarrotBowl);  // touch comes on with the mixing bowl, before the carrot has arrived
     ASSERT_FALSE(HasFailure());
     ASSERT_GT(s->carrotBowl->getNumberOfRunningActions(), 0u);
     cook.tap(s->carrotBowlFront);
-    ASSERT_EQ(s->stepIndex, 3);
+    ASSERT_EQ(s->stepIndex, M::kCarrotCarry);
     cook.skipRow();
     const Vec2 finger = cook.centreOf(s->carrotBowlFront) + Vec2(0, 40);
     h.down(finger);
@@ -312,15 +312,15 @@ TEST_P(ManchurianWindow, AToolInTheFingerKeepsTheHandAwayAndItsSlideStops) {
     h.up(finger);
 
     // The scooped spoon stays in the finger while its flour settles: no hand shows over it.
-    cook.playUntil(14);
+    cook.playUntil(M::kCornFlourScoop);
     ASSERT_FALSE(HasFailure());
     cook.skipRow();
     const Vec2 scoop = cook.view(cook.fingerFor(s->dropTargetSmall, {-170, -30}));
     h.down(cook.centreOf(s->spoon));
     Vec2 last;
-    recipe_play::moveAlong(h, cook.centreOf(s->spoon), scoop, 20, [s] { return s->stepIndex == 15; }, [] {}, last,
+    recipe_play::moveAlong(h, cook.centreOf(s->spoon), scoop, 20, [s] { return s->stepIndex == M::kCornFlourTip; }, [] {}, last,
                            true);
-    ASSERT_EQ(s->stepIndex, 15);
+    ASSERT_EQ(s->stepIndex, M::kCornFlourTip);
     for (int i = 0; i < 90; ++i) {
         h.move(scoop + Vec2(float(i % 3), 0));
         EXPECT_FALSE(s->tutorialHand->isVisible()) << "frame " << i;
@@ -336,7 +336,8 @@ TEST_P(ManchurianWindow, AToolInTheFingerKeepsTheHandAwayAndItsSlideStops) {
 // none shows once the tool is carried on to its drop.
 struct EarlyCatch {
     const char* name;
-    int step;              // the step whose tool slides in
+    M::Step step;          // the step whose tool slides in
+    M::Step taken;         // the step its tap opens
     Sprite* M::*tool;      // tapped and carried
     float due;             // s after the step opens, when its hint shows
     Vec2 handA, handB;     // the hint's way, design points
@@ -363,7 +364,7 @@ TEST_P(ManchurianEarlyCatch, TheHintStillComesAndShowsOnceTheToolIsLetGo) {
     const Vec2 from = recipe_play::worldCentre(tool), shortOf = from + Vec2(-40, 0) * m;
     h.down(cook.view(from));
     const int taken = s->stepIndex;
-    EXPECT_EQ(taken, c.step + 1);
+    EXPECT_EQ(taken, c.taken);
     Vec2 at = from;
     for (int i = 1; i <= 10; ++i) {
         at = from + (shortOf - from) * (i / 10.0f);
@@ -411,11 +412,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(
             // The carrot lands 1.15 s after its step opens; touch came back with the mixing bowl at 0.8 s.
-            EarlyCatch{"carrot", 2, &M::carrotBowlFront, 1.15f, {873, 347}, {460, 550}, {468, 545}, {-80, 0}},
+            EarlyCatch{"carrot", M::kCarrotBowl, M::kCarrotCarry, &M::carrotBowlFront, 1.15f, {873, 347}, {460, 550}, {468, 545}, {-80, 0}},
             // The garlic slides in 0.9 s with touch on.
-            EarlyCatch{"garlic", 96, &M::garlicBowl, 0.9f, {915, 360}, {470, 535}, {568, 511}, {-80, 0}},
+            EarlyCatch{"garlic", M::kGarlicBowl, M::kGarlicCarry, &M::garlicBowl, 0.9f, {915, 360}, {470, 535}, {568, 511}, {-80, 0}},
             // The tongs go back 0.35 s, then their hint waits 1.2 s unseen; the drop is the pick of ball 2.
-            EarlyCatch{"tongs", 65, &M::foodTong0, 1.55f, {218, 507}, {565, 395}, {468, 425}, {-80, -60}}),
+            EarlyCatch{"tongs", M::kTongs2, M::kTongs2ToBall, &M::foodTong0, 1.55f, {218, 507}, {565, 395}, {468, 425}, {-80, -60}}),
         ::testing::Values(LetGo::AtOnce, LetGo::AfterTheHint, LetGo::AtTheDrop), ::testing::ValuesIn(play::kMainWindows)),
     [](const ::testing::TestParamInfo<std::tuple<EarlyCatch, LetGo, Size>>& i) {
         const LetGo g = std::get<1>(i.param);
@@ -426,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- the flour spoon
 
-struct Scoop { int tapStep; const char* onSpoon; Sprite* M::*inBowl; };
+struct Scoop { M::Step tapStep, scoop, tip; const char* onSpoon; Sprite* M::*inBowl; };
 class ManchurianScoop : public ::testing::TestWithParam<std::tuple<Scoop, Size>> {};
 
 TEST_P(ManchurianScoop, TheSpoonTapLoadsTheFlourAndTheScoopFillsTheSpoon) {
@@ -437,13 +438,13 @@ TEST_P(ManchurianScoop, TheSpoonTapLoadsTheFlourAndTheScoopFillsTheSpoon) {
     cook.playUntil(c.tapStep);
     ASSERT_FALSE(HasFailure());
     cook.tap(s->spoon);
-    ASSERT_EQ(s->stepIndex, c.tapStep + 1);
+    ASSERT_EQ(s->stepIndex, c.scoop);
     EXPECT_EQ(s->spoonCornFlour->getFileName(), c.onSpoon);
     EXPECT_TRUE(s->tutorialHand->isVisible());  // tapped and let go: the spoon is not in the finger
     cook.skipRow();
     double scooped = -1;
     ASSERT_TRUE(cook.dragOnto(s->spoon, s->dropTargetSmall, {-170, -30}, [&] {
-        if (scooped < 0 && s->stepIndex == c.tapStep + 2) scooped = h.now();
+        if (scooped < 0 && s->stepIndex == c.tip) scooped = h.now();
         return scooped >= 0;
     }));
     cook.skipRow();
@@ -455,14 +456,14 @@ TEST_P(ManchurianScoop, TheSpoonTapLoadsTheFlourAndTheScoopFillsTheSpoon) {
     EXPECT_NEAR(s->spoonCornFlour->getScaleX(), 1, 0.01);
     EXPECT_NEAR(s->spoonCornFlour->getScaleY(), 0.9, 0.01);
     EXPECT_NEAR((s->*c.inBowl)->getScaleX(), 0.75, 0.01);
-    EXPECT_EQ(s->stepIndex, c.tapStep + 2);
+    EXPECT_EQ(s->stepIndex, c.tip);
     EXPECT_TRUE(cook.until([s] { return s->tutorialHand->isVisible(); }, 0.5f));  // now over the mixing bowl
 }
 
 INSTANTIATE_TEST_SUITE_P(Flours, ManchurianScoop,
                          ::testing::Combine(::testing::Values(
-                                                Scoop{13, "Spoon_CornFloar.png", &M::cornFlourInBowl},
-                                                Scoop{17, "Spoon_RefiendFloar.png", &M::refinedFlourInBowl}),
+                                                Scoop{M::kCornFlourSpoon, M::kCornFlourScoop, M::kCornFlourTip, "Spoon_CornFloar.png", &M::cornFlourInBowl},
+                                                Scoop{M::kRefinedFlourSpoon, M::kRefinedFlourScoop, M::kRefinedFlourTip, "Spoon_RefiendFloar.png", &M::refinedFlourInBowl}),
                                             ::testing::ValuesIn(kWindows)),
                          [](const ::testing::TestParamInfo<std::tuple<Scoop, Size>>& i) {
                              return std::to_string(std::get<0>(i.param).tapStep) + "_" +
@@ -474,20 +475,20 @@ TEST_P(ManchurianWindow, AfterTheCornFlourTheSpoonWaitsForTheRefinedFlourBowl) {
     Harness h(GetParam());
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(15, 1, true);
+    cook.playUntil(M::kCornFlourTip, 1, true);
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(cook.until([s] { return s->stepIndex == 17; }, 5));
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex == M::kRefinedFlourSpoon; }, 5));
     const double opened = h.now();
     while (!touchOn(s) && h.now() - opened < 3) {
         cook.tap(s->spoon);  // the spoon slides back in: tapping it does nothing yet
-        EXPECT_EQ(s->stepIndex, 17);
+        EXPECT_EQ(s->stepIndex, M::kRefinedFlourSpoon);
     }
     ASSERT_TRUE(touchOn(s));
     EXPECT_TRUE(near(s->refinedFlourBowl->getPosition(), s->DecorPoint(930, 355)));
     EXPECT_TRUE(near(s->spoon->getPosition(), s->DecorPoint(903, 175)));
     EXPECT_TRUE(s->tutorialHand->isVisible());
     cook.tap(s->spoon);
-    EXPECT_EQ(s->stepIndex, 18);
+    EXPECT_EQ(s->stepIndex, M::kRefinedFlourScoop);
 }
 
 // --- the dough balls
@@ -498,26 +499,26 @@ TEST_P(ManchurianWindow, TheMixingBowlEmptiesBallByBallAndVanishesWithTheLast) {
     Cook cook(h, s);
     const float left[6] = {0.78f, 0.72f, 0.65f, 0.57f, 0.49f, 0};
     for (int k = 1; k <= 6; ++k) {
-        const int take = 23 + 4 * (k - 1);
+        const M::Step take = kBallSteps[k - 1].take;
         cook.playUntil(take);
         ASSERT_FALSE(HasFailure());
         EXPECT_EQ(s->doughBall(k)->getOpacity(), 0) << "ball " << k << " before it is taken";
         cook.tap(s->doughBall(k));
         cook.skipRow();
-        EXPECT_EQ(s->stepIndex, take + 1);
+        EXPECT_EQ(s->stepIndex, kBallSteps[k - 1].toRolling);
         EXPECT_EQ(s->doughBall(k)->getOpacity(), 255);
         EXPECT_NEAR(s->mixBowlFront->getScaleX(), left[k - 1] * s->scaleMin, 1e-4) << "ball " << k;
         EXPECT_GT(s->doughBall(k)->getLocalZOrder(), s->mixBowlFront->getLocalZOrder());
     }
     // The first trip of the last ball: to the rolling place.
-    cook.playUntil(44, 1, true);
+    cook.playUntil(M::kBall6ToRolling, 1, true);
     ASSERT_FALSE(HasFailure());
     EXPECT_TRUE(near(s->doughBall6->getPosition(), s->DecorPoint(600, 365)));
-    EXPECT_EQ(s->stepIndex, 45);
+    EXPECT_EQ(s->stepIndex, M::kBall6Roll);
 }
 
 // Balls into the pan: ball 2 and ball 4 go in quietly, the others sizzle; the next one pulses.
-struct PanDrop { int step; int ball; bool sizzles; int pulses; Vec2 at; };
+struct PanDrop { M::Step step; int ball; bool sizzles; int pulses; Vec2 at; M::Step next; };
 class ManchurianPanDrop : public ::testing::TestWithParam<std::tuple<PanDrop, Size>> {};
 
 TEST_P(ManchurianPanDrop, EachBallLandsInThePanAndTheNextOnePulses) {
@@ -530,7 +531,7 @@ TEST_P(ManchurianPanDrop, EachBallLandsInThePanAndTheNextOnePulses) {
     const int before = effects(h, "Frying_Food.mp3");
     cook.playUntil(c.step, 1, true);
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(s->stepIndex, c.step + 1);
+    EXPECT_EQ(s->stepIndex, c.next);
     EXPECT_EQ(effects(h, "Frying_Food.mp3") - before, c.sizzles ? 1 : 0);
     EXPECT_TRUE(near(s->doughBall(c.ball)->getPosition(), s->DecorPoint(c.at.x, c.at.y)));
     if (c.pulses) {
@@ -574,9 +575,12 @@ TEST_P(ManchurianPanDrop, EachBallLandsInThePanAndTheNextOnePulses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Batches, ManchurianPanDrop,
-    ::testing::Combine(::testing::Values(PanDrop{56, 2, false, 1, {468, 425}}, PanDrop{58, 1, true, 3, {565, 390}},
-                                         PanDrop{60, 3, true, 0, {660, 440}}, PanDrop{73, 4, false, 5, {468, 425}},
-                                         PanDrop{75, 5, true, 6, {565, 390}}, PanDrop{77, 6, true, 0, {660, 440}}),
+    ::testing::Combine(::testing::Values(PanDrop{M::kPanBall2Carry, 2, false, 1, {468, 425}, M::kPanBall1},
+                                         PanDrop{M::kPanBall1Carry, 1, true, 3, {565, 390}, M::kPanBall3},
+                                         PanDrop{M::kPanBall3Carry, 3, true, 0, {660, 440}, M::kFirstBatchFried},
+                                         PanDrop{M::kPanBall4Carry, 4, false, 5, {468, 425}, M::kPanBall5},
+                                         PanDrop{M::kPanBall5Carry, 5, true, 6, {565, 390}, M::kPanBall6},
+                                         PanDrop{M::kPanBall6Carry, 6, true, 0, {660, 440}, M::kSecondBatchFrying}),
                        ::testing::ValuesIn(kWindows)),
     [](const ::testing::TestParamInfo<std::tuple<PanDrop, Size>>& i) {
         return std::to_string(std::get<0>(i.param).step) + "_" + windowName(std::get<1>(i.param));
@@ -584,7 +588,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- the tongs
 
-struct Tong { int pick; int ball; Vec2 dishPlace; };
+// The tongs' reach of the ball (after the tap), its carry, and what laying it opens.
+struct Tong { M::Step pick, carry, laid; int ball; Vec2 dishPlace; };
 class ManchurianTongs : public ::testing::TestWithParam<std::tuple<Tong, Size>> {};
 
 TEST_P(ManchurianTongs, TheTongsMustReachTheBallThenCarryItToTheDish) {
@@ -611,7 +616,7 @@ TEST_P(ManchurianTongs, TheTongsMustReachTheBallThenCarryItToTheDish) {
     // On the ball: it jumps into the tongs, between their two halves.
     const Vec2 reach = ballMid + Vec2(80, 60) * m;
     h.move(viewOf(reach));
-    ASSERT_EQ(s->stepIndex, c.pick + 1);
+    ASSERT_EQ(s->stepIndex, c.carry);
     EXPECT_TRUE(near(ball->getPosition(), reach + Vec2(-60, -40) * m));
     EXPECT_LT(s->foodTong1->getLocalZOrder(), ball->getLocalZOrder());
     EXPECT_LT(ball->getLocalZOrder(), s->foodTong0->getLocalZOrder());
@@ -626,7 +631,7 @@ TEST_P(ManchurianTongs, TheTongsMustReachTheBallThenCarryItToTheDish) {
     // Carried to the dish: it lies there and the tongs go back to their place.
     double laid = -1;
     ASSERT_TRUE(cook.dragOnto(s->foodTong0, s->dropTargetSmall, {-80, -60}, [&] {
-        if (laid < 0 && s->stepIndex == c.pick + 2) laid = h.now();
+        if (laid < 0 && s->stepIndex == c.laid) laid = h.now();
         return laid >= 0;
     }));
     cook.skipRow();
@@ -638,24 +643,28 @@ TEST_P(ManchurianTongs, TheTongsMustReachTheBallThenCarryItToTheDish) {
     if (c.ball == 6) {
         // The last ball laid: the gravy phase begins as the tongs arrive back.
         waitUntilTime(cook, h, laid, 0.3);
-        EXPECT_EQ(s->stepIndex, c.pick + 2);
-        ASSERT_TRUE(cook.until([s] { return s->stepIndex != 88; }, 0.1f));
+        EXPECT_EQ(s->stepIndex, c.laid);
+        ASSERT_TRUE(cook.until([s] { return s->stepIndex != M::kAllFried; }, 0.1f));
         EXPECT_NEAR(h.now() - laid, 0.35, 0.03);
-        EXPECT_EQ(s->stepIndex, 89);
+        EXPECT_EQ(s->stepIndex, M::kGravyKnob);
         return;
     }
     waitUntilTime(cook, h, laid, 0.4);
     EXPECT_TRUE(near(s->foodTong0->getPosition(), s->DecorPoint(212, 560)));
     EXPECT_TRUE(near(s->foodTong1->getPosition(), s->DecorPoint(212, 560)));
     // The hand shows the next move (the third ball opens the second batch).
-    EXPECT_EQ(s->stepIndex, c.ball == 3 ? 72 : c.pick + 2);
+    EXPECT_EQ(s->stepIndex, c.ball == 3 ? M::kPanBall4 : c.laid);
     EXPECT_TRUE(cook.until([s] { return s->tutorialHand->isVisible(); }, 1.5f));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Balls, ManchurianTongs,
-    ::testing::Combine(::testing::Values(Tong{63, 1, {100, 300}}, Tong{66, 2, {170, 295}}, Tong{69, 3, {250, 290}},
-                                         Tong{80, 4, {100, 340}}, Tong{83, 5, {170, 345}}, Tong{86, 6, {250, 345}}),
+    ::testing::Combine(::testing::Values(Tong{M::kTongs1ToBall, M::kTongs1ToDish, M::kTongs2, 1, {100, 300}},
+                                         Tong{M::kTongs2ToBall, M::kTongs2ToDish, M::kTongs3, 2, {170, 295}},
+                                         Tong{M::kTongs3ToBall, M::kTongs3ToDish, M::kFirstBatchOnDish, 3, {250, 290}},
+                                         Tong{M::kTongs4ToBall, M::kTongs4ToDish, M::kTongs5, 4, {100, 340}},
+                                         Tong{M::kTongs5ToBall, M::kTongs5ToDish, M::kTongs6, 5, {170, 345}},
+                                         Tong{M::kTongs6ToBall, M::kTongs6ToDish, M::kAllFried, 6, {250, 345}}),
                        ::testing::ValuesIn(kWindows)),
     [](const ::testing::TestParamInfo<std::tuple<Tong, Size>>& i) {
         return std::to_string(std::get<0>(i.param).pick) + "_" + windowName(std::get<1>(i.param));
@@ -667,13 +676,13 @@ TEST_P(ManchurianWindow, TheCloseUpKnobTurnsWithTouchOffThenTheFlameLights) {
     Harness h(GetParam());
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(90);
+    cook.playUntil(M::kCloseUpKnob);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(s->stoveCloseUp->isVisible());
     const double tapped = h.now();
     cook.tap(s->closeUpKnob);
     cook.skipRow();
-    EXPECT_EQ(s->stepIndex, 91);
+    EXPECT_EQ(s->stepIndex, M::kGravyStoveLit);
     EXPECT_FALSE(touchOn(s));
     EXPECT_FALSE(s->tutorialHand->isVisible());
     waitUntilTime(cook, h, tapped, 0.75);
@@ -691,7 +700,7 @@ TEST_P(ManchurianWindow, TheCloseUpKnobTurnsWithTouchOffThenTheFlameLights) {
     EXPECT_FALSE(s->closeUpKnob->isVisible());
     EXPECT_FALSE(s->popupDim->isVisible());
     // The gravy pan and the oil come next.
-    EXPECT_TRUE(cook.waitFor(92, 5));
+    EXPECT_TRUE(cook.waitFor(M::kGravyOil, 5));
 }
 
 // --- stirring the slurry
@@ -699,7 +708,7 @@ TEST_P(ManchurianWindow, TheCloseUpKnobTurnsWithTouchOffThenTheFlameLights) {
 // Plays on to the slurry's stirring; the finger point that holds the spoon's
 // probe on the slurry bowl.
 Vec2 readyToStirTheSlurry(Cook& cook, M* s) {
-    cook.playUntil(128);
+    cook.playUntil(M::kSlurryStir);
     cook.skipRow();
     return cook.worldCentre(s->dropTargetSmall) - Vec2(-70, -60) * s->scaleMin;
 }
@@ -732,13 +741,13 @@ TEST_P(ManchurianWindow, TheSlurryIsMixedFourAndAHalfSecondsAfterTheSpoonFirstRe
     EXPECT_EQ(s->slurryBowl->getRotation(), 0);
     EXPECT_TRUE(touchOn(s));
     h.up(cook.view(over));
-    ASSERT_TRUE(cook.until([s] { return s->stepIndex != 128; }, 6));
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex != M::kSlurryStir; }, 6));
     EXPECT_NEAR(h.now() - entered, 4.5, 0.05);
-    EXPECT_EQ(s->stepIndex, 130);
+    EXPECT_EQ(s->stepIndex, M::kSlurryBowl);
     EXPECT_EQ(s->slurryWater->getOpacity(), 0);  // the water has gone into the flour
     // Once only: nothing brings the slurry stirring back.
     cook.wait(6);
-    EXPECT_EQ(s->stepIndex, 130);
+    EXPECT_EQ(s->stepIndex, M::kSlurryBowl);
 }
 
 // The drop-down opened just before the slurry is mixed: the step's own lock,
@@ -759,7 +768,7 @@ TEST_P(ManchurianWindow, TheDropDownOpenedJustBeforeTheSlurryIsMixedKeepsTheStep
     ASSERT_EQ(s->isMenuOpen, 1);
     // The slurry is mixed at 4.5 s: the spoon leaves in 0.8 s with touch off;
     // the buttons come to rest in between, at 4.8 s.
-    ASSERT_TRUE(cook.until([s] { return s->stepIndex == 130; }, 1.5f));
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex == M::kSlurryBowl; }, 1.5f));
     EXPECT_NEAR(h.now() - entered, 4.5, 0.05);
     double back = -1;
     cook.until([&] {
@@ -778,7 +787,7 @@ struct Ending {
     bool water;
     std::vector<std::pair<float, const char*>> frames;  // the pan's picture at these seconds
     float seconds;
-    int next;
+    M::Step next;
 };
 class ManchurianGravy : public ::testing::TestWithParam<std::tuple<Ending, Size>> {};
 
@@ -787,7 +796,7 @@ TEST_P(ManchurianGravy, TheStirredGravyTurnsInThePanFrameByFrame) {
     Harness h(window);
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(134, c.occurrence);
+    cook.playUntil(M::kGravyStir, c.occurrence);
     ASSERT_FALSE(HasFailure());
     cook.skipRow();
     const Vec2 over = cook.worldCentre(s->dropTargetSmall) - Vec2(-70, -60) * s->scaleMin;
@@ -807,9 +816,9 @@ TEST_P(ManchurianGravy, TheStirredGravyTurnsInThePanFrameByFrame) {
         EXPECT_EQ(s->mixedDough->getFileName(), picture) << at << " s";
         EXPECT_NE(s->mixedDough->getRotation(), lastTurn) << "the pan's mix turns";
         lastTurn = s->mixedDough->getRotation();
-        EXPECT_EQ(s->stepIndex, 134);
+        EXPECT_EQ(s->stepIndex, M::kGravyStir);
     }
-    ASSERT_TRUE(cook.until([s] { return s->stepIndex != 134; }, 2));
+    ASSERT_TRUE(cook.until([s] { return s->stepIndex != M::kGravyStir; }, 2));
     EXPECT_NEAR(h.now() - entered, c.seconds, 0.05);
     EXPECT_EQ(s->stepIndex, c.next);
 }
@@ -821,14 +830,14 @@ INSTANTIATE_TEST_SUITE_P(
                                                  {2.0f, "New_Manchurian_Mix2.png"},
                                                  {3.5f, "New_Manchurian_Mix3.png"},
                                                  {5.0f, "New_Manchurian_Mix3.png"}},
-                                                5.5f, 121},
+                                                5.5f, M::kWaterCup},
                                          Ending{2, true,
                                                 {{0.5f, "New_Manchurian_Mix4.png"},
                                                  {1.5f, "New_Manchurian_Mix5.png"},
                                                  {4.5f, "New_Manchurian_Pan_MIx1_1.png"},
                                                  {7.5f, "New_Manchurian_Pan_MIx1_3.png"},
                                                  {10.5f, "New_Manchurian_Pan_MIx3.png"}},
-                                                11.7f, 135}),
+                                                11.7f, M::kFriedBallDish}),
                        ::testing::ValuesIn(kWindows)),
     [](const ::testing::TestParamInfo<std::tuple<Ending, Size>>& i) {
         return std::string(std::get<0>(i.param).water ? "withWater_" : "withoutWater_") +
@@ -841,7 +850,7 @@ TEST_P(ManchurianWindow, ServingTipsThePanIntoTheBowlThenTheCoverComes) {
     Harness h(GetParam());
     M* s = startScene(h);
     Cook cook(h, s);
-    cook.playUntil(136);
+    cook.playUntil(M::kServe);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(cook.until([s] { return s->serveReady && s->tutorialHand->isVisible(); }, 8));
     cook.skipRow();
@@ -864,7 +873,7 @@ TEST_P(ManchurianWindow, ServingTipsThePanIntoTheBowlThenTheCoverComes) {
     EXPECT_FALSE(touchOn(s));
     ASSERT_TRUE(cook.until([s] { return s->loadingBackground->isVisible(); }, 0.3f));
     EXPECT_NEAR(h.now() - served, 4.1, 0.05);
-    EXPECT_EQ(s->stepIndex, 136);
+    EXPECT_EQ(s->stepIndex, M::kServe);
 }
 
 // --- eating again
@@ -876,7 +885,7 @@ TEST_P(ManchurianWindow, EatAgainTappedWhileTheButtonSlidesInKeepsItAway) {
     cook.playUntil(-1);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(cook.eatAll());
-    ASSERT_EQ(s->stepIndex, 137);
+    ASSERT_EQ(s->stepIndex, M::kEaten);
     const double eaten = h.now();
     waitUntilTime(cook, h, eaten, 1.3);
     ASSERT_TRUE(s->eatAgainButton->isVisible());
@@ -884,7 +893,7 @@ TEST_P(ManchurianWindow, EatAgainTappedWhileTheButtonSlidesInKeepsItAway) {
     ASSERT_TRUE(touchOn(s));
     const int tools = effects(h, "10 - tools selcet.mp3");
     cook.tap(s->eatAgainButton);
-    EXPECT_EQ(s->stepIndex, 136);
+    EXPECT_EQ(s->stepIndex, M::kServe);
     EXPECT_EQ(effects(h, "10 - tools selcet.mp3"), tools + 1);
     EXPECT_TRUE(s->captureTexture->isVisible());  // the full dish again
     EXPECT_FALSE(s->finalBowlFood->isVisible());
@@ -893,7 +902,7 @@ TEST_P(ManchurianWindow, EatAgainTappedWhileTheButtonSlidesInKeepsItAway) {
     EXPECT_TRUE(near(s->eatAgainButton->getPosition(), s->PlainPoint(568, 750)));
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(s->eatSpotN(k)->getTag(), 1);
     ASSERT_TRUE(cook.eatAll());
-    EXPECT_EQ(s->stepIndex, 137);
+    EXPECT_EQ(s->stepIndex, M::kEaten);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ManchurianWindow, ::testing::ValuesIn(kWindows),

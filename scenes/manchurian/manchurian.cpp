@@ -3,14 +3,15 @@
 #include "scenes/manchurian/manchurian.h"
 
 #include "scenes/common/layout_table.h"
-#include "scenes/manchurian/manchurian_actions.h"
 #include "shell/interface_jni.h"
 
-using namespace manchurian;
-using wok::Sprite;
+using namespace wok;
+using namespace recipe::steps;
+using M = Manchurian;
 
 namespace {
 
+using enum M::Step;
 using Field = Sprite* Manchurian::*;
 using namespace recipe::layout;
 using TableRow = recipe::layout::Row<Manchurian>;
@@ -185,25 +186,25 @@ const Vec2 kEatSpotPoints[8] = {{430, 369}, {488, 403}, {569, 415}, {655, 395},
                                 {689, 353}, {613, 337}, {550, 359}, {492, 327}};
 
 struct InstructionRow {
-    int step;
+    M::Step step;
     const char* text;
 };
 const InstructionRow kInstructions[] = {
-    {23, "Tapping and make \nmanchurian ball..."},
-    {48, "Fry manchurian ball..."},
-    {89, "Now make manchurian \nGravy..."},
-    {124, "Now mix Water and \ncorn flour"},
-    {136, "Now ready your \nfavorite manchurian \nand Tap to Eat"},
+    {kBall1Take, "Tapping and make \nmanchurian ball..."},
+    {kFryingPopup, "Fry manchurian ball..."},
+    {kGravyKnob, "Now make manchurian \nGravy..."},
+    {kSlurryCup, "Now mix Water and \ncorn flour"},
+    {kServe, "Now ready your \nfavorite manchurian \nand Tap to Eat"},
 };
+
+template <size_t N>
+void BuildRows(Manchurian& s, const TableRow (&rows)[N]) {
+    for (const TableRow& r : rows) recipe::layout::PlaceRow(s, r);
+}
 
 }  // namespace
 
 // --- set-up
-
-template <size_t N>
-static void BuildRows(Manchurian& s, const TableRow (&rows)[N]) {
-    for (const TableRow& r : rows) recipe::layout::PlaceRow(s, r);
-}
 
 bool Manchurian::init() {
     // 1-3: base layer, touch listener, scales, praise seed, stepIndex 0.
@@ -212,8 +213,19 @@ bool Manchurian::init() {
     style.stav = recipe::RecipeStyle::Stav::Plain;
     if (!initRecipe(style)) return false;
     AddTouchSpace(stove, touchInStove);
-    const float m = scaleMin;
+    BuildTable();                  // 4-5
+    BuildBallMakingAndCooking();   // 6-9
+    BuildHitAreasAndEating();      // 10-11
+    BuildMenuAndPopup();           // 12-13
+    BuildEatingSpots();            // 14
+    BuildRows(*this, kCoverRows);  // 15-16: the loading cover, up at once
+    isLoadingShown = 0;
+    Ads_LoadingCall();
+    return true;
+}
 
+void Manchurian::BuildTable() {
+    const float m = scaleMin;
     // 4: backgrounds, bowls, the table's objects.
     BuildRows(*this, kBackgroundRows);
     for (const BowlRow& b : kBowlRows) {
@@ -229,7 +241,7 @@ bool Manchurian::init() {
     mixBowlFront->setVisible(true);
 
     // 5: the bowls wait right of the screen until the recipe brings them.
-    carrotBowl->setPosition(DecorPoint(1450 + offscreenShiftX, 550));
+    carrotBowl->setPosition(DecorPoint(kParkFarX, 550));
     const Vec2 parked = carrotBowl->getPosition();
     for (const BowlRow& b : kBowlRows) {
         for (Field f : {b.back, b.front}) {
@@ -238,14 +250,16 @@ bool Manchurian::init() {
         }
     }
     oilBottle->setPosition(parked);
+}
 
+void Manchurian::BuildBallMakingAndCooking() {
     // 6-8: ball making, stove, pan and dishes.
     BuildRows(*this, kBallMakingRows);
     spoon->setRotation(30);
     spoonCornFlour->setScale(0, 0);
     BuildRows(*this, kStoveRows);
-    stoveFlame->runAction(wok::RepeatForever::create(
-        Seq({Play({"New_Stove_Agni3.png", "New_Stove_Agni4.png"}, 0.3f)})));
+    stoveFlame->runAction(RepeatForever::create(
+        Sequence::create({Frames({"New_Stove_Agni3.png", "New_Stove_Agni4.png"}, 0.3f)})));
     BuildRows(*this, kPanRows);
     panOil->setOpacity(100);
     oilStream->setRotation(30);
@@ -253,11 +267,13 @@ bool Manchurian::init() {
     // 9: home positions.
     for (const BowlRow& b : kBowlRows) this->*(b.home) = DecorPoint(b.hx, b.hy);
     oilBottleHome = DecorPoint(997, 310);
+}
 
+void Manchurian::BuildHitAreasAndEating() {
     // 10-11: hit areas, hand, eating.
     BuildRows(*this, kHitRows);
     AddTutorialHand(tutorialHand);
-    dropTarget->setScale(m, 0.7f * m);
+    dropTarget->setScale(scaleMin, 0.7f * scaleMin);
     CreateEating("Eat.png", 0.8f, -1);
     captureBody = [this] {
         CaptureDraw({background1});
@@ -265,7 +281,9 @@ bool Manchurian::init() {
         CaptureDraw({finalBowl, finalBowlFood, finalBowlFront});
     };
     captureAfter = [this] { finalBowlFood->setVisible(false); };
+}
 
+void Manchurian::BuildMenuAndPopup() {
     // 12-13: the settings drop-down and the instruction pop-up.
     menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
     CreateMenu();
@@ -274,29 +292,25 @@ bool Manchurian::init() {
     popupDim->setVisible(false);
     popupDim->setOpacity(kPopupDimOpacity);
     popupPanel = AddSprite("Alert_Task.png", DecorPoint(568, 320), 0, kPopupZ);
-    popupLabel = wok::Label::createWithTTF("Add Ingredient into Pam and Mix it..", "ARLRDBD_0.TTF", 35,
-                                           wok::Size(0, 0), wok::TextHAlign::Center);
+    popupLabel = Label::createWithTTF("Add Ingredient into Pam and Mix it..", "ARLRDBD_0.TTF", 35, Size(0, 0),
+                                      TextHAlign::Center);
     if (popupLabel) {
         popupLabel->setPosition(229, 146);
-        popupLabel->setTextColor(wok::Color3B::WHITE);
+        popupLabel->setTextColor(Color3B::WHITE);
         popupPanel->addChild(popupLabel, 0);
     }
+}
 
+void Manchurian::BuildEatingSpots() {
     // 14: bite spots and the eat-again button.
     for (int k = 0; k < 16; ++k) {
         const Vec2 p = kEatSpotPoints[k % 8];
         const int z = (k % 8 >= 6) ? 10000 : 500000;
-        eatSpot[k] = AddSprite("Eat.png", DecorPoint(p.x, p.y), 0.85f * m, z);
+        eatSpot[k] = AddSprite("Eat.png", DecorPoint(p.x, p.y), 0.85f * scaleMin, z);
         eatSpot[k]->setTag(1);
         eatSpot[k]->setOpacity(0);
     }
-    eatAgainButton = AddSprite("BT_Eat Again.png", PlainPoint(568, 750), m, kEatAgainZ);
-
-    // 15-16: the loading cover, up at once.
-    BuildRows(*this, kCoverRows);
-    isLoadingShown = 0;
-    Ads_LoadingCall();
-    return true;
+    eatAgainButton = AddSprite("BT_Eat Again.png", PlainPoint(568, 750), scaleMin, kEatAgainZ);
 }
 
 Sprite* Manchurian::doughBall(int k) const {
@@ -309,35 +323,38 @@ Sprite* Manchurian::friedBall(int k) const {
     return k >= 1 && k <= 6 ? balls[k - 1] : nullptr;
 }
 
+const Manchurian::BallSteps Manchurian::kBallSteps[6] = {
+    {1, kBall1Take, kBall1ToRolling, kBall1Roll, kBall1ToDish, kBall2Take, {1067, 335}, 0.78f},
+    {2, kBall2Take, kBall2ToRolling, kBall2Roll, kBall2ToDish, kBall3Take, {855, 330}, 0.72f},
+    {3, kBall3Take, kBall3ToRolling, kBall3Roll, kBall3ToDish, kBall4Take, {1015, 413}, 0.65f},
+    {4, kBall4Take, kBall4ToRolling, kBall4Roll, kBall4ToDish, kBall5Take, {905, 413}, 0.57f},
+    {5, kBall5Take, kBall5ToRolling, kBall5Roll, kBall5ToDish, kBall6Take, {959, 300}, 0.49f},
+    {6, kBall6Take, kBall6ToRolling, kBall6Roll, kBall6ToDish, kBallsMade, {955, 360}, 0},  // the bowl is empty
+};
+
+const Manchurian::BallSteps* Manchurian::BallAt(int step) {
+    for (const BallSteps& b : kBallSteps)
+        if (step == b.take || step == b.toRolling || step == b.roll || step == b.toDish) return &b;
+    return nullptr;
+}
+
 // --- small shared pieces of the steps
 
 void Manchurian::HideHand() { HandOff(tutorialHand); }
 
+void Manchurian::StopAndHide(Node* n) {
+    stop(n);
+    show(n, false);
+}
+
 void Manchurian::ParkProbe() { touchProbe->setPosition(DecorPoint(150000, 575)); }
 
-void Manchurian::PulseBall(Sprite* ball) {
-    ball->runAction(Pulse(0.55f * scaleMin, 0.65f * scaleMin, 0.35f));
-}
-
-
-Action* Manchurian::PourOut(float hold, bool withCallbacks) {
-    std::vector<Action*> items{TurnTo(0.1f, -30), Wait(hold), TurnTo(0.1f, 0), MoveIn(0.4f, DecorPoint(930, 355)),
-                               MoveIn(0.4f, DecorPoint(ParkX(), 355))};
-    if (withCallbacks) {
-        items.push_back(TouchOn());
-        items.push_back(Call([this] { CompleteedTask(); }));
-    }
-    items.push_back(Hide());
-    return wok::Sequence::create(items);
-}
+void Manchurian::PulseBall(Sprite* ball) { ball->runAction(Pulse(0.55f * scaleMin, 0.65f * scaleMin, 0.35f)); }
 
 // --- phase changes
 
 void Manchurian::Ads_LoadingCall() {
-    auto coverUp = [this] { LoadingCoverUp(loadingBackground, loadingTitle, [this] { Ads_LoadingCall(); }); };
-    auto coverDown = [this] { LoadingCoverDown(loadingBackground, loadingTitle); };
-
-    if (stepIndex == 136) {  // before eating
+    if (stepIndex == kServe) {  // before eating
         StopAndHide(stoveFlame);
         finalBowl->setPosition(DecorPoint(568, 340));
         finalBowlFood->setPosition(DecorPoint(568, 350));
@@ -345,44 +362,51 @@ void Manchurian::Ads_LoadingCall() {
         for (Sprite* s : {finalBowl, finalBowlFood, finalBowlFront}) s->setVisible(true);
         StopAndHide(panOil);
         if (isLoadingShown == 1) {
-            coverDown();
+            LoadingCoverDown(loadingBackground, loadingTitle);
             InstructionCall();
         } else {
-            coverUp();
+            CoverUp();
         }
         return;
     }
-    if (stepIndex == 48) {  // the six balls are made: frying comes next
-        if (isLoadingShown == 1) {
-            coverDown();
-            return;
-        }
-        stepIndex = 49;
-        mixBowl->runAction(Seq({MoveIn(0.8f, DecorPoint(kParkLeftX, 355))}));
-        trayBoard->runAction(Seq({MoveIn(0.8f, DecorPoint(kParkLeftX, 355))}));
-        stove->setTexture("New_StoveOff.png");
-        stove->setPosition(DecorPoint(kParkLeftX, 355));
-        // The stove arrives while the cover is still up; touch waits for the cover.
-        stove->runAction(Seq({Wait(0.5f), MoveIn(1.2f, DecorPoint(568, 270)), Call([this] {
-                                  if (isLoadingShown != 1) TouchEnable(true);
-                              }),
-                              Call([this] { HandMoveCall(); })}));
-        InterfaceJNI::IntertialCall();
-        ballDish->setPosition(DecorPoint(950, 355));
-        ballDish->setScale(0.8f * scaleMin);
-        const Vec2 onDish[6] = {DecorPoint(1067, 335), DecorPoint(855, 330), DecorPoint(1015, 413), DecorPoint(905, 413), DecorPoint(959, 300), DecorPoint(955, 360)};
-        for (int k = 1; k <= 6; ++k) doughBall(k)->setPosition(onDish[k - 1]);
-        for (int k = 1; k <= 6; ++k) doughBall(k)->setOpacity(255);
-        for (int k = 1; k <= 6; ++k) doughBall(k)->setTexture("Make_Golla4.png");
-        coverUp();
+    if (stepIndex == kFryingPopup) {  // the six balls are made: frying comes next
+        if (isLoadingShown == 1) LoadingCoverDown(loadingBackground, loadingTitle);
+        else ChangeToFrying();
         return;
     }
     if (isLoadingShown == 1) {
-        coverDown();
+        LoadingCoverDown(loadingBackground, loadingTitle);
         CallAllItem();
     } else {
-        coverUp();
+        CoverUp();
     }
+}
+
+void Manchurian::CoverUp() {
+    LoadingCoverUp(loadingBackground, loadingTitle, [this] { Ads_LoadingCall(); });
+}
+
+void Manchurian::ChangeToFrying() {
+    stepIndex = kFryKnob;
+    run(mixBowl, {MoveTo::create(0.8f, DecorPoint(kParkLeftX, 355))});
+    run(trayBoard, {MoveTo::create(0.8f, DecorPoint(kParkLeftX, 355))});
+    stove->setTexture("New_StoveOff.png");
+    stove->setPosition(DecorPoint(kParkLeftX, 355));
+    // The stove arrives while the cover is still up; touch waits for the cover.
+    run(stove, {DelayTime::create(0.5f), MoveTo::create(1.2f, DecorPoint(568, 270)), Call([this] {
+                    if (isLoadingShown != 1) TouchEnable(true);
+                }),
+                CallHandMove()});
+    InterfaceJNI::IntertialCall();
+    ballDish->setPosition(DecorPoint(950, 355));
+    ballDish->setScale(0.8f * scaleMin);
+    for (int k = 1; k <= 6; ++k) {
+        const Vec2 p = kBallSteps[k - 1].onDish;
+        doughBall(k)->setPosition(DecorPoint(p.x, p.y));
+    }
+    for (int k = 1; k <= 6; ++k) doughBall(k)->setOpacity(255);
+    for (int k = 1; k <= 6; ++k) doughBall(k)->setTexture("Make_Golla4.png");
+    CoverUp();
 }
 
 void Manchurian::InstructionCall() {
@@ -392,24 +416,19 @@ void Manchurian::InstructionCall() {
         if (r.step == stepIndex) row = &r;
     if (!row) return;
 
-    if (stepIndex == 48) isLoadingShown = 0;
-    if (stepIndex == 136) popupDim->setOpacity(250);
+    if (stepIndex == kFryingPopup) isLoadingShown = 0;
+    if (stepIndex == kServe) popupDim->setOpacity(250);
 
     std::vector<Action*> closing;
     switch (stepIndex) {
-        case 23:
-        case 124:
-            closing = {TouchOn(), Call([this] { HandMoveCall(); })};
-            break;
-        case 48:  // touch stays off: the frying phase change turns it on
+        case kBall1Take:
+        case kSlurryCup: closing = {TouchOn(), CallHandMove()}; break;
+        case kFryingPopup:  // touch stays off: the frying phase change turns it on
             closing = {Call([this] { Ads_LoadingCall(); })};
             break;
-        case 89:
-            closing = {Wait(0.5f), Call([this] { HandMoveCall(); }), TouchOn()};
-            break;
-        case 136:
-            closing = {TouchOn(), Call([this] { CaptureState(); })};
-            break;
+        case kGravyKnob: closing = {DelayTime::create(0.5f), CallHandMove(), TouchOn()}; break;
+        case kServe: closing = {TouchOn(), Call([this] { CaptureState(); })}; break;
+        default: break;
     }
     InstructionPopup(popupDim, popupPanel, popupLabel, row->text, kPopupLead, closing);
 }
@@ -428,7 +447,8 @@ void Manchurian::ButtonAnimation() {
     stoveFlame->stopAllActions();
     stoveFlame->setTexture("Spring_Stove1.png");
     stoveFlame->setPosition(168, 190);
-    stoveFlame->runAction(wok::RepeatForever::create(Seq({Play({"Spring_Stove1.png", "Spring_Stove2.png"}, 0.3f)})));
+    stoveFlame->runAction(
+        RepeatForever::create(Sequence::create({Frames({"Spring_Stove1.png", "Spring_Stove2.png"}, 0.3f)})));
     stoveFlame->setVisible(true);
     for (Sprite* s : {stoveCloseUp, popupDim, closeUpKnob, closeUpKnobOn}) s->setVisible(false);
     CompleteedTask();

@@ -34,7 +34,7 @@ T* as(wok::Node* n) { return dynamic_cast<T*>(n); }
 inline const Dish kDishes[] = {
     {"SpringRoll", 1, [](wok::Node* l) { auto* s = as<SpringRoll>(l); return s && s->stepIndex == SpringRoll::kEaten; }},
     {"Noodles", 2, [](wok::Node* l) { auto* s = as<NoodlesMasalo>(l); return s && s->stepIndex == NoodlesMasalo::kEaten; }},
-    {"Manchurian", 3, [](wok::Node* l) { auto* s = as<Manchurian>(l); return s && s->stepIndex == 137; }},
+    {"Manchurian", 3, [](wok::Node* l) { auto* s = as<Manchurian>(l); return s && s->stepIndex == Manchurian::kEaten; }},
     {"SoupScene", 4, [](wok::Node* l) {
          auto* s = as<SoupScene>(l);
          return s && s->stepIndex == SoupScene::kDrinking && s->Drink_Count == 7;

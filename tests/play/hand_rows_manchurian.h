@@ -2,6 +2,7 @@
 // step at which a tool is taken, the hint a let-go short brings back and the
 // next step's hint with how long after the drop it is due.
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ inline std::vector<Row> manchurianRows() {
         return scr.minMapped(x, y, 468, 55, {2048, 1024, 768, 1536}, {});
     };
     auto G = [](const Screen& scr, float x, float y) { return scr.G(x, y); };
-    auto at = [](int step, int occurrence = 1) {
+    auto at = [](M::Step step, int occurrence = 1) {
         return [step, occurrence](test::Harness& h) -> Scene* {
             M* s = manchurian_play::startScene(h);
             if (!s) return nullptr;
@@ -79,10 +80,11 @@ inline std::vector<Row> manchurianRows() {
 
     // A carried tool: taken where it stands, let go a third of the way, dropped
     // with its probe on the target.
-    auto carry = [&](std::string name, int step, int occurrence, Place take, Place drop, HintOf stepHint,
+    auto nameOf = [](M::Step step, const std::string& tool) { return "manchurian_" + std::to_string(step) + "_" + tool; };
+    auto carry = [&](std::string name, M::Step step, int occurrence, Place take, Place drop, HintOf stepHint,
                      HintOf nextHint) {
         Row r;
-        r.name = "manchurian_" + std::to_string(step) + "_" + name;
+        r.name = nameOf(step, name);
         r.reach = at(step, occurrence);
         r.hand = hand;
         r.takeAt = take;
@@ -108,74 +110,79 @@ inline std::vector<Row> manchurianRows() {
 
     // --- the dough: a bowl's pour ends in 2.5 s (dropped) or 4 s (chopped), the next bowl comes in 1.15 s
     const Place mix = onto(468, 545, bowl[0], bowl[1]);
-    add(carry("carrot", 2, 1, field(&M::carrotBowlFront), mix, bowlToMix(0), bowlToMix(3.65f)));
-    add(carry("cabbage", 5, 1, field(&M::cabbageBowl), mix, bowlToMix(0), bowlToMix(3.65f)));
-    add(carry("green_chilli", 8, 1, field(&M::greenChiliBowl), mix, bowlToMix(0), bowlToMix(5.15f)));
-    add(carry("onion", 10, 1, field(&M::onionBowl), mix, bowlToMix(0), spoonToFlour(5.15f)));
+    add(carry("carrot", M::kCarrotBowl, 1, field(&M::carrotBowlFront), mix, bowlToMix(0), bowlToMix(3.65f)));
+    add(carry("cabbage", M::kCabbageBowl, 1, field(&M::cabbageBowl), mix, bowlToMix(0), bowlToMix(3.65f)));
+    add(carry("green_chilli", M::kGreenChiliCarry, 1, field(&M::greenChiliBowl), mix, bowlToMix(0),
+              bowlToMix(5.15f)));
+    add(carry("onion", M::kOnionBowl, 1, field(&M::onionBowl), mix, bowlToMix(0), spoonToFlour(5.15f)));
     // The scooped spoon stays in the finger: the loaded spoon's hint (0.6 s on) shows at the lift.
     const Place flourBowl = onto(919, 385, spoonTip[0], spoonTip[1]);
     const Place flourIntoMix = onto(468, 545, spoonTip[0], spoonTip[1]);
-    for (int tapStep : {13, 17}) {
-        Row r = carry(tapStep == 13 ? "corn_flour_spoon" : "refined_flour_spoon", tapStep, 1, field(&M::spoon),
+    for (M::Step tapStep : {M::kCornFlourSpoon, M::kRefinedFlourSpoon}) {
+        Row r = carry(tapStep == M::kCornFlourSpoon ? "corn_flour_spoon" : "refined_flour_spoon", tapStep, 1,
+                      field(&M::spoon),
                       flourBowl, spoonToFlour(0), loadedToMix(0.6f));
         r.nextAtLift = true;
         add(r);
     }
     // Tipped: 4 s of flour, then the next bowl (1.7 s for the refined flour, 1.15 s for the salt).
-    add(carry("loaded_spoon", 15, 1, field(&M::spoon), flourIntoMix, loadedToMix(0), spoonToFlour(5.7f)));
-    add(carry("loaded_spoon", 19, 1, field(&M::spoon), flourIntoMix, loadedToMix(0), bowlToPan(5.15f)));
+    add(carry("loaded_spoon", M::kCornFlourTip, 1, field(&M::spoon), flourIntoMix, loadedToMix(0),
+              spoonToFlour(5.7f)));
+    add(carry("loaded_spoon", M::kRefinedFlourTip, 1, field(&M::spoon), flourIntoMix, loadedToMix(0),
+              bowlToPan(5.15f)));
     // The salt pours 5 s, the stirring spoon comes in 0.98 s.
-    add(carry("salt", 2001, 1, field(&M::saltBowl), onto(468, 545, shaker[0], shaker[1]), bowlToPan(0),
+    add(carry("salt", M::kDoughSaltBowl, 1, field(&M::saltBowl), onto(468, 545, shaker[0], shaker[1]), bowlToPan(0),
               spoonToMix(5.98f)));
     // Stirring: the first pass over the bowl starts the mix, 7.5 s, then the ball-making pop-up's 4.2 s;
     // the finger rests on until the hint, the spoon sent away meanwhile.
-    add(stirring(carry("stirring_spoon", 21, 1, field(&M::spoon), onto(470, 360, spoonTip[0], spoonTip[1]),
+    add(stirring(carry("stirring_spoon", M::kStirringSpoon, 1, field(&M::spoon), onto(470, 360, spoonTip[0], spoonTip[1]),
                        spoonToMix(0), ballToRoll(11.7f)),
                  13.2f));
 
     // --- six dough balls: to the rolling place, then (rolled) to the dish; each next hint at once
     const Place rollingPlace = onto(593, 360, 0, 0), dish = onto(970, 350, 0, 0);
     for (int k = 1; k <= 6; ++k) {
-        const int base = 23 + 4 * (k - 1);
+        const manchurian_play::BallSteps b = manchurian_play::kBallSteps[k - 1];
         const std::string n = std::to_string(k);
-        add(carry("dough_ball_" + n, base, 1, ball(k), rollingPlace, ballToRoll(0), rollTap(0)));
+        add(carry("dough_ball_" + n, b.take, 1, ball(k), rollingPlace, ballToRoll(0), rollTap(0)));
         // The sixth ends the ball making: the frying pop-up (4.2 s), then the stove comes (1.7 s).
-        add(carry("rolled_ball_" + n, base + 3, 1, ball(k), dish, ballToDish(0),
+        add(carry("rolled_ball_" + n, b.toDish, 1, ball(k), dish, ballToDish(0),
                   k < 6 ? ballToRoll(0) : fryKnob(5.9f)));
     }
 
     // --- frying
     // The oil pours 5 s, the bottle leaves in 1.2 s.
-    add(carry("oil", 52, 1, field(&M::oilBottle), onto(568, 511, shaker[0], shaker[1]), oilToPan(0),
+    add(carry("oil", M::kFryOil, 1, field(&M::oilBottle), onto(568, 511, shaker[0], shaker[1]), oilToPan(0),
               ballToPan(6.2f)));
     // Three balls into the pan; the third fries 15 s, then the dish of fried balls comes (0.9 s) and
     // the tongs' late hint shows 1.2 s later. The second batch's hint is the rolling place's to the dish.
-    struct PanBall { int tapStep, k; float tx, ty; HintOf stepHint, next; };
+    struct PanBall { M::Step tapStep; int k; float tx, ty; HintOf stepHint, next; };
     const PanBall pan[] = {
-        {55, 2, 573, 420, ballToPan(0), ballToPan(0)},    {57, 1, 573, 420, ballToPan(0), ballToPan(0)},
-        {59, 3, 573, 420, ballToPan(0), tongs(17.1f)},    {72, 4, 568, 430, ballToDish(0), ballToPan(0)},
-        {74, 5, 568, 430, ballToPan(0), ballToPan(0)},    {76, 6, 568, 430, ballToPan(0), tongs(16.2f)},
+        {M::kPanBall2, 2, 573, 420, ballToPan(0), ballToPan(0)}, {M::kPanBall1, 1, 573, 420, ballToPan(0), ballToPan(0)},
+        {M::kPanBall3, 3, 573, 420, ballToPan(0), tongs(17.1f)}, {M::kPanBall4, 4, 568, 430, ballToDish(0), ballToPan(0)},
+        {M::kPanBall5, 5, 568, 430, ballToPan(0), ballToPan(0)}, {M::kPanBall6, 6, 568, 430, ballToPan(0), tongs(16.2f)},
     };
     for (const PanBall& b : pan)
         add(carry("dough_ball_" + std::to_string(b.k), b.tapStep, 1, ball(b.k), onto(b.tx, b.ty, 0, 0), b.stepHint,
                   b.next));
     // The tongs reach the fried ball, then carry it to the dish; they go back in 0.35 s and the next
     // late hint shows 1.2 s after that. The sixth ends the frying: the gravy pop-up, 4.7 s.
-    struct Tong { int tapStep, k; float bx, by, dy; HintOf next; };
+    struct Tong { int k; float bx, by, dy; M::Step laid; HintOf next; };
     const Tong tong[] = {
-        {62, 1, 565, 390, 315, tongs(1.55f)}, {65, 2, 468, 425, 315, tongs(1.55f)},
-        {68, 3, 660, 440, 315, ballToDish(0.35f)}, {79, 4, 468, 425, 315, tongs(1.55f)},
-        {82, 5, 565, 390, 315, tongs(1.55f)}, {85, 6, 660, 440, 320, gravyKnob(5.05f)},
+        {1, 565, 390, 315, M::kTongs2, tongs(1.55f)},           {2, 468, 425, 315, M::kTongs3, tongs(1.55f)},
+        {3, 660, 440, 315, M::kFirstBatchOnDish, ballToDish(0.35f)}, {4, 468, 425, 315, M::kTongs5, tongs(1.55f)},
+        {5, 565, 390, 315, M::kTongs6, tongs(1.55f)},           {6, 660, 440, 320, M::kAllFried, gravyKnob(5.05f)},
     };
     for (const Tong& t : tong) {
         const Place dishTarget = onto(180, t.dy, tongTips[0], tongTips[1]);
-        Row r = carry("tongs_ball_" + std::to_string(t.k), t.tapStep, 1, field(&M::foodTong0), dishTarget,
+        const manchurian_play::TongSteps steps = manchurian_play::kTongSteps[t.k - 1];
+        Row r = carry("tongs_ball_" + std::to_string(t.k), steps.tap, 1, field(&M::foodTong0), dishTarget,
                       tongs(1.2f), t.next);
         // Short of the ball: a third of the way to it.
         r.shortAt = partWay(field(&M::foodTong0), onto(t.bx, t.by, tongTips[0], tongTips[1]), 0.3f);
         const Place reach = onto(t.bx, t.by, tongTips[0], tongTips[1]);
         r.via = [reach](Scene* s, const Screen& scr) { return std::vector<Vec2>{reach(s, scr)}; };
-        const int laid = t.tapStep + 3;
+        const M::Step laid = t.laid;
         r.dropped = [laid](Scene* s) { return s->stepIndex == laid; };
         add(r);
     }
@@ -183,48 +190,100 @@ inline std::vector<Row> manchurianRows() {
     // --- the gravy
     const Place gravyPan = onto(568, 511, bowl[0], bowl[1]);
     // The oil pours 5 s, the bottle leaves in 1.2 s and the garlic comes in 0.9 s.
-    add(carry("oil", 92, 1, field(&M::oilBottle), onto(568, 511, shaker[0], shaker[1]), gravyOilToPan(0),
+    add(carry("oil", M::kGravyOil, 1, field(&M::oilBottle), onto(568, 511, shaker[0], shaker[1]), gravyOilToPan(0),
               bowlToPan(7.1f)));
     // Each bowl pours 4 s; the next comes in 1.6 s.
-    struct GravyBowl { int step; const char* name; wok::Sprite* M::*tool; };
+    struct GravyBowl { M::Step step; const char* name; wok::Sprite* M::*tool; };
     const GravyBowl gravy[] = {
-        {96, "garlic", &M::garlicBowl},          {99, "onion", &M::onionBowl},
-        {102, "hari_mirch", &M::hariMirchBowl},  {105, "green_onion", &M::onionBowl},
-        {107, "soy_sauce", &M::soySauceBowl},    {110, "schezwan_sauce", &M::schezwanSauceBowl},
-        {113, "chilli_sauce", &M::schezwanSauceBowl}, {116, "black_pepper", &M::blackPepperBowl},
+        {M::kGarlicBowl, "garlic", &M::garlicBowl},
+        {M::kGravyOnionBowl, "onion", &M::onionBowl},
+        {M::kHariMirchBowl, "hari_mirch", &M::hariMirchBowl},
+        {M::kGreenOnionCarry, "green_onion", &M::onionBowl},
+        {M::kSoySauceBowl, "soy_sauce", &M::soySauceBowl},
+        {M::kSchezwanSauceBowl, "schezwan_sauce", &M::schezwanSauceBowl},
+        {M::kChilliSauceBowl, "chilli_sauce", &M::schezwanSauceBowl},
+        {M::kBlackPepperBowl, "black_pepper", &M::blackPepperBowl},
     };
     for (const GravyBowl& g : gravy) add(carry(g.name, g.step, 1, field(g.tool), gravyPan, bowlToPan(0), bowlToPan(5.6f)));
     // The salt pours 4 s; the stirring tool comes in 0.8 s.
-    add(carry("salt", 118, 1, field(&M::saltBowl), onto(568, 511, shaker[0], shaker[1]), bowlToPan(0),
+    add(carry("salt", M::kGravySaltBowl, 1, field(&M::saltBowl), onto(568, 511, shaker[0], shaker[1]), bowlToPan(0),
               toolToPan(4.8f)));
     // The first stirring: the mix comes together in 5.5 s, the tool is sent away and the water cup
     // comes in 1.6 s.
     const Place stirred = onto(556, 377, stirTip[0], stirTip[1]);
-    add(stirring(carry("stirring_tool", 133, 1, field(&M::spoon), stirred, toolToPan(0), bowlToPan(7.1f)), 8.6f));
+    add(stirring(carry("stirring_tool", M::kGravySpoon, 1, field(&M::spoon), stirred, toolToPan(0), bowlToPan(7.1f)),
+                 8.6f));
     // Water into the pan: 4 s, then the corn-flour pop-up, 4.2 s.
-    add(carry("water_cup", 121, 1, field(&M::waterCup), onto(568, 511, cup[0], cup[1]), bowlToPan(0),
+    add(carry("water_cup", M::kWaterCup, 1, field(&M::waterCup), onto(568, 511, cup[0], cup[1]), bowlToPan(0),
               cupToSlurry(8.2f)));
     // Water into the slurry bowl: 4 s, then the spoon comes in 0.8 s.
-    add(carry("water_cup", 124, 1, field(&M::waterCup), onto(185, 360, cup[0], cup[1]), cupToSlurry(0),
+    add(carry("water_cup", M::kSlurryCup, 1, field(&M::waterCup), onto(185, 360, cup[0], cup[1]), cupToSlurry(0),
               spoonToSlurry(4.8f)));
     // The slurry spoon stands over its bowl's wide target: its first move stirs. The mix takes 4.5 s,
     // then the spoon leaves in 0.8 s.
     {
-        Row r = stirring(carry("slurry_spoon", 127, 1, field(&M::spoon), onto(182, 315, stirTip[0], stirTip[1]),
+        Row r = stirring(carry("slurry_spoon", M::kSlurrySpoon, 1, field(&M::spoon), onto(182, 315, stirTip[0], stirTip[1]),
                                spoonToSlurry(0), slurryToPan(5.3f)),
                          6.8f);
         r.shortAt = nullptr;
         add(r);
     }
     // The slurry pours 4 s; the stirring spoon comes in 0.8 s.
-    add(carry("slurry_bowl", 130, 1, field(&M::slurryBowl), onto(568, 511, 80, 0), slurryToPan(0),
+    add(carry("slurry_bowl", M::kSlurryBowl, 1, field(&M::slurryBowl), onto(568, 511, 80, 0), slurryToPan(0),
               toolToPan(4.8f)));
     // The second stirring: 11.7 s, the spoon sent away and the dish of fried balls comes in 0.9 s.
     {
-        Row r = stirring(carry("stirring_spoon", 133, 2, field(&M::spoon), stirred, toolToPan(0), friedDish(12.6f)),
-                         14.1f);
-        r.name = "manchurian_133_second_stirring_spoon";
+        Row r = stirring(
+            carry("stirring_spoon", M::kGravySpoon, 2, field(&M::spoon), stirred, toolToPan(0), friedDish(12.6f)),
+            14.1f);
+        r.name = nameOf(M::kGravySpoon, "second_stirring_spoon");
         add(r);
+    }
+
+    // Caught on its way in, before its hint is due: an eager child takes the tool as soon as it
+    // shows on the screen. The hint still comes when it falls due (at the lift at the latest),
+    // and the carry goes on as from the tool at rest.
+    auto onItsWay = [](M::Step step, wok::Sprite* M::*tool) {
+        return [step, tool](test::Harness& h) -> Scene* {
+            M* s = manchurian_play::startScene(h);
+            if (!s) return nullptr;
+            manchurian_play::Cook cook(h, s, true);
+            cook.playUntil(step);
+            if (::testing::Test::HasFatalFailure() || s->stepIndex != step) return nullptr;
+            EXPECT_GT((s->*tool)->getNumberOfRunningActions(), 0u) << "the tool has come to rest already";
+            return s;
+        };
+    };
+    // The let-go takes half a second (30 frames): a hint due later shows that much sooner after the lift.
+    const float letGo = 0.5f;
+    struct Sliding { M::Step step; const char* tool; wok::Sprite* M::*field; HintOf stepHint; };
+    const Sliding caught[] = {
+        // The carrot lands 1.15 s after its step opens, touch came back at 0.8 s; it shows on the
+        // screen only after that, so its hint is due by the lift.
+        {M::kCarrotBowl, "carrot", &M::carrotBowlFront, bowlToMix(0)},
+        // The garlic slides in 0.9 s with touch on.
+        {M::kGarlicBowl, "garlic", &M::garlicBowl, bowlToPan(0)},
+        // The tongs slide in 0.9 s as their late hint starts, which shows 1.2 s on; their middle
+        // is on the screen after half their slide at the earliest.
+        {M::kTongs1, "tongs_ball_1", &M::foodTong0, tongs(1.2f - 0.45f - letGo)},
+        // The tongs go back 0.35 s, then their late hint shows 1.2 s on; they never leave the screen.
+        {M::kTongs2, "tongs_ball_2", &M::foodTong0, tongs(1.55f - letGo)},
+        {M::kTongs3, "tongs_ball_3", &M::foodTong0, tongs(1.55f - letGo)},
+        {M::kTongs5, "tongs_ball_5", &M::foodTong0, tongs(1.55f - letGo)},
+        {M::kTongs6, "tongs_ball_6", &M::foodTong0, tongs(1.55f - letGo)},
+    };
+    for (const Sliding& c : caught) {
+        const std::string atRest = nameOf(c.step, c.tool);
+        auto it = std::find_if(rows.begin(), rows.end(), [&atRest](const Row& x) { return x.name == atRest; });
+        if (it == rows.end()) {
+            ADD_FAILURE() << "no row " << atRest;
+            continue;
+        }
+        Row r = *it;
+        r.name += "_caught_sliding";
+        r.reach = onItsWay(c.step, c.field);
+        r.stepHint = c.stepHint;
+        rows.push_back(r);
     }
     return rows;
 }

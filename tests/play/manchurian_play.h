@@ -6,8 +6,8 @@
 //   test::Harness h;
 //   Manchurian* s = manchurian_play::startScene(h);
 //   manchurian_play::Cook cook(h, s);
-//   cook.playUntil(53);             // ready at 53, touch on, the hand pointing
-//   cook.playUntil(60, 1, true);    // ...and play 60 as well
+//   cook.playUntil(M::kFryOilCarry);          // ready at it, touch on, the hand pointing
+//   cook.playUntil(M::kPanBall3Carry, 1, true);  // ...and play that step as well
 #pragma once
 #include <gtest/gtest.h>
 
@@ -174,42 +174,67 @@ inline void expectDrag(bool ok, int step) { EXPECT_TRUE(ok) << "drag at step " <
 inline Sprite* M::* const kBalls[6] = {&M::doughBall1, &M::doughBall2, &M::doughBall3,
                                       &M::doughBall4, &M::doughBall5, &M::doughBall6};
 
+// The four steps of each dough ball: taken from the dough, carried to the
+// rolling place, rolled by four taps, carried to the dish.
+struct BallSteps {
+    M::Step take, toRolling, roll, toDish;
+};
+inline constexpr BallSteps kBallSteps[6] = {
+    {M::kBall1Take, M::kBall1ToRolling, M::kBall1Roll, M::kBall1ToDish},
+    {M::kBall2Take, M::kBall2ToRolling, M::kBall2Roll, M::kBall2ToDish},
+    {M::kBall3Take, M::kBall3ToRolling, M::kBall3Roll, M::kBall3ToDish},
+    {M::kBall4Take, M::kBall4ToRolling, M::kBall4Roll, M::kBall4ToDish},
+    {M::kBall5Take, M::kBall5ToRolling, M::kBall5Roll, M::kBall5ToDish},
+    {M::kBall6Take, M::kBall6ToRolling, M::kBall6Roll, M::kBall6ToDish},
+};
+
+// The three steps of the tongs for each fried ball: the tap, the reach of the
+// ball, the carry to the dish.
+struct TongSteps {
+    M::Step tap, toBall, toDish;
+};
+inline constexpr TongSteps kTongSteps[6] = {
+    {M::kTongs1, M::kTongs1ToBall, M::kTongs1ToDish}, {M::kTongs2, M::kTongs2ToBall, M::kTongs2ToDish},
+    {M::kTongs3, M::kTongs3ToBall, M::kTongs3ToDish}, {M::kTongs4, M::kTongs4ToBall, M::kTongs4ToDish},
+    {M::kTongs5, M::kTongs5ToBall, M::kTongs5ToDish}, {M::kTongs6, M::kTongs6ToBall, M::kTongs6ToDish},
+};
+
 // The six dough balls: take, carry to the rolling place, four rolling taps, carry to the tray.
 inline void addBallRows(std::vector<Row>& rows) {
     for (int k = 1; k <= 6; ++k) {
-        const int base = 23 + 4 * (k - 1);
-        rows.push_back({base, [k](Cook& c, M* s) { c.tap(s->doughBall(k)); }, kBalls[k - 1]});
-        rows.push_back({base + 1, [k, base](Cook& c, M* s) {
-                            expectDrag(c.dragOn(s->doughBall(k), s->dropTargetSmall, {0, 0}), base + 1);
+        const BallSteps b = kBallSteps[k - 1];
+        rows.push_back({b.take, [k](Cook& c, M* s) { c.tap(s->doughBall(k)); }, kBalls[k - 1]});
+        rows.push_back({b.toRolling, [k, b](Cook& c, M* s) {
+                            expectDrag(c.dragOn(s->doughBall(k), s->dropTargetSmall, {0, 0}), b.toRolling);
                         }});
-        rows.push_back({base + 2, [k, base](Cook& c, M* s) {
-                            for (int tapN = 0; tapN < 4 && s->stepIndex == base + 2; ++tapN) {
+        rows.push_back({b.roll, [k, b](Cook& c, M* s) {
+                            for (int tapN = 0; tapN < 4 && s->stepIndex == b.roll; ++tapN) {
                                 ASSERT_TRUE(c.until([s] { return touchOn(s); }, 2));
                                 c.tap(s->doughBall(k));
                             }
                         }});
-        rows.push_back({base + 3, [k, base](Cook& c, M* s) {
-                            expectDrag(c.dragOn(s->doughBall(k), s->dropTargetSmall, {0, 0}), base + 3);
+        rows.push_back({b.toDish, [k, b](Cook& c, M* s) {
+                            expectDrag(c.dragOn(s->doughBall(k), s->dropTargetSmall, {0, 0}), b.toDish);
                         }});
     }
 }
 
 // The tongs for one fried ball: tap, reach the ball, carry it to the dish.
-inline void addTongRows(std::vector<Row>& rows, int tapStep, int ball) {
-    rows.push_back({tapStep, [](Cook& c, M* s) { c.tap(s->foodTong0); }, &M::foodTong0});
-    rows.push_back({tapStep + 1, [ball, tapStep](Cook& c, M* s) {
-                        expectDrag(c.dragOn(s->foodTong0, s->doughBall(ball), {-80, -60}), tapStep + 1);
+inline void addTongRows(std::vector<Row>& rows, TongSteps t, int ball) {
+    rows.push_back({t.tap, [](Cook& c, M* s) { c.tap(s->foodTong0); }, &M::foodTong0});
+    rows.push_back({t.toBall, [ball, t](Cook& c, M* s) {
+                        expectDrag(c.dragOn(s->foodTong0, s->doughBall(ball), {-80, -60}), t.toBall);
                     }});
-    rows.push_back({tapStep + 2, [tapStep](Cook& c, M* s) {
-                        expectDrag(c.dragOn(s->foodTong0, s->dropTargetSmall, {-80, -60}), tapStep + 2);
+    rows.push_back({t.toDish, [t](Cook& c, M* s) {
+                        expectDrag(c.dragOn(s->foodTong0, s->dropTargetSmall, {-80, -60}), t.toDish);
                     }});
 }
 
 // A tap on a bowl, then its drag over the pan or the mixing bowl.
-inline void addBowlRows(std::vector<Row>& rows, int tapStep, Sprite* M::*bowl, Vec2 offset) {
+inline void addBowlRows(std::vector<Row>& rows, M::Step tapStep, M::Step carry, Sprite* M::*bowl, Vec2 offset) {
     rows.push_back({tapStep, [bowl](Cook& c, M* s) { c.tap(s->*bowl); }, bowl});
-    rows.push_back({tapStep + 1, [bowl, offset, tapStep](Cook& c, M* s) {
-                        expectDrag(c.dragOn(s->*bowl, s->dropTarget, offset), tapStep + 1);
+    rows.push_back({carry, [bowl, offset, carry](Cook& c, M* s) {
+                        expectDrag(c.dragOn(s->*bowl, s->dropTarget, offset), carry);
                     }});
 }
 
@@ -217,88 +242,114 @@ inline const std::vector<Row>& script() {
     static const std::vector<Row> rows = [] {
         std::vector<Row> r;
         const Vec2 bowlOffset{-80, 0}, spoonOffset{-170, -30}, stirOffset{-70, -60};
-        r.push_back({0, [](Cook& c, M* s) { c.tap(s->nextButton); }, &M::nextButton});
+        r.push_back({M::kOverview, [](Cook& c, M* s) { c.tap(s->nextButton); }, &M::nextButton});
         // Dough.
-        addBowlRows(r, 2, &M::carrotBowlFront, bowlOffset);
-        addBowlRows(r, 5, &M::cabbageBowl, bowlOffset);
-        r.push_back({8, [=](Cook& c, M* s) { expectDrag(c.dragOn(s->greenChiliBowl, s->dropTarget, bowlOffset), 8); }});
-        addBowlRows(r, 10, &M::onionBowl, bowlOffset);
-        for (int tapStep : {13, 17}) {
-            r.push_back({tapStep, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
-            r.push_back({tapStep + 1, [=](Cook& c, M* s) {
-                             expectDrag(c.dragOn(s->spoon, s->dropTargetSmall, spoonOffset), tapStep + 1);
+        addBowlRows(r, M::kCarrotBowl, M::kCarrotCarry, &M::carrotBowlFront, bowlOffset);
+        addBowlRows(r, M::kCabbageBowl, M::kCabbageCarry, &M::cabbageBowl, bowlOffset);
+        r.push_back({M::kGreenChiliCarry, [=](Cook& c, M* s) {
+                         expectDrag(c.dragOn(s->greenChiliBowl, s->dropTarget, bowlOffset), M::kGreenChiliCarry);
+                     }});
+        addBowlRows(r, M::kOnionBowl, M::kOnionCarry, &M::onionBowl, bowlOffset);
+        const struct { M::Step tap, scoop, tip; } flours[] = {
+            {M::kCornFlourSpoon, M::kCornFlourScoop, M::kCornFlourTip},
+            {M::kRefinedFlourSpoon, M::kRefinedFlourScoop, M::kRefinedFlourTip}};
+        for (const auto f : flours) {
+            r.push_back({f.tap, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
+            r.push_back({f.scoop, [=](Cook& c, M* s) {
+                             expectDrag(c.dragOn(s->spoon, s->dropTargetSmall, spoonOffset), f.scoop);
                          }});
-            r.push_back({tapStep + 2, [=](Cook& c, M* s) {
-                             expectDrag(c.dragOn(s->spoon, s->dropTarget, spoonOffset), tapStep + 2);
+            r.push_back({f.tip, [=](Cook& c, M* s) {
+                             expectDrag(c.dragOn(s->spoon, s->dropTarget, spoonOffset), f.tip);
                          }});
         }
-        r.push_back({2001, [](Cook& c, M* s) { c.tap(s->saltBowl); }, &M::saltBowl});
-        r.push_back({2002, [](Cook& c, M* s) { expectDrag(c.dragOn(s->saltBowl, s->dropTarget, {0, 100}), 2002); }});
-        r.push_back({21, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
-        r.push_back({22, [=](Cook& c, M* s) {
-                         expectDrag(c.stir(s->spoon, s->panTarget, spoonOffset, [s] { return s->stepIndex != 22; }), 22);
+        r.push_back({M::kDoughSaltBowl, [](Cook& c, M* s) { c.tap(s->saltBowl); }, &M::saltBowl});
+        r.push_back({M::kDoughSaltCarry, [](Cook& c, M* s) {
+                         expectDrag(c.dragOn(s->saltBowl, s->dropTarget, {0, 100}), M::kDoughSaltCarry);
+                     }});
+        r.push_back({M::kStirringSpoon, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
+        r.push_back({M::kDoughStir, [=](Cook& c, M* s) {
+                         expectDrag(c.stir(s->spoon, s->panTarget, spoonOffset,
+                                           [s] { return s->stepIndex != M::kDoughStir; }),
+                                    M::kDoughStir);
                      }});
         addBallRows(r);
         // Frying.
-        r.push_back({49, [](Cook& c, M* s) { c.tap(s->stoveKnob); }, &M::stoveKnob});
-        r.push_back({52, [](Cook& c, M* s) { c.tap(s->oilBottle); }, &M::oilBottle});
-        r.push_back({53, [](Cook& c, M* s) { expectDrag(c.dragOn(s->oilBottle, s->dropTarget, {0, 100}), 53); }});
-        const struct { int tapStep; Sprite* M::*ball; } pan[] = {
-            {55, &M::doughBall2}, {57, &M::doughBall1}, {59, &M::doughBall3},
-            {72, &M::doughBall4}, {74, &M::doughBall5}, {76, &M::doughBall6}};
+        r.push_back({M::kFryKnob, [](Cook& c, M* s) { c.tap(s->stoveKnob); }, &M::stoveKnob});
+        r.push_back({M::kFryOil, [](Cook& c, M* s) { c.tap(s->oilBottle); }, &M::oilBottle});
+        r.push_back({M::kFryOilCarry, [](Cook& c, M* s) {
+                         expectDrag(c.dragOn(s->oilBottle, s->dropTarget, {0, 100}), M::kFryOilCarry);
+                     }});
+        const struct { M::Step tapStep, carry; Sprite* M::*ball; } pan[] = {
+            {M::kPanBall2, M::kPanBall2Carry, &M::doughBall2}, {M::kPanBall1, M::kPanBall1Carry, &M::doughBall1},
+            {M::kPanBall3, M::kPanBall3Carry, &M::doughBall3}, {M::kPanBall4, M::kPanBall4Carry, &M::doughBall4},
+            {M::kPanBall5, M::kPanBall5Carry, &M::doughBall5}, {M::kPanBall6, M::kPanBall6Carry, &M::doughBall6}};
         for (int batch = 0; batch < 2; ++batch) {
             for (int i = 0; i < 3; ++i) {
                 const auto p = pan[batch * 3 + i];
                 r.push_back({p.tapStep, [p](Cook& c, M* s) { c.tap(s->*p.ball); }, p.ball});
-                r.push_back({p.tapStep + 1, [p](Cook& c, M* s) {
-                                 expectDrag(c.dragOn(s->*p.ball, s->dropTargetSmall, {0, 0}), p.tapStep + 1);
+                r.push_back({p.carry, [p](Cook& c, M* s) {
+                                 expectDrag(c.dragOn(s->*p.ball, s->dropTargetSmall, {0, 0}), p.carry);
                              }});
             }
-            for (int i = 0; i < 3; ++i) addTongRows(r, batch == 0 ? 62 + 3 * i : 79 + 3 * i, batch * 3 + i + 1);
+            for (int i = 0; i < 3; ++i) addTongRows(r, kTongSteps[batch * 3 + i], batch * 3 + i + 1);
         }
         // Gravy.
-        r.push_back({89, [](Cook& c, M* s) { c.tap(s->stoveKnob); }, &M::stoveKnob});
-        r.push_back({90, [](Cook& c, M* s) { c.tap(s->closeUpKnob); }, &M::closeUpKnob});
-        r.push_back({92, [](Cook& c, M* s) { c.tap(s->oilBottle); }, &M::oilBottle});
-        r.push_back({93, [](Cook& c, M* s) { expectDrag(c.dragOn(s->oilBottle, s->dropTarget, {0, 100}), 93); }});
-        addBowlRows(r, 96, &M::garlicBowl, bowlOffset);
-        addBowlRows(r, 99, &M::onionBowl, bowlOffset);
-        addBowlRows(r, 102, &M::hariMirchBowl, bowlOffset);
-        r.push_back({105, [=](Cook& c, M* s) { expectDrag(c.dragOn(s->onionBowl, s->dropTarget, bowlOffset), 105); }});
-        addBowlRows(r, 107, &M::soySauceBowl, bowlOffset);
-        addBowlRows(r, 110, &M::schezwanSauceBowl, bowlOffset);
-        addBowlRows(r, 113, &M::schezwanSauceBowl, bowlOffset);
-        r.push_back({116, [](Cook& c, M* s) { c.tap(s->blackPepperBowl); }, &M::blackPepperBowl});
-        // The pepper drop keeps 117: it shows as touch going off for the pour.
-        r.push_back({117, [=](Cook& c, M* s) {
+        r.push_back({M::kGravyKnob, [](Cook& c, M* s) { c.tap(s->stoveKnob); }, &M::stoveKnob});
+        r.push_back({M::kCloseUpKnob, [](Cook& c, M* s) { c.tap(s->closeUpKnob); }, &M::closeUpKnob});
+        r.push_back({M::kGravyOil, [](Cook& c, M* s) { c.tap(s->oilBottle); }, &M::oilBottle});
+        r.push_back({M::kGravyOilCarry, [](Cook& c, M* s) {
+                         expectDrag(c.dragOn(s->oilBottle, s->dropTarget, {0, 100}), M::kGravyOilCarry);
+                     }});
+        addBowlRows(r, M::kGarlicBowl, M::kGarlicCarry, &M::garlicBowl, bowlOffset);
+        addBowlRows(r, M::kGravyOnionBowl, M::kGravyOnionCarry, &M::onionBowl, bowlOffset);
+        addBowlRows(r, M::kHariMirchBowl, M::kHariMirchCarry, &M::hariMirchBowl, bowlOffset);
+        r.push_back({M::kGreenOnionCarry, [=](Cook& c, M* s) {
+                         expectDrag(c.dragOn(s->onionBowl, s->dropTarget, bowlOffset), M::kGreenOnionCarry);
+                     }});
+        addBowlRows(r, M::kSoySauceBowl, M::kSoySauceCarry, &M::soySauceBowl, bowlOffset);
+        addBowlRows(r, M::kSchezwanSauceBowl, M::kSchezwanSauceCarry, &M::schezwanSauceBowl, bowlOffset);
+        addBowlRows(r, M::kChilliSauceBowl, M::kChilliSauceCarry, &M::schezwanSauceBowl, bowlOffset);
+        r.push_back({M::kBlackPepperBowl, [](Cook& c, M* s) { c.tap(s->blackPepperBowl); }, &M::blackPepperBowl});
+        // The pepper drop keeps its step: it shows as touch going off for the pour.
+        r.push_back({M::kBlackPepperCarry, [=](Cook& c, M* s) {
                          expectDrag(c.dragOnto(s->blackPepperBowl, s->dropTarget, bowlOffset,
                                                [s] { return !touchOn(s); }),
-                                    117);
-                         EXPECT_TRUE(c.until([s] { return s->stepIndex == 118; }, 6));
+                                    M::kBlackPepperCarry);
+                         EXPECT_TRUE(c.until([s] { return s->stepIndex == M::kGravySaltBowl; }, 6));
                      }});
-        r.push_back({118, [](Cook& c, M* s) { c.tap(s->saltBowl); }, &M::saltBowl});
-        r.push_back({119, [](Cook& c, M* s) { expectDrag(c.dragOn(s->saltBowl, s->dropTarget, {0, 100}), 119); }});
+        r.push_back({M::kGravySaltBowl, [](Cook& c, M* s) { c.tap(s->saltBowl); }, &M::saltBowl});
+        r.push_back({M::kGravySaltCarry, [](Cook& c, M* s) {
+                         expectDrag(c.dragOn(s->saltBowl, s->dropTarget, {0, 100}), M::kGravySaltCarry);
+                     }});
         auto stirGravy = [=](Cook& c, M* s) {
-            expectDrag(c.stir(s->spoon, s->dropTargetSmall, stirOffset, [s] { return s->stepIndex != 134; }), 134);
+            expectDrag(c.stir(s->spoon, s->dropTargetSmall, stirOffset, [s] { return s->stepIndex != M::kGravyStir; }),
+                       M::kGravyStir);
         };
-        r.push_back({133, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
-        r.push_back({134, stirGravy});
-        r.push_back({121, [](Cook& c, M* s) { c.tap(s->waterCup); }, &M::waterCup});
-        r.push_back({122, [](Cook& c, M* s) { expectDrag(c.dragOn(s->waterCup, s->dropTarget, {0, 80}), 122); }});
-        r.push_back({124, [](Cook& c, M* s) { c.tap(s->waterCup); }, &M::waterCup});
-        r.push_back({125, [](Cook& c, M* s) { expectDrag(c.dragOn(s->waterCup, s->dropTarget, {0, 80}), 125); }});
-        r.push_back({127, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
-        r.push_back({128, [=](Cook& c, M* s) {
-                         expectDrag(c.stir(s->spoon, s->dropTargetSmall, stirOffset, [s] { return s->stepIndex != 128; }),
-                                    128);
+        r.push_back({M::kGravySpoon, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
+        r.push_back({M::kGravyStir, stirGravy});
+        r.push_back({M::kWaterCup, [](Cook& c, M* s) { c.tap(s->waterCup); }, &M::waterCup});
+        r.push_back({M::kWaterCarry, [](Cook& c, M* s) {
+                         expectDrag(c.dragOn(s->waterCup, s->dropTarget, {0, 80}), M::kWaterCarry);
                      }});
-        r.push_back({130, [](Cook& c, M* s) { c.tap(s->slurryBowl); }, &M::slurryBowl});
-        r.push_back({131, [](Cook& c, M* s) { expectDrag(c.dragOn(s->slurryBowl, s->dropTarget, {80, 0}), 131); }});
-        r.push_back({133, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
-        r.push_back({134, stirGravy});
+        r.push_back({M::kSlurryCup, [](Cook& c, M* s) { c.tap(s->waterCup); }, &M::waterCup});
+        r.push_back({M::kSlurryCupCarry, [](Cook& c, M* s) {
+                         expectDrag(c.dragOn(s->waterCup, s->dropTarget, {0, 80}), M::kSlurryCupCarry);
+                     }});
+        r.push_back({M::kSlurrySpoon, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
+        r.push_back({M::kSlurryStir, [=](Cook& c, M* s) {
+                         expectDrag(c.stir(s->spoon, s->dropTargetSmall, stirOffset,
+                                           [s] { return s->stepIndex != M::kSlurryStir; }),
+                                    M::kSlurryStir);
+                     }});
+        r.push_back({M::kSlurryBowl, [](Cook& c, M* s) { c.tap(s->slurryBowl); }, &M::slurryBowl});
+        r.push_back({M::kSlurryCarry, [](Cook& c, M* s) {
+                         expectDrag(c.dragOn(s->slurryBowl, s->dropTarget, {80, 0}), M::kSlurryCarry);
+                     }});
+        r.push_back({M::kGravySpoon, [](Cook& c, M* s) { c.tap(s->spoon); }, &M::spoon});
+        r.push_back({M::kGravyStir, stirGravy});
         // Serving: the dish of fried balls, then the pan once the hand points at it.
-        r.push_back({135, [](Cook& c, M* s) { c.tap(s->friedBallDish); }, &M::friedBallDish});
-        r.push_back({136, [](Cook& c, M* s) {
+        r.push_back({M::kFriedBallDish, [](Cook& c, M* s) { c.tap(s->friedBallDish); }, &M::friedBallDish});
+        r.push_back({M::kServe, [](Cook& c, M* s) {
                          ASSERT_TRUE(c.until([&c, s] { return s->serveReady && (c.eager() || s->tutorialHand->isVisible()); }, 8));
                          c.tap(s->fryPan);
                      }});
@@ -325,22 +376,50 @@ inline void Cook::playUntil(int step, int occurrence, bool act) {
     }
     // Past the script: the served dish comes up for eating.
     M* s = scene();
-    ASSERT_TRUE(until([s] { return s->captureTexture->isVisible() && recipe_play::touchOn(s) && s->stepIndex == 136; }, 20));
+    ASSERT_TRUE(until([s] { return s->captureTexture->isVisible() && recipe_play::touchOn(s) && s->stepIndex == M::kServe; }, 20));
 }
 
 // The stepIndex values in the order of play, as a finger and a clock see
-// them. 47 lasts no time: the sixth ball's drop moves it on to 48 at once.
+// them. kBallsMade lasts no time: the sixth ball's drop moves it on at once.
 inline std::vector<int> expectedSteps() {
-    std::vector<int> v;
-    for (int i = 0; i <= 19; ++i) v.push_back(i);
-    for (int i : {2000, 2001, 2002, 2003}) v.push_back(i);
-    for (int i = 21; i <= 46; ++i) v.push_back(i);
-    for (int i : {48, 49, 50}) v.push_back(i);
-    for (int i = 52; i <= 120; ++i) v.push_back(i);
-    for (int i : {133, 134}) v.push_back(i);
-    for (int i = 121; i <= 128; ++i) v.push_back(i);
-    for (int i = 130; i <= 137; ++i) v.push_back(i);
-    for (int i : {136, 137}) v.push_back(i);
+    std::vector<int> v{M::kOverview, M::kOverviewLeaves,
+                       M::kCarrotBowl, M::kCarrotCarry, M::kCarrotPoured,
+                       M::kCabbageBowl, M::kCabbageCarry, M::kCabbagePoured,
+                       M::kGreenChiliCarry, M::kGreenChiliPoured,
+                       M::kOnionBowl, M::kOnionCarry, M::kOnionPoured,
+                       M::kCornFlourSpoon, M::kCornFlourScoop, M::kCornFlourTip, M::kCornFlourTipped,
+                       M::kRefinedFlourSpoon, M::kRefinedFlourScoop, M::kRefinedFlourTip, M::kRefinedFlourTipped,
+                       M::kDoughSaltBowl, M::kDoughSaltCarry, M::kDoughSaltPoured,
+                       M::kStirringSpoon, M::kDoughStir};
+    for (const BallSteps& b : kBallSteps) v.insert(v.end(), {b.take, b.toRolling, b.roll, b.toDish});
+    v.insert(v.end(), {M::kFryingPopup, M::kFryKnob, M::kFryPanComing,
+                       M::kFryOil, M::kFryOilCarry, M::kFryOilPoured,
+                       M::kPanBall2, M::kPanBall2Carry, M::kPanBall1, M::kPanBall1Carry,
+                       M::kPanBall3, M::kPanBall3Carry, M::kFirstBatchFried});
+    for (int k = 0; k < 3; ++k) v.insert(v.end(), {kTongSteps[k].tap, kTongSteps[k].toBall, kTongSteps[k].toDish});
+    v.insert(v.end(), {M::kFirstBatchOnDish,
+                       M::kPanBall4, M::kPanBall4Carry, M::kPanBall5, M::kPanBall5Carry,
+                       M::kPanBall6, M::kPanBall6Carry, M::kSecondBatchFrying});
+    for (int k = 3; k < 6; ++k) v.insert(v.end(), {kTongSteps[k].tap, kTongSteps[k].toBall, kTongSteps[k].toDish});
+    v.insert(v.end(), {M::kAllFried,
+                       M::kGravyKnob, M::kCloseUpKnob, M::kGravyStoveLit,
+                       M::kGravyOil, M::kGravyOilCarry, M::kGravyOilPoured, M::kGravyOilGone,
+                       M::kGarlicBowl, M::kGarlicCarry, M::kGarlicPoured,
+                       M::kGravyOnionBowl, M::kGravyOnionCarry, M::kGravyOnionPoured,
+                       M::kHariMirchBowl, M::kHariMirchCarry, M::kHariMirchPoured,
+                       M::kGreenOnionCarry, M::kGreenOnionPoured,
+                       M::kSoySauceBowl, M::kSoySauceCarry, M::kSoySaucePoured,
+                       M::kSchezwanSauceBowl, M::kSchezwanSauceCarry, M::kSchezwanSaucePoured,
+                       M::kChilliSauceBowl, M::kChilliSauceCarry, M::kChilliSaucePoured,
+                       M::kBlackPepperBowl, M::kBlackPepperCarry,
+                       M::kGravySaltBowl, M::kGravySaltCarry, M::kGravySaltPoured,
+                       M::kGravySpoon, M::kGravyStir,
+                       M::kWaterCup, M::kWaterCarry, M::kWaterPoured,
+                       M::kSlurryCup, M::kSlurryCupCarry, M::kSlurryCupPoured,
+                       M::kSlurrySpoon, M::kSlurryStir,
+                       M::kSlurryBowl, M::kSlurryCarry, M::kSlurryPoured,
+                       M::kGravySpoon, M::kGravyStir,
+                       M::kFriedBallDish, M::kServe, M::kEaten, M::kServe, M::kEaten});
     return v;
 }
 
