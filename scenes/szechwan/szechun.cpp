@@ -2,9 +2,9 @@
 // ingredient drops, the stirring stages and the hand-over to the chilli chicken.
 #include "scenes/szechwan/szechun.h"
 
+#include "scenes/common/slide.h"
 #include "scenes/szechwan/szechwan_popup.h"
 #include "scenes/szechwan/szechwan_rows.h"
-#include "scenes/szechwan/szechwan_slide.h"
 
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
@@ -12,8 +12,8 @@
 using namespace wok;
 using recipe::steps::run;
 using recipe::RecipeStyle;
-using recipe::szechwan::RunSlide;
-using recipe::szechwan::Sliding;
+using recipe::RunSlide;
+using recipe::Sliding;
 
 namespace {
 

@@ -2,13 +2,13 @@
 // ingredients coming in and going out, the pan, the onion and the masala.
 #include "scenes/szechwan/szechun_chilli_chicken.h"
 
-#include "scenes/szechwan/szechwan_slide.h"
+#include "scenes/common/slide.h"
 
 #include "shell/scene_manager.h"
 
 using namespace wok;
 using recipe::steps::run;
-using recipe::szechwan::RunSlide;
+using recipe::RunSlide;
 
 namespace {
 constexpr float kIngredientIn = 1.0f;

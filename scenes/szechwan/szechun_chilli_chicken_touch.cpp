@@ -1,8 +1,8 @@
 // The chilli chicken's taps (menu, knobs, picks, water, serving, eating) and
 // its drag rules (pours, oil, salt, stirring, paprika spoon, ladle).
 #include "scenes/common/pan_tools.h"
+#include "scenes/common/slide.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
-#include "scenes/szechwan/szechwan_slide.h"
 
 #include "shell/scene_manager.h"
 
@@ -10,7 +10,7 @@ using namespace wok;
 using recipe::steps::run;
 using recipe::RecipeScene;
 namespace pan = recipe::pan;
-using recipe::szechwan::Sliding;
+using recipe::Sliding;
 
 namespace {
 using recipe::kToolPickUp;
