@@ -394,12 +394,11 @@ void SzechunChilliChicken::Reset_M_Chmcho_2(float) { UprightLadle(129); }
 
 void SzechunChilliChicken::UprightLadle(int scoop) {
     stepIndex = scoop;
-    if (useTool1_B) useTool1_B->runAction(RotateTo::create(0.5f, 0));
-    // The scoop's hint waits on the scene: the ladle may be taken before it, its turn stopped.
-    // Taken and scooped by then, the next step's hint comes at its own time.
-    run(this, {DelayTime::create(0.5f), DelayTime::create(1), Call([this, scoop] {
-                   if (stepIndex == scoop) HandMoveCall();
-               })});
+    // The ladle may be taken while it turns: the scoop's hint still comes. Taken
+    // and scooped by then, the next step's hint comes at its own time.
+    ArriveThen(useTool1_B, {RotateTo::create(0.5f, 0)}, {DelayTime::create(1), Call([this, scoop] {
+                                                            if (stepIndex == scoop) HandMoveCall();
+                                                        })});
 }
 void SzechunChilliChicken::Reset_M_Chmcho_3(float) {
     stepIndex = kCleared;
