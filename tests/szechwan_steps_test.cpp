@@ -8,6 +8,7 @@
 
 #include "harness/harness.h"
 #include "play/hand_rows_szechwan.h"
+#include "scenes/common/slide.h"
 #include "scenes/szechwan/szechun.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
 #include "szechwan_play.h"
@@ -64,6 +65,33 @@ TEST(SzechwanMeat, ThePlateIsTakenOnlyOnceItHasSlidIn) {
     ASSERT_TRUE(c.p.until([&] { return near(s->szechunDeish->getPosition(), Placement({1136, 640}).bowl(950, 250)); }, 1));
     c.p.tap(s->szechunDeish);
     EXPECT_EQ(s->dragItem, C::kMeat);
+}
+
+// A tool whose tap opens the next step (the stirring spoon, the spatula, the
+// paprika spoon) answers no tap on its way in, so the tap never comes before
+// the tool's hint: the hint shows as it arrives, over the step it came for,
+// and the tap then takes it.
+TEST(SzechwanTools, AToolTappedOnItsWayInWaitsForItsHint) {
+    struct Case { int step, next; Sprite* C::*tool; };
+    for (const Case& k : {Case{C::kMeatSpoon, C::kMeatStirring, &C::useTool1_C},
+                          Case{C::kSpatula, C::kMasalaStirring, &C::useTool1_C},
+                          Case{C::kPaprikaSpoon, C::kPaprikaBowl, &C::hotDogOilSpoon1}}) {
+        SCOPED_TRACE(k.step);
+        Chicken c;
+        C* s = c.s;
+        Sprite* tool = s->*k.tool;
+        ASSERT_TRUE(c.playTo(k.step, Touching::AtOnce, true));
+        Finger<C> f{c.p};
+        ASSERT_TRUE(c.p.until([&] { return f.reaches(tool) && recipe::Sliding(tool); }, 3)) << "never seen on its way";
+        c.p.tap(tool);
+        EXPECT_EQ(s->stepIndex, k.step) << "taken on its way in";
+        EXPECT_EQ(s->HeldTool(), nullptr);
+        ASSERT_TRUE(c.p.until([&] { return s->hand->isVisible(); }, 2)) << "no hint on its arrival";
+        EXPECT_FALSE(recipe::Sliding(tool));
+        EXPECT_EQ(s->stepIndex, k.step);
+        f.tap(tool);
+        EXPECT_EQ(s->stepIndex, k.next);
+    }
 }
 
 // Stirred once, the meat stirs on by itself: the finger lifts at once, and no
