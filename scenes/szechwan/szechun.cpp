@@ -250,7 +250,7 @@ void Szechun::OnionMove() {
 }
 
 void Szechun::HandMoveCall() {
-    if (stepIndex < kGarlic || stepIndex > kCornFlour) return;
+    if (!ingredientFor(stepIndex)) return;
     HandLoop(hand, CompassPoint(930, 235), CompassPoint(580, 460), kHandMove);
 }
 

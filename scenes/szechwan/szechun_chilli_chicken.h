@@ -19,9 +19,10 @@ public:
     bool init() override;
     std::string describe() const override { return "SzechunChilliChicken"; }
 
-    // --- step values (order of play is not numeric)
+    // --- step values (order of play is not numeric; 0: an animation runs, nothing waits)
     enum Step : int {
         kBusy = 0,
+        kNextButton = 1,  // the next button's step, which nothing sets
         kSetUp = 500,
         kStoveKnob = 45,
         kCloseUpKnob = 46,
@@ -40,13 +41,19 @@ public:
         kPaprikaPour = 211,
         kPaprikaPoured = 212,
         kPaprikaDone = 213,
+        kChilliNotPoured = 18,  // the pour's end finds no chilli in the pan; nothing answers it
         kSpringOnion = 214,
         kOnion = 54,
         kOnionTipped = 55,
         kWater = 220,
         kSpatula = 63,
         kMasalaStirring = 64,
+        // Three spoonfuls of masala: each scooped in the pan, then poured onto the dish.
         kLadle1 = 125,
+        kLadle1Pour = 126,
+        kLadle2 = 127,
+        kLadle2Pour = 128,
+        kLadle3 = 129,
         kLadle3Pour = 130,
         kCleared = 131,
         kServing = 300,
@@ -216,8 +223,8 @@ public:
 private:
     // The tutorial hand's loop of the step (HandMoveCall's, for any step).
     void ShowHint(int step);
-    // Steps 127 and 129: the ladle turns back upright and the scoop's hint follows.
-    void UprightLadle(int scoop);
+    // The second and third scoops: the ladle turns back upright and the scoop's hint follows.
+    void UprightLadle(Step scoop);
     void bringIn(std::initializer_list<wok::Sprite*> sprites, int step, float wait);
     void sendAway(std::initializer_list<wok::Sprite*> sprites, std::function<void()> next);
     void ServingTap();

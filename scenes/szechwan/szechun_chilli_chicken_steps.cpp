@@ -155,7 +155,7 @@ void SzechunChilliChicken::CallAllItem() {
             const int tag = noodlesFryPanChili ? noodlesFryPanChili->getTag() : 2;
             if (tag == 1) {
                 if (szechunBigBolwOil) szechunBigBolwOil->setTag(1);
-                stepIndex = 18;
+                stepIndex = kChilliNotPoured;
                 if (noodlesFryPanChili) noodlesFryPanChili->setTag(2);
                 HandMoveCall();
             } else if (tag == 2) {
@@ -207,8 +207,9 @@ void SzechunChilliChicken::ShowHint(int step) {
         // every window, and points at the pan as the other ingredients' hand does.
         case kWater: l = {PlainPoint(980, 220), bowl(610, 475), 1.2f}; break;
         case kSpatula: l = {bowl(930, 235), bowl(580, 430), 1.1f}; break;
-        case 125: case 127: case 129: case kMeat: case kMeatTipped: l = {bowl(980, 206), bowl(585, 357), 1.1f}; break;
-        case 126: case 128: case 130: l = {bowl(585, 357), bowl(980, 206), 1.1f}; break;
+        case kLadle1: case kLadle2: case kLadle3: case kMeat: case kMeatTipped:
+            l = {bowl(980, 206), bowl(585, 357), 1.1f}; break;
+        case kLadle1Pour: case kLadle2Pour: case kLadle3Pour: l = {bowl(585, 357), bowl(980, 206), 1.1f}; break;
         case kServing: l = {bowl(350, 668), bowl(290, 668), 0.6f}; break;
         default: return;
     }
@@ -389,10 +390,10 @@ void SzechunChilliChicken::Masalo_Put_on_Dish_3(float) {
     scheduleOnce([this](float dt) { Reset_M_Chmcho_3(dt); }, 0.6f, "Reset_M_Chmcho_3");
 }
 
-void SzechunChilliChicken::Reset_M_Chmcho(float) { UprightLadle(127); }
-void SzechunChilliChicken::Reset_M_Chmcho_2(float) { UprightLadle(129); }
+void SzechunChilliChicken::Reset_M_Chmcho(float) { UprightLadle(kLadle2); }
+void SzechunChilliChicken::Reset_M_Chmcho_2(float) { UprightLadle(kLadle3); }
 
-void SzechunChilliChicken::UprightLadle(int scoop) {
+void SzechunChilliChicken::UprightLadle(Step scoop) {
     stepIndex = scoop;
     // The ladle may be taken while it turns: the scoop's hint still comes. Taken
     // and scooped by then, the next step's hint comes at its own time.

@@ -11,6 +11,7 @@ using recipe::steps::run;
 using recipe::RecipeScene;
 namespace pan = recipe::pan;
 using recipe::Sliding;
+using S = SzechunChilliChicken;
 
 namespace {
 using recipe::kToolPickUp;
@@ -21,13 +22,34 @@ const Vec2 kPaprikaHold{-70, -45};
 const Vec2 kPaprikaProbe{-120, -70};
 constexpr int kStirFadeTag = 0x737a6d66;  // the masala stir's fades, restarted on each move
 
+// The three spoonfuls of masala, each scooped in the pan and poured onto the dish.
+struct Spoonful {
+    S::Step scoop, pour;
+    float leftInPan;        // the oil layer's scale once scooped, of its own size
+    float putAfter;         // from the pour to the masala going onto the dish
+    void (S::*put)(float);  // what puts it there
+    const char* key;
+};
+const Spoonful kSpoonfuls[] = {
+    {S::kLadle1, S::kLadle1Pour, 0.8f, 0.5f, &S::Masalo_Put_on_Dish, "Masalo_Put_on_Dish"},
+    {S::kLadle2, S::kLadle2Pour, 0.6f, 0.6f, &S::Masalo_Put_on_Dish_2, "Masalo_Put_on_Dish_2"},
+    {S::kLadle3, S::kLadle3Pour, 0.0f, 0.6f, &S::Masalo_Put_on_Dish_3, "Masalo_Put_on_Dish_3"},
+};
+
+// The spoonful whose scoop or pour the step is; null for any other step.
+const Spoonful* spoonfulOf(int step) {
+    for (const Spoonful& k : kSpoonfuls)
+        if (step == k.scoop || step == k.pour) return &k;
+    return nullptr;
+}
+
 }  // namespace
 
 void SzechunChilliChicken::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
     if (HitShown(btNextScreen)) {
         CallSound("next.mp3");
-        if (stepIndex == 1) CallAllItem();
+        if (stepIndex == kNextButton) CallAllItem();
         return;
     }
     if (stepIndex == kStoveKnob && recipe::steps::hit(springStoveBT1, touchPointInStove)) {
@@ -51,7 +73,7 @@ void SzechunChilliChicken::TouchOnSprite() {
                 if (dummy11_C) dummy11_C->setPosition(BowlPoint(1532, 452));
                 if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(BowlPoint(450, 300));
                 TakeTool(useTool1_C);
-                stepIndex += 1;
+                stepIndex = stepIndex == kMeatSpoon ? kMeatStirring : kMasalaStirring;
                 if (szechunBigBolwOil) szechunBigBolwOil->setTag(2);
                 if (dummy11_B) dummy11_B->setTag(kSpinRest);
                 CallSound(kToolPickUp);
@@ -71,7 +93,7 @@ void SzechunChilliChicken::TouchOnSprite() {
         CallSound(kToolPickUp);
         return;
     }
-    if (stepIndex == kSpringOnion || stepIndex == kOnion || (stepIndex >= 125 && stepIndex <= 130)) {
+    if (stepIndex == kSpringOnion || stepIndex == kOnion || spoonfulOf(stepIndex)) {
         PickRule();
         return;
     }
@@ -124,12 +146,12 @@ bool SzechunChilliChicken::PickRule() {
         {kSpringOnion, szechunBowlSoup1_D, szechunBowlSoup2_D, 7, false},
         {kOil, oil_B, nullptr, -1, false},
     };
-    if (stepIndex >= 125 && stepIndex <= 130) {
+    if (const Spoonful* k = spoonfulOf(stepIndex)) {
         if (!Hit(useTool1_B) || Sliding(useTool1_B)) return false;
         TakeTool(useTool1_B);
         CallSound(kToolPickUp);
         dragItem = stepIndex;
-        if (dummyChamcho) dummyChamcho->setPosition(stepIndex % 2 == 1 ? BowlPoint(550, 390) : BowlPoint(990, 260));
+        if (dummyChamcho) dummyChamcho->setPosition(stepIndex == k->scoop ? BowlPoint(550, 390) : BowlPoint(990, 260));
         return true;
     }
     for (const Pick& p : picks) {
@@ -335,7 +357,7 @@ void SzechunChilliChicken::onTouchesMoved(const std::vector<Touch*>& touches, Ev
     // Group three.
     if (dragItem == kOnion || dragItem == kSpringOnion) PourBowl(p);
     else if (stepIndex == kMasalaStirring) StirMasala(p);
-    else if (dragItem >= 125 && dragItem <= 130) DragLadle(p);
+    else if (spoonfulOf(dragItem)) DragLadle(p);
 }
 
 void SzechunChilliChicken::PourBowl(Vec2 p) {
@@ -576,29 +598,26 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
 }
 
 void SzechunChilliChicken::DragLadle(Vec2 p) {
-    if (!useTool1_B || !dummy11_C || !dummyChamcho) return;
+    const Spoonful* k = spoonfulOf(dragItem);
+    if (!k || !useTool1_B || !dummy11_C || !dummyChamcho) return;
     CarryTool(useTool1_B);
     useTool1_B->setPosition(p);
     dummy11_C->setPosition(p + kStirProbe * scaleMin);
     if (!dummy11_C->getBoundingBox().intersectsRect(dummyChamcho->getBoundingBox())) return;
-    const int item = dragItem;
     HoldTool(nullptr);  // the ladle is set down, full or tipped over the dish
-    if (item % 2 == 1) {
+    if (dragItem == k->scoop) {
         dragItem = 0;
-        stepIndex = item + 1;
+        stepIndex = k->pour;
         useTool1_B->setPosition(BowlPoint(645, 420));
         if (szMasaloOnChmcho) szMasaloOnChmcho->runAction(ScaleTo::create(0.5f, 1));
         // What is left in the pan, relative to the oil layer's own size (scaleMin).
-        const float left = (item == 125 ? 0.8f : item == 127 ? 0.6f : 0.0f) * scaleMin;
         run(szechunBigBolwOil ? static_cast<Node*>(szechunBigBolwOil) : static_cast<Node*>(this),
-            {ScaleTo::create(0.5f, left), DelayTime::create(1), Call([this] { HandMoveCall(); })});
+            {ScaleTo::create(0.5f, k->leftInPan * scaleMin), DelayTime::create(1), Call([this] { HandMoveCall(); })});
         return;
     }
     stepIndex = kBusy;
     dragItem = 0;
     useTool1_B->setPosition(BowlPoint(1000, 360));
     useTool1_B->runAction(RotateTo::create(0.5f, -40));
-    if (item == 126) scheduleOnce([this](float dt) { Masalo_Put_on_Dish(dt); }, 0.5f, "Masalo_Put_on_Dish");
-    else if (item == 128) scheduleOnce([this](float dt) { Masalo_Put_on_Dish_2(dt); }, 0.6f, "Masalo_Put_on_Dish_2");
-    else scheduleOnce([this](float dt) { Masalo_Put_on_Dish_3(dt); }, 0.6f, "Masalo_Put_on_Dish_3");
+    scheduleOnce([this, put = k->put](float dt) { (this->*put)(dt); }, k->putAfter, k->key);
 }
