@@ -194,7 +194,6 @@ public:
     void MeatSalt_Reset();
     void SpringOnion_Reset();
     void OnionMove_2();
-    void OnionMove() {}
     // --- pan, onion, masala
     void Show_Pan();
     void ShowPanOil(float);

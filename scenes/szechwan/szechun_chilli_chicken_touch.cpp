@@ -542,7 +542,6 @@ void SzechunChilliChicken::StirMasala(Vec2 p) {
         HandOff(hand);  // stirring: the hint is done while the spoon stays in the pan
         run(soupSalt_B ? static_cast<Node*>(soupSalt_B) : static_cast<Node*>(this),
             {FadeOut::create(6), Hide::create(), Call([this] { ChamchoReset_2(); })});
-        run(szechunBigBolwOil, {DelayTime::create(0.6f), Call([this] { OnionMove(); })});
         dummy11_B->setTag(kSpinOn);
         for (Sprite* s : stirred) if (s) s->runAction(RepeatForever::create(RotateBy::create(3, 360)));
         if (szechunBigBolwOil) szechunBigBolwOil->runAction(RepeatForever::create(RotateBy::create(3, 360)));
