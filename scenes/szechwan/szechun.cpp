@@ -5,6 +5,7 @@
 #include "scenes/common/slide.h"
 #include "scenes/szechwan/szechwan_popup.h"
 #include "scenes/szechwan/szechwan_rows.h"
+#include "scenes/szechwan/szechwan_style.h"
 
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
@@ -36,17 +37,6 @@ const Vec2 kProbePark{2000, 2000};
 const Vec2 kSpoonProbePark{1532, 452};
 const Vec2 kStirOffset{-100, -90};
 
-RecipeStyle szechunStyle() {
-    RecipeStyle s;
-    s.compass = recipe::kCompassLift70;
-    s.praiseSeed = RecipeStyle::PraiseSeed::Mod11Plus1;
-    s.particleLifetime = 3.0f;
-    s.shortParticleSteps = {4, 6};
-    s.shortParticleLifetime = 1.0f;
-    s.starMapping = RecipeStyle::StarMapping::None;
-    return s;
-}
-
 }  // namespace
 
 const Szechun::Ingredient Szechun::kIngredients[5] = {
@@ -64,7 +54,9 @@ const Szechun::Ingredient* Szechun::ingredientFor(int step) const {
 }
 
 bool Szechun::init() {
-    if (!initRecipe(szechunStyle())) return false;
+    RecipeStyle style = recipe::szechwan::SharedStyle(3.0f);
+    style.compass = recipe::kCompassLift70;
+    if (!initRecipe(style)) return false;
     dragItem = 0;
 
     using namespace recipe::szechwan::rows;

@@ -167,6 +167,11 @@ public:
     std::array<wok::Sprite*, 10> iconSoup{};   // iconSoup1 .. 10
     wok::Sprite* btNextScreen_C = nullptr;
 
+    // --- set-up
+    void PlaceCooking();
+    void PlaceEating();
+    void PlaceServing();
+    void SetUpCapture();
     // --- phase changes and serving
     void Ads_LoadingCall_First();
     void Ads_LoadingCall();
@@ -176,6 +181,11 @@ public:
     void GoEating();
     // --- the step machine
     void CallAllItem();
+    void PlateAway();        // the meat tipped: the plate leaves, the stirring spoon comes
+    void NextFryingStage();  // the meat fries on, a stage every 2 to 3 s after the first stir
+    void MeatFried();        // the last stage: the spoon leaves, the garlic comes
+    void PaprikaAway();      // the paprika poured: its bowl and spoon leave, the spring onion comes
+    void OnionBowlAway();    // the onion tipped: its bowl leaves, the water comes
     void InstructionCall();
     void HandMoveCall();
     // --- meat and seasoning
@@ -226,11 +236,23 @@ private:
     void UprightLadle(Step scoop);
     void bringIn(std::initializer_list<wok::Sprite*> sprites, int step, float wait);
     void sendAway(std::initializer_list<wok::Sprite*> sprites, std::function<void()> next);
-    void ServingTap();
+    // --- taps
+    bool KnobTap();              // the stove's knob, then its close-up
+    void PickUpForDrag();        // the bowl, bottle, plate or ladle under the tap follows the drag
+    void TakeStirringSpoon();    // the stirring spoon or the spatula: the stirring starts
+    void TakePaprikaSpoon();
+    void PourWater();            // a tap on the cup pours it
+    void ServingTap();           // the serving panel's icons, arrows and choices
+    bool PanelIconTap();         // the soup or the spoon icon opens its page
+    bool PageArrowTap();
+    bool SpoonIconTap();
+    bool SoupIconTap();
+    void LeaveServing();         // the next button: the panel goes, the eating opens
+    void ServingPress(wok::Node* n, float a, float b);
+    void ChoiceSound();
     void EatTap();
     void SipTap();
     void EatAgainTap();
-    bool PickRule();
     void PourBowl(wok::Vec2 p);
     void DragDish(wok::Vec2 p);
     void DragOil(wok::Vec2 p);

@@ -111,74 +111,79 @@ void SzechunChilliChicken::GoEating() {
 void SzechunChilliChicken::CallAllItem() {
     TouchEnable(true);
     switch (stepIndex) {
-        case kMeatTipped:
-            TouchEnable(false);
-            stepIndex = kMeatSpoon;
-            run(szechunDeish, {MoveTo::create(0.5f, BowlPoint(950, 250)), MoveTo::create(1, BowlPoint(kPlateAwayX, 250)),
-                               Call([this] { MeatChamcho_True(); })});
-            return;
-        case kMeatStirring: {
-            if (!szechunBigBolwOil || !szechunPanMix1) return;
-            const int stage = szechunBigBolwOil->getTag();
-            auto next = [this](float gap) { run(this, {DelayTime::create(gap), Call([this] { CallAllItem(); })}); };
-            if (stage == 3) {
-                szechunBigBolwOil->setTag(4);
-                szechunPanMix1->setTexture("Szechun_Pan_mix1.png");
-                next(2);
-            } else if (stage == 4) {
-                szechunBigBolwOil->setTag(5);
-                szechunPanMix1->setTexture("Szechun_Pan_mix2.png");
-                next(3);
-            } else if (stage == 5) {
-                szechunBigBolwOil->setTag(6);
-                szechunPanMix1->setTexture("Szechun_Pan_mix3.png");
-                next(3);
-            } else if (stage == 6) {
-                szechunPanMix1->stopAllActions();
-                szechunBigBolwOil->stopAllActions();
-                // Back to the oil's own size (scale 1 would shrink it on larger windows).
-                szechunBigBolwOil->setScale(scaleMin);
-                szechunBigBolwOil->setRotation(0);
-                if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
-                szechunBigBolwOil->setTag(7);
-                szechunPanMix1->setTexture("Szechun_Pan_mix4.png");
-                stepIndex = kMeatStirred;
-                HoldTool(nullptr);  // the spoon leaves the finger
-                run(useTool1_C, {Show::create(), MoveTo::create(1.5f, BowlPoint(kToolAwayX, 314))});
-                run(this, {DelayTime::create(1.5f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
-                           Call([this] { Garlic_True(); })});
-            }
-            return;
-        }
-        case kPaprikaPoured: {
-            HandOff(hand);
-            const int tag = noodlesFryPanChili ? noodlesFryPanChili->getTag() : 2;
-            if (tag == 1) {
-                if (szechunBigBolwOil) szechunBigBolwOil->setTag(1);
-                stepIndex = kChilliNotPoured;
-                if (noodlesFryPanChili) noodlesFryPanChili->setTag(2);
-                HandMoveCall();
-            } else if (tag == 2) {
-                stepIndex = kPaprikaDone;
-                if (noodlesFryPanChili) noodlesFryPanChili->setTag(3);
-                for (Sprite* s : {hotDogOilSpoon1, szechunBowlSoup1_C}) if (s) s->runAction(MoveTo::create(1, BowlPoint(1970, 300)));
-                run(szechunBowlSoup2_C, {MoveTo::create(1, BowlPoint(1970, 300)), DelayTime::create(1),
-                                         Call([this] { SpringOnion_True(); })});
-            }
-            return;
-        }
-        case kOnionTipped:
-            stepIndex = kBusy;
-            for (Sprite* s : {szechunBowlSoup2_F, szechunBowlSoup1_F}) {
-                std::vector<Action*> seq{RotateBy::create(0.2f, 30), DelayTime::create(0.3f),
-                                         MoveTo::create(0.5f, BowlPoint(970, 300)), DelayTime::create(0.3f),
-                                         MoveTo::create(0.5f, BowlPoint(1970, 300)), Hide::create()};
-                if (s == szechunBowlSoup1_F) seq.insert(seq.end(), {DelayTime::create(0.5f), Call([this] { Water_True(); })});
-                run(s, seq);
-            }
-            return;
-        default:
-            return;
+        case kMeatTipped: PlateAway(); return;
+        case kMeatStirring: NextFryingStage(); return;
+        case kPaprikaPoured: PaprikaAway(); return;
+        case kOnionTipped: OnionBowlAway(); return;
+        default: return;
+    }
+}
+
+void SzechunChilliChicken::PlateAway() {
+    TouchEnable(false);
+    stepIndex = kMeatSpoon;
+    run(szechunDeish, {MoveTo::create(0.5f, BowlPoint(950, 250)), MoveTo::create(1, BowlPoint(kPlateAwayX, 250)),
+                       Call([this] { MeatChamcho_True(); })});
+}
+
+void SzechunChilliChicken::NextFryingStage() {
+    if (!szechunBigBolwOil || !szechunPanMix1) return;
+    // The pan's tag counts the stages, from the first stir (3) to the meat fried (7).
+    struct Stage { int tag; const char* picture; float next; };
+    static const Stage kStages[] = {
+        {3, "Szechun_Pan_mix1.png", 2}, {4, "Szechun_Pan_mix2.png", 3}, {5, "Szechun_Pan_mix3.png", 3}};
+    const int tag = szechunBigBolwOil->getTag();
+    for (const Stage& st : kStages) {
+        if (st.tag != tag) continue;
+        szechunBigBolwOil->setTag(tag + 1);
+        szechunPanMix1->setTexture(st.picture);
+        run(this, {DelayTime::create(st.next), Call([this] { CallAllItem(); })});
+        return;
+    }
+    if (tag == 6) MeatFried();
+}
+
+void SzechunChilliChicken::MeatFried() {
+    szechunPanMix1->stopAllActions();
+    szechunBigBolwOil->stopAllActions();
+    // Back to the oil's own size (scale 1 would shrink it on larger windows).
+    szechunBigBolwOil->setScale(scaleMin);
+    szechunBigBolwOil->setRotation(0);
+    if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
+    szechunBigBolwOil->setTag(7);
+    szechunPanMix1->setTexture("Szechun_Pan_mix4.png");
+    stepIndex = kMeatStirred;
+    HoldTool(nullptr);  // the spoon leaves the finger
+    run(useTool1_C, {Show::create(), MoveTo::create(1.5f, BowlPoint(kToolAwayX, 314))});
+    run(this, {DelayTime::create(1.5f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
+               Call([this] { Garlic_True(); })});
+}
+
+void SzechunChilliChicken::PaprikaAway() {
+    HandOff(hand);
+    const int tag = noodlesFryPanChili ? noodlesFryPanChili->getTag() : 2;
+    if (tag == 1) {
+        if (szechunBigBolwOil) szechunBigBolwOil->setTag(1);
+        stepIndex = kChilliNotPoured;
+        if (noodlesFryPanChili) noodlesFryPanChili->setTag(2);
+        HandMoveCall();
+    } else if (tag == 2) {
+        stepIndex = kPaprikaDone;
+        if (noodlesFryPanChili) noodlesFryPanChili->setTag(3);
+        for (Sprite* s : {hotDogOilSpoon1, szechunBowlSoup1_C}) if (s) s->runAction(MoveTo::create(1, BowlPoint(1970, 300)));
+        run(szechunBowlSoup2_C, {MoveTo::create(1, BowlPoint(1970, 300)), DelayTime::create(1),
+                                 Call([this] { SpringOnion_True(); })});
+    }
+}
+
+void SzechunChilliChicken::OnionBowlAway() {
+    stepIndex = kBusy;
+    for (Sprite* s : {szechunBowlSoup2_F, szechunBowlSoup1_F}) {
+        std::vector<Action*> seq{RotateBy::create(0.2f, 30), DelayTime::create(0.3f),
+                                 MoveTo::create(0.5f, BowlPoint(970, 300)), DelayTime::create(0.3f),
+                                 MoveTo::create(0.5f, BowlPoint(1970, 300)), Hide::create()};
+        if (s == szechunBowlSoup1_F) seq.insert(seq.end(), {DelayTime::create(0.5f), Call([this] { Water_True(); })});
+        run(s, seq);
     }
 }
 

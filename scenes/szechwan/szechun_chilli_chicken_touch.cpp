@@ -52,89 +52,93 @@ void SzechunChilliChicken::TouchOnSprite() {
         if (stepIndex == kNextButton) CallAllItem();
         return;
     }
+    if (KnobTap()) return;
+    switch (stepIndex) {
+        case kMeat: case kGarlic: case kSoySauce: case kChilliSauce: case kSalt: case kOil:
+        case kSpringOnion: case kOnion:
+            PickUpForDrag();
+            return;
+        case kMeatSpoon: case kSpatula: TakeStirringSpoon(); return;
+        case kPaprikaSpoon: TakePaprikaSpoon(); return;
+        case kWater: PourWater(); return;
+        case kServing: ServingTap(); return;
+        case kEating: EatTap(); return;
+        case kSipping: SipTap(); return;
+        case kEaten: EatAgainTap(); return;
+        default:
+            if (spoonfulOf(stepIndex)) PickUpForDrag();
+            return;
+    }
+}
+
+bool SzechunChilliChicken::KnobTap() {
     if (stepIndex == kStoveKnob && recipe::steps::hit(springStoveBT1, touchPointInStove)) {
         CallSound("next.mp3");
         stepIndex = kCloseUpKnob;
         ButtonAnimation();
         HandMoveCall();
-        return;
+        return true;
     }
     if (stepIndex == kCloseUpKnob && Hit(springStoveBT1_B)) {
         pan::TurnKnobs(*this, {.litKnob = springStoveBT2, .closeUpLitKnob = springStoveBT2_B, .hand = hand,
                                .busyStep = kBusy}, [this] { ButtonAnimation(); });
-        return;
+        return true;
     }
-    switch (stepIndex) {
-        case kMeat: case kGarlic: case kSoySauce: case kChilliSauce: case kSalt: case kOil:
-            PickRule();
-            return;
-        case kMeatSpoon: case kSpatula:
-            if (Hit(useTool1_C) && !Sliding(useTool1_C)) {
-                if (dummy11_C) dummy11_C->setPosition(BowlPoint(1532, 452));
-                if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(BowlPoint(450, 300));
-                TakeTool(useTool1_C);
-                stepIndex = stepIndex == kMeatSpoon ? kMeatStirring : kMasalaStirring;
-                if (szechunBigBolwOil) szechunBigBolwOil->setTag(2);
-                if (dummy11_B) dummy11_B->setTag(kSpinRest);
-                CallSound(kToolPickUp);
-            }
-            return;
-        default:
-            break;
-    }
-    if (stepIndex == kPaprikaSpoon && HitShown(hotDogOilSpoon1) &&
-        !Sliding(hotDogOilSpoon1)) {
-        hotDogOilSpoon1->setLocalZOrder(10);
-        if (dummy11_C) dummy11_C->setPosition(PlainPoint(1532, 452));
-        // The bowl's zone goes where the bowl stands, at its bowl point, on every window.
-        if (dummy11_B) dummy11_B->setPosition(BowlPoint(970, 302));
-        TakeTool(hotDogOilSpoon1);
-        stepIndex = kPaprikaBowl;
-        CallSound(kToolPickUp);
-        return;
-    }
-    if (stepIndex == kSpringOnion || stepIndex == kOnion || spoonfulOf(stepIndex)) {
-        PickRule();
-        return;
-    }
-    if (stepIndex == kWater && Hit(cup20) && !Sliding(cup20) && !Sliding(cup21)) {
-        if (cup20) cup20->setLocalZOrder(10);
-        if (cup21) cup21->setLocalZOrder(11);
-        HandOff(hand);
-        if (water1) {
-            water1->stopAllActions();
-            water1->runAction(RepeatForever::create(Frames({"water1.png", "water2.png", "water3.png"}, 0.2f)));
-        }
-        stepIndex = kBusy;
-        TouchEnable(false);
-        for (Sprite* s : {cup20, cup21})
-            run(s, {MoveTo::create(1.5f, BowlPoint(657, 535)), RotateTo::create(0.1f, -80)});
-        run(cup2Water, {DelayTime::create(1.5f), DelayTime::create(0.15f),
-                        Spawn::create({ScaleTo::create(4, 0.8f, 0), MoveTo::create(3, Vec2(70, 39))}), Hide::create()});
-        run(water1, {DelayTime::create(1.1f), Sound("add_water.mp3"), DelayTime::create(1.5f), Sound("add_water.mp3"),
-                     DelayTime::create(1.5f), Sound("add_water.mp3")});
-        run(noodlesBolwWater1, {DelayTime::create(1.5f), Show::create(), ScaleTo::create(4, 1)});
-        run(water1, {DelayTime::create(1.55f), Show::create(), DelayTime::create(4.2f), Hide::create(),
-                     Call([this] { DharStop(); })});
-        run(cup20, {DelayTime::create(5.7f), RotateTo::create(0.1f, 0), MoveTo::create(1.5f, PlainPoint(900, 320)),
-                    RotateTo::create(0.1f, 0), DelayTime::create(0.5f), MoveTo::create(1.5f, PlainPoint(1400, 320))});
-        run(cup21, {DelayTime::create(5.7f), Sound("particle.mp3"),
-                    Call([this] { CallPartical(PlainPoint(550, 320), "explosion_0.plist"); }), RotateTo::create(0.1f, 0),
-                    MoveTo::create(1.5f, PlainPoint(900, 320)), RotateTo::create(0.1f, 0), DelayTime::create(0.5f),
-                    MoveTo::create(1.5f, PlainPoint(1400, 320)), Call([this] { RandomSound(); }),
-                    Call([this] { Show_Chamcho_2(); }), TouchOn()});
-        return;
-    }
-    switch (stepIndex) {
-        case kServing: ServingTap(); return;
-        case kEating: EatTap(); return;
-        case kSipping: SipTap(); return;
-        case kEaten: EatAgainTap(); return;
-        default: return;
-    }
+    return false;
 }
 
-bool SzechunChilliChicken::PickRule() {
+void SzechunChilliChicken::TakeStirringSpoon() {
+    if (!Hit(useTool1_C) || Sliding(useTool1_C)) return;
+    if (dummy11_C) dummy11_C->setPosition(BowlPoint(1532, 452));
+    if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(BowlPoint(450, 300));
+    TakeTool(useTool1_C);
+    stepIndex = stepIndex == kMeatSpoon ? kMeatStirring : kMasalaStirring;
+    if (szechunBigBolwOil) szechunBigBolwOil->setTag(2);
+    if (dummy11_B) dummy11_B->setTag(kSpinRest);
+    CallSound(kToolPickUp);
+}
+
+void SzechunChilliChicken::TakePaprikaSpoon() {
+    if (!HitShown(hotDogOilSpoon1) || Sliding(hotDogOilSpoon1)) return;
+    hotDogOilSpoon1->setLocalZOrder(10);
+    if (dummy11_C) dummy11_C->setPosition(PlainPoint(1532, 452));
+    // The bowl's zone goes where the bowl stands, at its bowl point, on every window.
+    if (dummy11_B) dummy11_B->setPosition(BowlPoint(970, 302));
+    TakeTool(hotDogOilSpoon1);
+    stepIndex = kPaprikaBowl;
+    CallSound(kToolPickUp);
+}
+
+void SzechunChilliChicken::PourWater() {
+    if (!Hit(cup20) || Sliding(cup20) || Sliding(cup21)) return;
+    cup20->setLocalZOrder(10);
+    if (cup21) cup21->setLocalZOrder(11);
+    HandOff(hand);
+    if (water1) {
+        water1->stopAllActions();
+        water1->runAction(RepeatForever::create(Frames({"water1.png", "water2.png", "water3.png"}, 0.2f)));
+    }
+    stepIndex = kBusy;
+    TouchEnable(false);
+    for (Sprite* s : {cup20, cup21})
+        run(s, {MoveTo::create(1.5f, BowlPoint(657, 535)), RotateTo::create(0.1f, -80)});
+    run(cup2Water, {DelayTime::create(1.5f), DelayTime::create(0.15f),
+                    Spawn::create({ScaleTo::create(4, 0.8f, 0), MoveTo::create(3, Vec2(70, 39))}), Hide::create()});
+    run(water1, {DelayTime::create(1.1f), Sound("add_water.mp3"), DelayTime::create(1.5f), Sound("add_water.mp3"),
+                 DelayTime::create(1.5f), Sound("add_water.mp3")});
+    run(noodlesBolwWater1, {DelayTime::create(1.5f), Show::create(), ScaleTo::create(4, 1)});
+    run(water1, {DelayTime::create(1.55f), Show::create(), DelayTime::create(4.2f), Hide::create(),
+                 Call([this] { DharStop(); })});
+    run(cup20, {DelayTime::create(5.7f), RotateTo::create(0.1f, 0), MoveTo::create(1.5f, PlainPoint(900, 320)),
+                RotateTo::create(0.1f, 0), DelayTime::create(0.5f), MoveTo::create(1.5f, PlainPoint(1400, 320))});
+    run(cup21, {DelayTime::create(5.7f), Sound("particle.mp3"),
+                Call([this] { CallPartical(PlainPoint(550, 320), "explosion_0.plist"); }), RotateTo::create(0.1f, 0),
+                MoveTo::create(1.5f, PlainPoint(900, 320)), RotateTo::create(0.1f, 0), DelayTime::create(0.5f),
+                MoveTo::create(1.5f, PlainPoint(1400, 320)), Call([this] { RandomSound(); }),
+                Call([this] { Show_Chamcho_2(); }), TouchOn()});
+}
+
+void SzechunChilliChicken::PickUpForDrag() {
     struct Pick { int step; Sprite* a; Sprite* b; int z; bool placeZone; };
     const Pick picks[] = {
         {kMeat, szechunDeish, szechunPanMix1, 7, true},
@@ -147,17 +151,17 @@ bool SzechunChilliChicken::PickRule() {
         {kOil, oil_B, nullptr, -1, false},
     };
     if (const Spoonful* k = spoonfulOf(stepIndex)) {
-        if (!Hit(useTool1_B) || Sliding(useTool1_B)) return false;
+        if (!Hit(useTool1_B) || Sliding(useTool1_B)) return;
         TakeTool(useTool1_B);
         CallSound(kToolPickUp);
         dragItem = stepIndex;
         if (dummyChamcho) dummyChamcho->setPosition(stepIndex == k->scoop ? BowlPoint(550, 390) : BowlPoint(990, 260));
-        return true;
+        return;
     }
     for (const Pick& p : picks) {
         if (p.step != stepIndex) continue;
-        // A tool still sliding in stays where it goes: caught mid-slide, the slide would pull it off the finger.
-        if (!Hit(p.a) || Sliding(p.a) || Sliding(p.b)) return false;
+        // Taken only where it comes to: still sliding in, it is left to arrive.
+        if (!Hit(p.a) || Sliding(p.a) || Sliding(p.b)) return;
         if (p.z >= 0) {
             p.a->setLocalZOrder(p.z);
             if (p.b) p.b->setLocalZOrder(p.z);
@@ -166,9 +170,8 @@ bool SzechunChilliChicken::PickRule() {
         CallSound(kToolPickUp);
         dragItem = p.step;
         if (p.placeZone && dummy11_B) dummy11_B->setPosition(BowlPoint(568, 335));
-        return true;
+        return;
     }
-    return false;
 }
 
 void SzechunChilliChicken::ButtonAnimation() {
@@ -183,58 +186,71 @@ void SzechunChilliChicken::DharStop() { HandOff(water1); }
 // --- serving and eating
 
 void SzechunChilliChicken::ServingTap() {
-    auto press = [this](Node* n, float a, float b) {
-        run(n, {ScaleTo::create(0.2f, a * scaleMin), ScaleTo::create(0.2f, b * scaleMin)});
-    };
-    AudioEngine& audio = Audio::get();
-    if (Hit(soupICon)) {
-        soupICon->stopAllActions();
-        soupICon->setScale(scaleMin);
-        audio.stopAllEffects();
-        CallSound(kToolPickUp);
-        press(soupICon, 0.8f, 0.9f);
+    if (PanelIconTap() || PageArrowTap() || SpoonIconTap() || SoupIconTap()) return;
+    if (HitShown(btNextScreen_C)) LeaveServing();
+}
+
+void SzechunChilliChicken::ServingPress(Node* n, float a, float b) {
+    run(n, {ScaleTo::create(0.2f, a * scaleMin), ScaleTo::create(0.2f, b * scaleMin)});
+}
+
+void SzechunChilliChicken::ChoiceSound() {
+    Audio::get().stopAllEffects();
+    CallSound(kToolPickUp);
+}
+
+bool SzechunChilliChicken::PanelIconTap() {
+    Sprite* icon = Hit(soupICon) ? soupICon : Hit(spoonICon) ? spoonICon : nullptr;
+    if (!icon) return false;
+    icon->stopAllActions();
+    icon->setScale(scaleMin);
+    ChoiceSound();
+    ServingPress(icon, 0.8f, 0.9f);
+    if (icon == soupICon) {
         ShowSoupIcon();
         soupChosen = 1;
         GoEating();
-        HandMoveCall();
-        return;
-    }
-    if (Hit(spoonICon)) {
-        spoonICon->stopAllActions();
-        spoonICon->setScale(scaleMin);
-        audio.stopAllEffects();
-        CallSound(kToolPickUp);
-        press(spoonICon, 0.8f, 0.9f);
+    } else {
         ShowSpoonIcon();
-        HandMoveCall();
-        return;
     }
+    HandMoveCall();
+    return true;
+}
+
+bool SzechunChilliChicken::PageArrowTap() {
     if (HitShown(btNextMain)) {
         const int p = SoupNext;
         SoupNext = p + 1;
         if (p == 1) ShowSoupPage(2, btNextMain);
         else if (p == 0) ShowSoupPage(1, btNextMain);
         else SoupNext = 2;
-        return;
+        return true;
     }
     if (HitShown(btNextMain_B)) {
         SoupNext -= 1;
         if (SoupNext == 1) ShowSoupPage(1, btNextMain_B);
         else SoupNext = 1;
-        return;
+        return true;
     }
+    return false;
+}
+
+bool SzechunChilliChicken::SpoonIconTap() {
     for (int i = 0; i < 5; ++i) {
         if (!HitShown(iconSpoon[i])) continue;
         HandOff(hand);
-        audio.stopAllEffects();
-        CallSound(kToolPickUp);
-        if (i < 3) press(iconSpoon[i], 0.7f, 0.8f);
-        else press(iconSpoon[i], 0.65f, 0.75f);
+        ChoiceSound();
+        if (i < 3) ServingPress(iconSpoon[i], 0.7f, 0.8f);
+        else ServingPress(iconSpoon[i], 0.65f, 0.75f);
         if (szechunSoupSpoon1) szechunSoupSpoon1->setTexture("Szechun_Soup_Spoon" + std::to_string(i + 1) + ".png");
         spoonChosen = 1;
         GoEating();
-        return;
+        return true;
     }
+    return false;
+}
+
+bool SzechunChilliChicken::SoupIconTap() {
     for (int i = 0; i < 10; ++i) {
         if (!HitShown(iconSoup[i])) continue;
         if (spoonHintOn == 0 && spoonICon) {
@@ -243,26 +259,26 @@ void SzechunChilliChicken::ServingTap() {
             spoonICon->runAction(Pulse(0.85f * scaleMin, scaleMin, 0.3f));
         }
         HandOff(hand);
-        audio.stopAllEffects();
-        CallSound(kToolPickUp);
-        press(iconSoup[i], 0.6f, 0.7f);
+        ChoiceSound();
+        ServingPress(iconSoup[i], 0.6f, 0.7f);
         if (szechunSoup1) szechunSoup1->setTexture("Szechun_Soup" + std::to_string(i + 1) + ".png");
         soupChosen = 1;
         GoEating();
-        return;
+        return true;
     }
-    if (HitShown(btNextScreen_C)) {
-        audio.stopAllEffects();
-        CallSound(kToolPickUp);
-        for (Sprite* s : {btNextScreen_C, bg2, soupPanel, soupICon, spoonICon, btNextMain, btNextMain_B})
-            if (s) s->setVisible(false);
-        for (Sprite* s : iconSpoon) if (s) s->setVisible(false);
-        for (Sprite* s : iconSoup) if (s) s->setVisible(false);
-        // The hand may still point at the panel that has just gone.
-        HandOff(hand);
-        stepIndex = kEating;
-        run(this, {DelayTime::create(0), Call([this] { InstructionCall(); })});
-    }
+    return false;
+}
+
+void SzechunChilliChicken::LeaveServing() {
+    ChoiceSound();
+    for (Sprite* s : {btNextScreen_C, bg2, soupPanel, soupICon, spoonICon, btNextMain, btNextMain_B})
+        if (s) s->setVisible(false);
+    for (Sprite* s : iconSpoon) if (s) s->setVisible(false);
+    for (Sprite* s : iconSoup) if (s) s->setVisible(false);
+    // The hand may still point at the panel that has just gone.
+    HandOff(hand);
+    stepIndex = kEating;
+    run(this, {DelayTime::create(0), Call([this] { InstructionCall(); })});
 }
 
 void SzechunChilliChicken::EatTap() {

@@ -1,0 +1,18 @@
+// The look both Szechwan scenes share: the praise seed, the particles' lives
+// (short in steps 4 and 6) and no stars. Each scene adds its own placement.
+#pragma once
+#include "scenes/common/recipe_scene.h"
+
+namespace recipe::szechwan {
+
+inline RecipeStyle SharedStyle(float particleLifetime) {
+    RecipeStyle style;
+    style.praiseSeed = RecipeStyle::PraiseSeed::Mod11Plus1;
+    style.particleLifetime = particleLifetime;
+    style.shortParticleSteps = {4, 6};
+    style.shortParticleLifetime = 1.0f;
+    style.starMapping = RecipeStyle::StarMapping::None;
+    return style;
+}
+
+}  // namespace recipe::szechwan
