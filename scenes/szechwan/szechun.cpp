@@ -31,7 +31,7 @@ const Vec2 kWaitingAt{1970, 300};        // ingredients wait right of the screen
 const Vec2 kStandAt{970, 300};           // and stand here while waiting for the finger
 const Vec2 kBowlAt{568, 355};
 // The big bowl (460 wide) and the spoon wait and leave wholly off windows up to 2.8 : 1.
-const Vec2 kBowlAway{1700, 355};
+const Vec2 kBowlAway{recipe::RecipeScene::kParkFarX, 355};
 const Vec2 kSpoonAway{1600, 314};
 const Vec2 kProbePark{2000, 2000};
 const Vec2 kSpoonProbePark{1532, 452};

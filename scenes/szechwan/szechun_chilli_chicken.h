@@ -65,10 +65,11 @@ public:
     static constexpr int kEatSpots = 21;
     // Where objects wait off stage and leave to (bowl x), wholly outside every
     // window up to 2.8 : 1, whose edges lie at bowl x -318 and 1475: the meat
-    // plate (420 wide) and the meat on it wait at 1700 and the emptied plate,
-    // tilted, leaves to 1750; the oil bottle, the spoons and the ladle wait or
-    // leave at 1600; the stove (336 wide) comes in from -500.
-    static constexpr float kMeatWaitX = 1700, kPlateAwayX = 1750, kToolAwayX = 1600, kStoveFromX = -500;
+    // plate (420 wide) and the meat on it wait at kParkFarX and the emptied
+    // plate, tilted, leaves to kOffstageX; the stove (336 wide) comes in from
+    // kParkLeftX; the oil bottle, the spoons and the ladle, narrower, wait or
+    // leave nearer, here.
+    static constexpr float kToolAwayX = 1600;
 
     // --- counters and flags
     int dragItem = 0;

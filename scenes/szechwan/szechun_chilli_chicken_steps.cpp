@@ -54,7 +54,7 @@ void SzechunChilliChicken::Ads_LoadingCall() {
 void SzechunChilliChicken::Show_Stove() {
     stepIndex = kStoveKnob;
     if (!springStove) return;
-    springStove->setPosition(BowlPoint(kStoveFromX, 355));
+    springStove->setPosition(BowlPoint(kParkLeftX, 355));
     if (springStoveBT2) springStoveBT2->setRotation(0);
     run(springStove, {DelayTime::create(0), MoveTo::create(1, BowlPoint(568, 355)), TouchOn(),
                       Call([this] { HandMoveCall(); })});
@@ -122,7 +122,7 @@ void SzechunChilliChicken::CallAllItem() {
 void SzechunChilliChicken::PlateAway() {
     TouchEnable(false);
     stepIndex = kMeatSpoon;
-    run(szechunDeish, {MoveTo::create(0.5f, BowlPoint(950, 250)), MoveTo::create(1, BowlPoint(kPlateAwayX, 250)),
+    run(szechunDeish, {MoveTo::create(0.5f, BowlPoint(950, 250)), MoveTo::create(1, BowlPoint(kOffstageX, 250)),
                        Call([this] { MeatChamcho_True(); })});
 }
 
