@@ -168,11 +168,6 @@ public:
     std::array<wok::Sprite*, 10> iconSoup{};   // iconSoup1 .. 10
     wok::Sprite* btNextScreen_C = nullptr;  // on to eating
 
-    // --- set-up
-    void PlaceCooking();
-    void PlaceEating();
-    void PlaceServing();
-    void SetUpCapture();
     // --- phase changes and serving
     void Ads_LoadingCall_First();
     void Ads_LoadingCall();
@@ -182,11 +177,6 @@ public:
     void GoEating();
     // --- the step machine
     void CallAllItem();
-    void PlateAway();        // the meat tipped: the plate leaves, the stirring spoon comes
-    void NextFryingStage();  // the meat fries on, a stage every 2 to 3 s after the first stir
-    void MeatFried();        // the last stage: the spoon leaves, the garlic comes
-    void PaprikaAway();      // the paprika poured: its bowl and spoon leave, the spring onion comes
-    void OnionBowlAway();    // the onion tipped: its bowl leaves, the water comes
     void InstructionCall();
     void HandMoveCall();
     // --- meat and seasoning
@@ -231,6 +221,17 @@ public:
     std::vector<wok::Sprite*> stirredSprites() const;  // what the masala stir turns
 
 private:
+    // --- set-up
+    void PlaceCooking();
+    void PlaceEating();
+    void PlaceServing();
+    void SetUpCapture();
+    // --- CallAllItem's stages
+    void PlateAway();        // the meat tipped: the plate leaves, the stirring spoon comes
+    void NextFryingStage();  // the meat fries on, a stage every 2 to 3 s after the first stir
+    void MeatFried();        // the last stage: the spoon leaves, the garlic comes
+    void PaprikaAway();      // the paprika poured: its bowl and spoon leave, the spring onion comes
+    void OnionBowlAway();    // the onion tipped: its bowl leaves, the water comes
     // The tutorial hand's loop of the step (HandMoveCall's, for any step).
     void ShowHint(int step);
     // The second and third scoops: the ladle turns back upright and the scoop's hint follows.
