@@ -174,7 +174,7 @@ inline constexpr int kLadleSteps[] = {C::kLadle1, C::kLadle1Pour, C::kLadle2,
                                      C::kLadle2Pour, C::kLadle3, C::kLadle3Pour};
 inline bool isScoop(int step) { return step == C::kLadle1 || step == C::kLadle2 || step == C::kLadle3; }
 
-// From the opening cover to the eating (step 29, the capture shown), or until
+// From the opening cover to the eating (kEating, the capture shown), or until
 // `stopAt` opens (returns with the step waiting, before any touch of it), or,
 // with `whenSet`, until the scene sets it.
 inline void PlayChilliChicken(Play<C>& p, Touching t, int stopAt = -1, bool whenSet = false) {

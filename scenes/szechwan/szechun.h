@@ -88,7 +88,7 @@ public:
     void TouchOnSprite() override;
     void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
 
-    // One row of the ingredient family (steps 2 to 6).
+    // One row of the ingredient family (kGarlic to kCornFlour).
     struct Ingredient {
         int step;
         wok::Sprite* Szechun::*back;

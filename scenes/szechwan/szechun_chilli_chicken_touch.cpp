@@ -341,7 +341,7 @@ void SzechunChilliChicken::SipTap() {
 }
 
 void SzechunChilliChicken::EatAgainTap() {
-    // Only the button starts the meal again: a stray tap that set step 29 alone would leave
+    // Only the button starts the meal again: a stray tap that set kEating alone would leave
     // the dish eaten and the soup empty, with no way back to eating.
     if (!Hit(btEatAgain)) return;
     stepIndex = kEating;

@@ -1,5 +1,7 @@
 // The look both Szechwan scenes share: the praise seed, the particles' lives
-// (short in steps 4 and 6) and no stars. Each scene adds its own placement.
+// and no stars. Each scene adds its own placement. The bursts are short in
+// steps 4 and 6 of every scene that shares the spring roll's services: the
+// seasoning bowl's vinegar and corn flour; no step of the chilli chicken.
 #pragma once
 #include "scenes/common/recipe_scene.h"
 
