@@ -217,19 +217,24 @@ void cookTheChicken(fullplay_b::Play<Chicken>& p) {
     // Three ladlefuls from the pan onto the dish. The ladle slides in for 1 s
     // first; after that every step answers at once.
     const Vec2 ladleRest = f.bowl(1000, 360), ladleFull = f.bowl(645, 420);
-    for (int scoop = Chicken::kLadle1; scoop < Chicken::kLadle3Pour; scoop += 2) {
+    struct Spoonful { int scoop, pour; };
+    const Spoonful spoonfuls[] = {{Chicken::kLadle1, Chicken::kLadle1Pour},
+                                  {Chicken::kLadle2, Chicken::kLadle2Pour},
+                                  {Chicken::kLadle3, Chicken::kLadle3Pour}};
+    for (const Spoonful& k : spoonfuls) {
+        const int scoop = k.scoop;
         SCOPED_TRACE("ladle step " + std::to_string(scoop));
         ASSERT_TRUE(p.open(scoop, scoop == Chicken::kLadle1 ? 1.0 : 0));
         expectAt(s->useTool1_B, ladleRest, "the ladle");
         p.down(ladleRest);
         EXPECT_EQ(s->dragItem, scoop) << "the tap takes the ladle as soon as the step is set";
-        EXPECT_TRUE(p.moveTo(f.bowl(550, 390) + f.off(100, 90), p.at(scoop + 1))) << "filled in the pan";
+        EXPECT_TRUE(p.moveTo(f.bowl(550, 390) + f.off(100, 90), p.at(k.pour))) << "filled in the pan";
         p.up();
         expectAt(s->useTool1_B, ladleFull, "the full ladle");
-        ASSERT_TRUE(p.open(scoop + 1, 0));
+        ASSERT_TRUE(p.open(k.pour, 0));
         p.down(ladleFull);
-        EXPECT_EQ(s->dragItem, scoop + 1);
-        EXPECT_TRUE(p.moveTo(f.bowl(990, 260) + f.off(100, 90), p.leaves(scoop + 1))) << "emptied over the dish";
+        EXPECT_EQ(s->dragItem, k.pour);
+        EXPECT_TRUE(p.moveTo(f.bowl(990, 260) + f.off(100, 90), p.leaves(k.pour))) << "emptied over the dish";
         p.up();
         EXPECT_EQ(p.step(), Chicken::kBusy);
         expectAt(s->useTool1_B, ladleRest, "the ladle's pouring pose");

@@ -227,8 +227,8 @@ TEST_P(SzechwanLayout, TheChilliChickensObjects) {
          {980, 220}, {610, 475}, 1.2f},
         {{C::kWater}, {980, 220}, {610, 475}, 1.2f, Rule::Layout},  // it starts on the cup, a layout point
         {{C::kSpatula}, {930, 235}, {580, 430}, 1.1f},
-        {{125, 127, 129, C::kMeat, C::kMeatTipped}, {980, 206}, {585, 357}, 1.1f},
-        {{126, 128, 130}, {585, 357}, {980, 206}, 1.1f},
+        {{C::kLadle1, C::kLadle2, C::kLadle3, C::kMeat, C::kMeatTipped}, {980, 206}, {585, 357}, 1.1f},
+        {{C::kLadle1Pour, C::kLadle2Pour, C::kLadle3Pour}, {585, 357}, {980, 206}, 1.1f},
         {{C::kServing}, {350, 668}, {290, 668}, 0.6f},
     };
     for (const Loop& l : loops)

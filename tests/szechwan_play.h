@@ -158,11 +158,23 @@ inline void PlaySeasoningBowl(Play<Z>& p, Touching t, int stopAt = -1) {
     EXPECT_NEAR(h.now() - contact, 10.5, 2 * kFrame);                 // then 1.5 s and the bowl's 1 s out
 }
 
-inline const std::vector<int> kBowlSteps = {0, 1, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 8, 9};
+inline const std::vector<int> kBowlSteps = {Z::kBusy,  Z::kBowlIn,     Z::kGarlic, Z::kBusy,     Z::kSalt,
+                                            Z::kBusy,  Z::kVinegar,    Z::kBusy,   Z::kSoySauce, Z::kBusy,
+                                            Z::kCornFlour, Z::kBusy,   Z::kSpoon,  Z::kStirring, Z::kLeaving};
 
 // --- the chilli chicken
 
-// From the opening cover to the eating (step 29, the capture shown), or until
+// The ladle's steps in order of play, and the three spoonfuls as scoop and pour.
+struct Spoonful {
+    int scoop, pour;
+};
+inline constexpr Spoonful kSpoonfuls[] = {
+    {C::kLadle1, C::kLadle1Pour}, {C::kLadle2, C::kLadle2Pour}, {C::kLadle3, C::kLadle3Pour}};
+inline constexpr int kLadleSteps[] = {C::kLadle1, C::kLadle1Pour, C::kLadle2,
+                                     C::kLadle2Pour, C::kLadle3, C::kLadle3Pour};
+inline bool isScoop(int step) { return step == C::kLadle1 || step == C::kLadle2 || step == C::kLadle3; }
+
+// From the opening cover to the eating (kEating, the capture shown), or until
 // `stopAt` opens (returns with the step waiting, before any touch of it), or,
 // with `whenSet`, until the scene sets it.
 inline void PlayChilliChicken(Play<C>& p, Touching t, int stopAt = -1, bool whenSet = false) {
@@ -229,7 +241,7 @@ inline void PlayChilliChicken(Play<C>& p, Touching t, int stopAt = -1, bool when
     ASSERT_EQ(s->stepIndex, C::kMasalaStirring);
     p.stir(s->hotDogOnionCooked2, {-100, -90}, p.at(C::kBusy), 7.0f, {20});
     if (!open(C::kLadle1, ready(standing(s->useTool1_B, at.bowl(1000, 360))))) return;
-    for (int step = C::kLadle1; step <= C::kLadle3Pour; ++step) {
+    for (int step : kLadleSteps) {
         if (step != C::kLadle1) {
             if (!open(step, ready(always))) return;
             if (atOnce) p.wait(0.1f);  // 0.1 s after the step is set
@@ -283,8 +295,17 @@ inline void SipAll(Play<C>& p) {
 }
 
 inline const std::vector<int> kChickenSteps = {
-    500, 45, 46, 0, 47, 0, 200, 201, 202, 203, 204, 205, 0, 206, 0, 207, 0, 208, 0, 209, 210, 211, 212, 213, 214, 0,
-    54, 55, 0, 220, 0, 63, 64, 0, 125, 126, 0, 127, 128, 0, 129, 130, 0, 131, 300, 29, 30, 31, 29, 30, 31};
+    C::kSetUp,         C::kStoveKnob,   C::kCloseUpKnob, C::kBusy,        C::kOil,
+    C::kBusy,          C::kMeat,        C::kMeatTipped,  C::kMeatSpoon,   C::kMeatStirring,
+    C::kMeatStirred,   C::kGarlic,      C::kBusy,        C::kSoySauce,    C::kBusy,
+    C::kChilliSauce,   C::kBusy,        C::kSalt,        C::kBusy,        C::kPaprikaSpoon,
+    C::kPaprikaBowl,   C::kPaprikaPour, C::kPaprikaPoured, C::kPaprikaDone, C::kSpringOnion,
+    C::kBusy,          C::kOnion,       C::kOnionTipped, C::kBusy,        C::kWater,
+    C::kBusy,          C::kSpatula,     C::kMasalaStirring, C::kBusy,     C::kLadle1,
+    C::kLadle1Pour,    C::kBusy,        C::kLadle2,      C::kLadle2Pour,  C::kBusy,
+    C::kLadle3,        C::kLadle3Pour,  C::kBusy,        C::kCleared,     C::kServing,
+    C::kEating,        C::kSipping,     C::kEaten,       C::kEating,      C::kSipping,
+    C::kEaten};
 
 // The chilli chicken scene run on its own, played to a step.
 struct Chicken {

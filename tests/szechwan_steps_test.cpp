@@ -8,6 +8,7 @@
 
 #include "harness/harness.h"
 #include "play/hand_rows_szechwan.h"
+#include "scenes/common/slide.h"
 #include "scenes/szechwan/szechun.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
 #include "szechwan_play.h"
@@ -21,14 +22,15 @@ namespace {
 const std::vector<Size> kWindows = {Size(1136, 640), Size(2048, 1536), Size(2340, 1080), Size(1024, 768),
                                     Size(768, 1024)};
 
-// The serving ladle answers as soon as steps 127 and 129 are set: the turn back
+// The serving ladle answers as soon as its second and third scoops are set: the turn back
 // upright and the wait before the hand hold no tap back; the ladle taken
 // mid-turn is carried upright, and no hand shows over it.
 TEST(SzechwanLadle, AnswersATapAsSoonAsItsStepIsSet) {
     Chicken c;
     C* s = c.s;
-    ASSERT_TRUE(c.playTo(127, Touching::AtOnce, true));
-    for (int step : {127, 129}) {
+    ASSERT_TRUE(c.playTo(C::kLadle2, Touching::AtOnce, true));
+    for (const Spoonful& k : {kSpoonfuls[1], kSpoonfuls[2]}) {
+        const int step = k.scoop;
         SCOPED_TRACE(step);
         ASSERT_TRUE(c.p.reach(step));
         c.p.wait(0.1f);
@@ -41,8 +43,8 @@ TEST(SzechwanLadle, AnswersATapAsSoonAsItsStepIsSet) {
         c.h.up(c.p.centreOf(s->useTool1_B));
         // Carried on: the scoop, then the pour into the bowl.
         Finger<C> f{c.p};
-        ASSERT_TRUE(f.drag(s->useTool1_B, s->dummyChamcho, {-100, -90}, c.p.at(step + 1)));
-        ASSERT_TRUE(c.p.waitFor(step + 1));
+        ASSERT_TRUE(f.drag(s->useTool1_B, s->dummyChamcho, {-100, -90}, c.p.at(k.pour)));
+        ASSERT_TRUE(c.p.waitFor(k.pour));
         ASSERT_TRUE(f.drag(s->useTool1_B, s->dummyChamcho, {-100, -90}, c.p.at(C::kBusy)));
         EXPECT_FALSE(s->hand->isVisible());
     }
@@ -64,6 +66,33 @@ TEST(SzechwanMeat, ThePlateIsTakenOnlyOnceItHasSlidIn) {
     ASSERT_TRUE(c.p.until([&] { return near(s->szechunDeish->getPosition(), Placement({1136, 640}).bowl(950, 250)); }, 1));
     c.p.tap(s->szechunDeish);
     EXPECT_EQ(s->dragItem, C::kMeat);
+}
+
+// A tool whose tap opens the next step (the stirring spoon, the spatula, the
+// paprika spoon) answers no tap on its way in, so the tap never comes before
+// the tool's hint: the hint shows as it arrives, over the step it came for,
+// and the tap then takes it.
+TEST(SzechwanTools, AToolTappedOnItsWayInWaitsForItsHint) {
+    struct Case { int step, next; Sprite* C::*tool; };
+    for (const Case& k : {Case{C::kMeatSpoon, C::kMeatStirring, &C::useTool1_C},
+                          Case{C::kSpatula, C::kMasalaStirring, &C::useTool1_C},
+                          Case{C::kPaprikaSpoon, C::kPaprikaBowl, &C::hotDogOilSpoon1}}) {
+        SCOPED_TRACE(k.step);
+        Chicken c;
+        C* s = c.s;
+        Sprite* tool = s->*k.tool;
+        ASSERT_TRUE(c.playTo(k.step, Touching::AtOnce, true));
+        Finger<C> f{c.p};
+        ASSERT_TRUE(c.p.until([&] { return f.reaches(tool) && recipe::Sliding(tool); }, 3)) << "never seen on its way";
+        c.p.tap(tool);
+        EXPECT_EQ(s->stepIndex, k.step) << "taken on its way in";
+        EXPECT_EQ(s->HeldTool(), nullptr);
+        ASSERT_TRUE(c.p.until([&] { return s->hand->isVisible(); }, 2)) << "no hint on its arrival";
+        EXPECT_FALSE(recipe::Sliding(tool));
+        EXPECT_EQ(s->stepIndex, k.step);
+        f.tap(tool);
+        EXPECT_EQ(s->stepIndex, k.next);
+    }
 }
 
 // Stirred once, the meat stirs on by itself: the finger lifts at once, and no
@@ -232,13 +261,15 @@ TEST(SzechwanLadle, EachScoopLeavesLessOfTheOilLayer) {
     ASSERT_TRUE(c.playTo(C::kLadle1));
     EXPECT_FLOAT_EQ(s->szechunBigBolwOil->getScaleX(), m);
     Finger<C> f{c.p};
-    for (auto [step, left] : std::vector<std::pair<int, float>>{{125, 0.8f}, {127, 0.6f}, {129, 0.0f}}) {
-        SCOPED_TRACE(step);
-        ASSERT_TRUE(c.p.waitFor(step, Play<C>::shows(s->hand)));
-        ASSERT_TRUE(f.drag(s->useTool1_B, s->dummyChamcho, {-100, -90}, c.p.at(step + 1)));
+    const float lefts[] = {0.8f, 0.6f, 0.0f};
+    for (int i = 0; i < 3; ++i) {
+        const Spoonful& k = kSpoonfuls[i];
+        SCOPED_TRACE(k.scoop);
+        ASSERT_TRUE(c.p.waitFor(k.scoop, Play<C>::shows(s->hand)));
+        ASSERT_TRUE(f.drag(s->useTool1_B, s->dummyChamcho, {-100, -90}, c.p.at(k.pour)));
         c.p.wait(0.6f);
-        EXPECT_NEAR(s->szechunBigBolwOil->getScaleX(), left * m, 1e-4);
-        ASSERT_TRUE(c.p.waitFor(step + 1, Play<C>::shows(s->hand)));
+        EXPECT_NEAR(s->szechunBigBolwOil->getScaleX(), lefts[i] * m, 1e-4);
+        ASSERT_TRUE(c.p.waitFor(k.pour, Play<C>::shows(s->hand)));
         ASSERT_TRUE(f.drag(s->useTool1_B, s->dummyChamcho, {-100, -90}, c.p.at(C::kBusy)));
     }
 }

@@ -135,7 +135,7 @@ TEST(SzechwanBowl, OneStirringContactRunsTheStagesToTheHandOver) {
     Play<Szechun> p(h, s);
     for (const Z::Ingredient& in : Z::kIngredients) {
         ASSERT_TRUE(p.waitFor(in.step, [s] { return s->hand->isVisible(); }));
-        ASSERT_TRUE(p.dragOnto(s->*in.back, s->hotdogBread1, in.probeOffset, [s] { return s->stepIndex == 0; }));
+        ASSERT_TRUE(p.dragOnto(s->*in.back, s->hotdogBread1, in.probeOffset, [s] { return s->stepIndex == Z::kBusy; }));
     }
     ASSERT_TRUE(p.waitFor(Z::kSpoon, [s] { return s->useTool1->getNumberOfRunningActions() == 0; }));
     p.tap(s->useTool1);

@@ -2,9 +2,10 @@
 // ingredient drops, the stirring stages and the hand-over to the chilli chicken.
 #include "scenes/szechwan/szechun.h"
 
+#include "scenes/common/slide.h"
 #include "scenes/szechwan/szechwan_popup.h"
 #include "scenes/szechwan/szechwan_rows.h"
-#include "scenes/szechwan/szechwan_slide.h"
+#include "scenes/szechwan/szechwan_style.h"
 
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
@@ -12,8 +13,8 @@
 using namespace wok;
 using recipe::steps::run;
 using recipe::RecipeStyle;
-using recipe::szechwan::RunSlide;
-using recipe::szechwan::Sliding;
+using recipe::RunSlide;
+using recipe::Sliding;
 
 namespace {
 
@@ -30,22 +31,11 @@ const Vec2 kWaitingAt{1970, 300};        // ingredients wait right of the screen
 const Vec2 kStandAt{970, 300};           // and stand here while waiting for the finger
 const Vec2 kBowlAt{568, 355};
 // The big bowl (460 wide) and the spoon wait and leave wholly off windows up to 2.8 : 1.
-const Vec2 kBowlAway{1700, 355};
+const Vec2 kBowlAway{recipe::RecipeScene::kParkFarX, 355};
 const Vec2 kSpoonAway{1600, 314};
 const Vec2 kProbePark{2000, 2000};
 const Vec2 kSpoonProbePark{1532, 452};
 const Vec2 kStirOffset{-100, -90};
-
-RecipeStyle szechunStyle() {
-    RecipeStyle s;
-    s.compass = recipe::kCompassLift70;
-    s.praiseSeed = RecipeStyle::PraiseSeed::Mod11Plus1;
-    s.particleLifetime = 3.0f;
-    s.shortParticleSteps = {4, 6};
-    s.shortParticleLifetime = 1.0f;
-    s.starMapping = RecipeStyle::StarMapping::None;
-    return s;
-}
 
 }  // namespace
 
@@ -64,7 +54,9 @@ const Szechun::Ingredient* Szechun::ingredientFor(int step) const {
 }
 
 bool Szechun::init() {
-    if (!initRecipe(szechunStyle())) return false;
+    RecipeStyle style = recipe::szechwan::SharedStyle(3.0f);
+    style.compass = recipe::kCompassLift70;
+    if (!initRecipe(style)) return false;
     dragItem = 0;
 
     using namespace recipe::szechwan::rows;
@@ -250,7 +242,7 @@ void Szechun::OnionMove() {
 }
 
 void Szechun::HandMoveCall() {
-    if (stepIndex < kGarlic || stepIndex > kCornFlour) return;
+    if (!ingredientFor(stepIndex)) return;
     HandLoop(hand, CompassPoint(930, 235), CompassPoint(580, 460), kHandMove);
 }
 

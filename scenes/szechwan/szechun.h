@@ -31,39 +31,39 @@ public:
     int dragItem = 0;  // the ingredient in the finger: 2 garlic .. 6 corn flour
 
     // --- objects (creation order)
-    wok::Sprite* bg1 = nullptr;
-    wok::Sprite* bg2 = nullptr;
-    wok::Sprite* szchunBigBolw = nullptr;
-    wok::Sprite* szchunBigBolw_B = nullptr;
-    wok::Sprite* szechunBigBolwMet1 = nullptr;
-    wok::Sprite* garlic1 = nullptr;
-    wok::Sprite* soupSalt = nullptr;
-    wok::Sprite* manchurianPanVineger = nullptr;
-    wok::Sprite* panSoyaSauce = nullptr;
-    wok::Sprite* soupBowlFlour = nullptr;
-    wok::Sprite* szechunBowlSoup1 = nullptr;
-    wok::Sprite* soupBowlGarlic = nullptr;
-    wok::Sprite* szechunBowlSoup2 = nullptr;
-    wok::Sprite* salt = nullptr;
-    wok::Sprite* szechunBowlSoup1_B = nullptr;
-    wok::Sprite* manchurianBowlSouceFlourWater = nullptr;
-    wok::Sprite* szechunBowlSoup2_B = nullptr;
-    wok::Sprite* venegarSauce1 = nullptr;
-    wok::Sprite* szechunBowlSoup1_C = nullptr;
-    wok::Sprite* soupBowlBlackSoyasouce = nullptr;
-    wok::Sprite* szechunBowlSoup2_C = nullptr;
-    wok::Sprite* soyaSauce1 = nullptr;
-    wok::Sprite* szechunFlour = nullptr;
-    wok::Sprite* useTool1 = nullptr;
-    wok::Sprite* hotDogOnionCooked2 = nullptr;
-    wok::Sprite* dummy11_B = nullptr;
-    wok::Sprite* hotdogBread1 = nullptr;
-    wok::Sprite* dummy11 = nullptr;
-    wok::Sprite* hand = nullptr;
-    wok::Sprite* loddigBg = nullptr;
-    wok::Sprite* splshTitle = nullptr;
-    wok::Sprite* bgCompleteQuestion = nullptr;
-    wok::Sprite* alertTask = nullptr;
+    wok::Sprite* bg1 = nullptr;  // the kitchen
+    wok::Sprite* bg2 = nullptr;  // hidden throughout
+    wok::Sprite* szchunBigBolw = nullptr;  // the big bowl
+    wok::Sprite* szchunBigBolw_B = nullptr;  // holds what lies in it (clear), spins as it is stirred; tag: the stage
+    wok::Sprite* szechunBigBolwMet1 = nullptr;  // the raw chicken
+    wok::Sprite* garlic1 = nullptr;  // the garlic in the bowl
+    wok::Sprite* soupSalt = nullptr;  // the salt in it
+    wok::Sprite* manchurianPanVineger = nullptr;  // the vinegar in it
+    wok::Sprite* panSoyaSauce = nullptr;  // the soy sauce in it
+    wok::Sprite* soupBowlFlour = nullptr;  // the corn flour in it
+    wok::Sprite* szechunBowlSoup1 = nullptr;  // the garlic bowl, back
+    wok::Sprite* soupBowlGarlic = nullptr;  // the garlic in it
+    wok::Sprite* szechunBowlSoup2 = nullptr;  // the garlic bowl, front
+    wok::Sprite* salt = nullptr;  // the salt shaker
+    wok::Sprite* szechunBowlSoup1_B = nullptr;  // the vinegar bowl, back
+    wok::Sprite* manchurianBowlSouceFlourWater = nullptr;  // the vinegar in it
+    wok::Sprite* szechunBowlSoup2_B = nullptr;  // the vinegar bowl, front
+    wok::Sprite* venegarSauce1 = nullptr;  // its stream
+    wok::Sprite* szechunBowlSoup1_C = nullptr;  // the soy sauce bowl, back
+    wok::Sprite* soupBowlBlackSoyasouce = nullptr;  // the soy sauce in it
+    wok::Sprite* szechunBowlSoup2_C = nullptr;  // the soy sauce bowl, front
+    wok::Sprite* soyaSauce1 = nullptr;  // its stream
+    wok::Sprite* szechunFlour = nullptr;  // the corn flour
+    wok::Sprite* useTool1 = nullptr;  // the stirring spoon
+    wok::Sprite* hotDogOnionCooked2 = nullptr;  // the stirring zone over the bowl (clear)
+    wok::Sprite* dummy11_B = nullptr;  // its tag the bowl's spin
+    wok::Sprite* hotdogBread1 = nullptr;  // the bowl's drop zone (clear)
+    wok::Sprite* dummy11 = nullptr;  // the drag probe (clear)
+    wok::Sprite* hand = nullptr;  // the tutorial hand
+    wok::Sprite* loddigBg = nullptr;  // the loading cover
+    wok::Sprite* splshTitle = nullptr;  // its title
+    wok::Sprite* bgCompleteQuestion = nullptr;  // the pop-up's dimmer, never shown
+    wok::Sprite* alertTask = nullptr;  // the task pop-up, never shown
     wok::Label* taskLabel = nullptr;
 
     // --- steps
@@ -88,7 +88,7 @@ public:
     void TouchOnSprite() override;
     void onTouchesMoved(const std::vector<wok::Touch*>& touches, wok::Event* e) override;
 
-    // One row of the ingredient family (steps 2 to 6).
+    // One row of the ingredient family (kGarlic to kCornFlour).
     struct Ingredient {
         int step;
         wok::Sprite* Szechun::*back;

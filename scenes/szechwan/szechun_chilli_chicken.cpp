@@ -4,6 +4,7 @@
 
 #include "scenes/szechwan/szechwan_popup.h"
 #include "scenes/szechwan/szechwan_rows.h"
+#include "scenes/szechwan/szechwan_style.h"
 
 #include "shell/scene_manager.h"
 
@@ -14,17 +15,6 @@ using Row = recipe::layout::Row<SzechunChilliChicken>;
 
 namespace {
 
-RecipeStyle chilliChickenStyle() {
-    RecipeStyle s;
-    s.bowl = recipe::kBowlLiftWidthOrHeight;
-    s.praiseSeed = RecipeStyle::PraiseSeed::Mod11Plus1;
-    s.particleLifetime = 2.0f;
-    s.shortParticleSteps = {4, 6};
-    s.shortParticleLifetime = 1.0f;
-    s.starMapping = RecipeStyle::StarMapping::None;
-    return s;
-}
-
 bool isTablet(float w, float h) {
     for (float v : {768.f, 1024.f, 1536.f, 2048.f})
         if (w == v || h == v) return true;
@@ -34,15 +24,34 @@ bool isTablet(float w, float h) {
 }  // namespace
 
 bool SzechunChilliChicken::init() {
-    if (!initRecipe(chilliChickenStyle())) return false;
+    RecipeStyle style = recipe::szechwan::SharedStyle(2.0f);
+    style.bowl = recipe::kBowlLiftWidthOrHeight;
+    if (!initRecipe(style)) return false;
     Replay_Index = 143;
     stepIndex = kSetUp;
     spoonHintOn = 0;
     dragItem = 0;
     masalaMixPending = 1;
     dropStage = 0;
-    const float m = scaleMin;
 
+    PlaceCooking();
+    PlaceEating();
+    AddTutorialHand(hand);
+    AddTutorialHand(hand_B);
+    menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
+    CreateMenu();
+    recipe::szechwan::AddTaskPopup(*this, PlainPoint(568, 320), bgCompleteQuestion, alertTask, taskLabel, true);
+    PlaceServing();
+    SetUpCapture();
+
+    AddTouchSpace(springStove, touchPointInStove);
+    isLoadingShown = 0;
+    Ads_LoadingCall_First();
+    return true;
+}
+
+// The cooking: every bowl, tool and layer of the pan, from the layout table.
+void SzechunChilliChicken::PlaceCooking() {
     using namespace recipe::szechwan::rows;
     // clang-format off
     const Row rows[] = {
@@ -51,7 +60,7 @@ bool SzechunChilliChicken::init() {
         {&S::btNextScreen, "BT_Next_Screen.png", nullptr, 500, At::Plain, 1095, 200, Sc::Min, 1, kSame, kHidden},
         {&S::btNextScreen_B, "BT_Next_Screen.png", nullptr, 500, At::Plain, 1095, 200, Sc::Min, 1, kSame, kHidden},
         {&S::useTool1_C, "Use_tool1.png", nullptr, 20, At::Plain, 1500, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
-        {&S::springStove, "Spring_Stove.png", nullptr, 0, At::Bowl, kStoveFromX, 355, Sc::Min, 1},
+        {&S::springStove, "Spring_Stove.png", nullptr, 0, At::Bowl, kParkLeftX, 355, Sc::Min, 1},
         {&S::springStove1, "Spring_Stove1.png", &S::springStove, 0, At::Local, 168, 190, Sc::Abs, 1, kSame, kHidden},
         {&S::springStoveBT1, "Spring_Stove_BT1.png", &S::springStove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
         {&S::springStoveBT2, "Spring_Stove_BT2.png", &S::springStove, 0, At::Local, 169, 40, Sc::Abs, 0.35f},
@@ -62,8 +71,8 @@ bool SzechunChilliChicken::init() {
         {&S::szechunBigBolwOil, "Szechun_Big_Bolw_Oil.png", nullptr, 4, At::Bowl, 564, 361, Sc::Abs, 0, kSame, {.opacity = 150}},
         {&S::oil_B, "Oil.png", nullptr, 8, At::Bowl, kToolAwayX, 278, Sc::Min, 1},
         {&S::burgerOilAni01, "burger_oil_ani_01.png", &S::oil_B, 5, At::Local, -15, 267, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
-        {&S::szechunDeish, "Szechun_Deish.png", nullptr, 0, At::Bowl, kMeatWaitX, 250, Sc::Min, 1},
-        {&S::szechunPanMix1, "Szechun_Pan_mix1.png", nullptr, 5, At::Bowl, kMeatWaitX, 250, Sc::Min, 0.5f},
+        {&S::szechunDeish, "Szechun_Deish.png", nullptr, 0, At::Bowl, kParkFarX, 250, Sc::Min, 1},
+        {&S::szechunPanMix1, "Szechun_Pan_mix1.png", nullptr, 5, At::Bowl, kParkFarX, 250, Sc::Min, 0.5f},
         {&S::garlic1, "Garlic_1.png", &S::szechunPanMix1, 0, At::Local, 184, 174, Sc::Abs, 0},
         {&S::szechunBowlSoup1_E, "Szechun_Bowl_Soup1.png", nullptr, 0, At::Bowl, 1970, 300, Sc::Min, 1},
         {&S::soupBowlGarlic, "Soup_Bowl_Garlic.png", &S::szechunBowlSoup1_E, 0, At::Local, 5, 85, Sc::Abs, 1, kSame, kLeftEdge},
@@ -119,8 +128,11 @@ bool SzechunChilliChicken::init() {
     if (springStove1)
         springStove1->runAction(RepeatForever::create(
             Sequence::create({Frames({"Spring_Stove1.png", "Spring_Stove2.png"}, 0.1f)})));
+}
 
-    // Eating: the brush, the captured dish, the second hand and the bite spots.
+// Eating: the brush, the captured dish, the second hand, the bite spots and the eat-again button.
+void SzechunChilliChicken::PlaceEating() {
+    const float m = scaleMin;
     CreateEating("Eat.png", 1.0f, -1);
     hand_B = AddSprite("Hand.png", BowlPoint(795, 379), 1.2f * m, 100);
     if (hand_B) {
@@ -139,15 +151,12 @@ bool SzechunChilliChicken::init() {
         eatSpot[i]->setTag(1);
     }
     btEatAgain = AddSprite("BT_Eat Again.png", PlainPoint(700, 750), m, 80);
-    AddTutorialHand(hand);
-    AddTutorialHand(hand_B);
+}
 
-    menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
-    CreateMenu();
-
-    recipe::szechwan::AddTaskPopup(*this, PlainPoint(568, 320), bgCompleteQuestion, alertTask, taskLabel, true);
-
-    // The serving table.
+// The serving table: the dish, the soup and its spoon, the panel of choices.
+void SzechunChilliChicken::PlaceServing() {
+    const float m = scaleMin;
+    using namespace recipe::szechwan::rows;
     // clang-format off
     const Row serving[] = {
         {&S::szechunDish1, "Szechun_Dish1.png", nullptr, 1, At::Bowl, 700, 225, Sc::Min, 0.7f, kSame, kHidden},
@@ -184,20 +193,21 @@ bool SzechunChilliChicken::init() {
     // A wide window 768 or 1536 points high (1366 x 768) has none: there the row
     // would stand wholly above the window, out of reach, so it keeps the phones' row.
     const float tabletRowTop = BowlPoint(176, 692).y + (soupICon ? soupICon->getBoundingBox().size.height / 2 : 0);
-    if (isTablet(windowWidth, windowHeight) && tabletRowTop <= windowHeight) {
-        auto put = [this](Sprite* s, float x, float y) { if (s) s->setPosition(BowlPoint(x, y)); };
-        put(soupPanel, 568, 682);
-        put(soupICon, 176, 692);
-        put(spoonICon, 961, 692);
-        put(btNextMain, 843, 682);
-        put(btNextMain_B, 294, 682);
-        static const float kTabSpoonY[5] = {684, 684, 682, 682, 682};
-        static const float kTabSoupY[5] = {684, 684, 682, 682, 682};
-        for (int i = 0; i < 5; ++i) put(iconSpoon[i], kSpoonIcons[i].x, kTabSpoonY[i]);
-        for (int i = 0; i < 10; ++i) put(iconSoup[i], kSoupIcons[i % 5].x, kTabSoupY[i % 5]);
-    }
+    if (!isTablet(windowWidth, windowHeight) || tabletRowTop > windowHeight) return;
+    auto put = [this](Sprite* s, float x, float y) { if (s) s->setPosition(BowlPoint(x, y)); };
+    put(soupPanel, 568, 682);
+    put(soupICon, 176, 692);
+    put(spoonICon, 961, 692);
+    put(btNextMain, 843, 682);
+    put(btNextMain_B, 294, 682);
+    static const float kTabSpoonY[5] = {684, 684, 682, 682, 682};
+    static const float kTabSoupY[5] = {684, 684, 682, 682, 682};
+    for (int i = 0; i < 5; ++i) put(iconSpoon[i], kSpoonIcons[i].x, kTabSpoonY[i]);
+    for (int i = 0; i < 10; ++i) put(iconSoup[i], kSoupIcons[i % 5].x, kTabSoupY[i % 5]);
+}
 
-    // What the eating shows: the table and the dish, captured with the menu as it stands.
+// What the eating shows: the table and the dish, captured with the menu as it stands.
+void SzechunChilliChicken::SetUpCapture() {
     captureBody = [this] {
         if (hand_B) {
             hand_B->stopAllActions();
@@ -213,11 +223,6 @@ bool SzechunChilliChicken::init() {
         CaptureDraw({shareButton, likeButton, musicButton, backButton, settingsButton});
     };
     captureAfter = [this] { if (szechunDish11) szechunDish11->setVisible(false); };
-
-    AddTouchSpace(springStove, touchPointInStove);
-    isLoadingShown = 0;
-    Ads_LoadingCall_First();
-    return true;
 }
 
 std::vector<Sprite*> SzechunChilliChicken::stirredSprites() const {

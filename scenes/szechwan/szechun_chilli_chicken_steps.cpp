@@ -2,13 +2,13 @@
 // ingredients coming in and going out, the pan, the onion and the masala.
 #include "scenes/szechwan/szechun_chilli_chicken.h"
 
-#include "scenes/szechwan/szechwan_slide.h"
+#include "scenes/common/slide.h"
 
 #include "shell/scene_manager.h"
 
 using namespace wok;
 using recipe::steps::run;
-using recipe::szechwan::RunSlide;
+using recipe::RunSlide;
 
 namespace {
 constexpr float kIngredientIn = 1.0f;
@@ -54,7 +54,7 @@ void SzechunChilliChicken::Ads_LoadingCall() {
 void SzechunChilliChicken::Show_Stove() {
     stepIndex = kStoveKnob;
     if (!springStove) return;
-    springStove->setPosition(BowlPoint(kStoveFromX, 355));
+    springStove->setPosition(BowlPoint(kParkLeftX, 355));
     if (springStoveBT2) springStoveBT2->setRotation(0);
     run(springStove, {DelayTime::create(0), MoveTo::create(1, BowlPoint(568, 355)), TouchOn(),
                       Call([this] { HandMoveCall(); })});
@@ -111,74 +111,79 @@ void SzechunChilliChicken::GoEating() {
 void SzechunChilliChicken::CallAllItem() {
     TouchEnable(true);
     switch (stepIndex) {
-        case kMeatTipped:
-            TouchEnable(false);
-            stepIndex = kMeatSpoon;
-            run(szechunDeish, {MoveTo::create(0.5f, BowlPoint(950, 250)), MoveTo::create(1, BowlPoint(kPlateAwayX, 250)),
-                               Call([this] { MeatChamcho_True(); })});
-            return;
-        case kMeatStirring: {
-            if (!szechunBigBolwOil || !szechunPanMix1) return;
-            const int stage = szechunBigBolwOil->getTag();
-            auto next = [this](float gap) { run(this, {DelayTime::create(gap), Call([this] { CallAllItem(); })}); };
-            if (stage == 3) {
-                szechunBigBolwOil->setTag(4);
-                szechunPanMix1->setTexture("Szechun_Pan_mix1.png");
-                next(2);
-            } else if (stage == 4) {
-                szechunBigBolwOil->setTag(5);
-                szechunPanMix1->setTexture("Szechun_Pan_mix2.png");
-                next(3);
-            } else if (stage == 5) {
-                szechunBigBolwOil->setTag(6);
-                szechunPanMix1->setTexture("Szechun_Pan_mix3.png");
-                next(3);
-            } else if (stage == 6) {
-                szechunPanMix1->stopAllActions();
-                szechunBigBolwOil->stopAllActions();
-                // Back to the oil's own size (scale 1 would shrink it on larger windows).
-                szechunBigBolwOil->setScale(scaleMin);
-                szechunBigBolwOil->setRotation(0);
-                if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
-                szechunBigBolwOil->setTag(7);
-                szechunPanMix1->setTexture("Szechun_Pan_mix4.png");
-                stepIndex = kMeatStirred;
-                HoldTool(nullptr);  // the spoon leaves the finger
-                run(useTool1_C, {Show::create(), MoveTo::create(1.5f, BowlPoint(kToolAwayX, 314))});
-                run(this, {DelayTime::create(1.5f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
-                           Call([this] { Garlic_True(); })});
-            }
-            return;
-        }
-        case kPaprikaPoured: {
-            HandOff(hand);
-            const int tag = noodlesFryPanChili ? noodlesFryPanChili->getTag() : 2;
-            if (tag == 1) {
-                if (szechunBigBolwOil) szechunBigBolwOil->setTag(1);
-                stepIndex = 18;
-                if (noodlesFryPanChili) noodlesFryPanChili->setTag(2);
-                HandMoveCall();
-            } else if (tag == 2) {
-                stepIndex = kPaprikaDone;
-                if (noodlesFryPanChili) noodlesFryPanChili->setTag(3);
-                for (Sprite* s : {hotDogOilSpoon1, szechunBowlSoup1_C}) if (s) s->runAction(MoveTo::create(1, BowlPoint(1970, 300)));
-                run(szechunBowlSoup2_C, {MoveTo::create(1, BowlPoint(1970, 300)), DelayTime::create(1),
-                                         Call([this] { SpringOnion_True(); })});
-            }
-            return;
-        }
-        case kOnionTipped:
-            stepIndex = kBusy;
-            for (Sprite* s : {szechunBowlSoup2_F, szechunBowlSoup1_F}) {
-                std::vector<Action*> seq{RotateBy::create(0.2f, 30), DelayTime::create(0.3f),
-                                         MoveTo::create(0.5f, BowlPoint(970, 300)), DelayTime::create(0.3f),
-                                         MoveTo::create(0.5f, BowlPoint(1970, 300)), Hide::create()};
-                if (s == szechunBowlSoup1_F) seq.insert(seq.end(), {DelayTime::create(0.5f), Call([this] { Water_True(); })});
-                run(s, seq);
-            }
-            return;
-        default:
-            return;
+        case kMeatTipped: PlateAway(); return;
+        case kMeatStirring: NextFryingStage(); return;
+        case kPaprikaPoured: PaprikaAway(); return;
+        case kOnionTipped: OnionBowlAway(); return;
+        default: return;
+    }
+}
+
+void SzechunChilliChicken::PlateAway() {
+    TouchEnable(false);
+    stepIndex = kMeatSpoon;
+    run(szechunDeish, {MoveTo::create(0.5f, BowlPoint(950, 250)), MoveTo::create(1, BowlPoint(kOffstageX, 250)),
+                       Call([this] { MeatChamcho_True(); })});
+}
+
+void SzechunChilliChicken::NextFryingStage() {
+    if (!szechunBigBolwOil || !szechunPanMix1) return;
+    // The pan's tag counts the stages, from the first stir (3) to the meat fried (7).
+    struct Stage { int tag; const char* picture; float next; };
+    static const Stage kStages[] = {
+        {3, "Szechun_Pan_mix1.png", 2}, {4, "Szechun_Pan_mix2.png", 3}, {5, "Szechun_Pan_mix3.png", 3}};
+    const int tag = szechunBigBolwOil->getTag();
+    for (const Stage& st : kStages) {
+        if (st.tag != tag) continue;
+        szechunBigBolwOil->setTag(tag + 1);
+        szechunPanMix1->setTexture(st.picture);
+        run(this, {DelayTime::create(st.next), Call([this] { CallAllItem(); })});
+        return;
+    }
+    if (tag == 6) MeatFried();
+}
+
+void SzechunChilliChicken::MeatFried() {
+    szechunPanMix1->stopAllActions();
+    szechunBigBolwOil->stopAllActions();
+    // Back to the oil's own size (scale 1 would shrink it on larger windows).
+    szechunBigBolwOil->setScale(scaleMin);
+    szechunBigBolwOil->setRotation(0);
+    if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
+    szechunBigBolwOil->setTag(7);
+    szechunPanMix1->setTexture("Szechun_Pan_mix4.png");
+    stepIndex = kMeatStirred;
+    HoldTool(nullptr);  // the spoon leaves the finger
+    run(useTool1_C, {Show::create(), MoveTo::create(1.5f, BowlPoint(kToolAwayX, 314))});
+    run(this, {DelayTime::create(1.5f), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
+               Call([this] { Garlic_True(); })});
+}
+
+void SzechunChilliChicken::PaprikaAway() {
+    HandOff(hand);
+    const int tag = noodlesFryPanChili ? noodlesFryPanChili->getTag() : 2;
+    if (tag == 1) {
+        if (szechunBigBolwOil) szechunBigBolwOil->setTag(1);
+        stepIndex = kChilliNotPoured;
+        if (noodlesFryPanChili) noodlesFryPanChili->setTag(2);
+        HandMoveCall();
+    } else if (tag == 2) {
+        stepIndex = kPaprikaDone;
+        if (noodlesFryPanChili) noodlesFryPanChili->setTag(3);
+        for (Sprite* s : {hotDogOilSpoon1, szechunBowlSoup1_C}) if (s) s->runAction(MoveTo::create(1, BowlPoint(1970, 300)));
+        run(szechunBowlSoup2_C, {MoveTo::create(1, BowlPoint(1970, 300)), DelayTime::create(1),
+                                 Call([this] { SpringOnion_True(); })});
+    }
+}
+
+void SzechunChilliChicken::OnionBowlAway() {
+    stepIndex = kBusy;
+    for (Sprite* s : {szechunBowlSoup2_F, szechunBowlSoup1_F}) {
+        std::vector<Action*> seq{RotateBy::create(0.2f, 30), DelayTime::create(0.3f),
+                                 MoveTo::create(0.5f, BowlPoint(970, 300)), DelayTime::create(0.3f),
+                                 MoveTo::create(0.5f, BowlPoint(1970, 300)), Hide::create()};
+        if (s == szechunBowlSoup1_F) seq.insert(seq.end(), {DelayTime::create(0.5f), Call([this] { Water_True(); })});
+        run(s, seq);
     }
 }
 
@@ -207,8 +212,9 @@ void SzechunChilliChicken::ShowHint(int step) {
         // every window, and points at the pan as the other ingredients' hand does.
         case kWater: l = {PlainPoint(980, 220), bowl(610, 475), 1.2f}; break;
         case kSpatula: l = {bowl(930, 235), bowl(580, 430), 1.1f}; break;
-        case 125: case 127: case 129: case kMeat: case kMeatTipped: l = {bowl(980, 206), bowl(585, 357), 1.1f}; break;
-        case 126: case 128: case 130: l = {bowl(585, 357), bowl(980, 206), 1.1f}; break;
+        case kLadle1: case kLadle2: case kLadle3: case kMeat: case kMeatTipped:
+            l = {bowl(980, 206), bowl(585, 357), 1.1f}; break;
+        case kLadle1Pour: case kLadle2Pour: case kLadle3Pour: l = {bowl(585, 357), bowl(980, 206), 1.1f}; break;
         case kServing: l = {bowl(350, 668), bowl(290, 668), 0.6f}; break;
         default: return;
     }
@@ -389,17 +395,16 @@ void SzechunChilliChicken::Masalo_Put_on_Dish_3(float) {
     scheduleOnce([this](float dt) { Reset_M_Chmcho_3(dt); }, 0.6f, "Reset_M_Chmcho_3");
 }
 
-void SzechunChilliChicken::Reset_M_Chmcho(float) { UprightLadle(127); }
-void SzechunChilliChicken::Reset_M_Chmcho_2(float) { UprightLadle(129); }
+void SzechunChilliChicken::Reset_M_Chmcho(float) { UprightLadle(kLadle2); }
+void SzechunChilliChicken::Reset_M_Chmcho_2(float) { UprightLadle(kLadle3); }
 
-void SzechunChilliChicken::UprightLadle(int scoop) {
+void SzechunChilliChicken::UprightLadle(Step scoop) {
     stepIndex = scoop;
-    if (useTool1_B) useTool1_B->runAction(RotateTo::create(0.5f, 0));
-    // The scoop's hint waits on the scene: the ladle may be taken before it, its turn stopped.
-    // Taken and scooped by then, the next step's hint comes at its own time.
-    run(this, {DelayTime::create(0.5f), DelayTime::create(1), Call([this, scoop] {
-                   if (stepIndex == scoop) HandMoveCall();
-               })});
+    // The ladle may be taken while it turns: the scoop's hint still comes. Taken
+    // and scooped by then, the next step's hint comes at its own time.
+    ArriveThen(useTool1_B, {RotateTo::create(0.5f, 0)}, {DelayTime::create(1), Call([this, scoop] {
+                                                            if (stepIndex == scoop) HandMoveCall();
+                                                        })});
 }
 void SzechunChilliChicken::Reset_M_Chmcho_3(float) {
     stepIndex = kCleared;

@@ -1,8 +1,8 @@
 // The chilli chicken's taps (menu, knobs, picks, water, serving, eating) and
 // its drag rules (pours, oil, salt, stirring, paprika spoon, ladle).
 #include "scenes/common/pan_tools.h"
+#include "scenes/common/slide.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
-#include "scenes/szechwan/szechwan_slide.h"
 
 #include "shell/scene_manager.h"
 
@@ -10,7 +10,8 @@ using namespace wok;
 using recipe::steps::run;
 using recipe::RecipeScene;
 namespace pan = recipe::pan;
-using recipe::szechwan::Sliding;
+using recipe::Sliding;
+using S = SzechunChilliChicken;
 
 namespace {
 using recipe::kToolPickUp;
@@ -21,98 +22,123 @@ const Vec2 kPaprikaHold{-70, -45};
 const Vec2 kPaprikaProbe{-120, -70};
 constexpr int kStirFadeTag = 0x737a6d66;  // the masala stir's fades, restarted on each move
 
+// The three spoonfuls of masala, each scooped in the pan and poured onto the dish.
+struct Spoonful {
+    S::Step scoop, pour;
+    float leftInPan;        // the oil layer's scale once scooped, of its own size
+    float putAfter;         // from the pour to the masala going onto the dish
+    void (S::*put)(float);  // what puts it there
+    const char* key;
+};
+const Spoonful kSpoonfuls[] = {
+    {S::kLadle1, S::kLadle1Pour, 0.8f, 0.5f, &S::Masalo_Put_on_Dish, "Masalo_Put_on_Dish"},
+    {S::kLadle2, S::kLadle2Pour, 0.6f, 0.6f, &S::Masalo_Put_on_Dish_2, "Masalo_Put_on_Dish_2"},
+    {S::kLadle3, S::kLadle3Pour, 0.0f, 0.6f, &S::Masalo_Put_on_Dish_3, "Masalo_Put_on_Dish_3"},
+};
+
+// The spoonful whose scoop or pour the step is; null for any other step.
+const Spoonful* spoonfulOf(int step) {
+    for (const Spoonful& k : kSpoonfuls)
+        if (step == k.scoop || step == k.pour) return &k;
+    return nullptr;
+}
+
 }  // namespace
 
 void SzechunChilliChicken::TouchOnSprite() {
     if (HandleMenuTap(touchPoint)) return;
     if (HitShown(btNextScreen)) {
         CallSound("next.mp3");
-        if (stepIndex == 1) CallAllItem();
+        if (stepIndex == kNextButton) CallAllItem();
         return;
     }
+    if (KnobTap()) return;
+    switch (stepIndex) {
+        case kMeat: case kGarlic: case kSoySauce: case kChilliSauce: case kSalt: case kOil:
+        case kSpringOnion: case kOnion:
+            PickUpForDrag();
+            return;
+        case kMeatSpoon: case kSpatula: TakeStirringSpoon(); return;
+        case kPaprikaSpoon: TakePaprikaSpoon(); return;
+        case kWater: PourWater(); return;
+        case kServing: ServingTap(); return;
+        case kEating: EatTap(); return;
+        case kSipping: SipTap(); return;
+        case kEaten: EatAgainTap(); return;
+        default:
+            if (spoonfulOf(stepIndex)) PickUpForDrag();
+            return;
+    }
+}
+
+bool SzechunChilliChicken::KnobTap() {
     if (stepIndex == kStoveKnob && recipe::steps::hit(springStoveBT1, touchPointInStove)) {
         CallSound("next.mp3");
         stepIndex = kCloseUpKnob;
         ButtonAnimation();
         HandMoveCall();
-        return;
+        return true;
     }
     if (stepIndex == kCloseUpKnob && Hit(springStoveBT1_B)) {
         pan::TurnKnobs(*this, {.litKnob = springStoveBT2, .closeUpLitKnob = springStoveBT2_B, .hand = hand,
                                .busyStep = kBusy}, [this] { ButtonAnimation(); });
-        return;
+        return true;
     }
-    switch (stepIndex) {
-        case kMeat: case kGarlic: case kSoySauce: case kChilliSauce: case kSalt: case kOil:
-            PickRule();
-            return;
-        case kMeatSpoon: case kSpatula:
-            if (Hit(useTool1_C) && !Sliding(useTool1_C)) {
-                if (dummy11_C) dummy11_C->setPosition(BowlPoint(1532, 452));
-                if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(BowlPoint(450, 300));
-                TakeTool(useTool1_C);
-                stepIndex += 1;
-                if (szechunBigBolwOil) szechunBigBolwOil->setTag(2);
-                if (dummy11_B) dummy11_B->setTag(kSpinRest);
-                CallSound(kToolPickUp);
-            }
-            return;
-        default:
-            break;
-    }
-    if (stepIndex == kPaprikaSpoon && HitShown(hotDogOilSpoon1) &&
-        !Sliding(hotDogOilSpoon1)) {
-        hotDogOilSpoon1->setLocalZOrder(10);
-        if (dummy11_C) dummy11_C->setPosition(PlainPoint(1532, 452));
-        // The bowl's zone goes where the bowl stands, at its bowl point, on every window.
-        if (dummy11_B) dummy11_B->setPosition(BowlPoint(970, 302));
-        TakeTool(hotDogOilSpoon1);
-        stepIndex = kPaprikaBowl;
-        CallSound(kToolPickUp);
-        return;
-    }
-    if (stepIndex == kSpringOnion || stepIndex == kOnion || (stepIndex >= 125 && stepIndex <= 130)) {
-        PickRule();
-        return;
-    }
-    if (stepIndex == kWater && Hit(cup20) && !Sliding(cup20) && !Sliding(cup21)) {
-        if (cup20) cup20->setLocalZOrder(10);
-        if (cup21) cup21->setLocalZOrder(11);
-        HandOff(hand);
-        if (water1) {
-            water1->stopAllActions();
-            water1->runAction(RepeatForever::create(Frames({"water1.png", "water2.png", "water3.png"}, 0.2f)));
-        }
-        stepIndex = kBusy;
-        TouchEnable(false);
-        for (Sprite* s : {cup20, cup21})
-            run(s, {MoveTo::create(1.5f, BowlPoint(657, 535)), RotateTo::create(0.1f, -80)});
-        run(cup2Water, {DelayTime::create(1.5f), DelayTime::create(0.15f),
-                        Spawn::create({ScaleTo::create(4, 0.8f, 0), MoveTo::create(3, Vec2(70, 39))}), Hide::create()});
-        run(water1, {DelayTime::create(1.1f), Sound("add_water.mp3"), DelayTime::create(1.5f), Sound("add_water.mp3"),
-                     DelayTime::create(1.5f), Sound("add_water.mp3")});
-        run(noodlesBolwWater1, {DelayTime::create(1.5f), Show::create(), ScaleTo::create(4, 1)});
-        run(water1, {DelayTime::create(1.55f), Show::create(), DelayTime::create(4.2f), Hide::create(),
-                     Call([this] { DharStop(); })});
-        run(cup20, {DelayTime::create(5.7f), RotateTo::create(0.1f, 0), MoveTo::create(1.5f, PlainPoint(900, 320)),
-                    RotateTo::create(0.1f, 0), DelayTime::create(0.5f), MoveTo::create(1.5f, PlainPoint(1400, 320))});
-        run(cup21, {DelayTime::create(5.7f), Sound("particle.mp3"),
-                    Call([this] { CallPartical(PlainPoint(550, 320), "explosion_0.plist"); }), RotateTo::create(0.1f, 0),
-                    MoveTo::create(1.5f, PlainPoint(900, 320)), RotateTo::create(0.1f, 0), DelayTime::create(0.5f),
-                    MoveTo::create(1.5f, PlainPoint(1400, 320)), Call([this] { RandomSound(); }),
-                    Call([this] { Show_Chamcho_2(); }), TouchOn()});
-        return;
-    }
-    switch (stepIndex) {
-        case kServing: ServingTap(); return;
-        case kEating: EatTap(); return;
-        case kSipping: SipTap(); return;
-        case kEaten: EatAgainTap(); return;
-        default: return;
-    }
+    return false;
 }
 
-bool SzechunChilliChicken::PickRule() {
+void SzechunChilliChicken::TakeStirringSpoon() {
+    if (!Hit(useTool1_C) || Sliding(useTool1_C)) return;
+    if (dummy11_C) dummy11_C->setPosition(BowlPoint(1532, 452));
+    if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(BowlPoint(450, 300));
+    TakeTool(useTool1_C);
+    stepIndex = stepIndex == kMeatSpoon ? kMeatStirring : kMasalaStirring;
+    if (szechunBigBolwOil) szechunBigBolwOil->setTag(2);
+    if (dummy11_B) dummy11_B->setTag(kSpinRest);
+    CallSound(kToolPickUp);
+}
+
+void SzechunChilliChicken::TakePaprikaSpoon() {
+    if (!HitShown(hotDogOilSpoon1) || Sliding(hotDogOilSpoon1)) return;
+    hotDogOilSpoon1->setLocalZOrder(10);
+    if (dummy11_C) dummy11_C->setPosition(PlainPoint(1532, 452));
+    // The bowl's zone goes where the bowl stands, at its bowl point, on every window.
+    if (dummy11_B) dummy11_B->setPosition(BowlPoint(970, 302));
+    TakeTool(hotDogOilSpoon1);
+    stepIndex = kPaprikaBowl;
+    CallSound(kToolPickUp);
+}
+
+void SzechunChilliChicken::PourWater() {
+    if (!Hit(cup20) || Sliding(cup20) || Sliding(cup21)) return;
+    cup20->setLocalZOrder(10);
+    if (cup21) cup21->setLocalZOrder(11);
+    HandOff(hand);
+    if (water1) {
+        water1->stopAllActions();
+        water1->runAction(RepeatForever::create(Frames({"water1.png", "water2.png", "water3.png"}, 0.2f)));
+    }
+    stepIndex = kBusy;
+    TouchEnable(false);
+    for (Sprite* s : {cup20, cup21})
+        run(s, {MoveTo::create(1.5f, BowlPoint(657, 535)), RotateTo::create(0.1f, -80)});
+    run(cup2Water, {DelayTime::create(1.5f), DelayTime::create(0.15f),
+                    Spawn::create({ScaleTo::create(4, 0.8f, 0), MoveTo::create(3, Vec2(70, 39))}), Hide::create()});
+    run(water1, {DelayTime::create(1.1f), Sound("add_water.mp3"), DelayTime::create(1.5f), Sound("add_water.mp3"),
+                 DelayTime::create(1.5f), Sound("add_water.mp3")});
+    run(noodlesBolwWater1, {DelayTime::create(1.5f), Show::create(), ScaleTo::create(4, 1)});
+    run(water1, {DelayTime::create(1.55f), Show::create(), DelayTime::create(4.2f), Hide::create(),
+                 Call([this] { DharStop(); })});
+    run(cup20, {DelayTime::create(5.7f), RotateTo::create(0.1f, 0), MoveTo::create(1.5f, PlainPoint(900, 320)),
+                RotateTo::create(0.1f, 0), DelayTime::create(0.5f), MoveTo::create(1.5f, PlainPoint(1400, 320))});
+    run(cup21, {DelayTime::create(5.7f), Sound("particle.mp3"),
+                Call([this] { CallPartical(PlainPoint(550, 320), "explosion_0.plist"); }), RotateTo::create(0.1f, 0),
+                MoveTo::create(1.5f, PlainPoint(900, 320)), RotateTo::create(0.1f, 0), DelayTime::create(0.5f),
+                MoveTo::create(1.5f, PlainPoint(1400, 320)), Call([this] { RandomSound(); }),
+                Call([this] { Show_Chamcho_2(); }), TouchOn()});
+}
+
+void SzechunChilliChicken::PickUpForDrag() {
     struct Pick { int step; Sprite* a; Sprite* b; int z; bool placeZone; };
     const Pick picks[] = {
         {kMeat, szechunDeish, szechunPanMix1, 7, true},
@@ -124,18 +150,18 @@ bool SzechunChilliChicken::PickRule() {
         {kSpringOnion, szechunBowlSoup1_D, szechunBowlSoup2_D, 7, false},
         {kOil, oil_B, nullptr, -1, false},
     };
-    if (stepIndex >= 125 && stepIndex <= 130) {
-        if (!Hit(useTool1_B) || Sliding(useTool1_B)) return false;
+    if (const Spoonful* k = spoonfulOf(stepIndex)) {
+        if (!Hit(useTool1_B) || Sliding(useTool1_B)) return;
         TakeTool(useTool1_B);
         CallSound(kToolPickUp);
         dragItem = stepIndex;
-        if (dummyChamcho) dummyChamcho->setPosition(stepIndex % 2 == 1 ? BowlPoint(550, 390) : BowlPoint(990, 260));
-        return true;
+        if (dummyChamcho) dummyChamcho->setPosition(stepIndex == k->scoop ? BowlPoint(550, 390) : BowlPoint(990, 260));
+        return;
     }
     for (const Pick& p : picks) {
         if (p.step != stepIndex) continue;
-        // A tool still sliding in stays where it goes: caught mid-slide, the slide would pull it off the finger.
-        if (!Hit(p.a) || Sliding(p.a) || Sliding(p.b)) return false;
+        // Taken only where it comes to: still sliding in, it is left to arrive.
+        if (!Hit(p.a) || Sliding(p.a) || Sliding(p.b)) return;
         if (p.z >= 0) {
             p.a->setLocalZOrder(p.z);
             if (p.b) p.b->setLocalZOrder(p.z);
@@ -144,9 +170,8 @@ bool SzechunChilliChicken::PickRule() {
         CallSound(kToolPickUp);
         dragItem = p.step;
         if (p.placeZone && dummy11_B) dummy11_B->setPosition(BowlPoint(568, 335));
-        return true;
+        return;
     }
-    return false;
 }
 
 void SzechunChilliChicken::ButtonAnimation() {
@@ -161,58 +186,71 @@ void SzechunChilliChicken::DharStop() { HandOff(water1); }
 // --- serving and eating
 
 void SzechunChilliChicken::ServingTap() {
-    auto press = [this](Node* n, float a, float b) {
-        run(n, {ScaleTo::create(0.2f, a * scaleMin), ScaleTo::create(0.2f, b * scaleMin)});
-    };
-    AudioEngine& audio = Audio::get();
-    if (Hit(soupICon)) {
-        soupICon->stopAllActions();
-        soupICon->setScale(scaleMin);
-        audio.stopAllEffects();
-        CallSound(kToolPickUp);
-        press(soupICon, 0.8f, 0.9f);
+    if (PanelIconTap() || PageArrowTap() || SpoonIconTap() || SoupIconTap()) return;
+    if (HitShown(btNextScreen_C)) LeaveServing();
+}
+
+void SzechunChilliChicken::ServingPress(Node* n, float a, float b) {
+    run(n, {ScaleTo::create(0.2f, a * scaleMin), ScaleTo::create(0.2f, b * scaleMin)});
+}
+
+void SzechunChilliChicken::ChoiceSound() {
+    Audio::get().stopAllEffects();
+    CallSound(kToolPickUp);
+}
+
+bool SzechunChilliChicken::PanelIconTap() {
+    Sprite* icon = Hit(soupICon) ? soupICon : Hit(spoonICon) ? spoonICon : nullptr;
+    if (!icon) return false;
+    icon->stopAllActions();
+    icon->setScale(scaleMin);
+    ChoiceSound();
+    ServingPress(icon, 0.8f, 0.9f);
+    if (icon == soupICon) {
         ShowSoupIcon();
         soupChosen = 1;
         GoEating();
-        HandMoveCall();
-        return;
-    }
-    if (Hit(spoonICon)) {
-        spoonICon->stopAllActions();
-        spoonICon->setScale(scaleMin);
-        audio.stopAllEffects();
-        CallSound(kToolPickUp);
-        press(spoonICon, 0.8f, 0.9f);
+    } else {
         ShowSpoonIcon();
-        HandMoveCall();
-        return;
     }
+    HandMoveCall();
+    return true;
+}
+
+bool SzechunChilliChicken::PageArrowTap() {
     if (HitShown(btNextMain)) {
         const int p = SoupNext;
         SoupNext = p + 1;
         if (p == 1) ShowSoupPage(2, btNextMain);
         else if (p == 0) ShowSoupPage(1, btNextMain);
         else SoupNext = 2;
-        return;
+        return true;
     }
     if (HitShown(btNextMain_B)) {
         SoupNext -= 1;
         if (SoupNext == 1) ShowSoupPage(1, btNextMain_B);
         else SoupNext = 1;
-        return;
+        return true;
     }
+    return false;
+}
+
+bool SzechunChilliChicken::SpoonIconTap() {
     for (int i = 0; i < 5; ++i) {
         if (!HitShown(iconSpoon[i])) continue;
         HandOff(hand);
-        audio.stopAllEffects();
-        CallSound(kToolPickUp);
-        if (i < 3) press(iconSpoon[i], 0.7f, 0.8f);
-        else press(iconSpoon[i], 0.65f, 0.75f);
+        ChoiceSound();
+        if (i < 3) ServingPress(iconSpoon[i], 0.7f, 0.8f);
+        else ServingPress(iconSpoon[i], 0.65f, 0.75f);
         if (szechunSoupSpoon1) szechunSoupSpoon1->setTexture("Szechun_Soup_Spoon" + std::to_string(i + 1) + ".png");
         spoonChosen = 1;
         GoEating();
-        return;
+        return true;
     }
+    return false;
+}
+
+bool SzechunChilliChicken::SoupIconTap() {
     for (int i = 0; i < 10; ++i) {
         if (!HitShown(iconSoup[i])) continue;
         if (spoonHintOn == 0 && spoonICon) {
@@ -221,26 +259,26 @@ void SzechunChilliChicken::ServingTap() {
             spoonICon->runAction(Pulse(0.85f * scaleMin, scaleMin, 0.3f));
         }
         HandOff(hand);
-        audio.stopAllEffects();
-        CallSound(kToolPickUp);
-        press(iconSoup[i], 0.6f, 0.7f);
+        ChoiceSound();
+        ServingPress(iconSoup[i], 0.6f, 0.7f);
         if (szechunSoup1) szechunSoup1->setTexture("Szechun_Soup" + std::to_string(i + 1) + ".png");
         soupChosen = 1;
         GoEating();
-        return;
+        return true;
     }
-    if (HitShown(btNextScreen_C)) {
-        audio.stopAllEffects();
-        CallSound(kToolPickUp);
-        for (Sprite* s : {btNextScreen_C, bg2, soupPanel, soupICon, spoonICon, btNextMain, btNextMain_B})
-            if (s) s->setVisible(false);
-        for (Sprite* s : iconSpoon) if (s) s->setVisible(false);
-        for (Sprite* s : iconSoup) if (s) s->setVisible(false);
-        // The hand may still point at the panel that has just gone.
-        HandOff(hand);
-        stepIndex = kEating;
-        run(this, {DelayTime::create(0), Call([this] { InstructionCall(); })});
-    }
+    return false;
+}
+
+void SzechunChilliChicken::LeaveServing() {
+    ChoiceSound();
+    for (Sprite* s : {btNextScreen_C, bg2, soupPanel, soupICon, spoonICon, btNextMain, btNextMain_B})
+        if (s) s->setVisible(false);
+    for (Sprite* s : iconSpoon) if (s) s->setVisible(false);
+    for (Sprite* s : iconSoup) if (s) s->setVisible(false);
+    // The hand may still point at the panel that has just gone.
+    HandOff(hand);
+    stepIndex = kEating;
+    run(this, {DelayTime::create(0), Call([this] { InstructionCall(); })});
 }
 
 void SzechunChilliChicken::EatTap() {
@@ -303,7 +341,7 @@ void SzechunChilliChicken::SipTap() {
 }
 
 void SzechunChilliChicken::EatAgainTap() {
-    // Only the button starts the meal again: a stray tap that set step 29 alone would leave
+    // Only the button starts the meal again: a stray tap that set kEating alone would leave
     // the dish eaten and the soup empty, with no way back to eating.
     if (!Hit(btEatAgain)) return;
     stepIndex = kEating;
@@ -335,7 +373,7 @@ void SzechunChilliChicken::onTouchesMoved(const std::vector<Touch*>& touches, Ev
     // Group three.
     if (dragItem == kOnion || dragItem == kSpringOnion) PourBowl(p);
     else if (stepIndex == kMasalaStirring) StirMasala(p);
-    else if (dragItem >= 125 && dragItem <= 130) DragLadle(p);
+    else if (spoonfulOf(dragItem)) DragLadle(p);
 }
 
 void SzechunChilliChicken::PourBowl(Vec2 p) {
@@ -520,7 +558,6 @@ void SzechunChilliChicken::StirMasala(Vec2 p) {
         HandOff(hand);  // stirring: the hint is done while the spoon stays in the pan
         run(soupSalt_B ? static_cast<Node*>(soupSalt_B) : static_cast<Node*>(this),
             {FadeOut::create(6), Hide::create(), Call([this] { ChamchoReset_2(); })});
-        run(szechunBigBolwOil, {DelayTime::create(0.6f), Call([this] { OnionMove(); })});
         dummy11_B->setTag(kSpinOn);
         for (Sprite* s : stirred) if (s) s->runAction(RepeatForever::create(RotateBy::create(3, 360)));
         if (szechunBigBolwOil) szechunBigBolwOil->runAction(RepeatForever::create(RotateBy::create(3, 360)));
@@ -576,29 +613,26 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
 }
 
 void SzechunChilliChicken::DragLadle(Vec2 p) {
-    if (!useTool1_B || !dummy11_C || !dummyChamcho) return;
+    const Spoonful* k = spoonfulOf(dragItem);
+    if (!k || !useTool1_B || !dummy11_C || !dummyChamcho) return;
     CarryTool(useTool1_B);
     useTool1_B->setPosition(p);
     dummy11_C->setPosition(p + kStirProbe * scaleMin);
     if (!dummy11_C->getBoundingBox().intersectsRect(dummyChamcho->getBoundingBox())) return;
-    const int item = dragItem;
     HoldTool(nullptr);  // the ladle is set down, full or tipped over the dish
-    if (item % 2 == 1) {
+    if (dragItem == k->scoop) {
         dragItem = 0;
-        stepIndex = item + 1;
+        stepIndex = k->pour;
         useTool1_B->setPosition(BowlPoint(645, 420));
         if (szMasaloOnChmcho) szMasaloOnChmcho->runAction(ScaleTo::create(0.5f, 1));
         // What is left in the pan, relative to the oil layer's own size (scaleMin).
-        const float left = (item == 125 ? 0.8f : item == 127 ? 0.6f : 0.0f) * scaleMin;
         run(szechunBigBolwOil ? static_cast<Node*>(szechunBigBolwOil) : static_cast<Node*>(this),
-            {ScaleTo::create(0.5f, left), DelayTime::create(1), Call([this] { HandMoveCall(); })});
+            {ScaleTo::create(0.5f, k->leftInPan * scaleMin), DelayTime::create(1), Call([this] { HandMoveCall(); })});
         return;
     }
     stepIndex = kBusy;
     dragItem = 0;
     useTool1_B->setPosition(BowlPoint(1000, 360));
     useTool1_B->runAction(RotateTo::create(0.5f, -40));
-    if (item == 126) scheduleOnce([this](float dt) { Masalo_Put_on_Dish(dt); }, 0.5f, "Masalo_Put_on_Dish");
-    else if (item == 128) scheduleOnce([this](float dt) { Masalo_Put_on_Dish_2(dt); }, 0.6f, "Masalo_Put_on_Dish_2");
-    else scheduleOnce([this](float dt) { Masalo_Put_on_Dish_3(dt); }, 0.6f, "Masalo_Put_on_Dish_3");
+    scheduleOnce([this, put = k->put](float dt) { (this->*put)(dt); }, k->putAfter, k->key);
 }

@@ -131,10 +131,10 @@ inline std::vector<Row> szechwanRows() {
                    .nextHint = std::move(next),
                    .moves = moves};
     };
-    // The ladle: scooped in the pan (odd steps) and emptied over the dish (even).
+    // The ladle: scooped in the pan and emptied over the dish.
     auto ladle = [&](const char* name, int step, Touching t, std::function<Hint(const Screen&)> hint,
                      std::function<Hint(const Screen&)> next) {
-        const bool scoop = step % 2 == 1;
+        const bool scoop = szechwan_play::isScoop(step);
         return Row{.name = name,
                    .reach = chickenAt(step, t),
                    .hand = chickenHand,
@@ -227,13 +227,13 @@ inline std::vector<Row> szechwanRows() {
         // The ladle: 1.5 s after a scoop the pour's hand; 1.1 s after a pour the
         // next scoop's step, whose hand comes 1.5 s later. Taken at once on the
         // scoops after a pour, before their hand.
-        ladle("szechwan_chicken_125_ladle", 125, Touching::AfterTheHand, ladleIn(0), ladleOut(1.5f)),
-        ladle("szechwan_chicken_126_ladle", 126, Touching::AfterTheHand, ladleOut(0), ladleIn(2.6f)),
-        ladle("szechwan_chicken_127_ladle", 127, Touching::AtOnce, ladleIn(1.5f), ladleOut(1.5f)),
-        ladle("szechwan_chicken_128_ladle", 128, Touching::AfterTheHand, ladleOut(0), ladleIn(2.7f)),
-        ladle("szechwan_chicken_129_ladle", 129, Touching::AtOnce, ladleIn(1.5f), ladleOut(1.5f)),
+        ladle("szechwan_chicken_125_ladle", C::kLadle1, Touching::AfterTheHand, ladleIn(0), ladleOut(1.5f)),
+        ladle("szechwan_chicken_126_ladle", C::kLadle1Pour, Touching::AfterTheHand, ladleOut(0), ladleIn(2.6f)),
+        ladle("szechwan_chicken_127_ladle", C::kLadle2, Touching::AtOnce, ladleIn(1.5f), ladleOut(1.5f)),
+        ladle("szechwan_chicken_128_ladle", C::kLadle2Pour, Touching::AfterTheHand, ladleOut(0), ladleIn(2.7f)),
+        ladle("szechwan_chicken_129_ladle", C::kLadle3, Touching::AtOnce, ladleIn(1.5f), ladleOut(1.5f)),
         // After the last pour the dish is cleared: no hand until the serving.
-        ladle("szechwan_chicken_130_ladle", 130, Touching::AfterTheHand, ladleOut(0), none),
+        ladle("szechwan_chicken_130_ladle", C::kLadle3Pour, Touching::AfterTheHand, ladleOut(0), none),
     };
     for (Row& r : rows) r.nextOnTime = true;
     return rows;

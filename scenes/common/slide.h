@@ -1,14 +1,17 @@
 // The slide that brings a tool or bowl to where the child takes it. It runs
 // as an action of its own, marked, so that a pick can tell it from whatever
-// else the object runs: taken mid-slide, the slide would pull the object off
-// the finger, so the pick waits for the slide alone (a turn back upright or a
-// wait before the tutorial hand holds nothing back).
+// else the object runs: a pick waits for the slide alone (a turn back upright
+// or a wait before the tutorial hand holds nothing back), so what the finger
+// takes stands where it came to, never part way in.
+//
+//   RunSlide(bowl, {MoveTo::create(1, stand)});
+//   if (!Hit(bowl) || Sliding(bowl)) return;  // in the pick
 #pragma once
 #include <vector>
 
 #include "engine/engine.h"
 
-namespace recipe::szechwan {
+namespace recipe {
 
 constexpr int kSlideTag = 0x736c6964;
 
@@ -23,4 +26,4 @@ inline void RunSlide(wok::Node* node, std::vector<wok::Action*> items) {
 // The node is still on its way into place.
 inline bool Sliding(const wok::Node* node) { return node && node->getActionByTag(kSlideTag); }
 
-}  // namespace recipe::szechwan
+}  // namespace recipe
