@@ -8,6 +8,7 @@
 
 #include "harness/harness.h"
 #include "scenes/common/recipe_scene.h"
+#include "scenes/common/slide.h"
 
 using recipe::RecipeScene;
 using recipe::RecipeStyle;
@@ -1203,6 +1204,22 @@ TEST(RecipeCommonArrival, WhatFollowsAnArrivalRunsOnTimeThoughTheToolIsCaught) {
             EXPECT_EQ(arrived, hinted) << "the same frame";
         }
     }
+}
+
+// A marked slide through ArriveThen: the tool is sliding until it stands, and
+// what follows still runs on the scene.
+TEST(RecipeCommonArrival, AMarkedSlideIsTheToolsSlideIntoPlace) {
+    test::Harness h;
+    CommonScene* s = runScene(h);
+    ASSERT_TRUE(s);
+    bool hinted = false;
+    s->ArriveThen(s->dish, {wok::MoveTo::create(1, s->DecorPoint(950, 320))}, {s->Call([&] { hinted = true; })},
+                  recipe::kSlideTag);
+    h.wait(0.5f);
+    EXPECT_TRUE(recipe::Sliding(s->dish));
+    h.wait(0.6f);
+    EXPECT_FALSE(recipe::Sliding(s->dish));
+    EXPECT_TRUE(hinted);
 }
 
 // The hold is the carrying finger's: it ends when that finger lifts, though

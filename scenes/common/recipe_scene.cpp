@@ -590,14 +590,14 @@ void RecipeScene::HandOff(Node* hand) {
     hand->setVisible(false);
 }
 
-void RecipeScene::ArriveThen(Node* tool, std::vector<Action*> slide, std::vector<Action*> then) {
+void RecipeScene::ArriveThen(Node* tool, std::vector<Action*> slide, std::vector<Action*> then, int slideTag) {
     double seconds = 0;
     for (Action* a : slide)
         if (a) seconds += a->getDuration();
     std::vector<Action*> onScene;
     if (seconds > 0) onScene.push_back(DelayTime::create(float(seconds)));
     onScene.insert(onScene.end(), then.begin(), then.end());
-    if (tool && !slide.empty()) run(tool, std::move(slide));
+    if (tool && !slide.empty()) run(tool, std::move(slide), slideTag);
     if (!then.empty()) run(this, std::move(onScene));
 }
 

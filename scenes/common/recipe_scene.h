@@ -277,10 +277,13 @@ protected:
     void HandLateLoop(wok::Node* hand, Vec2 a, Vec2 b, float t);
     // Forever [scale to `first` in t; scale to `second` in t] (pulsing balls).
     static wok::Action* Pulse(float first, float second, float t);
-    // A tool comes in: `slide` runs on the tool and, the moment it would end,
-    // `then` (the step's hint, touch on) runs on the scene, so a child who
-    // catches the tool on its way, which stops its slide, does not stop them too.
-    void ArriveThen(wok::Node* tool, std::vector<wok::Action*> slide, std::vector<wok::Action*> then);
+    // A tool comes in: `slide` runs on the tool (as one sequence, tagged
+    // slideTag when given: a marked slide, scenes/common/slide.h) and, the
+    // moment it would end, `then` (the step's hint, touch on) runs on the
+    // scene, so a child who catches the tool on its way, which stops its
+    // slide, does not stop them too.
+    void ArriveThen(wok::Node* tool, std::vector<wok::Action*> slide, std::vector<wok::Action*> then,
+                    int slideTag = -1);
 
     RecipeStyle style_;
     // While the drop-down moves, touch stays off; a step that locks or frees

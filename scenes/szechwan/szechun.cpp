@@ -192,10 +192,8 @@ void Szechun::bringIn(const Ingredient& in) {
     Sprite* last = front ? front : back;
     const Vec2 stand = CompassPoint(kStandAt.x, kStandAt.y);
     if (front) RunSlide(back, {MoveTo::create(kSlideIn, stand)});
-    RunSlide(last, {MoveTo::create(kSlideIn, stand)});
-    // Kept on the scene: a pick before it would stop it with the ingredient's own actions.
-    run(this, {DelayTime::create(kSlideIn), DelayTime::create(kArrivalWait), Call([this] { HandMoveCall(); }),
-               TouchOn()});
+    ArriveThen(last, {MoveTo::create(kSlideIn, stand)},
+               {DelayTime::create(kArrivalWait), Call([this] { HandMoveCall(); }), TouchOn()}, recipe::kSlideTag);
 }
 
 void Szechun::sendAway(const Ingredient& in, std::function<void()> next) {

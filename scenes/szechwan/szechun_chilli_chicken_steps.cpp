@@ -226,10 +226,11 @@ void SzechunChilliChicken::ShowHint(int step) {
 void SzechunChilliChicken::bringIn(std::initializer_list<Sprite*> sprites, int step, float wait) {
     if (step != 0) stepIndex = step;
     const Vec2 stand = BowlPoint(kStandAt.x, kStandAt.y);
-    for (Sprite* s : sprites) RunSlide(s, {MoveTo::create(kIngredientIn, stand)});
     if (sprites.size() == 0) return;
-    // Kept on the scene: a pick before it would stop it with the ingredient's own actions.
-    run(this, {DelayTime::create(kIngredientIn), DelayTime::create(wait), Call([this] { HandMoveCall(); }), TouchOn()});
+    const std::vector<Sprite*> all(sprites);
+    for (size_t i = 0; i + 1 < all.size(); ++i) RunSlide(all[i], {MoveTo::create(kIngredientIn, stand)});
+    ArriveThen(all.back(), {MoveTo::create(kIngredientIn, stand)},
+               {DelayTime::create(wait), Call([this] { HandMoveCall(); }), TouchOn()}, recipe::kSlideTag);
 }
 
 void SzechunChilliChicken::sendAway(std::initializer_list<Sprite*> sprites, std::function<void()> next) {
