@@ -330,6 +330,13 @@ std::optional<std::string> FileSystem::fullPath(const std::string& name) {
     return p;
 }
 
+bool FileSystem::isNotAFile(const std::string& name) {
+    if (!safeName(name)) return false;
+    std::string p = assetRoot().empty() ? name : assetRoot() + "/" + name;
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 std::optional<std::vector<uint8_t>> FileSystem::readFile(const std::string& name, size_t maxBytes) {
     auto p = fullPath(name);
     if (!p) return std::nullopt;
@@ -663,7 +670,11 @@ Texture* TextureCache::load(const std::string& name, bool held) {
     t->name_ = name;
     bool decoded = false;
     if (decoder_) {
-        if (auto path = FileSystem::fullPath(name)) {
+        auto path = FileSystem::fullPath(name);
+        // A missing picture is a placeholder without a word; one that is there but no file is said once.
+        if (!path && FileSystem::isNotAFile(name) && saidNotAFile_.insert(name).second)
+            std::fprintf(stderr, "texture: %s: not a file\n", name.c_str());
+        if (path) {
             std::vector<uint8_t> head, tail;
             int w = 0, h = 0;
             if (probe_ && decodeThreads() > 0 && readEnds(*path, head, tail) && probe_(head, tail, w, h) &&
@@ -718,6 +729,7 @@ void TextureCache::reset() {
     watchFrames_ = 0;  // what was seen stays for takeWatchedDrawn()
     if (pool_) pool_->release();
     placeholderSizes_.clear();
+    saidNotAFile_.clear();
 }
 
 bool TextureCache::loadPlaceholderTable(const std::string& path) {

@@ -122,6 +122,8 @@ public:
     static void setAssetRoot(const std::string& dir);
     static const std::string& getAssetRoot();
     static std::optional<std::string> fullPath(const std::string& name);
+    // Something is at the name's path that is not a file (a folder named like a picture).
+    static bool isNotAFile(const std::string& name);
     // Whole file, or nothing when missing/unreadable or larger than maxBytes.
     static std::optional<std::vector<uint8_t>> readFile(const std::string& name,
                                                         size_t maxBytes = 64u << 20);
@@ -259,6 +261,7 @@ private:
     std::vector<std::string> watched_;
     std::set<std::string> watchedSet_;
     void prefetchOne(const std::string& name, bool drawnFirst, bool deferRead);
+    std::set<std::string> saidNotAFile_;  // names whose path was said once not to be a file
     bool recording_ = false;
     std::vector<std::string> recorded_;
     std::set<std::string> recordedSet_;
