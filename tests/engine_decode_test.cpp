@@ -441,6 +441,48 @@ TEST(PngDecode, EveryKindOfFileGivesLibpngsPixels) {
     }
 }
 
+// The own path's two ways with rows, plain and vector, give libpng's pixels
+// on every filter type, for RGB and RGBA, at widths that leave every tail
+// of a vector step; and premultiplying gives c * a / 255 rounded for every
+// colour and alpha, both ways.
+TEST(PngDecode, BothWaysWithRowsGiveLibpngsPixelsForEveryFilter) {
+    TempDir dir;
+    const std::pair<const char*, int> filters[] = {{"none", PNG_FILTER_NONE}, {"sub", PNG_FILTER_SUB},
+                                                   {"up", PNG_FILTER_UP},     {"average", PNG_FILTER_AVG},
+                                                   {"paeth", PNG_FILTER_PAETH}, {"all", PNG_ALL_FILTERS}};
+    for (auto [filterName, filter] : filters)
+        for (int colour : {PNG_COLOR_TYPE_RGB, PNG_COLOR_TYPE_RGB_ALPHA})
+            for (int w : {1, 2, 3, 4, 5, 7, 16, 17, 33, 67}) {
+                SCOPED_TRACE(std::string(filterName) + " colour " + std::to_string(colour) + " width " +
+                             std::to_string(w));
+                ASSERT_TRUE(writeWith(dir.path("f.png"), w, 6, colour, filter, 8192));
+                std::vector<uint8_t> bytes = readAll(dir.path("f.png"));
+                Image want;
+                ASSERT_TRUE(referenceDecode(bytes, want));
+                for (png_rows::Path path : {png_rows::Path::Scalar, png_rows::Path::Vector}) {
+                    SCOPED_TRACE(path == png_rows::Path::Scalar ? "scalar" : "vector");
+                    Image got;
+                    ASSERT_TRUE(decodePngLibdeflate(bytes, got, path));
+                    EXPECT_TRUE(got.rgba == want.rgba);
+                    EXPECT_EQ(got.opaque, want.opaque);
+                }
+            }
+    std::vector<uint8_t> px;
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c) px.insert(px.end(), {uint8_t(c), uint8_t(255 - c), uint8_t(c ^ a), uint8_t(a)});
+    for (png_rows::Path path : {png_rows::Path::Scalar, png_rows::Path::Vector}) {
+        std::vector<uint8_t> out(px.size());
+        EXPECT_FALSE(png_rows::premultiply(path, px.data(), out.data(), px.size() / 4));
+        for (size_t i = 0; i < px.size(); i += 4)
+            for (int k = 0; k < 4; ++k) {
+                const unsigned a = px[i + 3];
+                ASSERT_EQ(out[i + k], k == 3 ? a : (px[i + k] * a + 127) / 255) << i / 4 << " channel " << k;
+            }
+        std::vector<uint8_t> opaque(4 * 7, 255);
+        EXPECT_TRUE(png_rows::premultiply(path, opaque.data(), opaque.data(), 7));
+    }
+}
+
 namespace {
 
 // A 4096 x 4096 RGBA file of clear rows whose one zlib stream goes on for

@@ -1,5 +1,7 @@
 #include "engine/assets/png.h"
 
+#include "engine/assets/png_rows.h"
+
 #include <libdeflate.h>
 #include <png.h>
 #include <zlib.h>
@@ -23,16 +25,7 @@ void onWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-bool premultiplyRow(uint8_t* p, size_t n) {
-    unsigned all = 255;
-    for (size_t i = 0; i < n; ++i, p += 4) {
-        unsigned a = p[3];
-        all &= a;
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c] * a + 127) / 255);
-    }
-    return all == 255;
-}
+bool premultiplyRow(uint8_t* p, size_t n) { return png_rows::premultiply(png_rows::best(), p, p, n); }
 
 void premultiply(std::vector<uint8_t>& p) { premultiplyRow(p.data(), p.size() / 4); }
 
@@ -227,35 +220,7 @@ struct Inflater {
     ~Inflater() { if (d) libdeflate_free_decompressor(d); }
 };
 
-inline uint8_t paeth(int a, int b, int c) {
-    int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    return uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
-}
-
-// Undoes one row's filter in place; prev is the row above, unfiltered (zeros for the first).
-template <int Bpp>
-bool unfilter(uint8_t type, uint8_t* row, const uint8_t* prev, size_t n) {
-    switch (type) {
-        case 0: return true;
-        case 1:
-            for (size_t i = Bpp; i < n; ++i) row[i] = uint8_t(row[i] + row[i - Bpp]);
-            return true;
-        case 2:
-            for (size_t i = 0; i < n; ++i) row[i] = uint8_t(row[i] + prev[i]);
-            return true;
-        case 3:
-            for (size_t i = 0; i < Bpp; ++i) row[i] = uint8_t(row[i] + (prev[i] >> 1));
-            for (size_t i = Bpp; i < n; ++i) row[i] = uint8_t(row[i] + ((row[i - Bpp] + prev[i]) >> 1));
-            return true;
-        case 4:
-            for (size_t i = 0; i < Bpp; ++i) row[i] = uint8_t(row[i] + prev[i]);
-            for (size_t i = Bpp; i < n; ++i) row[i] = uint8_t(row[i] + paeth(row[i - Bpp], prev[i], prev[i - Bpp]));
-            return true;
-        default: return false;
-    }
-}
-
-bool decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
+bool decodeFast(const std::vector<uint8_t>& bytes, Image& out, png_rows::Path path) {
     const uint8_t* p = bytes.data();
     size_t size = bytes.size(), pos = 33;  // past the header chunk
     if (size < 33 || be32(p + 8) != 13 || std::memcmp(p + 12, "IHDR", 4) != 0) return false;
@@ -323,27 +288,30 @@ bool decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
         return false;
     if (bpp == 3) pixels.resize(size_t(w) * size_t(h) * 4);
 
-    // The row above, unfiltered and not yet premultiplied (zeros above the first).
-    std::vector<uint8_t> prev(stride, 0);
+    // Each row is unfiltered against the one above, still as inflated; the
+    // row above then moves to its place in the picture, premultiplied (RGBA)
+    // or grown to RGBA. Moving never reaches the row just unfiltered.
+    const std::vector<uint8_t> zeros(stride, 0);
+    auto rowAt = [&](uint32_t y) { return raw.data() + size_t(y) * (stride + 1) + 1; };
     bool opaque = true;
-    for (uint32_t y = 0; y < h; ++y) {
-        uint8_t* line = raw.data() + size_t(y) * (stride + 1);
-        uint8_t* row = line + 1;
-        bool ok = bpp == 4 ? unfilter<4>(line[0], row, prev.data(), stride)
-                           : unfilter<3>(line[0], row, prev.data(), stride);
-        if (!ok) return false;
-        std::memcpy(prev.data(), row, stride);
-        uint8_t* dst = pixels.data() + size_t(y) * size_t(w) * 4;  // never past the rows still to read
+    auto place = [&](uint32_t y) {
+        const uint8_t* row = rowAt(y);
+        uint8_t* dst = pixels.data() + size_t(y) * size_t(w) * 4;
         if (bpp == 4) {
-            std::memmove(dst, row, stride);
-            opaque = premultiplyRow(dst, w) && opaque;
-        } else {
-            for (uint32_t x = 0; x < w; ++x) {
-                dst[x * 4] = row[x * 3], dst[x * 4 + 1] = row[x * 3 + 1], dst[x * 4 + 2] = row[x * 3 + 2];
-                dst[x * 4 + 3] = 255;
-            }
+            opaque = png_rows::premultiply(path, row, dst, w) && opaque;
+            return;
         }
+        for (uint32_t x = 0; x < w; ++x) {
+            dst[x * 4] = row[x * 3], dst[x * 4 + 1] = row[x * 3 + 1], dst[x * 4 + 2] = row[x * 3 + 2];
+            dst[x * 4 + 3] = 255;
+        }
+    };
+    for (uint32_t y = 0; y < h; ++y) {
+        uint8_t* row = rowAt(y);
+        if (!png_rows::unfilter(path, row[-1], row, y ? rowAt(y - 1) : zeros.data(), stride, bpp)) return false;
+        if (y) place(y - 1);
     }
+    place(h - 1);
     pixels.resize(size_t(w) * size_t(h) * 4);
     out.width = int(w);
     out.height = int(h);
@@ -355,7 +323,11 @@ bool decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
 }  // namespace
 
 bool decodePngLibdeflate(const std::vector<uint8_t>& bytes, Image& out) {
-    return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0 && decodeFast(bytes, out);
+    return decodePngLibdeflate(bytes, out, png_rows::best());
+}
+
+bool decodePngLibdeflate(const std::vector<uint8_t>& bytes, Image& out, png_rows::Path path) {
+    return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0 && decodeFast(bytes, out, path);
 }
 
 bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
