@@ -15,6 +15,7 @@
 #include <cstring>
 #include <condition_variable>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -768,6 +769,53 @@ TEST(TextureDecode, AScreensDecodesWaitUntilItsFirstFrameIsPast) {
     }
 }
 
+// The pictures a running screen will ask for are read and decoded ahead on
+// the workers from the frame given on, in the plan's order, while what was
+// decoded ahead and not yet asked for stays within the budget; asked for,
+// each is there with its pixels, and nothing waits. Pictures still cached
+// are not read again, and the end of the plan lets the rest go.
+TEST(TextureDecode, ARunningScreensLaterPicturesAreDecodedAheadWithinABudget) {
+    Fixture f;
+    installPngDecoder();
+    auto& cache = TextureCache::instance();
+    const int side = 1024;  // 4 MiB each once decoded
+    const size_t fit = TextureCache::kAheadBytes / (size_t(side) * side * 4);
+    TextureCache::ScreenUse plan;
+    for (size_t i = 0; i < fit + 2; ++i) {
+        plan.later.push_back("step" + std::to_string(i) + ".png");
+        ASSERT_TRUE(writeWith(f.dir.path(plan.later.back()), side, side, PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_UP, 1 << 16));
+    }
+    ASSERT_TRUE(writeWith(f.dir.path("cached.png"), 8, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_UP, 8192));
+    plan.later.insert(plan.later.begin() + 1, "cached.png");
+    Ptr<Texture> cached(cache.addImage("cached.png"));
+    f.h.run(Scene::create());
+    cache.planScreen({}, plan, 2);
+    int waits = 0;
+    cache.setWaitObserver([&](const std::string&, double) { ++waits; });
+    f.h.step();  // the screen's first frame reads nothing
+    EXPECT_EQ(cache.aheadCount(), 0u);
+    f.h.step();
+    EXPECT_EQ(cache.aheadCount(), fit);
+    f.h.step(3);
+    EXPECT_EQ(cache.aheadCount(), fit);  // the budget is spent
+    cache.waitForDecodes();
+    for (size_t i = 0; i < fit; ++i) {
+        Texture* t = cache.addImage("step" + std::to_string(i) + ".png");
+        EXPECT_TRUE(t->pollLoading());  // decoded: taken in without waiting
+        EXPECT_EQ(t->image().rgba.size(), size_t(side) * side * 4);
+        if (i == 0) {
+            EXPECT_EQ(cache.addImage("cached.png"), cached.get());
+            f.h.step();
+            EXPECT_EQ(cache.aheadCount(), fit);  // one taken, the next read
+        }
+    }
+    EXPECT_EQ(waits, 0);
+    f.h.step();
+    EXPECT_EQ(cache.aheadCount(), 2u);  // the last two
+    cache.takeScreenUse();
+    EXPECT_EQ(cache.aheadCount(), 0u);
+}
+
 // Quads that cannot change a pixel: the renderer skips them (and so never
 // waits for or uploads their pictures).
 TEST(QuadShows, OnlyQuadsThatCanChangeAPixel) {
@@ -979,6 +1027,57 @@ TEST_F(GpuDecode, APictureLongHeldByTheCacheAloneLetsItsGpuCopyGo) {
     EXPECT_NE(red->backendHandle, 0u);  // held all along
     EXPECT_EQ(green->backendHandle, 0u);
     EXPECT_EQ(blue->backendHandle, 0u);
+}
+
+// A running screen's plan: a picture it will still ask for (its last ask
+// is yet to come, the play's later pictures not all asked for up to it)
+// keeps its GPU copy however long the cache alone holds it, and lets it go
+// in its time once the screen has moved past it; a picture outside the plan
+// goes as ever.
+TEST_F(GpuDecode, APictureTheScreenWillStillAskForKeepsItsGpuCopy) {
+    const char* names[] = {"dough.png", "ball1.png", "ball2.png", "plate.png", "other.png"};
+    for (const char* n : names) ASSERT_TRUE(writeSolid(dir_.path(n), 16, 16, 200, 100, 50));
+    auto& cache = TextureCache::instance();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) cache.frameStarted();
+    };
+    // Built with dough and other; then ball1, ball2 (dough asked for again), plate.
+    TextureCache::ScreenUse plan;
+    plan.later = {"ball1.png", "ball2.png", "plate.png"};
+    plan.lastAt = {{"dough.png", 2}, {"ball1.png", 2}};
+    Ptr<Sprite> s = Sprite::create("dough.png");
+    s->setAnchorPoint({0, 0});
+    Texture* dough = s->getTexture();
+    Ptr<Sprite> o = Sprite::create("other.png");
+    Texture* other = o->getTexture();
+    cache.planScreen({"dough.png", "other.png"}, plan, 0);
+    frame(s.get());
+    frame(o.get());
+    o->setTexture("ball1.png");
+    frame(o.get());
+    Texture* ball1 = o->getTexture();
+    o->setTexture("ball2.png");
+    frame(o.get());
+    s->setTexture("ball2.png");  // dough and ball1 held by the cache alone now, still to be asked for
+    frames(3 * TextureCache::kUnheldFramesBeforeLettingGo);
+    EXPECT_NE(dough->backendHandle, 0u);
+    EXPECT_NE(ball1->backendHandle, 0u);
+    EXPECT_EQ(other->backendHandle, 0u);  // not in the plan: let go in its time
+
+    s->setTexture("dough.png");  // its last ask
+    s->setTexture("plate.png");  // past both
+    frame(s.get());
+    frames(TextureCache::kUnheldFramesBeforeLettingGo - TextureCache::kUnheldScanFrames);
+    EXPECT_NE(dough->backendHandle, 0u) << "let go before its time";
+    frames(2 * TextureCache::kUnheldScanFrames);
+    EXPECT_EQ(dough->backendHandle, 0u);
+    EXPECT_EQ(ball1->backendHandle, 0u);
+
+    // What the screen asked for once it ran, in the plan's form.
+    TextureCache::ScreenUse used = cache.takeScreenUse();
+    EXPECT_EQ(used.later, plan.later);
+    EXPECT_EQ(used.lastAt, (std::map<std::string, size_t>{
+                               {"dough.png", 2}, {"ball1.png", 1}, {"ball2.png", 2}, {"plate.png", 3}}));
 }
 
 // A frame animation holds one picture at a time and asks for each by name in

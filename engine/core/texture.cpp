@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -37,6 +38,11 @@ struct DecodeJob {
 namespace {
 
 bool decodeFile(const std::string& path, const std::string& name, const TextureCache::Decoder& decode, Image& out);
+
+// What a picture's pixels take in memory once decoded (nothing for a placeholder).
+size_t pixelBytes(const Texture* t) {
+    return t->isFromFile() ? size_t(t->getPixelsWide()) * size_t(t->getPixelsHigh()) * 4 : 0;
+}
 
 bool validImage(const Image& img) {
     return img.width > 0 && img.height > 0 && img.rgba.size() == (size_t)img.width * img.height * 4;
@@ -218,7 +224,14 @@ void Texture::takeDecoded() {
     std::shared_ptr<DecodeJob> job = std::move(job_);
     Image img;
     bool ok = false;
-    TextureCache::instance().pool().wait(job, img, ok);
+    TextureCache& cache = TextureCache::instance();
+    if (cache.waitObserver_ && !cache.pool().done(job)) {
+        auto start = std::chrono::steady_clock::now();
+        cache.pool().wait(job, img, ok);
+        cache.waitObserver_(name_, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    } else {
+        cache.pool().wait(job, img, ok);
+    }
     if (ok) {
         image_ = std::move(img);
     } else {
@@ -261,8 +274,9 @@ bool Texture::reloadPixels() {
     letGo_ = false;
     auto path = FileSystem::fullPath(name_);
     Image img;
-    const TextureCache::Decoder& d = TextureCache::instance().decoder_;
-    if (path && d && decodeFile(*path, name_, d, img) && img.width == getPixelsWide() && img.height == getPixelsHigh()) {
+    TextureCache& cache = TextureCache::instance();
+    if (path && cache.decoder_ && cache.decodeNow(*path, name_, img) && img.width == getPixelsWide() &&
+        img.height == getPixelsHigh()) {
         image_ = std::move(img);
         return true;
     }
@@ -416,6 +430,7 @@ TextureCache::~TextureCache() {
     weak_.clear();
     textures_.clear();
     prefetched_.clear();
+    ahead_.clear();
     pool_.reset();
     g_cacheGone = true;
 }
@@ -486,6 +501,7 @@ std::vector<std::string> TextureCache::stopRecording() {
 
 Texture* TextureCache::addImage(const std::string& name) {
     if (recording_ && recordedSet_.insert(name).second) recorded_.push_back(name);
+    if (usingScreen_) noteScreenAsk(name);
     auto w = weak_.find(name);
     if (w != weak_.end()) {  // still held since the cache was emptied: shared again
         textures_.emplace(name, Ptr<Texture>(w->second));
@@ -506,10 +522,75 @@ Texture* TextureCache::addImage(const std::string& name) {
         prefetched_.erase(pre);
         return t;
     }
+    if (auto ahead = ahead_.find(name); ahead != ahead_.end()) {
+        Texture* t = ahead->second.get();
+        aheadBytes_ -= pixelBytes(t);
+        textures_.emplace(name, std::move(ahead->second));
+        ahead_.erase(ahead);
+        return t;
+    }
     Texture* t = load(name);
     textures_.emplace(name, Ptr<Texture>(t));
     t->release();
     return t;
+}
+
+void TextureCache::noteScreenAsk(const std::string& name) {
+    if (!built_.count(name) && !use_.lastAt.count(name)) use_.later.push_back(name);
+    use_.lastAt[name] = use_.later.size();
+    if (planPlace_.count(name) && planSeen_.insert(name).second) ++planAsked_;
+}
+
+bool TextureCache::stillToBeAskedFor(const std::string& name) const {
+    size_t last;
+    if (auto it = plan_.lastAt.find(name); it != plan_.lastAt.end()) {
+        last = it->second;
+    } else if (auto place = planPlace_.find(name); place != planPlace_.end()) {
+        last = place->second + 1;
+    } else {
+        return false;
+    }
+    // At its last ask as planned, `last` of the plan had been asked for; it goes with the next one.
+    return planAsked_ <= last;
+}
+
+void TextureCache::planScreen(const std::vector<std::string>& built, const ScreenUse& plan, int holdFrames) {
+    takeScreenUse();
+    usingScreen_ = true;
+    built_ = std::set<std::string>(built.begin(), built.end());
+    plan_ = plan;
+    for (size_t i = 0; i < plan_.later.size(); ++i) planPlace_.emplace(plan_.later[i], i);
+    aheadHold_ = holdFrames;
+}
+
+TextureCache::ScreenUse TextureCache::takeScreenUse() {
+    ScreenUse used = std::move(use_);
+    use_ = {};
+    usingScreen_ = false;
+    built_.clear();
+    plan_ = {};
+    planPlace_.clear();
+    planSeen_.clear();
+    ahead_.clear();
+    aheadNext_ = aheadBytes_ = planAsked_ = 0;
+    aheadHold_ = 0;
+    return used;
+}
+
+void TextureCache::readAhead() {
+    if (!usingScreen_ || aheadNext_ >= plan_.later.size()) return;
+    if (aheadHold_ > 0 && --aheadHold_ > 0) return;
+    // Only where the workers decode: a picture read here is never decoded on the main thread.
+    if (!decoder_ || !probe_ || decodeThreads() <= 0) return;
+    for (size_t read = 0; read < kDeferredReadsPerFrame && aheadNext_ < plan_.later.size() && aheadBytes_ < kAheadBytes;) {
+        const std::string& name = plan_.later[aheadNext_++];
+        if (planSeen_.count(name) || ahead_.count(name) || prefetched_.count(name) || getTextureForKey(name)) continue;
+        Texture* t = load(name);
+        ahead_.emplace(name, Ptr<Texture>(t));
+        t->release();
+        aheadBytes_ += pixelBytes(t);
+        ++read;
+    }
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& names, size_t drawnFirst) {
@@ -577,7 +658,7 @@ void TextureCache::letGoOfUnheld() {
         // Only a picture whose CPU copy already went (uploaded, read from its
         // file): the file brings it back. Prefetched ones are held twice.
         bool unheld = t->getReferenceCount() == 1 && t->fromFile_ && t->freed_ && !t->keepPixels_ && !t->job_ &&
-                      t->backendHandle && t->onDestroy;
+                      t->backendHandle && t->onDestroy && !stillToBeAskedFor(name);
         if (!unheld) {
             t->unheldScans_ = 0;
             continue;
@@ -627,6 +708,7 @@ void TextureCache::frameStarted() {
         --watchFrames_;
     }
     if (releaseFrames_ > 0 && --releaseFrames_ == 0 && pool_) pool_->release();
+    readAhead();
     if (deferred_.empty()) return;
     if (holdFrames_ > 0) --holdFrames_;
     if (holdFrames_ > 0) return;
@@ -684,7 +766,7 @@ Texture* TextureCache::load(const std::string& name, bool held) {
                 decoded = true;
             } else {
                 Image img;
-                if (decodeFile(*path, name, decoder_, img)) {
+                if (decodeNow(*path, name, img)) {
                     t->size_ = Size((float)img.width, (float)img.height);
                     t->image_ = std::move(img);
                     decoded = true;
@@ -699,6 +781,14 @@ Texture* TextureCache::load(const std::string& name, bool held) {
         t->placeholder_ = true;
     }
     return t;
+}
+
+bool TextureCache::decodeNow(const std::string& path, const std::string& name, Image& out) {
+    if (!waitObserver_) return decodeFile(path, name, decoder_, out);
+    auto start = std::chrono::steady_clock::now();
+    bool ok = decodeFile(path, name, decoder_, out);
+    waitObserver_(name, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return ok;
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& name) const {
@@ -721,6 +811,7 @@ void TextureCache::forget(Texture* t) {
 }
 
 void TextureCache::reset() {
+    takeScreenUse();
     weak_.clear();
     textures_.clear();
     dropPrefetched();
@@ -730,6 +821,7 @@ void TextureCache::reset() {
     if (pool_) pool_->release();
     placeholderSizes_.clear();
     saidNotAFile_.clear();
+    waitObserver_ = nullptr;
 }
 
 bool TextureCache::loadPlaceholderTable(const std::string& path) {

@@ -207,11 +207,39 @@ public:
     // the order asked for (null when none is ready). Never waits.
     Texture* nextEarlyUpload();
     size_t prefetchedCount() const { return prefetched_.size(); }
+    // The pictures the running screen will ask for after it was built, as a
+    // whole play asked for them: `later` in the order first asked, and for
+    // any picture asked for after the build, how many of `later` had been
+    // asked for at its last ask (`lastAt`; one past its own place in
+    // `later` when missing). From the start of the `holdFrames`-th frame on,
+    // those of `later` not cached are read and decoded ahead on the workers,
+    // in order, at most kDeferredReadsPerFrame a frame, while the pixels
+    // decoded ahead and not yet asked for stay within kAheadBytes; addImage()
+    // takes them in. A picture the screen will still ask for (fewer of
+    // `later` asked for than its `lastAt`) keeps its backend copy however
+    // long the cache alone holds it. `built`: what the screen loaded while
+    // it was built. Replaces the plan before, and starts noting what the
+    // screen asks for (takeScreenUse()).
+    struct ScreenUse {
+        std::vector<std::string> later;
+        std::map<std::string, size_t> lastAt;
+    };
+    void planScreen(const std::vector<std::string>& built, const ScreenUse& plan, int holdFrames);
+    static constexpr size_t kAheadBytes = 16u << 20;
+    // What the screen asked for since planScreen(), in the same form; ends
+    // the plan (the pictures decoded ahead and not taken go).
+    ScreenUse takeScreenUse();
+    size_t aheadCount() const { return ahead_.size(); }
     // Notes every name asked of addImage() from now on (once each, in order), until stopRecording().
     void startRecording();
     std::vector<std::string> stopRecording();
     // Waits until no decode is queued or running (tests, benchmarks).
     void waitForDecodes();
+    // Told of every time the main thread waited for a picture's pixels (a
+    // decode still queued or running, or one done at once): the picture and
+    // how long, in milliseconds (benchmarks).
+    using WaitObserver = std::function<void(const std::string& name, double ms)>;
+    void setWaitObserver(WaitObserver observer) { waitObserver_ = std::move(observer); }
     // Placeholder sizes by picture name. loadPlaceholderTable reads the TSV file;
     // a missing or bad file leaves the table as it was.
     void setPlaceholderSize(const std::string& name, Size s) { placeholderSizes_[name] = s; }
@@ -261,7 +289,24 @@ private:
     std::vector<std::string> watched_;
     std::set<std::string> watchedSet_;
     void prefetchOne(const std::string& name, bool drawnFirst, bool deferRead);
-    std::set<std::string> saidNotAFile_;  // names whose path was said once not to be a file
+    std::set<std::string> saidNotAFile_;
+    // The running screen's plan: pictures decoded ahead and not asked for yet,
+    // the next of `later` to read, how many of `later` were asked for.
+    ScreenUse plan_;
+    std::map<std::string, size_t> planPlace_;  // a name's place in plan_.later
+    std::map<std::string, Ptr<Texture>> ahead_;
+    size_t aheadNext_ = 0, aheadBytes_ = 0, planAsked_ = 0;
+    int aheadHold_ = 0;
+    std::set<std::string> planSeen_;  // of plan_.later, those asked for
+    bool usingScreen_ = false;
+    std::set<std::string> built_;
+    ScreenUse use_;  // what the screen asked for
+    void noteScreenAsk(const std::string& name);
+    void readAhead();
+    bool stillToBeAskedFor(const std::string& name) const;
+    WaitObserver waitObserver_;
+    // Decodes at once on the calling thread, the wait told to the observer.
+    bool decodeNow(const std::string& path, const std::string& name, Image& out);  // names whose path was said once not to be a file
     bool recording_ = false;
     std::vector<std::string> recorded_;
     std::set<std::string> recordedSet_;

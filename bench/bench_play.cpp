@@ -1,0 +1,75 @@
+// The main thread's waits for decoding in a drawn full play of each dish:
+// from the launch, the title, the picker and the dish's page to the dish
+// eaten (played by touch by the tests' player), every frame drawn by the
+// GLES2 renderer on headless EGL. Each dish is played once with an art pack
+// and once with placeholders, each in a process of its own (a few side by
+// side), and a line a dish gives, pack / placeholders:
+//
+//   DISH longest_wait_ms A / P  waits_over_0.5ms A / P  peak_MiB A / P  (longest: PICTURE)
+//
+//   build/bench/bench_play PACK_DIR [--dish NAME] [--every N] [--jobs N]
+//
+// --dish NAME: that dish alone (SpringRoll, Noodles, Manchurian, SoupScene,
+// FriedRice, FriedSalad, Showmain, Szechun).
+// --every N: draw one frame in N (default 1: every frame; a frame not drawn
+// waits for nothing).
+// --jobs N: plays at once (default 6; each takes about two cores).
+// A wait is any time the main thread waited for a picture's pixels: a
+// decode still queued or running when a frame drew the picture (or
+// something else needed it), or one done at once.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/drawn_play.h"
+#include "play/dishes.h"
+
+int main(int argc, char** argv) {
+    std::string pack, only;
+    int every = 1, jobs = 6;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--dish" && i + 1 < argc) only = argv[++i];
+        else if (a == "--every" && i + 1 < argc) every = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--jobs" && i + 1 < argc) jobs = std::max(1, std::atoi(argv[++i]));
+        else if (a[0] != '-' && pack.empty()) pack = a;
+    }
+    if (pack.empty() || ::access((pack + "/BG_1.png").c_str(), R_OK) != 0) {
+        std::fprintf(stderr,
+                     "usage: bench_play PACK_DIR [--dish NAME] [--every N] [--jobs N] (an art pack: "
+                     "build/tools/make_art_pack DIR)\n");
+        return 2;
+    }
+    std::vector<std::string> dishes;
+    for (const play::Dish& d : play::kDishes)
+        if (only.empty() || only == d.name) dishes.push_back(d.name);
+    if (dishes.empty()) {
+        std::fprintf(stderr, "bench_play: no dish %s\n", only.c_str());
+        return 2;
+    }
+    std::vector<std::function<bench::PlayResult()>> runs;
+    for (const std::string& d : dishes)
+        for (bool art : {true, false}) {
+            bench::PlayOptions o;
+            o.only = d;
+            o.every = every;
+            if (art) o.assets = pack;
+            runs.push_back([o] { return bench::drawnPlay(o); });
+        }
+    std::vector<bench::PlayResult> r = bench::inChildren(runs, jobs);
+    bool failed = false;
+    std::printf("dish longest_wait_ms waits_over_0.5ms peak_MiB (pack / placeholders)\n");
+    for (size_t i = 0; i < dishes.size(); ++i) {
+        const bench::PlayResult &a = r[2 * i], &p = r[2 * i + 1];
+        failed = failed || a.peakKiB < 0 || p.peakKiB < 0;
+        std::printf("%s %.2f / %.2f  %ld / %ld  %.1f / %.1f  (longest: %s)\n", dishes[i].c_str(), a.longestWaitMs,
+                    p.longestWaitMs, a.waitsOverHalfMs, p.waitsOverHalfMs, a.peakKiB / 1024.0, p.peakKiB / 1024.0,
+                    a.longestWaitPicture.empty() ? "none" : a.longestWaitPicture.c_str());
+    }
+    return failed;
+}
