@@ -1,4 +1,5 @@
 #include "engine/assets/png.h"
+#include "engine/assets/texture_cache.h"
 
 #include "engine/assets/png_rows.h"
 
