@@ -3,17 +3,22 @@
 // eaten (played by touch by the tests' player), every frame drawn by the
 // GLES2 renderer on headless EGL. Each dish is played once with an art pack
 // and once with placeholders, each in a process of its own (a few side by
-// side), and a line a dish gives, pack / placeholders:
+// side), and prints a line a dish as soon as its two plays have ended,
+// pack / placeholders:
 //
 //   DISH longest_wait_ms A / P  waits_over_0.5ms A / P  peak_MiB A / P  (longest: PICTURE)
 //
-//   build/bench/bench_play PACK_DIR [--dish NAME] [--every N] [--jobs N]
+//   build/bench/bench_play PACK_DIR [--dish NAME] [--every N] [--jobs N] [--full]
 //
 // --dish NAME: that dish alone (SpringRoll, Noodles, Manchurian, SoupScene,
 // FriedRice, FriedSalad, Showmain, Szechun).
 // --every N: draw one frame in N (default 1: every frame; a frame not drawn
 // waits for nothing).
 // --jobs N: plays at once (default 6; each takes about two cores).
+// --full: draw at the window's full 1136 x 640 pixels; by default the
+// frames are drawn at a quarter of each side, which is what llvmpipe's time
+// goes with (a full play at full size takes it half an hour), while what a
+// picture costs to decode and upload, and so every wait, does not change.
 // A wait is any time the main thread waited for a picture's pixels: a
 // decode still queued or running when a frame drew the picture (or
 // something else needed it), or one done at once.
@@ -32,16 +37,18 @@
 int main(int argc, char** argv) {
     std::string pack, only;
     int every = 1, jobs = 6;
+    bool full = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--dish" && i + 1 < argc) only = argv[++i];
         else if (a == "--every" && i + 1 < argc) every = std::max(1, std::atoi(argv[++i]));
         else if (a == "--jobs" && i + 1 < argc) jobs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--full") full = true;
         else if (a[0] != '-' && pack.empty()) pack = a;
     }
     if (pack.empty() || ::access((pack + "/BG_1.png").c_str(), R_OK) != 0) {
         std::fprintf(stderr,
-                     "usage: bench_play PACK_DIR [--dish NAME] [--every N] [--jobs N] (an art pack: "
+                     "usage: bench_play PACK_DIR [--dish NAME] [--every N] [--jobs N] [--full] (an art pack: "
                      "build/tools/make_art_pack DIR)\n");
         return 2;
     }
@@ -58,18 +65,26 @@ int main(int argc, char** argv) {
             bench::PlayOptions o;
             o.only = d;
             o.every = every;
+            if (!full) o.drawWidth = 284, o.drawHeight = 160;
             if (art) o.assets = pack;
             runs.push_back([o] { return bench::drawnPlay(o); });
         }
-    std::vector<bench::PlayResult> r = bench::inChildren(runs, jobs);
-    bool failed = false;
+    // A dish's line as soon as both its plays have ended.
     std::printf("dish longest_wait_ms waits_over_0.5ms peak_MiB (pack / placeholders)\n");
-    for (size_t i = 0; i < dishes.size(); ++i) {
+    std::fflush(stdout);
+    std::vector<int> ended(dishes.size(), 0);
+    bool failed = false;
+    std::vector<bench::PlayResult> r(runs.size());
+    bench::inChildren(runs, jobs, [&](size_t run, const bench::PlayResult& got) {
+        r[run] = got;
+        const size_t i = run / 2;
+        if (++ended[i] < 2) return;
         const bench::PlayResult &a = r[2 * i], &p = r[2 * i + 1];
         failed = failed || a.peakKiB < 0 || p.peakKiB < 0;
         std::printf("%s %.2f / %.2f  %ld / %ld  %.1f / %.1f  (longest: %s)\n", dishes[i].c_str(), a.longestWaitMs,
                     p.longestWaitMs, a.waitsOverHalfMs, p.waitsOverHalfMs, a.peakKiB / 1024.0, p.peakKiB / 1024.0,
                     a.longestWaitPicture.empty() ? "none" : a.longestWaitPicture.c_str());
-    }
+        std::fflush(stdout);
+    });
     return failed;
 }

@@ -139,7 +139,7 @@ PlayResult drawnPlay(const PlayOptions& o) {
     installTtfLabelBackend();
     PlayResult r;
     {
-        GlRenderer gl(1136, 640, true);
+        GlRenderer gl(o.drawWidth, o.drawHeight, true);
         Sampled sampled(gl, std::max(1, o.every));
         test::Harness h;
         sampled.onFrame = [&] { notePeak(r.screens, h.currentLayerName()); };
@@ -189,7 +189,8 @@ PlayResult drawnPlay(const PlayOptions& o) {
     return r;
 }
 
-std::vector<PlayResult> inChildren(const std::vector<std::function<PlayResult()>>& runs, int jobs) {
+std::vector<PlayResult> inChildren(const std::vector<std::function<PlayResult()>>& runs, int jobs,
+                                   const std::function<void(size_t run, const PlayResult&)>& done) {
     struct Child {
         pid_t pid;
         int fd;
@@ -232,6 +233,7 @@ std::vector<PlayResult> inChildren(const std::vector<std::function<PlayResult()>
             ::close(live[i].fd);
             ::waitpid(live[i].pid, nullptr, 0);
             results[live[i].run] = parse(live[i].out);
+            if (done) done(live[i].run, results[live[i].run]);
             live.erase(live.begin() + long(i));
         }
     }

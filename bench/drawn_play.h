@@ -17,6 +17,9 @@ struct PlayOptions {
     std::string only;    // that dish alone (SpringRoll, Noodles, Manchurian, ...), from the launch
     bool visit = false;  // every screen entered through the switcher in turn instead, 5 s each
     int every = 8;       // draw one frame in `every`
+    // The drawable's pixels (the window stays 1136 x 640 points): llvmpipe's
+    // time goes with them, what a picture costs to decode and upload does not.
+    int drawWidth = 1136, drawHeight = 640;
 };
 
 struct PlayResult {
@@ -34,7 +37,9 @@ struct PlayResult {
 PlayResult drawnPlay(const PlayOptions& options);
 
 // Each run in a child process of its own, at most `jobs` at once; the
-// results in the order of the runs.
-std::vector<PlayResult> inChildren(const std::vector<std::function<PlayResult()>>& runs, int jobs);
+// results in the order of the runs, each also handed to `done` (when set)
+// as soon as its run ends.
+std::vector<PlayResult> inChildren(const std::vector<std::function<PlayResult()>>& runs, int jobs,
+                                   const std::function<void(size_t run, const PlayResult&)>& done = {});
 
 }  // namespace bench

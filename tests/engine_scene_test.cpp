@@ -469,6 +469,7 @@ TEST(Weak, ReadsTheNodeUntilItIsRemovedWithCleanUpOrGoes) {
         Node* other = Node::create();
         scene->addChild(parent);
         scene->addChild(other);
+        Weak<Node> parentLeft = parent, otherLeft = other;  // what is still there at the end
         Node* n = Node::create();
         parent->addChild(n);
         Weak<Node> handle = n;
@@ -478,8 +479,8 @@ TEST(Weak, ReadsTheNodeUntilItIsRemovedWithCleanUpOrGoes) {
         h.wait(0.6f);
         EXPECT_EQ(handle == nullptr, c.nullAfterwards);
         if (!c.nullAfterwards) EXPECT_EQ(handle->getParent(), other);
-        parent->removeFromParent();
-        other->removeFromParent();
+        for (Node* left : {parentLeft.get(), otherLeft.get()})
+            if (left) left->removeFromParent();
         h.step(2);
         EXPECT_EQ(handle.get(), nullptr);  // everything of this case has gone
     }
