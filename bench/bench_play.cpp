@@ -6,7 +6,8 @@
 // side), and prints a line a dish as soon as its two plays have ended,
 // pack / placeholders:
 //
-//   DISH longest_wait_ms A / P  waits_over_0.5ms A / P  peak_MiB A / P  (longest: PICTURE)
+//   DISH longest_wait_ms A / P  waits_over_0.5ms A / P  peak_MiB A / P  launch_wait_ms A / P
+//        (longest: PICTURE in SCREEN at S s)
 //
 //   build/bench/bench_play PACK_DIR [--dish NAME] [--every N] [--jobs N] [--full]
 //
@@ -21,7 +22,9 @@
 // picture costs to decode and upload, and so every wait, does not change.
 // A wait is any time the main thread waited for a picture's pixels: a
 // decode still queued or running when a frame drew the picture (or
-// something else needed it), or one done at once.
+// something else needed it), or one done at once. The waits of the launch's
+// loading screen, the program's first frames, before which nothing can be
+// decoded ahead, are added up apart (launch_wait_ms).
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
             runs.push_back([o] { return bench::drawnPlay(o); });
         }
     // A dish's line as soon as both its plays have ended.
-    std::printf("dish longest_wait_ms waits_over_0.5ms peak_MiB (pack / placeholders)\n");
+    std::printf("dish longest_wait_ms waits_over_0.5ms peak_MiB launch_wait_ms (pack / placeholders)\n");
     std::fflush(stdout);
     std::vector<int> ended(dishes.size(), 0);
     bool failed = false;
@@ -81,9 +84,13 @@ int main(int argc, char** argv) {
         if (++ended[i] < 2) return;
         const bench::PlayResult &a = r[2 * i], &p = r[2 * i + 1];
         failed = failed || a.peakKiB < 0 || p.peakKiB < 0;
-        std::printf("%s %.2f / %.2f  %ld / %ld  %.1f / %.1f  (longest: %s)\n", dishes[i].c_str(), a.longestWaitMs,
+        std::printf("%s %.2f / %.2f  %ld / %ld  %.1f / %.1f  %.1f / %.1f", dishes[i].c_str(), a.longestWaitMs,
                     p.longestWaitMs, a.waitsOverHalfMs, p.waitsOverHalfMs, a.peakKiB / 1024.0, p.peakKiB / 1024.0,
-                    a.longestWaitPicture.empty() ? "none" : a.longestWaitPicture.c_str());
+                    a.launchWaitMs, p.launchWaitMs);
+        if (!a.longestWaitPicture.empty())
+            std::printf("  (longest: %s in %s at %.1f s)", a.longestWaitPicture.c_str(), a.longestWaitScreen.c_str(),
+                        a.longestWaitSecond);
+        std::printf("\n");
         std::fflush(stdout);
     });
     return failed;

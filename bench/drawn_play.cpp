@@ -98,8 +98,9 @@ void visitAll(test::Harness& h) {
 std::string serialise(const PlayResult& r) {
     std::ostringstream out;
     out << "peak " << r.peakKiB << "\n";
-    out << "wait " << r.longestWaitMs << " " << r.waitsOverHalfMs << " " << r.waitedMs << " " << r.longestWaitPicture
-        << "\n";
+    out << "launch " << r.launchWaitMs << "\n";
+    out << "wait " << r.longestWaitMs << " " << r.waitsOverHalfMs << " " << r.waitedMs << " " << r.longestWaitSecond
+        << " " << (r.longestWaitScreen.empty() ? "-" : r.longestWaitScreen) << " " << r.longestWaitPicture << "\n";
     for (auto& [name, kib] : r.screens) out << "screen " << kib << " " << name << "\n";
     return out.str();
 }
@@ -113,8 +114,10 @@ PlayResult parse(const std::string& text) {
         l >> kind;
         if (kind == "peak") {
             l >> r.peakKiB;
+        } else if (kind == "launch") {
+            l >> r.launchWaitMs;
         } else if (kind == "wait") {
-            l >> r.longestWaitMs >> r.waitsOverHalfMs >> r.waitedMs >> std::ws;
+            l >> r.longestWaitMs >> r.waitsOverHalfMs >> r.waitedMs >> r.longestWaitSecond >> r.longestWaitScreen >> std::ws;
             std::getline(l, r.longestWaitPicture);
         } else if (kind == "screen") {
             long kib = -1;
@@ -145,9 +148,15 @@ PlayResult drawnPlay(const PlayOptions& o) {
         sampled.onFrame = [&] { notePeak(r.screens, h.currentLayerName()); };
         if (!o.assets.empty()) FileSystem::setAssetRoot(o.assets);
         TextureCache::instance().setWaitObserver([&](const std::string& name, double ms) {
+            if (h.currentLayerName() == "LoadingScreen") {
+                r.launchWaitMs += ms;
+                return;
+            }
             if (ms > r.longestWaitMs) {
                 r.longestWaitMs = ms;
                 r.longestWaitPicture = name;
+                r.longestWaitScreen = h.currentLayerName();
+                r.longestWaitSecond = Director::instance().getFrameCount() / 60.0;
             }
             r.waitsOverHalfMs += ms > 0.5;
             r.waitedMs += ms;

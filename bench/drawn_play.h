@@ -26,9 +26,13 @@ struct PlayResult {
     long peakKiB = -1;  // the process's peak resident memory (VmHWM); -1: the play could not run
     // The largest resident memory while each screen ran, in the order shown.
     std::vector<std::pair<std::string, long>> screens;
-    // The main thread's waits for a picture's decode.
+    // The main thread's waits for a picture's decode, but for those of the
+    // launch's loading screen (the program's first frames: nothing comes
+    // before them to decode ahead), which are added up apart.
+    double launchWaitMs = 0;
     double longestWaitMs = 0;
-    std::string longestWaitPicture;
+    std::string longestWaitPicture, longestWaitScreen;
+    double longestWaitSecond = 0;  // of the play's clock
     long waitsOverHalfMs = 0;
     double waitedMs = 0;
 };

@@ -136,7 +136,7 @@ public:
         std::map<std::string, size_t> lastAt;
     };
     void planScreen(const std::vector<std::string>& built, const ScreenUse& plan, int holdFrames);
-    static constexpr size_t kAheadBytes = 16u << 20;
+    static constexpr size_t kAheadBytes = 8u << 20;
     // What the screen asked for since planScreen(), in the same form; ends
     // the plan (the pictures decoded ahead and not taken go).
     ScreenUse takeScreenUse();
