@@ -1,10 +1,15 @@
 // PNG decoding speed on an art pack, one thread: every picture of the folder
 // decoded from memory by libpng alone, by the engine's decoder (its
-// libdeflate path, else libpng) and by libspng when configured with
-// -DWOK_BENCH_SPNG=ON (Debian's libspng-dev), in turn, a few rounds.
-// Prints milliseconds per megapixel (median round) for each.
+// libdeflate path, else libpng; its rows unfiltered and premultiplied by
+// the vector code where the build has it, and once more by the plain code)
+// and by libspng when configured with -DWOK_BENCH_SPNG=ON (Debian's
+// libspng-dev), in turn, a few rounds. Prints which filters the pack's rows
+// use, then milliseconds per megapixel (median round) for each decoder.
 //
 //   build/bench/bench_decode PACK_DIR [--rounds N]
+//
+// A pack of one filter: build/tools/make_art_pack DIR --filter paeth (none,
+// sub, up, average).
 #include <dirent.h>
 
 #include <algorithm>
@@ -15,6 +20,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "engine/assets/png.h"
 #ifdef WOK_HAVE_SPNG
@@ -76,6 +83,33 @@ bool decodePngSpng(const std::vector<uint8_t>& bytes, Image& out, const std::str
 }
 #endif
 
+uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// Counts the filter types of a file's rows (8-bit RGB and RGBA, not
+// interlaced: the own path's files) into rows[0..4]; false for other files.
+bool countFilters(const std::vector<uint8_t>& f, long rows[5]) {
+    if (f.size() < 33 || f[24] != 8 || (f[25] != 2 && f[25] != 6) || f[28] != 0) return false;
+    const size_t w = be32(f.data() + 16), h = be32(f.data() + 20), stride = w * (f[25] == 6 ? 4 : 3);
+    std::vector<uint8_t> idat;
+    for (size_t pos = 33; pos + 12 <= f.size();) {
+        const size_t len = be32(f.data() + pos);
+        if (len > f.size() - pos - 12) return false;
+        if (std::memcmp(f.data() + pos + 4, "IDAT", 4) == 0)
+            idat.insert(idat.end(), f.begin() + long(pos + 8), f.begin() + long(pos + 8 + len));
+        pos += 12 + len;
+    }
+    std::vector<uint8_t> raw((stride + 1) * h);
+    uLongf n = uLongf(raw.size());
+    if (uncompress(raw.data(), &n, idat.data(), uLong(idat.size())) != Z_OK && n != raw.size()) return false;
+    for (size_t y = 0; y < h; ++y)
+        if (raw[y * (stride + 1)] < 5) ++rows[raw[y * (stride + 1)]];
+    return true;
+}
+
+bool decodeScalarRows(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
+    return decodePngLibdeflate(bytes, out, png_rows::Path::Scalar) || decodePngLibpng(bytes, out, name);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +140,7 @@ int main(int argc, char** argv) {
     const Lib libs[] = {
         {"libpng", decodePngLibpng},
         {"engine (libdeflate, else libpng)", decodePng},
+        {"engine, plain rows", decodeScalarRows},
 #ifdef WOK_HAVE_SPNG
         {"libspng", decodePngSpng},
 #endif
@@ -116,9 +151,16 @@ int main(int argc, char** argv) {
         if (decodePngLibpng(f, img, "")) mp += double(img.width) * img.height / 1e6;
     }
     std::printf("%zu pictures, %.1f megapixels\n", files.size(), mp);
+    long rows[5] = {}, others = 0;
+    for (auto& f : files) others += !countFilters(f, rows);
+    const long all = rows[0] + rows[1] + rows[2] + rows[3] + rows[4];
+    static const char* kFilters[] = {"none", "sub", "up", "average", "paeth"};
+    std::printf("rows by filter:");
+    for (int k = 0; k < 5; ++k) std::printf(" %s %.1f%%", kFilters[k], all ? 100.0 * rows[k] / all : 0.0);
+    std::printf(" (%ld files left to libpng)\n", others);
     for (int r = 0; r < rounds; ++r) {
         for (const Lib& l : libs) {
-            static std::vector<double> times[3];  // by library
+            static std::vector<double> times[4];  // by library
             auto t0 = std::chrono::steady_clock::now();
             bool ok = true;
             for (auto& f : files) {

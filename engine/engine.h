@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/core/sprite.h"
+#include "engine/assets/texture_cache.h"
 #include "engine/core/texture.h"
 #include "engine/core/touch.h"
 #include "engine/core/types.h"

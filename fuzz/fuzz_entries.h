@@ -64,7 +64,8 @@ inline const char* checkImage(const wok::Image& img) {
 // The PNG decoder as the game uses it: the header probe on the file's ends
 // (what the texture cache reads first), the decoder (its own libdeflate path
 // for 8-bit RGB and RGBA, libpng for the rest), and libpng alone, which must
-// read the same pixels wherever both read the file. Then the same bytes as a
+// read the same pixels wherever both read the file, as must the own path's
+// vector and plain rows. Then the same bytes as a
 // picture file through the texture cache, with a decoding thread: the size
 // comes from the probe, and the pixels match it or the picture is a placeholder.
 inline const char* png(const uint8_t* d, size_t n) {
@@ -86,6 +87,13 @@ inline const char* png(const uint8_t* d, size_t n) {
         if (wok::decodePngLibpng(bytes, ref, "fuzz") &&
             (ref.width != img.width || ref.height != img.height || ref.rgba != img.rgba))
             return "the fast path and libpng read different pixels";
+    }
+    {
+        wok::Image vector, plain;
+        bool v = wok::decodePngLibdeflate(bytes, vector, wok::png_rows::Path::Vector);
+        if (v != wok::decodePngLibdeflate(bytes, plain, wok::png_rows::Path::Scalar) || vector.rgba != plain.rgba ||
+            vector.opaque != plain.opaque)
+            return "the vector and the plain rows read different pixels";
     }
 
     static const std::string dir = [] {

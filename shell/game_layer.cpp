@@ -61,17 +61,14 @@ void GameLayer::CallSound(const char* file) {
 void GameLayer::menuCloseCallback(Ref*) { Director::instance().end(); }
 
 ParticleSystem* GameLayer::StartParticles(Vec2 point, const char* plist, int z, float lifetime,
-                                          ParticleSystem** handle) {
+                                          Weak<ParticleSystem>* handle) {
     ParticleSystem* ps = ParticleSystem::create(plist ? plist : "");
     if (!ps) return nullptr;
     if (handle) *handle = ps;
     ps->setVisible(true);
     addChild(ps, z);
     ps->setPosition(point);
-    ps->runAction(Sequence::create({DelayTime::create(lifetime), CallFunc::create([ps, handle] {
-                                        if (handle && *handle == ps) *handle = nullptr;
-                                    }),
-                                    RemoveSelf::create(true)}));
+    ps->runAction(Sequence::create({DelayTime::create(lifetime), RemoveSelf::create(true)}));
     return ps;
 }
 

@@ -75,7 +75,7 @@ protected:
     // after `lifetime` seconds; null when the file gives none. `handle` (a
     // field of the screen, may be null) points at it until it is removed.
     wok::ParticleSystem* StartParticles(wok::Vec2 point, const char* plist, int z, float lifetime,
-                                        wok::ParticleSystem** handle);
+                                        wok::Weak<wok::ParticleSystem>* handle);
     // Two timed scalings: to `pressed` in `half` seconds, then back to scaleMin.
     wok::Action* PressAction(float pressed, float half) const;
     // The layer-space point of the event's first touch (touchPoint when there is none).

@@ -18,6 +18,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace wok;
@@ -100,8 +101,11 @@ std::map<Op, Pictures>& learntIn(const std::string& root) { return learnt()[root
 
 // The asset folder's picture list (read once per folder; empty when missing).
 // A line is "SCREEN<TAB>drawn<TAB>NAME" or "SCREEN<TAB>loaded<TAB>NAME", in
-// the screen's order; anything else is skipped, and a "drawn" line after a
-// "loaded" one of the same screen counts as "loaded".
+// the screen's order, then "SCREEN<TAB>later<TAB>NAME" for what it asks for
+// once it runs, in the order first asked, among them "SCREEN<TAB>last<TAB>NAME"
+// where a picture is asked for the last time (needed only when that is past
+// its own "later" line); anything else is skipped, and a "drawn" line after
+// a "loaded" one of the same screen counts as "loaded".
 std::map<std::string, std::map<Op, Pictures>>& lists() {
     static std::map<std::string, std::map<Op, Pictures>> m;
     return m;
@@ -126,8 +130,18 @@ const std::map<Op, Pictures>& listIn(const std::string& root) {
         if (t2 == std::string::npos || t2 + 1 >= line.size() || line.find('\t', t2 + 1) != std::string::npos) continue;
         Op op = opNamed(line.substr(0, t1));
         std::string kind = line.substr(t1 + 1, t2 - t1 - 1), name = line.substr(t2 + 1);
-        if (!op || (kind != "drawn" && kind != "loaded") || !seen[op].insert(name).second) continue;
+        if (!op) continue;
         Pictures& p = list[op];
+        if (kind == "later" && seen[op].insert(name).second) {
+            p.afterBuild.later.push_back(name);
+            continue;
+        }
+        if (kind == "last" && seen[op].count(name)) {
+            p.afterBuild.lastAt[name] = p.afterBuild.later.size();
+            continue;
+        }
+        if ((kind != "drawn" && kind != "loaded") || !p.afterBuild.later.empty() || !seen[op].insert(name).second)
+            continue;
         p.names.push_back(name);
         if (kind == "drawn" && p.drawn + 1 == p.names.size()) ++p.drawn;
     }
@@ -151,21 +165,46 @@ Op successorOf(Op op) {
     return &SceneManager::OnLevelScreen;  // a recipe scene ends in the picker
 }
 
-// The screen whose first frames are being watched, and the asset folder it was built from.
-struct Watching {
+// A screen the switcher built, and the asset folder it was built from: the
+// one whose first frames are being watched, and the one running.
+struct Built {
     Op op = nullptr;
     std::string root;
 };
-Watching& watching() {
-    static Watching w;
+Built& watching() {
+    static Built w;
     return w;
+}
+Built& running() {
+    static Built r;
+    return r;
+}
+
+// What each screen asked for once it ran, on its last visit, by asset folder.
+std::map<std::string, std::map<Op, TextureCache::ScreenUse>>& askedFor() {
+    static std::map<std::string, std::map<Op, TextureCache::ScreenUse>> m;
+    return m;
+}
+
+// What the screen being left asked for once it ran is learnt, unless what
+// was known asked for more (a visit left early).
+void learnWhatItAskedFor() {
+    TextureCache::ScreenUse used = TextureCache::instance().takeScreenUse();
+    Built r = std::exchange(running(), Built{});
+    if (!r.op) return;
+    askedFor()[r.root][r.op] = used;
+    Pictures& p = learntIn(r.root)[r.op];
+    size_t known = p.afterBuild.later.size();
+    if (known == 0)
+        if (auto it = listIn(r.root).find(r.op); it != listIn(r.root).end()) known = it->second.afterBuild.later.size();
+    if (used.later.size() >= known) p.afterBuild = std::move(used);
 }
 
 // What the last screen built drew in its first frames joins the pictures
 // its first frame drew, in front of the rest (a watch still going on is
 // left to go on, unless the screen is being left).
 void finishWatching(bool leaving) {
-    Watching& w = watching();
+    Built& w = watching();
     TextureCache& cache = TextureCache::instance();
     if (!leaving && cache.isWatching()) return;
     std::vector<std::string> drawn = cache.takeWatchedDrawn();
@@ -184,6 +223,7 @@ void finishWatching(bool leaving) {
 void switchTo(Op op, Layer* (*factory)()) {
     TextureCache& cache = TextureCache::instance();
     finishWatching(true);
+    learnWhatItAskedFor();
     cache.removeAllTextures();
     cache.startRecording();
     cache.holdDecodes();  // the new screen's decodes wait until its first frame is drawn
@@ -214,6 +254,7 @@ void switchTo(Op op, Layer* (*factory)()) {
             learnt.drawn = learnt.names.size();
             for (const std::string& n : loaded)
                 if (seen.insert(n).second) learnt.names.push_back(n);
+            learnt.afterBuild = std::move(before.afterBuild);
             before = std::move(learnt);
         }
     }
@@ -224,6 +265,9 @@ void switchTo(Op op, Layer* (*factory)()) {
     if (layer && op) {
         cache.watchDrawn(SceneManager::kWatchedFrames);
         watching() = {op, FileSystem::getAssetRoot()};
+        running() = {op, FileSystem::getAssetRoot()};
+        // What the screen asks for once it runs is decoded ahead from the frame after its first on.
+        cache.planScreen(loaded, SceneManager::PicturesOf(op).afterBuild, 2);
         expect(successorOf(op), 2);
     }
 }
@@ -251,7 +295,10 @@ std::vector<void (*)()> SceneManager::Screens() {
 
 void SceneManager::ForgetPictures() {
     TextureCache::instance().takeWatchedDrawn();
+    TextureCache::instance().takeScreenUse();
     watching() = {};
+    running() = {};
+    askedFor().clear();
     learnt().clear();
     lists().clear();
 }
@@ -263,14 +310,23 @@ SceneManager::ScreenPictures SceneManager::PicturesLearnt(void (*op)()) {
     return it == learnt.end() ? ScreenPictures{} : it->second;
 }
 
+TextureCache::ScreenUse SceneManager::AskedOnLastVisit(void (*op)()) {
+    const auto& asked = askedFor()[FileSystem::getAssetRoot()];
+    auto it = asked.find(op);
+    return it == asked.end() ? TextureCache::ScreenUse{} : it->second;
+}
+
 SceneManager::ScreenPictures SceneManager::PicturesOf(void (*op)()) {
     finishWatching(false);
     const std::string& root = FileSystem::getAssetRoot();
     const auto& learnt = learntIn(root);
-    if (auto it = learnt.find(op); it != learnt.end()) return it->second;
     const auto& list = listIn(root);
-    auto it = list.find(op);
-    return it == list.end() ? ScreenPictures{} : it->second;
+    auto listed = list.find(op);
+    auto it = learnt.find(op);
+    if (it == learnt.end()) return listed == list.end() ? ScreenPictures{} : listed->second;
+    ScreenPictures p = it->second;
+    if (p.afterBuild.later.empty() && listed != list.end()) p.afterBuild = listed->second.afterBuild;
+    return p;
 }
 
 void SceneManager::switchWith(Layer* (*factory)()) { switchTo(nullptr, factory); }

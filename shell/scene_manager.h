@@ -10,7 +10,11 @@
 // second draws (kWatchedFrames) first: from the asset folder's picture list
 // (kPictureList, written by tools/list_screen_pictures.cpp) until it has
 // built the screen itself, then from what the screen loaded and drew when it
-// was last built. When it knows the next screen (the one a screen leads to:
+// was last built. It knows too which pictures the screen asks for once it
+// runs (a step's new picture, a frame animation's): from the list, until a
+// visit has asked for at least as many; while the screen runs they are
+// decoded ahead (TextureCache::planScreen) and kept while it still asks for
+// them. When it knows the next screen (the one a screen leads to:
 // a recipe's second scene, the picker after the title and after a recipe,
 // the recipe of the picker's page, the title after the loading screen; or
 // one named to Expect()), it starts decoding those drawn first, beside the
@@ -55,10 +59,13 @@ public:
     static void Expect(void (*next)(), int holdFrames = 0);
     static void menuCloseCallback(wok::Ref* sender);
 
-    // The pictures a screen loads, by name, those its first frame draws first.
+    // The pictures a screen loads, by name, those its first frame draws first;
+    // and those it asks for once it runs, as a whole play asked for them
+    // (decoded ahead while it runs, and kept while it still asks for them).
     struct ScreenPictures {
         std::vector<std::string> names;
         size_t drawn = 0;  // the first `drawn` names are drawn in its first kWatchedFrames frames
+        wok::TextureCache::ScreenUse afterBuild;
     };
     static constexpr int kWatchedFrames = 30;
     static constexpr const char* kPictureList = "screen_pictures.tsv";
@@ -67,6 +74,8 @@ public:
     static const char* ScreenName(void (*op)());  // null for an operation not in Screens()
     // What the switcher learnt when it last built the screen in this asset folder (empty: not built).
     static ScreenPictures PicturesLearnt(void (*op)());
+    // What the screen asked for once it ran on its last visit that has ended, in this asset folder.
+    static wok::TextureCache::ScreenUse AskedOnLastVisit(void (*op)());
     // What it would decode ahead for the screen: the learnt pictures, else the list's.
     static ScreenPictures PicturesOf(void (*op)());
     // Forgets what was learnt and the lists read (a run that starts afresh).

@@ -9,7 +9,7 @@
 class ShellScreen : public GameLayer {
 public:
     // The last burst; cleared when it removes itself.
-    wok::ParticleSystem* particle = nullptr;
+    wok::Weak<wok::ParticleSystem> particle;
 
     // A burst at a window point, z 50, scaled by scaleMin, gone after 3 s.
     void CallPartical(wok::Vec2 point, const char* plist);

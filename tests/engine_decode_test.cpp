@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <condition_variable>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -66,8 +69,16 @@ std::vector<uint8_t> pattern(int w, int h, int channels) {
     return px;
 }
 
-// A PNG written by libpng with the given filter set, colour type and IDAT size.
-bool writeWith(const std::string& path, int w, int h, int colour, int filters, size_t idatSize, bool interlace = false) {
+// Any kind of PNG file, written by libpng: colour type, bit depth, interlacing,
+// a transparency chunk (grey, RGB and palette files), the filters to use.
+struct Kind {
+    int w, h, colour, depth;
+    bool interlace = false, trns = false;
+    int filters = PNG_ALL_FILTERS;
+    size_t idat = 8192;  // the most image data a chunk holds
+};
+
+bool writeKind(const std::string& path, const Kind& k) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -78,19 +89,43 @@ bool writeWith(const std::string& path, int w, int h, int colour, int filters, s
         return false;
     }
     png_init_io(png, f);
-    png_set_filter(png, 0, filters);
-    png_set_compression_buffer_size(png, idatSize);
-    int channels = colour == PNG_COLOR_TYPE_RGB_ALPHA ? 4 : colour == PNG_COLOR_TYPE_RGB ? 3 : colour == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
-    png_set_IHDR(png, info, w, h, 8, colour, interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+    png_set_filter(png, 0, k.filters);
+    png_set_compression_buffer_size(png, k.idat);
+    png_set_IHDR(png, info, k.w, k.h, k.depth, k.colour, k.interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const int channels = k.colour == PNG_COLOR_TYPE_RGB_ALPHA ? 4 : k.colour == PNG_COLOR_TYPE_RGB ? 3
+                         : k.colour == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
+    std::vector<png_color> palette;
+    std::vector<png_byte> alphas;
+    if (k.colour == PNG_COLOR_TYPE_PALETTE) {
+        for (int i = 0; i < (1 << k.depth); ++i)
+            palette.push_back({png_byte(i * 37), png_byte(255 - i * 11), png_byte(i * 73)});
+        png_set_PLTE(png, info, palette.data(), int(palette.size()));
+        if (k.trns) {
+            for (int i = 0; i < (1 << k.depth) && i < 5; ++i) alphas.push_back(png_byte(i * 60));
+            png_set_tRNS(png, info, alphas.data(), int(alphas.size()), nullptr);
+        }
+    } else if (k.trns) {
+        png_color_16 key{};
+        key.red = key.green = key.blue = key.gray = 1;
+        png_set_tRNS(png, info, nullptr, 0, &key);
+    }
     png_write_info(png, info);
-    std::vector<uint8_t> px = pattern(w, h, channels);
-    std::vector<png_bytep> rows(h);
-    for (int y = 0; y < h; ++y) rows[y] = px.data() + size_t(y) * w * channels;
+    const size_t rowBytes = (size_t(k.w) * channels * k.depth + 7) / 8;
+    std::vector<uint8_t> px = k.depth == 8 ? pattern(k.w, k.h, channels) : std::vector<uint8_t>(rowBytes * k.h);
+    if (k.depth != 8)
+        for (size_t i = 0; i < px.size(); ++i) px[i] = uint8_t(i * 131 + (i / rowBytes) * 29 + (i % 7) * 3);
+    std::vector<png_bytep> rows(k.h);
+    for (int y = 0; y < k.h; ++y) rows[y] = px.data() + y * rowBytes;
     png_write_image(png, rows.data());
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;
+}
+
+// An 8-bit PNG written by libpng with the given filter set, colour type and IDAT size.
+bool writeWith(const std::string& path, int w, int h, int colour, int filters, size_t idatSize, bool interlace = false) {
+    return writeKind(path, {w, h, colour, 8, interlace, false, filters, idatSize});
 }
 
 std::vector<uint8_t> readAll(const std::string& path) {
@@ -322,6 +357,193 @@ TEST(PngDecode, WhatTheOwnPathRefusesLibpngStillReads) {
     }
 }
 
+namespace {
+
+// libpng's own reading of a file, the plainest way (every row at once with
+// the sequential reader, 16 bits cut to 8, then premultiplied), for comparing.
+struct Bytes {
+    const std::vector<uint8_t>* b;
+    size_t pos = 0;
+};
+
+bool referenceDecode(const std::vector<uint8_t>& bytes, Image& out) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    Bytes in{&bytes};
+    std::vector<uint8_t> px;
+    std::vector<png_bytep> rows;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &in, [](png_structp p, png_bytep to, size_t n) {
+        auto* r = static_cast<Bytes*>(png_get_io_ptr(p));
+        if (n > r->b->size() - r->pos) png_error(p, "cut short");
+        std::memcpy(to, r->b->data() + r->pos, n);
+        r->pos += n;
+    });
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    px.resize(size_t(w) * h * 4);
+    for (png_uint_32 y = 0; y < h; ++y) rows.push_back(px.data() + size_t(y) * w * 4);
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    out.width = int(w);
+    out.height = int(h);
+    out.opaque = premultiplyRow(px.data(), size_t(w) * h);
+    out.rgba = std::move(px);
+    return true;
+}
+
+}  // namespace
+
+// Every kind of file the decoder meets gives libpng's pixels, whichever path
+// reads it: grey, grey and alpha, RGB, RGBA, palettes, every bit depth, with
+// and without a transparency chunk, interlaced or not, down to one pixel.
+TEST(PngDecode, EveryKindOfFileGivesLibpngsPixels) {
+    TempDir dir;
+    std::vector<Kind> kinds;
+    const std::pair<int, int> sizes[] = {{1, 1}, {1, 9}, {9, 1}, {2, 2}, {3, 5}, {37, 23}};
+    struct ColourDepths { int colour; std::vector<int> depths; };
+    const ColourDepths colours[] = {
+        {PNG_COLOR_TYPE_GRAY, {1, 2, 4, 8, 16}},   {PNG_COLOR_TYPE_GRAY_ALPHA, {8, 16}},
+        {PNG_COLOR_TYPE_RGB, {8, 16}},             {PNG_COLOR_TYPE_RGB_ALPHA, {8, 16}},
+        {PNG_COLOR_TYPE_PALETTE, {1, 2, 4, 8}},
+    };
+    for (auto [w, h] : sizes)
+        for (const auto& c : colours)
+            for (int depth : c.depths)
+                for (bool interlace : {false, true})
+                    for (bool trns : {false, true}) {
+                        if (trns && (c.colour == PNG_COLOR_TYPE_GRAY_ALPHA || c.colour == PNG_COLOR_TYPE_RGB_ALPHA))
+                            continue;
+                        kinds.push_back({w, h, c.colour, depth, interlace, trns});
+                    }
+    for (const Kind& k : kinds) {
+        std::string what = std::to_string(k.w) + "x" + std::to_string(k.h) + " colour " + std::to_string(k.colour) +
+                           " depth " + std::to_string(k.depth) + (k.interlace ? " interlaced" : "") +
+                           (k.trns ? " tRNS" : "");
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(writeKind(dir.path("k.png"), k));
+        std::vector<uint8_t> bytes = readAll(dir.path("k.png"));
+        Image want, got;
+        ASSERT_TRUE(referenceDecode(bytes, want));
+        ASSERT_TRUE(decodePng(bytes, got));
+        EXPECT_EQ(got.width, k.w);
+        EXPECT_EQ(got.height, k.h);
+        EXPECT_TRUE(got.rgba == want.rgba);
+        EXPECT_EQ(got.opaque, want.opaque);
+    }
+}
+
+// The own path's two ways with rows, plain and vector, give libpng's pixels
+// on every filter type, for RGB and RGBA, at widths that leave every tail
+// of a vector step; and premultiplying gives c * a / 255 rounded for every
+// colour and alpha, both ways.
+TEST(PngDecode, BothWaysWithRowsGiveLibpngsPixelsForEveryFilter) {
+    TempDir dir;
+    const std::pair<const char*, int> filters[] = {{"none", PNG_FILTER_NONE}, {"sub", PNG_FILTER_SUB},
+                                                   {"up", PNG_FILTER_UP},     {"average", PNG_FILTER_AVG},
+                                                   {"paeth", PNG_FILTER_PAETH}, {"all", PNG_ALL_FILTERS}};
+    for (auto [filterName, filter] : filters)
+        for (int colour : {PNG_COLOR_TYPE_RGB, PNG_COLOR_TYPE_RGB_ALPHA})
+            for (int w : {1, 2, 3, 4, 5, 7, 16, 17, 33, 67}) {
+                SCOPED_TRACE(std::string(filterName) + " colour " + std::to_string(colour) + " width " +
+                             std::to_string(w));
+                ASSERT_TRUE(writeWith(dir.path("f.png"), w, 6, colour, filter, 8192));
+                std::vector<uint8_t> bytes = readAll(dir.path("f.png"));
+                Image want;
+                ASSERT_TRUE(referenceDecode(bytes, want));
+                for (png_rows::Path path : {png_rows::Path::Scalar, png_rows::Path::Vector}) {
+                    SCOPED_TRACE(path == png_rows::Path::Scalar ? "scalar" : "vector");
+                    Image got;
+                    ASSERT_TRUE(decodePngLibdeflate(bytes, got, path));
+                    EXPECT_TRUE(got.rgba == want.rgba);
+                    EXPECT_EQ(got.opaque, want.opaque);
+                }
+            }
+    std::vector<uint8_t> px;
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c) px.insert(px.end(), {uint8_t(c), uint8_t(255 - c), uint8_t(c ^ a), uint8_t(a)});
+    for (png_rows::Path path : {png_rows::Path::Scalar, png_rows::Path::Vector}) {
+        std::vector<uint8_t> out(px.size());
+        EXPECT_FALSE(png_rows::premultiply(path, px.data(), out.data(), px.size() / 4));
+        for (size_t i = 0; i < px.size(); i += 4)
+            for (int k = 0; k < 4; ++k) {
+                const unsigned a = px[i + 3];
+                ASSERT_EQ(out[i + k], k == 3 ? a : (px[i + k] * a + 127) / 255) << i / 4 << " channel " << k;
+            }
+        std::vector<uint8_t> opaque(4 * 7, 255);
+        EXPECT_TRUE(png_rows::premultiply(path, opaque.data(), opaque.data(), 7));
+    }
+}
+
+namespace {
+
+// A 4096 x 4096 RGBA file of clear rows whose one zlib stream goes on for
+// `times` the length the rows need, made of byte-aligned pieces that each
+// inflate to 1 MiB of zeros.
+std::vector<uint8_t> longStreamFile(int times) {
+    const size_t side = 4096, rows = side * (side * 4 + 1), piece = 1u << 20;
+    std::vector<uint8_t> zeros(piece, 0), part(piece);
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    z.next_in = zeros.data();
+    z.avail_in = uInt(piece);
+    z.next_out = part.data();
+    z.avail_out = uInt(part.size());
+    deflate(&z, Z_FULL_FLUSH);  // no reference to what came before: the piece repeats as it is
+    part.resize(part.size() - z.avail_out);
+    std::vector<uint8_t> end(64);
+    z.next_out = end.data();
+    z.avail_out = uInt(end.size());
+    deflate(&z, Z_FINISH);
+    end.resize(end.size() - z.avail_out);
+    deflateEnd(&z);
+    std::vector<uint8_t> stream = {0x78, 0xda};
+    const size_t pieces = (rows + piece - 1) / piece * size_t(times);
+    for (size_t i = 0; i < pieces; ++i) stream.insert(stream.end(), part.begin(), part.end());
+    stream.insert(stream.end(), end.begin(), end.end());
+    stream.insert(stream.end(), {0, 0, 0, 0});  // the stream checksum is not read
+    return pngFile(int(side), int(side), PNG_COLOR_TYPE_RGB_ALPHA, {{"IDAT", stream}});
+}
+
+}  // namespace
+
+// A picture whose image data goes on far past its last row costs what its
+// rows cost: through the cache it decodes (clear, at its size) about as soon
+// as a file of the right length, instead of holding a worker while the rest
+// of the stream is inflated (14.7 s at 100 times).
+TEST(PngDecode, ImageDataLongerThanTheRowsNeedCostsOnlyTheRows) {
+    Fixture f;
+    installPngDecoder();
+    for (int times : {10, 100}) {
+        SCOPED_TRACE(times);
+        const std::string name = "long" + std::to_string(times) + ".png";
+        writeAll(f.dir.path(name), longStreamFile(times));
+        auto t0 = Clock::now();
+        Texture* t = TextureCache::instance().addImage(name);
+        ASSERT_FALSE(t->isPlaceholder());
+        const auto took = Clock::now() - t0;
+        ASSERT_EQ(t->image().rgba.size(), size_t(4096) * 4096 * 4);
+        EXPECT_TRUE(std::all_of(t->image().rgba.begin(), t->image().rgba.end(), [](uint8_t v) { return v == 0; }));
+        // A generous bound against a hang (the rows alone take about a tenth of it).
+        EXPECT_LT(took, std::chrono::seconds(3));
+        TextureCache::instance().reset();
+    }
+}
+
+namespace {
+
+}  // namespace
+
 // The probe gives the header's size, and only for a file that is whole at both ends.
 TEST(PngDecode, TheProbeReadsTheHeaderAndWantsTheEnd) {
     TempDir dir;
@@ -548,6 +770,53 @@ TEST(TextureDecode, AScreensDecodesWaitUntilItsFirstFrameIsPast) {
     }
 }
 
+// The pictures a running screen will ask for are read and decoded ahead on
+// the workers from the frame given on, in the plan's order, while what was
+// decoded ahead and not yet asked for stays within the budget; asked for,
+// each is there with its pixels, and nothing waits. Pictures still cached
+// are not read again, and the end of the plan lets the rest go.
+TEST(TextureDecode, ARunningScreensLaterPicturesAreDecodedAheadWithinABudget) {
+    Fixture f;
+    installPngDecoder();
+    auto& cache = TextureCache::instance();
+    const int side = 1024;  // 4 MiB each once decoded
+    const size_t fit = TextureCache::kAheadBytes / (size_t(side) * side * 4);
+    TextureCache::ScreenUse plan;
+    for (size_t i = 0; i < fit + 2; ++i) {
+        plan.later.push_back("step" + std::to_string(i) + ".png");
+        ASSERT_TRUE(writeWith(f.dir.path(plan.later.back()), side, side, PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_UP, 1 << 16));
+    }
+    ASSERT_TRUE(writeWith(f.dir.path("cached.png"), 8, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_FILTER_UP, 8192));
+    plan.later.insert(plan.later.begin() + 1, "cached.png");
+    Ptr<Texture> cached(cache.addImage("cached.png"));
+    f.h.run(Scene::create());
+    cache.planScreen({}, plan, 2);
+    int waits = 0;
+    cache.setWaitObserver([&](const std::string&, double) { ++waits; });
+    f.h.step();  // the screen's first frame reads nothing
+    EXPECT_EQ(cache.aheadCount(), 0u);
+    f.h.step();
+    EXPECT_EQ(cache.aheadCount(), fit);
+    f.h.step(3);
+    EXPECT_EQ(cache.aheadCount(), fit);  // the budget is spent
+    cache.waitForDecodes();
+    for (size_t i = 0; i < fit; ++i) {
+        Texture* t = cache.addImage("step" + std::to_string(i) + ".png");
+        EXPECT_TRUE(t->pollLoading());  // decoded: taken in without waiting
+        EXPECT_EQ(t->image().rgba.size(), size_t(side) * side * 4);
+        if (i == 0) {
+            EXPECT_EQ(cache.addImage("cached.png"), cached.get());
+            f.h.step();
+            EXPECT_EQ(cache.aheadCount(), fit);  // one taken, the next read
+        }
+    }
+    EXPECT_EQ(waits, 0);
+    f.h.step();
+    EXPECT_EQ(cache.aheadCount(), 2u);  // the last two
+    cache.takeScreenUse();
+    EXPECT_EQ(cache.aheadCount(), 0u);
+}
+
 // Quads that cannot change a pixel: the renderer skips them (and so never
 // waits for or uploads their pictures).
 TEST(QuadShows, OnlyQuadsThatCanChangeAPixel) {
@@ -759,6 +1028,57 @@ TEST_F(GpuDecode, APictureLongHeldByTheCacheAloneLetsItsGpuCopyGo) {
     EXPECT_NE(red->backendHandle, 0u);  // held all along
     EXPECT_EQ(green->backendHandle, 0u);
     EXPECT_EQ(blue->backendHandle, 0u);
+}
+
+// A running screen's plan: a picture it will still ask for (its last ask
+// is yet to come, the play's later pictures not all asked for up to it)
+// keeps its GPU copy however long the cache alone holds it, and lets it go
+// in its time once the screen has moved past it; a picture outside the plan
+// goes as ever.
+TEST_F(GpuDecode, APictureTheScreenWillStillAskForKeepsItsGpuCopy) {
+    const char* names[] = {"dough.png", "ball1.png", "ball2.png", "plate.png", "other.png"};
+    for (const char* n : names) ASSERT_TRUE(writeSolid(dir_.path(n), 16, 16, 200, 100, 50));
+    auto& cache = TextureCache::instance();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) cache.frameStarted();
+    };
+    // Built with dough and other; then ball1, ball2 (dough asked for again), plate.
+    TextureCache::ScreenUse plan;
+    plan.later = {"ball1.png", "ball2.png", "plate.png"};
+    plan.lastAt = {{"dough.png", 2}, {"ball1.png", 2}};
+    Ptr<Sprite> s = Sprite::create("dough.png");
+    s->setAnchorPoint({0, 0});
+    Texture* dough = s->getTexture();
+    Ptr<Sprite> o = Sprite::create("other.png");
+    Texture* other = o->getTexture();
+    cache.planScreen({"dough.png", "other.png"}, plan, 0);
+    frame(s.get());
+    frame(o.get());
+    o->setTexture("ball1.png");
+    frame(o.get());
+    Texture* ball1 = o->getTexture();
+    o->setTexture("ball2.png");
+    frame(o.get());
+    s->setTexture("ball2.png");  // dough and ball1 held by the cache alone now, still to be asked for
+    frames(3 * TextureCache::kUnheldFramesBeforeLettingGo);
+    EXPECT_NE(dough->backendHandle, 0u);
+    EXPECT_NE(ball1->backendHandle, 0u);
+    EXPECT_EQ(other->backendHandle, 0u);  // not in the plan: let go in its time
+
+    s->setTexture("dough.png");  // its last ask
+    s->setTexture("plate.png");  // past both
+    frame(s.get());
+    frames(TextureCache::kUnheldFramesBeforeLettingGo - TextureCache::kUnheldScanFrames);
+    EXPECT_NE(dough->backendHandle, 0u) << "let go before its time";
+    frames(2 * TextureCache::kUnheldScanFrames);
+    EXPECT_EQ(dough->backendHandle, 0u);
+    EXPECT_EQ(ball1->backendHandle, 0u);
+
+    // What the screen asked for once it ran, in the plan's form.
+    TextureCache::ScreenUse used = cache.takeScreenUse();
+    EXPECT_EQ(used.later, plan.later);
+    EXPECT_EQ(used.lastAt, (std::map<std::string, size_t>{
+                               {"dough.png", 2}, {"ball1.png", 1}, {"ball2.png", 2}, {"plate.png", 3}}));
 }
 
 // A frame animation holds one picture at a time and asks for each by name in

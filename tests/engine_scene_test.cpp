@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -467,4 +468,65 @@ TEST(Drawing, EachSpriteKeepsItsBlendFunctionAndFlipsAndEndStopsTheLoop) {
     EXPECT_EQ(Director::instance().getFrameCount(), frames);
     EXPECT_FLOAT_EQ(brush->getPositionX(), 0);
     Director::instance().setRenderer(nullptr);
+}
+
+// A weak handle reads its node until the node is removed with clean-up (a
+// burst's own RemoveSelf, in the frame it runs) or goes, and null from then
+// on; moved without clean-up, or pointed at a newer node, it keeps reading
+// the node it has.
+TEST(Weak, ReadsTheNodeUntilItIsRemovedWithCleanUpOrGoes) {
+    test::Harness h;
+    Scene* scene = Scene::create();
+    h.run(scene);
+    struct Case {
+        const char* what;
+        std::function<void(Node* n, Node* other)> act;
+        bool nullAtOnce, nullAfterwards;  // in the same frame; 0.6 s later
+    };
+    const Case cases[] = {
+        {"removes itself after half a second", [](Node* n, Node*) {
+             n->runAction(Sequence::create({DelayTime::create(0.5f), RemoveSelf::create(true)}));
+         }, false, true},
+        {"removed by its parent", [](Node* n, Node*) { n->removeFromParent(); }, true, true},
+        {"gone with its parent", [](Node* n, Node*) { n->getParent()->removeFromParent(); }, false, true},
+        {"moved to another parent without clean-up", [](Node* n, Node* other) {
+             Ptr<Node> keep(n);
+             n->removeFromParentAndCleanup(false);
+             other->addChild(n);
+         }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* parent = Node::create();
+        Node* other = Node::create();
+        scene->addChild(parent);
+        scene->addChild(other);
+        Weak<Node> parentLeft = parent, otherLeft = other;  // what is still there at the end
+        Node* n = Node::create();
+        parent->addChild(n);
+        Weak<Node> handle = n;
+        EXPECT_EQ(handle.get(), n);
+        c.act(n, other);
+        EXPECT_EQ(handle == nullptr, c.nullAtOnce);
+        h.wait(0.6f);
+        EXPECT_EQ(handle == nullptr, c.nullAfterwards);
+        if (!c.nullAfterwards) {
+            EXPECT_EQ(handle->getParent(), other);
+        }
+        for (Node* left : {parentLeft.get(), otherLeft.get()})
+            if (left) left->removeFromParent();
+        h.step(2);
+        EXPECT_EQ(handle.get(), nullptr);  // everything of this case has gone
+    }
+    // Pointed at a newer burst, the older one's removal leaves it be.
+    Node* first = Node::create();
+    Node* second = Node::create();
+    scene->addChild(first);
+    scene->addChild(second);
+    Weak<Node> last = first;
+    last = second;
+    first->removeFromParent();
+    h.step(2);
+    EXPECT_EQ(last.get(), second);
+    EXPECT_EQ(last->getParent(), scene);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "harness/harness.h"
@@ -59,6 +60,32 @@ TEST(Texture, PicturesLoadByExactNameAndGiveTheSpriteTheirSize) {
         EXPECT_EQ(s->getTexture()->isPlaceholder(), c.placeholder);
         EXPECT_EQ(s->getFileName(), c.file);
     }
+}
+
+// A folder named like a picture is said once to be no file, however often it
+// is asked for; a picture that is simply missing stays silent. Both are
+// placeholders of the table's size.
+TEST(Texture, AFolderNamedLikeAPictureIsSaidOnceAMissingPictureNever) {
+    Fixture f;
+    const std::string root = test::tempDir() + "not-a-file";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/SPlash_BG.png");
+    FileSystem::setAssetRoot(root);
+    auto& cache = TextureCache::instance();
+    cache.setPlaceholderSize("SPlash_BG.png", Size(1136, 640));
+    ::testing::internal::CaptureStderr();
+    for (int visit = 0; visit < 3; ++visit) {
+        for (const char* name : {"SPlash_BG.png", "plate.png"}) {
+            auto* s = Sprite::create(name);
+            EXPECT_TRUE(s->getTexture()->isPlaceholder()) << name;
+        }
+        cache.removeAllTextures();
+        AutoreleasePool::drain();
+    }
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "texture: SPlash_BG.png: not a file\n");
+    EXPECT_EQ(Sprite::create("SPlash_BG.png")->getContentSize(), Size(1136, 640));
+    std::filesystem::remove_all(root);
 }
 
 TEST(Texture, OneTexturePerFileAndPictureChangesTakeTheNewSize) {

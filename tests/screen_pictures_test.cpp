@@ -89,11 +89,12 @@ struct Entered {
     std::string screen;
 };
 
-// Every picture a screen loads, as the committed list has them.
+// Every picture a screen loads when it is built, as the committed list has them.
 std::vector<std::string> listedFor(const std::string& screen) {
     std::vector<std::string> names;
     for (const auto& l : lines(readAll(kList)))
-        if (l.rfind(screen + "\t", 0) == 0) names.push_back(l.substr(l.rfind('\t') + 1));
+        if (l.rfind(screen + "\tdrawn\t", 0) == 0 || l.rfind(screen + "\tloaded\t", 0) == 0)
+            names.push_back(l.substr(l.rfind('\t') + 1));
     return names;
 }
 

@@ -5,13 +5,15 @@
 // sounds). The pack is a complete asset folder: `--assets DIR` plays it.
 //
 //   make_art_pack OUT_DIR [--assets SRC] [--list ASSETS_TSV] [--only NAMES]
-//                         [--fast] [--no-sounds] [--noise N] [--jobs N] [--seed N]
+//                         [--fast] [--filter NAME] [--no-sounds] [--noise N] [--jobs N] [--seed N]
 //
 //   --assets SRC   the source asset folder (placeholders.tsv, screen_pictures.tsv, particle files);
 //                  default: assets/ of the source tree
 //   --list FILE    the asset list (name TAB kind ...): its "sound" rows name the MP3s
 //   --only FILE    pictures named in FILE only (one a line); the table is copied whole
 //   --fast         zlib level 1 and no noise (test packs: quick to write and read)
+//   --filter NAME  every row with that filter: none, sub, up, average or paeth
+//                  (default: libpng's choice row by row; sub with --fast)
 //   --noise N      noise amplitude per channel (default 5)
 //
 // Nothing is downloaded; the same seed writes the same pictures.
@@ -47,6 +49,7 @@ struct Options {
     std::string out, assets, list, only;
     bool fast = false, sounds = true;
     int noise = 5, jobs = 0;
+    int filter = 0;  // a libpng filter set; 0: libpng's choice (sub with --fast)
     uint64_t seed = 1;
 };
 
@@ -132,7 +135,7 @@ std::vector<uint8_t> draw(const Picture& p, const Options& o) {
     return px;
 }
 
-bool writePng(const std::string& path, const Picture& p, const std::vector<uint8_t>& rgba, bool fast) {
+bool writePng(const std::string& path, const Picture& p, const std::vector<uint8_t>& rgba, bool fast, int filter) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -144,7 +147,7 @@ bool writePng(const std::string& path, const Picture& p, const std::vector<uint8
     }
     png_init_io(png, f);
     png_set_compression_level(png, fast ? 1 : 6);
-    if (fast) png_set_filter(png, 0, PNG_FILTER_SUB);
+    if (filter || fast) png_set_filter(png, 0, filter ? filter : PNG_FILTER_SUB);
     png_set_IHDR(png, info, png_uint_32(p.w), png_uint_32(p.h), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -228,7 +231,7 @@ bool writeWav(const std::string& path, const std::string& name, uint64_t seed) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: make_art_pack OUT_DIR [--assets SRC] [--list ASSETS_TSV] [--only NAMES] [--fast]\n"
+                 "usage: make_art_pack OUT_DIR [--assets SRC] [--list ASSETS_TSV] [--only NAMES] [--fast] [--filter NAME]\n"
                  "                     [--no-sounds] [--noise N] [--jobs N] [--seed N]\n");
     return 2;
 }
@@ -249,6 +252,12 @@ int main(int argc, char** argv) {
         else if (a == "--list") o.list = value();
         else if (a == "--only") o.only = value();
         else if (a == "--fast") o.fast = true;
+        else if (a == "--filter") {
+            const std::string f = value();
+            o.filter = f == "none" ? PNG_FILTER_NONE : f == "sub" ? PNG_FILTER_SUB : f == "up" ? PNG_FILTER_UP
+                     : f == "average" ? PNG_FILTER_AVG : f == "paeth" ? PNG_FILTER_PAETH : -1;
+            if (o.filter < 0) return usage();
+        }
         else if (a == "--no-sounds") o.sounds = false;
         else if (a == "--noise") o.noise = std::max(0, std::atoi(value().c_str()));
         else if (a == "--jobs") o.jobs = std::atoi(value().c_str());
@@ -303,7 +312,7 @@ int main(int argc, char** argv) {
                 const Picture& p = pictures[i];
                 std::string path = o.out + "/" + p.name;
                 if (!dirOf(p.name).empty()) mkdirs(o.out + "/" + dirOf(p.name));
-                if (!writePng(path, p, draw(p, o), o.fast)) {
+                if (!writePng(path, p, draw(p, o), o.fast, o.filter)) {
                     std::fprintf(stderr, "make_art_pack: cannot write %s\n", path.c_str());
                     ++failed;
                     continue;

@@ -1,4 +1,7 @@
 #include "engine/assets/png.h"
+#include "engine/assets/texture_cache.h"
+
+#include "engine/assets/png_rows.h"
 
 #include <libdeflate.h>
 #include <png.h>
@@ -6,23 +9,12 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 namespace wok {
 namespace {
-
-struct MemReader {
-    const uint8_t* data;
-    size_t size, pos;
-};
-
-void readFromMemory(png_structp png, png_bytep out, png_size_t n) {
-    auto* r = static_cast<MemReader*>(png_get_io_ptr(png));
-    if (n > r->size - r->pos) png_error(png, "truncated");
-    std::memcpy(out, r->data + r->pos, n);
-    r->pos += n;
-}
 
 void onError(png_structp png, png_const_charp msg) {
     auto* why = static_cast<std::string*>(png_get_error_ptr(png));
@@ -34,16 +26,7 @@ void onWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-bool premultiplyRow(uint8_t* p, size_t n) {
-    unsigned all = 255;
-    for (size_t i = 0; i < n; ++i, p += 4) {
-        unsigned a = p[3];
-        all &= a;
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c] * a + 127) / 255);
-    }
-    return all == 255;
-}
+bool premultiplyRow(uint8_t* p, size_t n) { return png_rows::premultiply(png_rows::best(), p, p, n); }
 
 void premultiply(std::vector<uint8_t>& p) { premultiplyRow(p.data(), p.size() / 4); }
 
@@ -97,16 +80,87 @@ bool probePng(const std::vector<uint8_t>& head, const std::vector<uint8_t>& tail
 
 namespace {
 
-// Every chunk up to the end chunk fits in the file. libpng sets aside a
-// chunk's whole stated length before reading it, so a file of a hundred
-// bytes could otherwise make it ask for up to 2 GiB.
+// Every chunk up to the end chunk fits in the file, and the end chunk is
+// there. libpng sets aside a chunk's whole stated length before reading it,
+// so a file of a hundred bytes could otherwise make it ask for up to 2 GiB;
+// and it is not asked to read past the last row, so it would not see a file
+// cut short after the image data.
 bool chunksFit(const std::vector<uint8_t>& bytes) {
     for (size_t pos = 8; pos + 8 <= bytes.size();) {
         uint32_t len = be32(bytes.data() + pos);
         if (len > bytes.size() - pos - 8 || bytes.size() - pos - 8 - len < 4) return false;
-        if (std::memcmp(bytes.data() + pos + 4, "IEND", 4) == 0) break;
+        if (std::memcmp(bytes.data() + pos + 4, "IEND", 4) == 0) return true;
         pos += 12 + size_t(len);
     }
+    return false;
+}
+
+}  // namespace
+
+namespace {
+
+// What the progressive reader's call-backs fill in.
+struct Progress {
+    std::string* why;
+    std::vector<uint8_t> pixels;
+    png_uint_32 w = 0, h = 0;
+    size_t rowBytes = 0;
+    bool interlaced = false, opaque = true, lastRow = false;
+};
+
+void onInfo(png_structp png, png_infop info) {
+    auto* p = static_cast<Progress*>(png_get_progressive_ptr(png));
+    png_uint_32 w = 0, h = 0;
+    int depth = 0, colour = 0, interlace = 0;
+    png_get_IHDR(png, info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
+    bool depthOk = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    if (w == 0 || h == 0 || w > (png_uint_32)kMaxPngSide || h > (png_uint_32)kMaxPngSide || !depthOk) {
+        *p->why = "bad size or depth " + std::to_string(w) + "x" + std::to_string(h) + "@" + std::to_string(depth);
+        png_longjmp(png, 1);
+    }
+    if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_strip_16(png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    p->interlaced = interlace != PNG_INTERLACE_NONE;
+    if (p->interlaced) png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    p->rowBytes = png_get_rowbytes(png, info);
+    if (p->rowBytes != size_t(w) * 4) {
+        *p->why = "unexpected row layout";
+        png_longjmp(png, 1);
+    }
+    p->w = w;
+    p->h = h;
+    p->pixels.assign(p->rowBytes * h, 0);
+}
+
+void onRow(png_structp png, png_bytep row, png_uint_32 y, int pass) {
+    auto* p = static_cast<Progress*>(png_get_progressive_ptr(png));
+    if (y >= p->h) return;
+    png_bytep dst = p->pixels.data() + size_t(y) * p->rowBytes;
+    if (p->interlaced) {
+        // Each pass adds to the rows before it; premultiplied once all are in.
+        if (row) png_progressive_combine_row(png, dst, row);
+    } else if (row) {
+        std::memcpy(dst, row, p->rowBytes);
+        p->opaque = premultiplyRow(dst, p->w) && p->opaque;  // while the row is still in the cache
+    }
+    if (y + 1 == p->h && (!p->interlaced || pass == 6)) {
+        // The last row is in: whatever image data follows is not inflated.
+        p->lastRow = true;
+        png_longjmp(png, 1);
+    }
+}
+
+bool takeRows(Progress& p, Image& out) {
+    out.width = int(p.w);
+    out.height = int(p.h);
+    if (p.interlaced) p.opaque = premultiplyRow(p.pixels.data(), size_t(p.w) * p.h);
+    out.rgba = std::move(p.pixels);
+    out.opaque = p.opaque;
     return true;
 }
 
@@ -115,7 +169,7 @@ bool chunksFit(const std::vector<uint8_t>& bytes) {
 bool decodePngLibpng(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
     auto fail = [&](const std::string& why) { return failed(name, why); };
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return fail("not a PNG file");
-    if (!chunksFit(bytes)) return fail("a chunk runs past the end of the file");
+    if (!chunksFit(bytes)) return fail("a chunk runs past the end of the file, or there is no end chunk");
 
     std::string why;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, onError, onWarning);
@@ -125,15 +179,18 @@ bool decodePngLibpng(const std::vector<uint8_t>& bytes, Image& out, const std::s
         png_destroy_read_struct(&png, nullptr, nullptr);
         return fail("out of memory");
     }
-    // Declared before setjmp so a longjmp leaves them in a defined state.
-    std::vector<uint8_t> pixels;
-    std::vector<png_bytep> rows;
-    MemReader reader{bytes.data(), bytes.size(), 0};
+    // Made before setjmp, and filled in only behind the pointer, so a longjmp leaves it defined.
+    auto filled = std::make_unique<Progress>();
+    Progress& p = *filled;
+    p.why = &why;
     if (setjmp(png_jmpbuf(png))) {
+        // An error, or the last row in (the reader is left there).
         png_destroy_read_struct(&png, &info, nullptr);
-        return fail(why.empty() ? "corrupt" : why);
+        return p.lastRow ? takeRows(p, out) : fail(why.empty() ? "corrupt" : why);
     }
-    png_set_read_fn(png, &reader, readFromMemory);
+    // The progressive reader, so that decoding stops at the last row: a
+    // stream far longer than the rows need costs no more than the rows.
+    png_set_progressive_read_fn(png, &p, onInfo, onRow, nullptr);
     // libpng's own limits too, so no chunk asks for more than we allow.
     png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
     png_set_chunk_malloc_max(png, 8u << 20);
@@ -142,55 +199,11 @@ bool decodePngLibpng(const std::vector<uint8_t>& bytes, Image& out, const std::s
 #ifdef PNG_IGNORE_ADLER32
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 #endif
-    png_read_info(png, info);
-
-    png_uint_32 w = 0, h = 0;
-    int depth = 0, colour = 0, interlace = 0;
-    png_get_IHDR(png, info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
-    bool depthOk = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
-    if (w == 0 || h == 0 || w > (png_uint_32)kMaxPngSide || h > (png_uint_32)kMaxPngSide || !depthOk) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return fail("bad size or depth " + std::to_string(w) + "x" + std::to_string(h) + "@" +
-                    std::to_string(depth));
-    }
-
-    if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
-    if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
-    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
-    if (depth == 16) png_set_strip_16(png);
-    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    int passes = interlace != PNG_INTERLACE_NONE ? png_set_interlace_handling(png) : 1;
-    png_read_update_info(png, info);
-
-    size_t rowBytes = png_get_rowbytes(png, info);
-    if (rowBytes != size_t(w) * 4) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return fail("unexpected row layout");
-    }
-    pixels.resize(rowBytes * h);
-    bool opaque = true;
-    if (passes == 1) {
-        // Each row is premultiplied as it arrives, while it is still in the cache.
-        for (png_uint_32 y = 0; y < h; ++y) {
-            png_bytep row = pixels.data() + y * rowBytes;
-            png_read_row(png, row, nullptr);
-            opaque = premultiplyRow(row, w) && opaque;
-        }
-    } else {
-        rows.resize(h);
-        for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixels.data() + y * rowBytes;
-        png_read_image(png, rows.data());
-        opaque = premultiplyRow(pixels.data(), size_t(w) * h);
-    }
-    png_read_end(png, nullptr);
+    constexpr size_t kFeed = 64 * 1024;
+    for (size_t pos = 0; pos < bytes.size(); pos += kFeed)
+        png_process_data(png, info, const_cast<png_bytep>(bytes.data() + pos), std::min(kFeed, bytes.size() - pos));
     png_destroy_read_struct(&png, &info, nullptr);
-
-    out.width = int(w);
-    out.height = int(h);
-    out.rgba = std::move(pixels);
-    out.opaque = opaque;
-    return true;
+    return fail(p.rowBytes ? "not enough image data" : "no image data");  // the last row never came
 }
 
 
@@ -208,35 +221,7 @@ struct Inflater {
     ~Inflater() { if (d) libdeflate_free_decompressor(d); }
 };
 
-inline uint8_t paeth(int a, int b, int c) {
-    int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    return uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
-}
-
-// Undoes one row's filter in place; prev is the row above, unfiltered (zeros for the first).
-template <int Bpp>
-bool unfilter(uint8_t type, uint8_t* row, const uint8_t* prev, size_t n) {
-    switch (type) {
-        case 0: return true;
-        case 1:
-            for (size_t i = Bpp; i < n; ++i) row[i] = uint8_t(row[i] + row[i - Bpp]);
-            return true;
-        case 2:
-            for (size_t i = 0; i < n; ++i) row[i] = uint8_t(row[i] + prev[i]);
-            return true;
-        case 3:
-            for (size_t i = 0; i < Bpp; ++i) row[i] = uint8_t(row[i] + (prev[i] >> 1));
-            for (size_t i = Bpp; i < n; ++i) row[i] = uint8_t(row[i] + ((row[i - Bpp] + prev[i]) >> 1));
-            return true;
-        case 4:
-            for (size_t i = 0; i < Bpp; ++i) row[i] = uint8_t(row[i] + prev[i]);
-            for (size_t i = Bpp; i < n; ++i) row[i] = uint8_t(row[i] + paeth(row[i - Bpp], prev[i], prev[i - Bpp]));
-            return true;
-        default: return false;
-    }
-}
-
-bool decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
+bool decodeFast(const std::vector<uint8_t>& bytes, Image& out, png_rows::Path path) {
     const uint8_t* p = bytes.data();
     size_t size = bytes.size(), pos = 33;  // past the header chunk
     if (size < 33 || be32(p + 8) != 13 || std::memcmp(p + 12, "IHDR", 4) != 0) return false;
@@ -304,27 +289,30 @@ bool decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
         return false;
     if (bpp == 3) pixels.resize(size_t(w) * size_t(h) * 4);
 
-    // The row above, unfiltered and not yet premultiplied (zeros above the first).
-    std::vector<uint8_t> prev(stride, 0);
+    // Each row is unfiltered against the one above, still as inflated; the
+    // row above then moves to its place in the picture, premultiplied (RGBA)
+    // or grown to RGBA. Moving never reaches the row just unfiltered.
+    const std::vector<uint8_t> zeros(stride, 0);
+    auto rowAt = [&](uint32_t y) { return raw.data() + size_t(y) * (stride + 1) + 1; };
     bool opaque = true;
-    for (uint32_t y = 0; y < h; ++y) {
-        uint8_t* line = raw.data() + size_t(y) * (stride + 1);
-        uint8_t* row = line + 1;
-        bool ok = bpp == 4 ? unfilter<4>(line[0], row, prev.data(), stride)
-                           : unfilter<3>(line[0], row, prev.data(), stride);
-        if (!ok) return false;
-        std::memcpy(prev.data(), row, stride);
-        uint8_t* dst = pixels.data() + size_t(y) * size_t(w) * 4;  // never past the rows still to read
+    auto place = [&](uint32_t y) {
+        const uint8_t* row = rowAt(y);
+        uint8_t* dst = pixels.data() + size_t(y) * size_t(w) * 4;
         if (bpp == 4) {
-            std::memmove(dst, row, stride);
-            opaque = premultiplyRow(dst, w) && opaque;
-        } else {
-            for (uint32_t x = 0; x < w; ++x) {
-                dst[x * 4] = row[x * 3], dst[x * 4 + 1] = row[x * 3 + 1], dst[x * 4 + 2] = row[x * 3 + 2];
-                dst[x * 4 + 3] = 255;
-            }
+            opaque = png_rows::premultiply(path, row, dst, w) && opaque;
+            return;
         }
+        for (uint32_t x = 0; x < w; ++x) {
+            dst[x * 4] = row[x * 3], dst[x * 4 + 1] = row[x * 3 + 1], dst[x * 4 + 2] = row[x * 3 + 2];
+            dst[x * 4 + 3] = 255;
+        }
+    };
+    for (uint32_t y = 0; y < h; ++y) {
+        uint8_t* row = rowAt(y);
+        if (!png_rows::unfilter(path, row[-1], row, y ? rowAt(y - 1) : zeros.data(), stride, bpp)) return false;
+        if (y) place(y - 1);
     }
+    place(h - 1);
     pixels.resize(size_t(w) * size_t(h) * 4);
     out.width = int(w);
     out.height = int(h);
@@ -336,7 +324,11 @@ bool decodeFast(const std::vector<uint8_t>& bytes, Image& out) {
 }  // namespace
 
 bool decodePngLibdeflate(const std::vector<uint8_t>& bytes, Image& out) {
-    return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0 && decodeFast(bytes, out);
+    return decodePngLibdeflate(bytes, out, png_rows::best());
+}
+
+bool decodePngLibdeflate(const std::vector<uint8_t>& bytes, Image& out, png_rows::Path path) {
+    return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0 && decodeFast(bytes, out, path);
 }
 
 bool decodePng(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {

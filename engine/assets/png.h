@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/png_rows.h"
 #include "engine/core/texture.h"
 
 namespace wok {
@@ -29,6 +30,8 @@ bool decodePngLibpng(const std::vector<uint8_t>& bytes, Image& out, const std::s
 // Through the libdeflate path alone: false (no log line, `out` untouched)
 // for a file it leaves to libpng.
 bool decodePngLibdeflate(const std::vector<uint8_t>& bytes, Image& out);
+// The same with the rows unfiltered and premultiplied the given way (tests, the decoding bench).
+bool decodePngLibdeflate(const std::vector<uint8_t>& bytes, Image& out, png_rows::Path path);
 // A bit depth that the colour type allows (public for the decoding bench's
 // libspng reader, which checks the header as the probe does).
 bool depthFitsColour(int colour, int depth);

@@ -1,5 +1,6 @@
 // The director: scene switching at frame start and the sub-stepped frame clock.
 #include "engine/core/director.h"
+#include "engine/assets/texture_cache.h"
 
 #include <algorithm>
 #include <cmath>

@@ -16,6 +16,7 @@ namespace wok {
 Node::Node() = default;
 
 Node::~Node() {
+    endLife();
     for (Node* c : children_) {
         c->parent_ = nullptr;
         c->release();
@@ -24,6 +25,17 @@ Node::~Node() {
     if (actionEntries_) ActionManager::instance().removeAllForTarget(this);
     if (timerEntries_) Scheduler::instance().unscheduleAll(this);
     TouchDispatcher::instance().removeListenersForNode(this);
+}
+
+const std::shared_ptr<Node*>& Node::life() {
+    if (!life_) life_ = std::make_shared<Node*>(this);
+    return life_;
+}
+
+void Node::endLife() {
+    if (!life_) return;
+    *life_ = nullptr;
+    life_.reset();
 }
 
 Node* Node::create() {
@@ -77,7 +89,10 @@ void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     if (child->running_) child->onExit();
-    if (cleanup) child->cleanup();
+    if (cleanup) {
+        child->endLife();
+        child->cleanup();
+    }
     // The onExit/cleanup hooks may have changed the list: look again.
     it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);

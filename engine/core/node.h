@@ -16,6 +16,7 @@
 // only while the node is running (in the running scene, after onEnter).
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,9 +142,15 @@ public:
 
     ~Node() override;
 
+    // What weak handles (Weak<T>) of the node share: the node until it is
+    // removed from its parent with clean-up or goes, then null.
+    const std::shared_ptr<Node*>& life();
+
 protected:
     Node();
     void sortChildren() const;
+    void endLife();  // every weak handle of the node reads null from now on
+    std::shared_ptr<Node*> life_;  // made on first use
 
     Vec2 position_;
     Vec2 anchor_{0, 0};
@@ -169,6 +176,27 @@ protected:
 
     friend class ActionManager;
     friend class Scheduler;
+};
+
+// A handle to a node that does not keep it: it reads null once the node is
+// removed from its parent with clean-up (a burst or a smoke that removes
+// itself) or goes, so a field pointing at such a node needs no clearing.
+// It reads as the node's pointer, or null.
+template <class T>
+class Weak {
+public:
+    Weak() = default;
+    Weak(T* node) { *this = node; }
+    Weak& operator=(T* node) {
+        life_ = node ? node->life() : nullptr;
+        return *this;
+    }
+    T* get() const { return life_ && *life_ ? static_cast<T*>(*life_) : nullptr; }
+    operator T*() const { return get(); }
+    T* operator->() const { return get(); }
+
+private:
+    std::shared_ptr<Node*> life_;
 };
 
 class Scene : public Node {

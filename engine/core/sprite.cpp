@@ -1,5 +1,6 @@
 // Sprites: one textured quad of the picture's size.
 #include "engine/core/sprite.h"
+#include "engine/assets/texture_cache.h"
 
 #include "engine/render/renderer.h"
 

@@ -1,4 +1,5 @@
 #include "engine/render/particles.h"
+#include "engine/assets/texture_cache.h"
 
 #include <expat.h>
 #include <zlib.h>

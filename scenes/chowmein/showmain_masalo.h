@@ -56,7 +56,7 @@ public:
     int Chamcho_Reset_Pending = 1;   // ChamchoReset_2 acts once
     wok::Vec2 Pan_Touch_Point, Stove_Touch_Point;
     wok::Label* Instruction_Label = nullptr;
-    wok::ParticleSystem* Smoke_Particle = nullptr;
+    wok::Weak<wok::ParticleSystem> Smoke_Particle;
 
     // --- objects, in creation order
     wok::Sprite* BG_1 = nullptr;

@@ -95,8 +95,8 @@ public:
     int isLoadingShown = 0;
     // The last system of CallPartical and of CallParticalPizaa; each is
     // cleared when its system removes itself.
-    wok::ParticleSystem* particleEffect = nullptr;
-    wok::ParticleSystem* particleEffectB = nullptr;
+    wok::Weak<wok::ParticleSystem> particleEffect;
+    wok::Weak<wok::ParticleSystem> particleEffectB;
     wok::RenderTexture* captureTexture = nullptr;
     wok::Sprite* eatBrush = nullptr;
     wok::Sprite* settingsButton = nullptr;

@@ -262,7 +262,7 @@ void StirFryScene::RestSpatula(Sprite* spatula, Node* toggle, Node* oilLayer, st
     run(spatula, {MoveTo::create(seconds, BowlPoint(kParkX, 314)), Call(std::move(then))});
 }
 
-void StirFryScene::Serve(const Serving& s, ParticleSystem*& smoke, const std::function<void()>& cover) {
+void StirFryScene::Serve(const Serving& s, Weak<ParticleSystem>& smoke, const std::function<void()>& cover) {
     run(s.dish, {DelayTime::create(1.1f), MoveTo::create(1.1f, BowlPoint(568, 320))});
     run(s.dishFood, {DelayTime::create(2.2f), Hide::create(), FadeOut::create(0.001f), ScaleTo::create(0.001f, 0)});
     run(s.served, {DelayTime::create(2.2f), Show::create()});
@@ -270,11 +270,7 @@ void StirFryScene::Serve(const Serving& s, ParticleSystem*& smoke, const std::fu
         if (c) c->setVisible(true);
     stepIndex = kSecondCover;
     if (cover) cover();
-    if (smoke) {
-        // The smoke leaves and is removed; forget it so nothing touches it afterwards.
-        ParticleSystem** field = &smoke;
-        pan::SendAway(smoke, 0.5f, 1, BowlPoint(kFarLeftX, 320), true, [field] { *field = nullptr; });
-    }
+    if (smoke) pan::SendAway(smoke, 0.5f, 1, BowlPoint(kFarLeftX, 320), true, {});  // leaves, and is removed
     run(s.stove, {DelayTime::create(0.3f), MoveTo::create(1.1f, BowlPoint(s.stoveToX, kStoveY))});
     if (s.pan) s.pan->runAction(MoveTo::create(1, BowlPoint(kLeftX, kPanY)));
     if (s.oilLayer) s.oilLayer->runAction(MoveTo::create(1, BowlPoint(kLeftX, kPanOilY)));

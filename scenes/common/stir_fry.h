@@ -286,7 +286,7 @@ protected:
     };
     // The dish served under the second cover (kSecondCover, `cover`); the smoke
     // leaves and is forgotten, the stove set leaves left.
-    void Serve(const Serving& s, wok::ParticleSystem*& smoke, const std::function<void()>& cover);
+    void Serve(const Serving& s, wok::Weak<wok::ParticleSystem>& smoke, const std::function<void()>& cover);
 
     // --- eating
     // A chopstick tap swings both, touch off until the swing ends. True when it took the tap.

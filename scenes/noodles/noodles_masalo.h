@@ -135,7 +135,7 @@ public:
     wok::Label* popupLabel = nullptr;
     std::array<wok::Sprite*, 17> eatSpot{};        // [1] .. [16]
     wok::Sprite* eatAgainButton = nullptr;
-    wok::ParticleSystem* smokeEffect = nullptr;   // from the ketchup step until serving
+    wok::Weak<wok::ParticleSystem> smokeEffect;   // from the ketchup step until serving
 
     // --- the step flow
     void Ads_LoadingCall();

@@ -1,4 +1,5 @@
 #include "engine/assets/sdl/ttf_fonts.h"
+#include "engine/assets/texture_cache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,4 +1,5 @@
 #include "engine/audio/sdl/sdl_audio.h"
+#include "engine/assets/file_system.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,4 +1,5 @@
 #include "engine/render/gl/gl_renderer.h"
+#include "engine/assets/texture_cache.h"
 
 #include <GLES2/gl2.h>
 
