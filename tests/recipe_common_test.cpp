@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/frame.h"
 #include "scenes/common/recipe_scene.h"
 
 using recipe::RecipeScene;
@@ -212,6 +213,37 @@ TEST(RecipeCommonMapping, EveryVariantOverTheWindowSizes) {
             EXPECT_NEAR(b.x, r.b.x, kTol);
             EXPECT_NEAR(b.y, r.b.y, kTol);
         }
+    }
+}
+
+// The tests' own frame (play/frame.h), written from the formulas apart from
+// the scenes, gives the same worked values by its variants of the same names.
+Vec2 mapByTheTestFrame(const play::Frame& f, V v, Vec2 p) {
+    switch (v) {
+        case V::G:
+        case V::StavPlain: return f.G(p);
+        case V::StavCentred:
+        case V::Cut0: return f.at(play::kCuttingCentred, p);
+        case V::Dec55: return f.at(play::kDecorationLift55, p);
+        case V::Dec90: return f.at(play::kDecorationLift90, p);
+        case V::Cut100: return f.at(play::kCuttingLift100, p);
+        case V::BowlW: return f.at(play::kBowlLiftWidth, p);
+        case V::BowlWH: return f.at(play::kBowlLiftWidthOrHeight, p);
+        case V::Compass: return f.at(play::kCompassLift70, p);
+    }
+    return {};
+}
+
+TEST(RecipeCommonMapping, TheTestsFrameGivesTheSameWorkedValues) {
+    for (const MapRow& r : kMapRows) {
+        SCOPED_TRACE(::testing::Message() << r.w << "x" << r.h << " variant " << int(r.variant));
+        const play::Frame f(Size(r.w, r.h));
+        const Vec2 a = mapByTheTestFrame(f, r.variant, {568, 320});
+        const Vec2 b = mapByTheTestFrame(f, r.variant, {1000, 100});
+        EXPECT_NEAR(a.x, r.a.x, kTol);
+        EXPECT_NEAR(a.y, r.a.y, kTol);
+        EXPECT_NEAR(b.x, r.b.x, kTol);
+        EXPECT_NEAR(b.y, r.b.y, kTol);
     }
 }
 
