@@ -44,7 +44,6 @@ struct Frame {
     explicit Frame(wok::Size s)
         : w(s.width), h(s.height), sx(s.width / 1136), sy(s.height / 640), m(std::min(sx, sy)) {}
 
-    wok::Size size() const { return {w, h}; }
     // Per axis.
     Vec2 G(float x, float y) const { return {x * sx, y * sy}; }
     Vec2 G(Vec2 p) const { return G(p.x, p.y); }
