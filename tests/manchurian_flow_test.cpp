@@ -182,7 +182,8 @@ TEST_P(ManchurianLayout, TheTableIsLaidAsDesignedBeforeTheCoverComesDown) {
     Harness h(w);
     M* s = startScene(h);
     ASSERT_NE(s, nullptr);
-    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
+    const play::Frame f(w);
+    const float sx = f.sx, sy = f.sy, m = f.m;
     EXPECT_FLOAT_EQ(s->scaleMin, m);
     auto d = [&](float x, float y) { return decorationPoint(w, x, y); };
     EXPECT_EQ(s->stepIndex, M::kOverview);
@@ -199,8 +200,8 @@ TEST_P(ManchurianLayout, TheTableIsLaidAsDesignedBeforeTheCoverComesDown) {
         Vec2 want;
         switch (r.map) {
             case At::Decoration: want = d(r.x, r.y); break;
-            case At::Plain: want = {r.x * sx, r.y * sy}; break;
-            case At::Centre: want = {w.width / 2, w.height / 2}; break;
+            case At::Plain: want = f.G(r.x, r.y); break;
+            case At::Centre: want = f.C(); break;
             default: want = {r.x, r.y}; break;
         }
         EXPECT_NEAR(sp->getPositionX(), want.x, 0.01f);
@@ -1078,7 +1079,7 @@ TEST_P(ManchurianGravyStove, TheHandFindsTheRaisedKnobAndTheOilBottleStandsWhere
     Cook cook(h, s);
     auto D = [w](float x, float y) { return decorationPoint(w, x, y); };
     auto G = [w](float x, float y) { return plainPoint(w, x, y); };
-    const float m = std::min(w.width / 1136, w.height / 640);
+    const float m = play::Frame(w).m;
     // The knob at L(169, 40) in the stove, whose picture is centred on its point.
     auto knobOf = [&](Vec2 stoveAt) { return fullplay::inParent(stoveAt, s->stove->getContentSize(), m, {169, 40}); };
 

@@ -10,6 +10,7 @@
 
 #include "engine/assets/png.h"
 #include "harness/harness.h"
+#include "play/frame.h"
 #include "play/headless_gl.h"
 #include "scenes/chowmein/showmain_masalo.h"
 #include "scenes/common/placeholder_scene.h"
@@ -65,9 +66,7 @@ void TouchWithoutFrame(Harness& h, const wok::Node* n) {
     wok::TouchDispatcher::instance().touchesBegan({{0, v}});
     wok::TouchDispatcher::instance().touchesEnded({{0, v}});
 }
-Vec2 Design(const Harness& h, float x, float y) {
-    return {x * h.window().width / 1136, y * h.window().height / 640};
-}
+Vec2 Design(const Harness& h, float x, float y) { return play::Frame(h.window()).G(x, y); }
 
 class Shell : public testing::Test {
 protected:
