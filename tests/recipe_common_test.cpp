@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "harness/pixels.h"
 #include "play/frame.h"
 #include "scenes/common/recipe_scene.h"
 
@@ -906,13 +907,7 @@ wok::Texture* biteShape() {
     return wok::Texture::createWithImage("bite", std::move(img));
 }
 
-struct Pixel { int r, g, b, a; };
-
-Pixel pixelAt(const std::vector<uint8_t>& px, int width, Vec2 p) {
-    const size_t i = (size_t(int(p.y)) * width + size_t(int(p.x))) * 4;
-    if (i + 3 >= px.size()) return {-1, -1, -1, -1};
-    return {px[i], px[i + 1], px[i + 2], px[i + 3]};
-}
+using test::pixelAt;
 
 struct CurrentRenderer {
     explicit CurrentRenderer(wok::Renderer* r) { wok::Renderer::setCurrent(r); }
@@ -946,7 +941,7 @@ TEST(RecipeCommonBite, ErasesAlphaUnderTheBrushAndKeepsTheColours) {
 
     s->Bite(p);  // the first bite lands under the finger, not where the brush stood
     px = s->captureTexture->readPixels();
-    const Pixel core = pixelAt(px, w, p);
+    const test::Rgba core = pixelAt(px, w, p);
     EXPECT_EQ(core.a, 0);
     EXPECT_NEAR(core.r, 200, 2);  // colour writes were off
     EXPECT_NEAR(core.g, 100, 2);
