@@ -25,7 +25,7 @@ using fullplay::kFrame;
 using fullplay::kSlack;
 using fullplay::Vec2;
 
-class ChowMeinFullPlay : public ::testing::TestWithParam<wok::Size> {};
+class ChowMeinIndependentPlay : public ::testing::TestWithParam<wok::Size> {};
 
 // Where a timed move from `from` to `to`, started `delay` after t0 and
 // lasting `time`, stands `t` after t0.
@@ -34,7 +34,7 @@ Vec2 along(Vec2 from, Vec2 to, float delay, float time, double t) {
     return from + (to - from) * k;
 }
 
-TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTwiceAndBack) {
+TEST_P(ChowMeinIndependentPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTwiceAndBack) {
     test::Harness h(GetParam());
     Showmain* s = fullplay::enterFromPicker<Showmain>(h, 6);
     ASSERT_NE(s, nullptr);
@@ -207,6 +207,6 @@ TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingT
     p.backToPicker(6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ChowMeinFullPlay, fullplay::windows(), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, ChowMeinIndependentPlay, fullplay::windows(), recipe_play::sizeName);
 
 }  // namespace

@@ -310,9 +310,9 @@ void eat(Play& p, double opens) {
     ASSERT_TRUE(p.open(Rice::kEaten, 1.7));
 }
 
-class FriedRicePlayedByTouch : public ::testing::TestWithParam<wok::Size> {};
+class FriedRiceIndependentPlay : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(FriedRicePlayedByTouch, FromThePickerToEatingAgainAndBack) {
+TEST_P(FriedRiceIndependentPlay, FromThePickerToEatingAgainAndBack) {
     test::Harness h(GetParam());
     // The dish comes after 4 s of cover and 3.4 s of the "Tap to Eat..."
     // pop-up; eaten again, it answers at once. Only the second cover asks for
@@ -321,6 +321,6 @@ TEST_P(FriedRicePlayedByTouch, FromThePickerToEatingAgainAndBack) {
                                      4 + 3.4, 0, {568, 350}, Rice::kEating, 1, false});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FriedRicePlayedByTouch, fullplay::windows(), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceIndependentPlay, fullplay::windows(), recipe_play::sizeName);
 
 }  // namespace

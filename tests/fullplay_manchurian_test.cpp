@@ -19,9 +19,9 @@ namespace {
 using fullplay::Vec2;
 using M = Manchurian;
 
-class ManchurianFullPlay : public ::testing::TestWithParam<wok::Size> {};
+class ManchurianIndependentPlay : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToThePicker) {
+TEST_P(ManchurianIndependentPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToThePicker) {
     test::Harness h(GetParam());
     Manchurian* s = fullplay::enterFromPicker<Manchurian>(h, 3);
     ASSERT_NE(s, nullptr);
@@ -389,7 +389,7 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     p.backToPicker(3, true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ManchurianFullPlay, fullplay::windows(),
+INSTANTIATE_TEST_SUITE_P(Windows, ManchurianIndependentPlay, fullplay::windows(),
                          recipe_play::sizeName);
 
 }  // namespace

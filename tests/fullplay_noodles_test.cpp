@@ -21,9 +21,9 @@ namespace {
 using fullplay::kSlack;
 using fullplay::Vec2;
 
-class NoodlesFullPlay : public ::testing::TestWithParam<wok::Size> {};
+class NoodlesIndependentPlay : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTwiceAndBack) {
+TEST_P(NoodlesIndependentPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTwiceAndBack) {
     test::Harness h(GetParam());
     Noodles* s = fullplay::enterFromPicker<Noodles>(h, 2);
     ASSERT_NE(s, nullptr);
@@ -244,6 +244,6 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
     p.backToPicker(2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, NoodlesFullPlay, fullplay::windows(), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, NoodlesIndependentPlay, fullplay::windows(), recipe_play::sizeName);
 
 }  // namespace

@@ -218,9 +218,9 @@ void eat(Play& p, double opens) {
     ASSERT_TRUE(p.open(Salad::kEaten, 1.7));
 }
 
-class SaladPlayedByTouch : public ::testing::TestWithParam<wok::Size> {};
+class FriedSaladIndependentPlay : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(SaladPlayedByTouch, FromThePickerToEatingAgainAndBack) {
+TEST_P(FriedSaladIndependentPlay, FromThePickerToEatingAgainAndBack) {
     test::Harness h(GetParam());
     // The dish comes after 4 s of cover and 3.4 s of the "Tap to Eat..."
     // pop-up; eaten again, it answers at once. Only the second cover asks for
@@ -229,6 +229,6 @@ TEST_P(SaladPlayedByTouch, FromThePickerToEatingAgainAndBack) {
                                       {568, 350}, Salad::kEating, 1, false});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SaladPlayedByTouch, fullplay::windows(), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladIndependentPlay, fullplay::windows(), recipe_play::sizeName);
 
 }  // namespace

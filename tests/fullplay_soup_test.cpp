@@ -19,9 +19,9 @@ namespace {
 using fullplay::kSlack;
 using fullplay::Vec2;
 
-class SoupFullPlay : public ::testing::TestWithParam<wok::Size> {};
+class SoupIndependentPlay : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePicker) {
+TEST_P(SoupIndependentPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePicker) {
     test::Harness h(GetParam());
     SoupScene* s = fullplay::enterFromPicker<SoupScene>(h, 4);
     ASSERT_NE(s, nullptr);
@@ -217,6 +217,6 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
     p.backToPicker(4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SoupFullPlay, fullplay::windows(), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, SoupIndependentPlay, fullplay::windows(), recipe_play::sizeName);
 
 }  // namespace

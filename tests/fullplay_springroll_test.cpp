@@ -370,9 +370,9 @@ void eat(Play& p, double opens) {
     ASSERT_TRUE(p.open(Roll::kEaten, 1.7));
 }
 
-class SpringRollPlayedByTouch : public ::testing::TestWithParam<wok::Size> {};
+class SpringRollIndependentPlay : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(SpringRollPlayedByTouch, FromThePickerToEatingAgainAndBack) {
+TEST_P(SpringRollIndependentPlay, FromThePickerToEatingAgainAndBack) {
     test::Harness h(GetParam());
     // The rolls come to the dish in 0.7 s and the "Tap to Eat..." pop-up takes
     // 3.4 s; eating again opens the drop-down, touch off for its 1.2 s. No
@@ -382,6 +382,6 @@ TEST_P(SpringRollPlayedByTouch, FromThePickerToEatingAgainAndBack) {
             1.2, {568, 370}, Roll::kEating, 0, true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SpringRollPlayedByTouch, fullplay::windows(), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, SpringRollIndependentPlay, fullplay::windows(), recipe_play::sizeName);
 
 }  // namespace
