@@ -15,6 +15,7 @@
 
 #include "harness/harness.h"
 #include "play/chowmein_play.h"
+#include "play/frame.h"
 #include "play/recipe_play.h"
 
 using namespace wok;
@@ -23,20 +24,16 @@ using test::Harness;
 
 namespace {
 
-// The mappings, written from their formulas.
-struct Window {
-    float w, h;
-    float sx() const { return w / 1136; }
-    float sy() const { return h / 640; }
-    float m() const { return std::min(sx(), sy()); }
-    bool tabletWidth() const { return w == 768 || w == 1024 || w == 1536 || w == 2048; }
-    float shift(float f) const { return sx() > m() ? (sx() - m()) * f : 0; }
-    Vec2 axis(float x, float y) const { return {x * sx(), y * sy()}; }
-    Vec2 decor(float x, float y) const { return {x * m() + shift(468), y * m() + (tabletWidth() ? 90 : 0)}; }
-    Vec2 bowl(float x, float y) const { return {x * m() + shift(550), y * m() + (tabletWidth() ? 70 : 0)}; }
+// The mappings, by the tests' frame: per axis, the boiling scene's decoration
+// points and the frying scene's bowl points.
+struct Window : play::Frame {
+    using play::Frame::Frame;
+    Vec2 axis(float x, float y) const { return G(x, y); }
+    Vec2 decor(float x, float y) const { return decorationLift90(x, y); }
+    Vec2 bowl(float x, float y) const { return bowlLiftWidth(x, y); }
 };
 
-Window windowOf(const Harness& h) { return {h.window().width, h.window().height}; }
+Window windowOf(const Harness& h) { return Window(h.window()); }
 
 // The node stands at the window point (half a point either way).
 void expectAt(const Node* n, Vec2 want, const char* what) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "harness/pixels.h"
 #include "play/chowmein_play.h"
 #include "play/headless_gl.h"
 #include "play/recipe_play.h"
@@ -677,7 +678,7 @@ TEST_F(ChowMeinBite, TheFirstBiteIsCutUnderTheFinger) {
     awaitEating(p);
     RenderTexture* dish = s->captureTexture;
     const int w = dish->getPixelsWide();
-    auto alphaAt = [&](const std::vector<uint8_t>& px, Vec2 at) { return px[(size_t(at.y) * w + size_t(at.x)) * 4 + 3]; };
+    auto alphaAt = [&](const std::vector<uint8_t>& px, Vec2 at) { return test::pixelAt(px, w, at).a; };
     const Rect spot = s->Eat_Spot[4]->getBoundingBox();
     const Vec2 finger(spot.getMidX(), spot.getMidY());
     const Vec2 brushWas = s->eatBrush->getPosition() + Vec2(2, 2);

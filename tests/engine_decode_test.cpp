@@ -28,6 +28,7 @@
 #include "engine/render/gl/gl_renderer.h"
 #include "harness/compare.h"
 #include "harness/harness.h"
+#include "harness/pixels.h"
 
 using namespace wok;
 
@@ -871,11 +872,7 @@ protected:
         gl_->endFrame();
     }
     // The colour at a point of the last frame (y from the bottom).
-    std::vector<int> pixel(int x, int y) {
-        auto px = gl_->readFrame();
-        const uint8_t* p = &px[(size_t(y) * 64 + x) * 4];
-        return {p[0], p[1], p[2], p[3]};
-    }
+    test::Rgba pixel(int x, int y) { return test::pixelAt(gl_->readFrame(), 64, x, y); }
 
     test::Harness h_;
     TempDir dir_;
@@ -908,14 +905,14 @@ TEST_F(GpuDecode, TheCpuCopyGoesAfterUploadUnlessKept) {
     blue->setVisible(false);
 
     frame(root.get());
-    EXPECT_EQ(pixel(10, 10), (std::vector<int>{250, 10, 10, 255}));
+    EXPECT_EQ(pixel(10, 10), (test::Rgba{250, 10, 10, 255}));
     EXPECT_TRUE(red->getTexture()->pixelsFreed());
     EXPECT_TRUE(red->getTexture()->image().rgba.empty());
     EXPECT_FALSE(red->getTexture()->isPlaceholder());
 
     blue->setVisible(true);
     frame(root.get());
-    EXPECT_EQ(pixel(10, 10), (std::vector<int>{10, 10, 250, 255}));
+    EXPECT_EQ(pixel(10, 10), (test::Rgba{10, 10, 250, 255}));
     EXPECT_FALSE(blue->getTexture()->pixelsFreed());
     EXPECT_EQ(blue->getTexture()->image().rgba.size(), size_t(64 * 64 * 4));
 
@@ -924,7 +921,7 @@ TEST_F(GpuDecode, TheCpuCopyGoesAfterUploadUnlessKept) {
     gl_.reset();
     gl_ = std::make_unique<GlRenderer>(64, 64, true);
     frame(root.get());
-    EXPECT_EQ(pixel(10, 10), (std::vector<int>{250, 10, 10, 255}));
+    EXPECT_EQ(pixel(10, 10), (test::Rgba{250, 10, 10, 255}));
 }
 
 // A picture that no quad of the frame shows (off the target, clear, hidden)
@@ -977,7 +974,7 @@ TEST_F(GpuDecode, ADecodeQueuedWhenTheWorkersChangeIsNotLeftBehind) {
         EXPECT_TRUE(s->getTexture()->pollLoading());  // nothing left to wait for
         s->setAnchorPoint({0, 0});
         frame(s.get());
-        EXPECT_EQ(pixel(10, 10), (std::vector<int>{250, 10, 10, 255}));
+        EXPECT_EQ(pixel(10, 10), (test::Rgba{250, 10, 10, 255}));
         EXPECT_FALSE(s->getTexture()->isPlaceholder());
     }
 }
@@ -1021,7 +1018,7 @@ TEST_F(GpuDecode, APictureLongHeldByTheCacheAloneLetsItsGpuCopyGo) {
     s->setTexture("red.png");  // asked for again: decoded again, drawn as before
     EXPECT_EQ(s->getTexture(), red);
     frame(s.get());
-    EXPECT_EQ(pixel(10, 10), (std::vector<int>{250, 10, 10, 255}));
+    EXPECT_EQ(pixel(10, 10), (test::Rgba{250, 10, 10, 255}));
     EXPECT_NE(red->backendHandle, 0u);
     EXPECT_FALSE(red->isPlaceholder());
     frames(2 * TextureCache::kUnheldFramesBeforeLettingGo);
@@ -1121,7 +1118,7 @@ TEST_F(GpuDecode, PrefetchedFirstFramePicturesAreUploadedAhead) {
     Ptr<Sprite> s = Sprite::createWithTexture(first);
     s->setAnchorPoint({0, 0});
     frame(s.get());
-    EXPECT_EQ(pixel(5, 5), (std::vector<int>{250, 10, 10, 255}));
+    EXPECT_EQ(pixel(5, 5), (test::Rgba{250, 10, 10, 255}));
 }
 
 // Emptying the cache keeps a picture an old sprite still holds known by name,

@@ -25,7 +25,7 @@ using fullplay::kFrame;
 using fullplay::kSlack;
 using fullplay::Vec2;
 
-class ChowMeinFullPlay : public ::testing::TestWithParam<wok::Size> {};
+class ChowMeinIndependentPlay : public ::testing::TestWithParam<wok::Size> {};
 
 // Where a timed move from `from` to `to`, started `delay` after t0 and
 // lasting `time`, stands `t` after t0.
@@ -34,16 +34,16 @@ Vec2 along(Vec2 from, Vec2 to, float delay, float time, double t) {
     return from + (to - from) * k;
 }
 
-TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTwiceAndBack) {
+TEST_P(ChowMeinIndependentPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTwiceAndBack) {
     test::Harness h(GetParam());
     Showmain* s = fullplay::enterFromPicker<Showmain>(h, 6);
     ASSERT_NE(s, nullptr);
-    const fullplay::Screen w(h.window());
+    const play::Frame w(h.window());
     const float m = w.m;
     // The first scene lifts its decoration points by 90 on the tablet widths,
     // the second scene its bowl points by 70 on the same widths.
-    auto D = [&](float x, float y) { return w.minMapped(x, y, 468, 90, {2048, 1024, 768, 1536}, {}); };
-    auto B = [&](float x, float y) { return w.minMapped(x, y, 550, 70, {768, 1024, 1536, 2048}, {}); };
+    auto D = [&](float x, float y) { return w.decorationLift90(x, y); };
+    auto B = [&](float x, float y) { return w.bowlLiftWidth(x, y); };
 
     // ================= the first scene: boiling =================
     {
@@ -61,11 +61,11 @@ TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingT
                    4.5f * (D(370, 280) - D(-500, 280)).length() / 1.5f * kFrame);
         EXPECT_NEAR(fullplay::windowPos(s->Stove).y, D(370, 280).y, 0.5f);
         const Vec2 stoveThen = fullplay::windowPos(s->Stove);
-        p.tapAt(fullplay::inParent(stoveThen, s->Stove->getContentSize(), m, {167, 50}));
+        p.tap(fullplay::inParent(stoveThen, s->Stove->getContentSize(), m, {167, 50}));
         EXPECT_EQ(p.step(), S::kPansIn) << "the knob of the sliding stove takes the tap";
         if (p.step() == S::kStoveKnob) {
             ASSERT_TRUE(p.open(S::kStoveKnob, 2.0f));
-            p.tapAt(fullplay::inParent(D(370, 280), s->Stove->getContentSize(), m, {167, 50}));
+            p.tap(fullplay::inParent(D(370, 280), s->Stove->getContentSize(), m, {167, 50}));
         }
         ASSERT_EQ(p.step(), S::kPansIn);
         EXPECT_TRUE(s->Stove_Flame->isVisible()) << "the flame burns";
@@ -116,16 +116,16 @@ TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingT
                4.5f * (B(568, 355) - B(-500, 355)).length() / 1.2f * kFrame);
     EXPECT_NEAR(fullplay::windowPos(t->Stove).y, B(568, 355).y, 0.5f);
     const Vec2 stoveThen = fullplay::windowPos(t->Stove);
-    p.tapAt(fullplay::inParent(stoveThen, t->Stove->getContentSize(), m, {169, 40}));
+    p.tap(fullplay::inParent(stoveThen, t->Stove->getContentSize(), m, {169, 40}));
     EXPECT_EQ(p.step(), M::kCloseUpKnob) << "the knob of the sliding stove takes the tap";
     if (p.step() == M::kStoveKnob) {
         ASSERT_TRUE(p.open(M::kStoveKnob, 1.7f));
-        p.tapAt(fullplay::inParent(B(568, 355), t->Stove->getContentSize(), m, {169, 40}));
+        p.tap(fullplay::inParent(B(568, 355), t->Stove->getContentSize(), m, {169, 40}));
     }
     ASSERT_TRUE(p.open(M::kCloseUpKnob, 0.0f));
     p.expectShown(t->Stove_Zoom_Knob, "close-up knob");
     p.expectAt(t->Stove_Zoom_Knob, B(568, 320), "close-up knob");
-    p.tapAt(B(568, 320));
+    p.tap(B(568, 320));
     EXPECT_EQ(p.step(), M::kBusy);
     ASSERT_TRUE(p.next(M::kOil, 2.0f));
     ASSERT_TRUE(p.open(M::kOil, 2.0f));  // the pan in 1 s, the bottle after 1 s in 1 s
@@ -207,6 +207,6 @@ TEST_P(ChowMeinFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingT
     p.backToPicker(6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ChowMeinFullPlay, ::testing::ValuesIn(fullplay::windows()), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, ChowMeinIndependentPlay, fullplay::windows(), recipe_play::sizeName);
 
 }  // namespace

@@ -7,28 +7,31 @@
 // touch comes back.
 #include <gtest/gtest.h>
 
-#include "play/fullplay_b.h"
+#include "play/fullplay.h"
 #include "scenes/friedrice/fried_rice.h"
 
 namespace {
 
-using fullplay_b::expectAt;
-using fullplay_b::Frame;
+using fullplay::expectAt;
+using play::Frame;
 using wok::Vec2;
 using Rice = FriedRice;
-using Play = fullplay_b::Play<Rice>;
+using Play = fullplay::Play<Rice>;
+
+// The fried rice's decoration points: lifted 90 on the four tablet widths.
+Vec2 decor(const Frame& f, float x, float y) { return f.decorationLift90(x, y); }
 
 constexpr int kFriedRicePage = 7;
 
 // Takes the object waiting at design `waits` and carries it toward the window point `to`.
 bool pickAndCarry(Play& p, int step, double opens, wok::Sprite* Rice::*item, Vec2 waits, int armed, Vec2 to) {
-    return p.takeAndCarry(step, opens, p.s->*item, p.f.decor(waits.x, waits.y), armed, to);
+    return p.takeAndCarry(step, opens, p.s->*item, decor(p.f, waits.x, waits.y), armed, to);
 }
 
 // Works with the tool waiting at design `waits` at the window point `to`; the moment of the first contact.
 double workWith(Play& p, int step, double opens, wok::Sprite* Rice::*tool, Vec2 waits, int armed, Vec2 to,
                 const std::function<bool()>& contact) {
-    return p.takeAndWork(step, opens, p.s->*tool, p.f.decor(waits.x, waits.y), armed, to, contact);
+    return p.takeAndWork(step, opens, p.s->*tool, decor(p.f, waits.x, waits.y), armed, to, contact);
 }
 
 // The counter, then three eggs, the whisk, salt, garam masala and the whisk again.
@@ -50,8 +53,8 @@ void beatTheEggs(Play& p) {
         {&Rice::boilRiceBowl, {568, 260}},         {&Rice::burgerScreen7IconItem3Bowl, {828, 260}},
         {&Rice::newNoodlesSoySouce, {999, 265}},
     };
-    for (const auto& c : counter) expectAt(s->*c.item, f.decor(c.home.x, c.home.y), "on the counter");
-    const Vec2 next = f.layout(1035, 320);
+    for (const auto& c : counter) expectAt(s->*c.item, decor(f, c.home.x, c.home.y), "on the counter");
+    const Vec2 next = f.G(1035, 320);
     ASSERT_TRUE(s->btNextScreen->isVisible());
     expectAt(s->btNextScreen, next, "the next button");
     const double cleared = p.now();
@@ -61,8 +64,8 @@ void beatTheEggs(Play& p) {
     // 2.8 s later the mixing bowl comes in, and the egg bowl after 1 s, for 1 s.
     ASSERT_TRUE(p.open(Rice::kEggs, 2.0, 4));
     EXPECT_NEAR(p.steps.lastTimeOf(Rice::kEggs) - cleared, 2.8, 0.1);
-    expectAt(s->manchurianFlourBowl1, f.decor(568, 320), "the mixing bowl");
-    const Vec2 eggs = f.decor(900, 320);
+    expectAt(s->manchurianFlourBowl1, decor(f, 568, 320), "the mixing bowl");
+    const Vec2 eggs = decor(f, 900, 320);
     for (int egg = 1; egg <= 3; ++egg) {
         expectAt(s->eggBowal1Bowl, eggs, "the egg bowl");
         const double cracked = p.now();
@@ -76,7 +79,7 @@ void beatTheEggs(Play& p) {
 
     // The whisk waits 0.8 s and comes in 1 s; beating starts at the first
     // contact and ends with its 4.9 s picture run.
-    const Vec2 bowl = f.decor(573, 330);  // the drop marker over the mixing bowl
+    const Vec2 bowl = decor(f, 573, 330);  // the drop marker over the mixing bowl
     const double beaten = workWith(p, Rice::kWhisk, 1.8, &Rice::burgerScreen3Stir, {950, 340}, Rice::kBeating,
                                    bowl + f.off(150, 65),
                                    [&] { return s->manchurianFlourBowl1->getTag() == 2; });
@@ -86,10 +89,10 @@ void beatTheEggs(Play& p) {
     // The shakers come in after 0.5 s for 1 s; their own box over the bowl shakes them.
     pickAndCarry(p, Rice::kSalt, 1.5, &Rice::salt, {885, 320}, Rice::kSaltShake, bowl);
     EXPECT_EQ(p.step(), Rice::kSaltIn);
-    expectAt(s->salt, f.decor(693, 523), "the salt shaking");
+    expectAt(s->salt, decor(f, 693, 523), "the salt shaking");
     pickAndCarry(p, Rice::kGaramMasala, 1.5, &Rice::pastaBowlChatMasala1, {885, 320}, Rice::kGaramMasalaShake, bowl);
     EXPECT_EQ(p.step(), Rice::kGaramMasalaIn);
-    expectAt(s->pastaBowlChatMasala1, f.decor(693, 523), "the garam masala shaking");
+    expectAt(s->pastaBowlChatMasala1, decor(f, 693, 523), "the garam masala shaking");
 
     // The whisk again; its second beating ends with the spices' 3.5 s fade.
     const double again = workWith(p, Rice::kWhiskAgain, 1.8, &Rice::burgerScreen3Stir, {950, 340}, Rice::kBeatingAgain,
@@ -110,11 +113,11 @@ constexpr Lighting kSecondLighting{Rice::kStoveKnobAgain, Rice::kKnobCloseUpAgai
 double lightTheStove(Play& p, const Lighting& steps, double opens) {
     const Frame& f = p.f;
     if (!p.open(steps.knob, opens, 6)) return -1;
-    const Vec2 stove = f.decor(518, 300);
+    const Vec2 stove = decor(f, 518, 300);
     expectAt(p.s->springStove, stove, "the stove");
-    p.tap(fullplay_b::childPoint(p.s->springStove, stove, f.m, {169, 40}));
+    p.tap(fullplay::inParent(stove, p.s->springStove->getContentSize(), f.m, {169, 40}));
     EXPECT_EQ(p.step(), steps.closeUp) << "the knob on the stove";
-    const Vec2 closeUp = f.decor(518, 320);
+    const Vec2 closeUp = decor(f, 518, 320);
     expectAt(p.s->springStoveBT1_2, closeUp, "the close-up knob");
     const double turned = p.now();
     p.tap(closeUp);
@@ -130,17 +133,17 @@ void fryTheOmelette(Play& p) {
     lightTheStove(p, kFirstLighting, 1.0);
     if (::testing::Test::HasFatalFailure()) return;
     // The knob turns 1.5 s, the flame 0.5 s later, the oil in 0.75 s.
-    const Vec2 pan = f.decor(555, 470), oilMarker = f.decor(575, 450);
+    const Vec2 pan = decor(f, 555, 470), oilMarker = decor(f, 575, 450);
     pickAndCarry(p, Rice::kPanAndOil, 1.5 + 0.5 + 0.75, &Rice::oil, {950, 320}, Rice::kOilPour,
                  oilMarker - f.off(0, 100));
     EXPECT_EQ(p.step(), Rice::kOilIn);
-    expectAt(s->panTavi, f.decor(416, 330), "the pan");
-    expectAt(s->oil, f.decor(667, 417), "the oil pouring");
+    expectAt(s->panTavi, decor(f, 416, 330), "the pan");
+    expectAt(s->oil, decor(f, 667, 417), "the oil pouring");
     // 3 s of oil; the mixing bowl waits 0.95 s and comes in 0.75 s.
     pickAndCarry(p, Rice::kPanAndOil, 0.95 + 0.75, &Rice::manchurianFlourBowl1, {950, 320}, Rice::kEggMixturePour,
                  pan + f.off(150, 0));
     EXPECT_EQ(p.step(), Rice::kEggMixtureIn);
-    expectAt(s->manchurianFlourBowl1, f.decor(693, 523), "the egg mixture pouring");
+    expectAt(s->manchurianFlourBowl1, decor(f, 693, 523), "the egg mixture pouring");
     // 3.1 s of pouring, 4 s of frying; the spatula comes in 0.8 s.
     ASSERT_TRUE(p.open(Rice::kOmeletteSpatula, 0.8, 10));
     EXPECT_NEAR(p.between(Rice::kEggMixtureIn, Rice::kOmeletteSpatula), 3.1 + 4, 0.1);
@@ -149,7 +152,7 @@ void fryTheOmelette(Play& p) {
         double next;  // until the spatula stands at its next place
     } taps[] = {{{715, 395}, 0.5 + 0.3}, {{325, 405}, 0.3 + 0.2}, {{365, 405}, 0}};
     for (const auto& t : taps) {
-        const Vec2 at = f.decor(t.at.x, t.at.y);
+        const Vec2 at = decor(f, t.at.x, t.at.y);
         expectAt(s->useTool1, at, "the spatula");
         const double tapped = p.now();
         p.tap(at);
@@ -168,19 +171,19 @@ void boilTheRice(Play& p) {
     ASSERT_TRUE(p.open(Rice::kWaterCup, 1.0, 10));
     EXPECT_NEAR(p.between(Rice::kOmeletteDone, Rice::kWaterCup), 2.1 + 4, 0.1);
     EXPECT_FALSE(s->loddigBg->isVisible());
-    expectAt(s->panTavi, f.decor(515, 315), "the water pan");
-    const Vec2 waterMarker = f.decor(590, 470);
+    expectAt(s->panTavi, decor(f, 515, 315), "the water pan");
+    const Vec2 waterMarker = decor(f, 590, 470);
     pickAndCarry(p, Rice::kWaterCup, 1.0, &Rice::cup2_0, {1000, 340}, Rice::kWaterPour, waterMarker - f.off(-30, 100));
     EXPECT_EQ(p.step(), Rice::kRiceBowl);
-    expectAt(s->cup2_0, f.decor(613, 535), "the cup pouring");
+    expectAt(s->cup2_0, decor(f, 613, 535), "the cup pouring");
     // 3.15 s of water, then the rice bowl comes in 1 s.
     pickAndCarry(p, Rice::kRiceBowl, 3.15 + 1.0, &Rice::boilRiceBowl, {1000, 340}, Rice::kRiceTip,
                  waterMarker - f.off(-80, 60));
     EXPECT_EQ(p.step(), Rice::kRiceSpatula);
-    expectAt(s->boilRiceBowl, f.decor(667, 500), "the rice bowl tipped");
+    expectAt(s->boilRiceBowl, decor(f, 667, 500), "the rice bowl tipped");
     // 3 s of rice; the spatula comes in 0.8 s and mixes for 3.5 s from its first contact.
     const double mixed = workWith(p, Rice::kRiceSpatula, 3.0 + 0.8, &Rice::useTool1, {995, 300}, Rice::kRiceMixing,
-                                  f.decor(520, 320) + f.off(90, 70), [&] { return s->useTool1->getTag() == 2; });
+                                  decor(f, 520, 320) + f.off(90, 70), [&] { return s->useTool1->getTag() == 2; });
     ASSERT_TRUE(p.steps.reach(Rice::kCutMeat, 6));
     EXPECT_NEAR(p.steps.lastTimeOf(Rice::kCutMeat) - mixed, 3.5, 0.1);
 }
@@ -191,7 +194,7 @@ void chop(Play& p) {
     const Frame& f = p.f;
     // The board comes after 1 s in 0.8 s, the knife after 1.8 s in 0.8 s.
     ASSERT_TRUE(p.open(Rice::kCutMeat, 1.8 + 0.8, 6));
-    expectAt(s->rollingBord, f.decor(568, 300), "the board");
+    expectAt(s->rollingBord, decor(f, 568, 300), "the board");
     const struct {
         int step;
         double opens;
@@ -208,11 +211,11 @@ void chop(Play& p) {
     for (const auto& row : rows) {
         SCOPED_TRACE("chopping step " + std::to_string(row.step));
         ASSERT_TRUE(p.open(row.step, row.opens, 6));
-        if (row.step == Rice::kCutOnion) expectAt(s->onionRice[1], f.decor(548, 330), "the onion on the board");
-        if (row.step == Rice::kCutOmelette) expectAt(s->omletTukda[1], f.decor(568, 330), "the omelette on the board");
+        if (row.step == Rice::kCutOnion) expectAt(s->onionRice[1], decor(f, 548, 330), "the onion on the board");
+        if (row.step == Rice::kCutOmelette) expectAt(s->omletTukda[1], decor(f, 568, 330), "the omelette on the board");
         Vec2 knife = row.first;
         for (Vec2 rest : row.rests) {
-            const Vec2 at = f.decor(knife.x, knife.y);
+            const Vec2 at = decor(f, knife.x, knife.y);
             expectAt(s->cuttingKnif1, at, "the knife");
             const double struck = p.now();
             p.tap(at);
@@ -232,11 +235,11 @@ void stirFry(Play& p) {
     // The stove comes back in 1 s.
     lightTheStove(p, kSecondLighting, 1.0);
     if (::testing::Test::HasFatalFailure()) return;
-    const Vec2 pan = f.decor(555, 470), oilMarker = f.decor(575, 450);
+    const Vec2 pan = decor(f, 555, 470), oilMarker = decor(f, 575, 450);
     pickAndCarry(p, Rice::kOilAgain, 1.5 + 0.5 + 0.75, &Rice::oil, {950, 320}, Rice::kOilPourAgain,
                  oilMarker - f.off(0, 100));
     EXPECT_EQ(p.step(), Rice::kOilInAgain);
-    expectAt(s->panTavi, f.decor(515, 315), "the empty pan");
+    expectAt(s->panTavi, decor(f, 515, 315), "the empty pan");
     // 3 s of oil; each bowl waits 0.95 s and comes in 0.75 s, and once tipped
     // calls the next 1.35 s on.
     const struct {
@@ -258,26 +261,26 @@ void stirFry(Play& p) {
     for (const auto& b : bowls) {
         pickAndCarry(p, b.step, b.opens, b.item, {950, 320}, b.armed, pan + f.off(100, 10));
         EXPECT_EQ(p.step(), b.next);
-        expectAt(s->*b.bowl, f.decor(695, 505), "the bowl tipped");
+        expectAt(s->*b.bowl, decor(f, 695, 505), "the bowl tipped");
     }
     // The soy sauce bottle comes in like a bowl and pours 1.75 s; the spatula
     // comes in 0.75 s and mixes 7 s from its first contact.
     pickAndCarry(p, Rice::kSoySauce, 1.7, &Rice::newNoodlesSoySouce, {950, 320}, Rice::kSoySaucePour,
                  pan - f.off(-30, 100));
     EXPECT_EQ(p.step(), Rice::kSoySauceIn);
-    expectAt(s->newNoodlesSoySouce, f.decor(695, 400), "the soy sauce pouring");
+    expectAt(s->newNoodlesSoySouce, decor(f, 695, 400), "the soy sauce pouring");
     const double mixed = workWith(p, Rice::kSpatula, 0.75, &Rice::useTool1, {950, 320}, Rice::kMixing,
-                                  f.decor(520, 320) + f.off(90, 70),
+                                  decor(f, 520, 320) + f.off(90, 70),
                                   [&] { return s->useTool1->getTag() == 2; });
     ASSERT_TRUE(p.steps.reach(Rice::kRestOfRice, 9));
     EXPECT_NEAR(p.steps.lastTimeOf(Rice::kRestOfRice) - mixed, 7.0, 0.1);
     // The rest of the rice; the spatula once more, 7 s to the dish.
     pickAndCarry(p, Rice::kRestOfRice, 1.7, &Rice::boilRiceBowl, {950, 320}, Rice::kRestOfRiceTip,
-                 f.decor(575, 450) + f.off(100, 10));
+                 decor(f, 575, 450) + f.off(100, 10));
     EXPECT_EQ(p.step(), Rice::kRestOfRiceIn);
     const size_t interstitials = p.h.countHostCalls("IntertialCall");
     const double last = workWith(p, Rice::kLastSpatula, 0.75, &Rice::useTool1, {950, 320}, Rice::kLastMixing,
-                                 f.decor(520, 320) + f.off(90, 70),
+                                 decor(f, 520, 320) + f.off(90, 70),
                                  [&] { return s->useTool1->getTag() == 2; });
     ASSERT_TRUE(p.steps.reach(Rice::kEating, 9));
     EXPECT_NEAR(p.steps.lastTimeOf(Rice::kEating) - last, 7.0, 0.1);
@@ -296,28 +299,28 @@ void eat(Play& p, double opens) {
     Rice* s = p.s;
     const Frame& f = p.f;
     ASSERT_TRUE(p.open(Rice::kEating, opens, 10));
-    const Vec2 dish = f.decor(568, 320);
+    const Vec2 dish = decor(f, 568, 320);
     expectAt(s->finalDishRice_2, dish, "the rice on the dish");
-    expectAt(s->showmainDish, f.decor(578, 325), "the dish");
+    expectAt(s->showmainDish, decor(f, 578, 325), "the dish");
     std::vector<Vec2> spots;
-    for (const auto& c : kCounted) spots.push_back(f.decor(c.at.x, c.at.y));
-    fullplay_b::biteEverySpot(p, s->finalDishRice_2, dish, f.m, spots,
+    for (const auto& c : kCounted) spots.push_back(decor(f, c.at.x, c.at.y));
+    p.biteEverySpot(s->finalDishRice_2, dish, f.m, spots,
                               [s](int i) { return s->eat[kCounted[i].marker]; });
     ASSERT_EQ(p.step(), Rice::kEaten) << "the dish is eaten";
     ASSERT_TRUE(p.open(Rice::kEaten, 1.7));
 }
 
-class FriedRicePlayedByTouch : public ::testing::TestWithParam<wok::Size> {};
+class FriedRiceIndependentPlay : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(FriedRicePlayedByTouch, FromThePickerToEatingAgainAndBack) {
+TEST_P(FriedRiceIndependentPlay, FromThePickerToEatingAgainAndBack) {
     test::Harness h(GetParam());
     // The dish comes after 4 s of cover and 3.4 s of the "Tap to Eat..."
     // pop-up; eaten again, it answers at once. Only the second cover asks for
     // an interstitial; the menu is opened to go back.
-    fullplay_b::playCourse<Rice>(h, {kFriedRicePage, {beatTheEggs, fryTheOmelette, boilTheRice, chop, stirFry}, eat,
+    fullplay::playCourse<Rice>(h, {kFriedRicePage, {beatTheEggs, fryTheOmelette, boilTheRice, chop, stirFry}, eat,
                                      4 + 3.4, 0, {568, 350}, Rice::kEating, 1, false});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FriedRicePlayedByTouch, fullplay_b::windows(), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, FriedRiceIndependentPlay, fullplay::windows(), recipe_play::sizeName);
 
 }  // namespace

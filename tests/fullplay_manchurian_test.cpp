@@ -19,16 +19,16 @@ namespace {
 using fullplay::Vec2;
 using M = Manchurian;
 
-class ManchurianFullPlay : public ::testing::TestWithParam<wok::Size> {};
+class ManchurianIndependentPlay : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToThePicker) {
+TEST_P(ManchurianIndependentPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToThePicker) {
     test::Harness h(GetParam());
     Manchurian* s = fullplay::enterFromPicker<Manchurian>(h, 3);
     ASSERT_NE(s, nullptr);
     fullplay::Play<Manchurian> p(h, s);
-    const fullplay::Screen& w = p.scr;
+    const play::Frame& w = p.f;
     const float m = w.m;
-    auto D = [&](float x, float y) { return w.minMapped(x, y, 468, 55, {2048, 1024, 768, 1536}, {}); };
+    auto D = [&](float x, float y) { return w.decorationLift55(x, y); };
     auto G = [&](float x, float y) { return w.G(x, y); };
     const float X = 1700;  // parked right of the screen
 
@@ -45,7 +45,7 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     p.expectAt(s->schezwanSauceBowl, D(130, 400), "Schezwan sauce on the table (at the hari mirch's home)");
     p.expectAt(s->refinedFlourBowl, D(797, 210), "refined flour on the table");
     p.expectAt(s->oilBottle, D(997, 310), "oil bottle on the table");
-    p.tapAt(D(1095, 360));
+    p.tap(D(1095, 360));
     EXPECT_EQ(p.step(), M::kOverviewLeaves);
     ASSERT_TRUE(p.next(M::kCarrotBowl, 2.0f));
 
@@ -119,7 +119,7 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
         p.expectAt(ball, D(600, 365), "dough ball at the rolling place");
         for (int tap = 0; tap < 4; ++tap) {
             ASSERT_TRUE(p.ready(tap == 0 ? 0.0f : 0.5f));  // each tap turns the ball 0.5 s with touch off
-            p.tapAt(D(600, 365));
+            p.tap(D(600, 365));
         }
         ASSERT_EQ(p.step(), steps.toDish);
         ASSERT_TRUE(p.ready(0.5f));
@@ -141,7 +141,7 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     ASSERT_TRUE(p.open(M::kFryKnob, 5.0f));
     EXPECT_FALSE(s->loadingBackground->isVisible());
     p.expectAt(s->stove, D(568, 270), "stove");
-    p.tapAt(fullplay::inParent(D(568, 270), s->stove->getContentSize(), m, {169, 40}));
+    p.tap(fullplay::inParent(D(568, 270), s->stove->getContentSize(), m, {169, 40}));
     EXPECT_EQ(p.step(), M::kFryPanComing) << "the stove knob switches the stove on";
     ASSERT_TRUE(p.next(M::kFryOil, 1.8f));
     ASSERT_TRUE(p.open(M::kFryOil, 0.0f));
@@ -219,12 +219,12 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     // --- the gravy: the stove close-up, oil, vegetables, sauces, pepper, salt
     ASSERT_TRUE(p.open(M::kGravyKnob, 4.7f));  // the gravy pop-up, then 0.5 s
     p.expectAt(s->stove, D(568, 355), "gravy stove");
-    p.tapAt(fullplay::inParent(D(568, 355), s->stove->getContentSize(), m, {169, 40}));
+    p.tap(fullplay::inParent(D(568, 355), s->stove->getContentSize(), m, {169, 40}));
     EXPECT_EQ(p.step(), M::kCloseUpKnob) << "the stove knob opens the close-up";
     ASSERT_TRUE(p.open(M::kCloseUpKnob, 0.0f));
     p.expectShown(s->stoveCloseUp, "stove close-up");
     p.expectAt(s->closeUpKnob, D(568, 320), "close-up knob");
-    p.tapAt(D(568, 320));
+    p.tap(D(568, 320));
     EXPECT_EQ(p.step(), M::kGravyStoveLit);
     ASSERT_TRUE(p.next(M::kGravyOil, 3.8f));  // the knob turns 1.5 s, 0.5 s, then the bottle comes in 1.8 s
     ASSERT_TRUE(p.open(M::kGravyOil, 0.0f));
@@ -306,12 +306,12 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     // --- serving
     ASSERT_TRUE(p.open(M::kFriedBallDish, 0.9f));
     p.expectAt(s->friedBallDish, D(180, 315), "dish of fried balls");
-    p.tapAt(D(180, 315));
+    p.tap(D(180, 315));
     EXPECT_EQ(p.step(), M::kServe);
     ASSERT_TRUE(p.open(M::kServe, 6.15f));  // the balls tip in; the serving bowl comes 5.35 s + 0.8 s later
     p.expectAt(s->finalBowl, D(925, 260), "serving bowl");
     p.expectAt(s->fryPan, D(486, 359), "pan to serve from");
-    p.tapAt(D(486, 359));
+    p.tap(D(486, 359));
     EXPECT_FALSE(p.touchOn()) << "serving runs with touch off";
     // 4.1 s to the cover, 5 s of cover, the eating pop-up 4.2 s
     ASSERT_TRUE(p.ready(13.3f));
@@ -350,7 +350,7 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
             }
             for (Vec2 t : tries) {
                 if (s->eatSpotN(k)->getTag() != 1 || p.step() != M::kServe) break;
-                p.tapAt(t);
+                p.tap(t);
                 ++bites;
             }
             EXPECT_NE(s->eatSpotN(k)->getTag(), 1) << "spot " << k << " could not be eaten";
@@ -372,7 +372,7 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     p.expectAt(s->likeButton, G(55, 310), "like button");
     p.expectAt(s->shareButton, G(55, 220), "share button");
     EXPECT_FALSE(s->captureTexture->isVisible());
-    p.tapAt(G(568, 350));
+    p.tap(G(568, 350));
     EXPECT_EQ(p.step(), M::kServe) << "eat again";
     eatAgain.bottoms.clear();
     p.expectShown(s->captureTexture, "the dish again");
@@ -389,7 +389,7 @@ TEST_P(ManchurianFullPlay, FromThePickerEveryStepByTouchToEatingTwiceAndBackToTh
     p.backToPicker(3, true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ManchurianFullPlay, ::testing::ValuesIn(fullplay::windows()),
+INSTANTIATE_TEST_SUITE_P(Windows, ManchurianIndependentPlay, fullplay::windows(),
                          recipe_play::sizeName);
 
 }  // namespace

@@ -21,18 +21,18 @@ namespace {
 using fullplay::kSlack;
 using fullplay::Vec2;
 
-class NoodlesFullPlay : public ::testing::TestWithParam<wok::Size> {};
+class NoodlesIndependentPlay : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTwiceAndBack) {
+TEST_P(NoodlesIndependentPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTwiceAndBack) {
     test::Harness h(GetParam());
     Noodles* s = fullplay::enterFromPicker<Noodles>(h, 2);
     ASSERT_NE(s, nullptr);
-    const fullplay::Screen w(h.window());
+    const play::Frame w(h.window());
     const float m = w.m;
     // The first scene lifts its decoration points by 90 on the tablet widths.
-    auto D = [&](float x, float y) { return w.minMapped(x, y, 468, 90, {2048, 1024, 768, 1536}, {}); };
+    auto D = [&](float x, float y) { return w.decorationLift90(x, y); };
     // The second scene's bowl points lift by 70 on the same widths.
-    auto B = [&](float x, float y) { return w.minMapped(x, y, 550, 70, {1536, 768, 1024, 2048}, {}); };
+    auto B = [&](float x, float y) { return w.bowlLiftWidth(x, y); };
 
     // ================= the first scene: dough, machine, boiling =================
     {
@@ -73,7 +73,7 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
         ASSERT_TRUE(p.next(F::kEggTap, 4.3f));
         ASSERT_TRUE(p.open(F::kEggTap, 0.8f));
         p.expectAt(s->eggBox, D(930, 355), "egg box");
-        p.tapAt(D(930, 355));
+        p.tap(D(930, 355));
         EXPECT_EQ(p.step(), F::kCupTap) << "the egg cracks";
         ASSERT_TRUE(p.ready(3.6f));  // 2.5 s of egg, then the cup comes in 1.1 s
         ASSERT_TRUE(p.carry(F::kCupTap, 0.0f, s->waterCupBack, D(930, 355), p.probeOn(D(456, 517), 0, 80),
@@ -97,15 +97,15 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
         ASSERT_TRUE(p.open(F::kDoughOut, 0.0f));
         p.expectAt(s->doughBowl, D(180, 330), "dough bowl set aside");
         p.expectAt(s->machineFront, D(860, 280), "noodle machine");
-        p.tapAt(fullplay::inParent(D(180, 330), s->doughBowl->getContentSize(), 0.85f * m, {242, 232}));
+        p.tap(fullplay::inParent(D(180, 330), s->doughBowl->getContentSize(), 0.85f * m, {242, 232}));
         ASSERT_EQ(p.step(), F::kBall) << "the dough comes out of the bowl";
         p.expectAt(s->doughMix, D(180, 330), "dough ball");
         for (int press : {F::kBall, F::kPressedOnce, F::kPressedTwice, F::kPressedThrice}) {
             ASSERT_TRUE(p.open(press, 0.0f));
-            p.tapAt(D(180, 330));
+            p.tap(D(180, 330));
         }
         ASSERT_TRUE(p.open(F::kMachineButton, 0.0f));
-        p.tapAt(fullplay::inParent(D(860, 280), s->machineFront->getContentSize(), m, {128, 70}));
+        p.tap(fullplay::inParent(D(860, 280), s->machineFront->getContentSize(), m, {128, 70}));
         EXPECT_EQ(p.step(), F::kDoughTap) << "the machine starts";
         ASSERT_TRUE(p.carry(F::kDoughTap, 0.0f, s->doughMix, D(180, 330), p.probeOn(D(850, 415), 0, -60),
                             F::kDoughIn, "dough into the machine"));
@@ -115,7 +115,7 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
         // --- boiling
         ASSERT_TRUE(p.open(F::kStoveKnob, 1.1f));
         p.expectAt(s->stove, D(370, 280), "stove");
-        p.tapAt(fullplay::inParent(D(370, 280), s->stove->getContentSize(), m, {167, 50}));
+        p.tap(fullplay::inParent(D(370, 280), s->stove->getContentSize(), m, {167, 50}));
         EXPECT_EQ(p.step(), F::kPotIn) << "the stove lights";
         ASSERT_TRUE(p.next(F::kPotCupTap, 2.0f));
         ASSERT_TRUE(p.open(F::kPotCupTap, 0.8f));
@@ -159,11 +159,11 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
     EXPECT_EQ(h.countHostCalls("IntertialCall"), interstitialsBefore + 1)
         << "the second scene's cover asks for one interstitial";
     p.expectAt(t->stove, B(568, 355), "stove");
-    p.tapAt(fullplay::inParent(B(568, 355), t->stove->getContentSize(), m, {169, 40}));
+    p.tap(fullplay::inParent(B(568, 355), t->stove->getContentSize(), m, {169, 40}));
     EXPECT_EQ(p.step(), N::kCloseUpKnob) << "the knob opens the close-up";
     ASSERT_TRUE(p.open(N::kCloseUpKnob, 0.0f));
     p.expectAt(t->closeUpKnob, B(568, 320), "close-up knob");
-    p.tapAt(B(568, 320));
+    p.tap(B(568, 320));
     EXPECT_EQ(p.step(), N::kBusy);
     ASSERT_TRUE(p.next(N::kOil, 2.0f));
     ASSERT_TRUE(p.open(N::kOil, 0.9f));
@@ -244,6 +244,6 @@ TEST_P(NoodlesFullPlay, FromThePickerThroughBothScenesEveryStepByTouchToEatingTw
     p.backToPicker(2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, NoodlesFullPlay, ::testing::ValuesIn(fullplay::windows()), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, NoodlesIndependentPlay, fullplay::windows(), recipe_play::sizeName);
 
 }  // namespace

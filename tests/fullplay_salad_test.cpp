@@ -8,22 +8,25 @@
 // answers at once, else when its object has arrived or touch comes back.
 #include <gtest/gtest.h>
 
-#include "play/fullplay_b.h"
+#include "play/fullplay.h"
 #include "scenes/salad/fried_salad.h"
 
 namespace {
 
-using fullplay_b::expectAt;
-using fullplay_b::Frame;
+using fullplay::expectAt;
+using play::Frame;
 using wok::Vec2;
 using Salad = FriedSalad;
-using Play = fullplay_b::Play<Salad>;
+using Play = fullplay::Play<Salad>;
+
+// The salad's cutting points: centred, lifted 100 on windows 768 or 1536 wide or high.
+Vec2 cutting(const Frame& f, float x, float y) { return f.cuttingLift100(x, y); }
 
 constexpr int kSaladPage = 5;
 
 // Takes the object waiting at design `waits` and carries it toward the window point `to`.
 bool pickAndCarry(Play& p, int step, double opens, wok::Sprite* Salad::*item, Vec2 waits, int armed, Vec2 to) {
-    return p.takeAndCarry(step, opens, p.s->*item, p.f.cutting(waits.x, waits.y), armed, to);
+    return p.takeAndCarry(step, opens, p.s->*item, cutting(p.f, waits.x, waits.y), armed, to);
 }
 
 // The counter, the chilli oil, and the three ingredients taken by the spoonful.
@@ -43,8 +46,8 @@ void startTheDressing(Play& p) {
         {&Salad::choppedCilantroBowl, {828, 360}}, {&Salad::riceVinegarBowl, {308, 200}},
         {&Salad::chuiliOilBowl, {568, 200}},       {&Salad::sesameOilBowl, {828, 200}},
     };
-    for (const auto& item : shelves) expectAt(s->*item.item, f.cutting(item.shelf.x, item.shelf.y), "on the shelf");
-    const Vec2 next = f.cutting(1095, 135);
+    for (const auto& item : shelves) expectAt(s->*item.item, cutting(f, item.shelf.x, item.shelf.y), "on the shelf");
+    const Vec2 next = cutting(f, 1095, 135);
     ASSERT_TRUE(s->btNextScreen->isVisible());
     expectAt(s->btNextScreen, next, "the next button");
     const double cleared = p.now();
@@ -54,12 +57,12 @@ void startTheDressing(Play& p) {
     // 2.8 s later the pan comes in (1 s) and the chilli oil after 1 s, for 1 s.
     ASSERT_TRUE(p.open(Salad::kChilliOil, 2.0, 4));
     EXPECT_NEAR(p.steps.lastTimeOf(Salad::kChilliOil) - cleared, 2.8, 0.1);
-    expectAt(s->pan, f.cutting(568, 320), "the pan");
-    const Vec2 pan = f.cutting(555, 470);  // the pan target, where each hint puts it
+    expectAt(s->pan, cutting(f, 568, 320), "the pan");
+    const Vec2 pan = cutting(f, 555, 470);  // the pan target, where each hint puts it
     pickAndCarry(p, Salad::kChilliOil, 2.0, &Salad::chuiliOilBowl, {950, 320}, Salad::kChilliOilPour,
                  pan - f.off(0, 140));
     EXPECT_EQ(p.step(), Salad::kVinegarSpoon);
-    expectAt(s->chuiliOilBowl, f.cutting(747, 400), "the chilli oil pouring");
+    expectAt(s->chuiliOilBowl, cutting(f, 747, 400), "the chilli oil pouring");
 
     // Each ingredient: its bowl comes in to (900, 320) and the spoon, 1.3 s
     // after the last pour ended (2.1 s), slides back 1 s; two dips into the
@@ -75,13 +78,13 @@ void startTheDressing(Play& p) {
          &Salad::sesameOilBowl},
         {Salad::kSeedsSpoon, Salad::kSeedsDip, Salad::kSeedsPour, Salad::kMandarin, &Salad::toastedSesameSeedsBowl},
     };
-    const Vec2 bowlTarget = f.cutting(897, 327), spoonDipped = f.cutting(985, 370), spoonPoured = f.cutting(677, 453);
+    const Vec2 bowlTarget = cutting(f, 897, 327), spoonDipped = cutting(f, 985, 370), spoonPoured = cutting(f, 677, 453);
     for (const auto& sp : spoonfuls) {
         SCOPED_TRACE("spoonfuls from step " + std::to_string(sp.tapStep));
         const int dip = sp.dip, pour = sp.pour;
         ASSERT_TRUE(p.open(sp.tapStep, 2.1 + 1.3 + 1.0, 8));
-        expectAt(s->*sp.bowl, f.cutting(900, 320), "the bowl beside the pan");
-        Vec2 spoon = f.cutting(975, 202);
+        expectAt(s->*sp.bowl, cutting(f, 900, 320), "the bowl beside the pan");
+        Vec2 spoon = cutting(f, 975, 202);
         expectAt(s->spoon1, spoon, "the spoon");
         p.down(spoon);
         ASSERT_EQ(p.step(), dip) << "the tap takes the spoon";
@@ -109,30 +112,30 @@ void startTheDressing(Play& p) {
 void finishTheDressing(Play& p) {
     Salad* s = p.s;
     const Frame& f = p.f;
-    const Vec2 pan = f.cutting(555, 470);
+    const Vec2 pan = cutting(f, 555, 470);
     // The mandarin bowl, after the seeds' 2.1 s pour, waits 1 s and comes in 1 s.
     pickAndCarry(p, Salad::kMandarin, 2.1 + 1.0 + 1.0, &Salad::mandarinOrangeBowl, {900, 320}, Salad::kMandarinTip,
                  pan + f.off(80, -60));
     EXPECT_EQ(p.step(), Salad::kSoySauce);
-    expectAt(s->mandarinOrangeBowl, f.cutting(667, 500), "the mandarin tipped");
+    expectAt(s->mandarinOrangeBowl, cutting(f, 667, 500), "the mandarin tipped");
     // 3 s of fountain; the bottle waits 0.95 s and comes in 0.75 s.
     pickAndCarry(p, Salad::kSoySauce, 3 + 0.95 + 0.75, &Salad::newNoodlesSoySouce, {950, 320}, Salad::kSoySaucePour,
                  pan + f.off(30, -100));
     EXPECT_EQ(p.step(), Salad::kSugar);
-    expectAt(s->newNoodlesSoySouce, f.cutting(715, 391), "the soy sauce pouring");
+    expectAt(s->newNoodlesSoySouce, cutting(f, 715, 391), "the soy sauce pouring");
     // The bottle pours 1.75 s; the sugar comes in 1 s; its own box over the pan shakes it.
     pickAndCarry(p, Salad::kSugar, 1.75 + 1.0, &Salad::bottleSuger, {900, 320}, Salad::kSugarShake, pan);
     EXPECT_EQ(p.step(), Salad::kCilantro);
-    expectAt(s->bottleSuger, f.cutting(693, 523), "the sugar shaking");
+    expectAt(s->bottleSuger, cutting(f, 693, 523), "the sugar shaking");
     // 2.85 s of sugar; the cilantro waits 1 s and comes in 1 s.
     pickAndCarry(p, Salad::kCilantro, 0.65 + 2.2 + 1.0 + 1.0, &Salad::choppedCilantroBowl, {900, 320},
                  Salad::kCilantroTip, pan + f.off(100, 10));
     EXPECT_EQ(p.step(), Salad::kStirrer);
-    expectAt(s->choppedCilantroBowl, f.cutting(695, 505), "the cilantro tipped");
+    expectAt(s->choppedCilantroBowl, cutting(f, 695, 505), "the cilantro tipped");
     // 1.35 s of tipping; the stirrer waits 0.8 s and comes in 1 s; the dressing
     // turns for 7.5 s from the first contact; 4 s of cover bring the cabbage.
-    const double stirred = p.takeAndWork(Salad::kStirrer, 1.35 + 0.8 + 1.0, s->burgerScreen3Stir, f.cutting(950, 340),
-                                         Salad::kStirring, f.cutting(520, 320) + f.off(150, 65),
+    const double stirred = p.takeAndWork(Salad::kStirrer, 1.35 + 0.8 + 1.0, s->burgerScreen3Stir, cutting(f, 950, 340),
+                                         Salad::kStirring, cutting(f, 520, 320) + f.off(150, 65),
                                          [&] { return s->pan->getTag() == 2; });
     ASSERT_TRUE(p.steps.reach(Salad::kFirstCover, 9));
     EXPECT_NEAR(p.steps.lastTimeOf(Salad::kFirstCover) - stirred, 7.5, 0.1);
@@ -146,7 +149,7 @@ void finishTheDressing(Play& p) {
 void makeTheSalad(Play& p) {
     Salad* s = p.s;
     const Frame& f = p.f;
-    const Vec2 pan = f.cutting(555, 470), tipped = f.cutting(695, 505);
+    const Vec2 pan = cutting(f, 555, 470), tipped = cutting(f, 695, 505);
     const struct {
         int step;
         double opens;  // the bowl's wait and 0.75 s slide (and the pour before it)
@@ -168,7 +171,7 @@ void makeTheSalad(Play& p) {
     // The spice shaker waits 0.5 s and comes in 1 s; its own box over the pan shakes it.
     pickAndCarry(p, Salad::kSpice, 0.5 + 1.0, &Salad::pastaBowlChatMasala1, {885, 320}, Salad::kSpiceShake, pan);
     EXPECT_EQ(p.step(), Salad::kSpiceIn);
-    expectAt(s->pastaBowlChatMasala1, f.cutting(693, 523), "the spice shaking");
+    expectAt(s->pastaBowlChatMasala1, cutting(f, 693, 523), "the spice shaking");
     // 2.7 s of spice; the mandarin bowl again, in 0.75 s.
     pickAndCarry(p, Salad::kMandarinAgain, 0.75, &Salad::mandarinOrangeBowl, {950, 320}, Salad::kMandarinAgainTip,
                  pan + f.off(80, -60));
@@ -185,8 +188,8 @@ void makeTheSalad(Play& p) {
     // The tool comes in 0.8 s and mixes 11 s from its first contact; the
     // second cover asks for an interstitial as it rises.
     const size_t interstitials = p.h.countHostCalls("IntertialCall");
-    const double mixed = p.takeAndWork(Salad::kMixingTool, 0.8, s->useTool1, f.cutting(915, 395), Salad::kMixing,
-                                       f.cutting(530, 320) + f.off(90, 70), [&] { return s->useTool1->getTag() == 2; });
+    const double mixed = p.takeAndWork(Salad::kMixingTool, 0.8, s->useTool1, cutting(f, 915, 395), Salad::kMixing,
+                                       cutting(f, 530, 320) + f.off(90, 70), [&] { return s->useTool1->getTag() == 2; });
     ASSERT_TRUE(p.steps.reach(Salad::kEating, 13));
     EXPECT_NEAR(p.steps.lastTimeOf(Salad::kEating) - mixed, 11.0, 0.1);
     EXPECT_EQ(p.h.countHostCalls("IntertialCall"), interstitials + 1) << "the second cover asks for an interstitial";
@@ -204,28 +207,28 @@ void eat(Play& p, double opens) {
     Salad* s = p.s;
     const Frame& f = p.f;
     ASSERT_TRUE(p.open(Salad::kEating, opens, 10));
-    const Vec2 dish = f.cutting(568, 320);
+    const Vec2 dish = cutting(f, 568, 320);
     expectAt(s->finalSaladDish_2, dish, "the salad on the dish");
-    expectAt(s->showmainDish, f.cutting(578, 325), "the dish");
+    expectAt(s->showmainDish, cutting(f, 578, 325), "the dish");
     std::vector<Vec2> spots;
-    for (const auto& c : kCounted) spots.push_back(f.cutting(c.at.x, c.at.y));
-    fullplay_b::biteEverySpot(p, s->finalSaladDish_2, dish, 0.9f * f.m, spots,
+    for (const auto& c : kCounted) spots.push_back(cutting(f, c.at.x, c.at.y));
+    p.biteEverySpot(s->finalSaladDish_2, dish, 0.9f * f.m, spots,
                               [s](int i) { return s->eat[kCounted[i].marker]; });
     ASSERT_EQ(p.step(), Salad::kEaten) << "the dish is eaten";
     ASSERT_TRUE(p.open(Salad::kEaten, 1.7));
 }
 
-class SaladPlayedByTouch : public ::testing::TestWithParam<wok::Size> {};
+class FriedSaladIndependentPlay : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(SaladPlayedByTouch, FromThePickerToEatingAgainAndBack) {
+TEST_P(FriedSaladIndependentPlay, FromThePickerToEatingAgainAndBack) {
     test::Harness h(GetParam());
     // The dish comes after 4 s of cover and 3.4 s of the "Tap to Eat..."
     // pop-up; eaten again, it answers at once. Only the second cover asks for
     // an interstitial; the menu is opened to go back.
-    fullplay_b::playCourse<Salad>(h, {kSaladPage, {startTheDressing, finishTheDressing, makeTheSalad}, eat, 4 + 3.4, 0,
+    fullplay::playCourse<Salad>(h, {kSaladPage, {startTheDressing, finishTheDressing, makeTheSalad}, eat, 4 + 3.4, 0,
                                       {568, 350}, Salad::kEating, 1, false});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SaladPlayedByTouch, fullplay_b::windows(), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, FriedSaladIndependentPlay, fullplay::windows(), recipe_play::sizeName);
 
 }  // namespace

@@ -19,17 +19,17 @@ namespace {
 using fullplay::kSlack;
 using fullplay::Vec2;
 
-class SoupFullPlay : public ::testing::TestWithParam<wok::Size> {};
+class SoupIndependentPlay : public ::testing::TestWithParam<wok::Size> {};
 
-TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePicker) {
+TEST_P(SoupIndependentPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePicker) {
     test::Harness h(GetParam());
     SoupScene* s = fullplay::enterFromPicker<SoupScene>(h, 4);
     ASSERT_NE(s, nullptr);
     fullplay::Play<SoupScene> p(h, s);
-    const fullplay::Screen& w = p.scr;
+    const play::Frame& w = p.f;
     const float m = w.m;
     // The soup's bowl points lift on 1024- and 2048-wide windows and on 768- and 1536-high ones.
-    auto B = [&](float x, float y) { return w.minMapped(x, y, 550, 70, {1024, 2048}, {768, 1536}); };
+    auto B = [&](float x, float y) { return w.bowlLiftWidthOrHeight(x, y); };
     auto A = [&](float x, float y) { return w.G(x, y); };
 
 
@@ -49,7 +49,7 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
     p.expectAt(s->Chilli_Sauce_Bowl, A(780, 265), "chilli sauce on the table");
     p.expectAt(s->Soy_Sauce_Bowl, A(780, 460), "soy sauce on the table");
     p.expectAt(s->Garlic_Bowl, A(1010, 360), "garlic on the table");
-    p.tapAt(A(1095, 200));
+    p.tap(A(1095, 200));
     EXPECT_EQ(p.step(), SoupScene::kFirstPopup);
     // The pop-up comes 0.95 s later; 2 s into it the stove comes.
     ASSERT_TRUE(p.next(SoupScene::kStoveKnob, 2.95f));
@@ -57,12 +57,12 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
     // --- the stove, its knob, the pan and the oil
     ASSERT_TRUE(p.open(SoupScene::kStoveKnob, 1.2f));
     p.expectAt(s->Stove, B(568, 355), "stove");
-    p.tapAt(fullplay::inParent(B(568, 355), s->Stove->getContentSize(), m, {169, 40}));
+    p.tap(fullplay::inParent(B(568, 355), s->Stove->getContentSize(), m, {169, 40}));
     EXPECT_EQ(p.step(), SoupScene::kZoomKnob) << "the stove knob opens the zoom";
     ASSERT_TRUE(p.open(SoupScene::kZoomKnob, 0.0f));
     p.expectShown(s->Stove_Zoom_Knob, "zoomed knob");
     p.expectAt(s->Stove_Zoom_Knob, B(568, 320), "zoomed knob");
-    p.tapAt(B(568, 320));
+    p.tap(B(568, 320));
     EXPECT_EQ(p.step(), SoupScene::kBusy);
     ASSERT_TRUE(p.next(SoupScene::kOil, 2.0f));  // the knob turns 1.5 s, 0.5 s more, then the pan
     ASSERT_TRUE(p.open(SoupScene::kOil, 2.0f));  // the bottle comes after the pan, in 1 s
@@ -151,11 +151,11 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
     ASSERT_TRUE(p.open(SoupScene::kPanWater, 1.3f));
     const Vec2 cupThen = A(1750 + (930 - 1750) * 1.3f / 1.5f, 255);
     p.expectAt(s->Water_Cup, cupThen, "water cup sliding in", 3 * m);
-    p.tapAt(cupThen);
+    p.tap(cupThen);
     EXPECT_EQ(p.step(), SoupScene::kBusy) << "the sliding cup takes the tap";
     if (p.step() != SoupScene::kBusy) {
         ASSERT_TRUE(p.ready(0.3f));
-        p.tapAt(A(930, 255));
+        p.tap(A(930, 255));
     }
     ASSERT_TRUE(p.next(SoupScene::kSpoonPick2, 6.5f));
 
@@ -168,7 +168,7 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
     ASSERT_TRUE(p.open(SoupScene::kServing, 1.2f));
     const float cupX = 2000 + (575 - 2000) * 1.2f / 1.5f;
     p.expectAt(s->Soup_Cup_Soup, B(cupX, 278), "soup sliding in", 3 * m);
-    p.tapAt(B(cupX, 288));
+    p.tap(B(cupX, 288));
     EXPECT_EQ(s->Drink_Count, 2) << "a sip while the cup slides in";
     ASSERT_TRUE(p.next(SoupScene::kDrinking, 0.8f));
     ASSERT_TRUE(p.open(SoupScene::kDrinking, 3.4f));  // the last pop-up
@@ -178,7 +178,7 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
     p.expectAt(s->Soup_Spoon, B(673, 290), "soup spoon");
     p.expectAt(s->Soup_Cup, B(580, 296), "cup");
     p.expectAt(s->Soup_Cup_Soup, B(575, 278), "soup");
-    p.tapAt(B(558, 543));
+    p.tap(B(558, 543));
     EXPECT_EQ(s->Soup_Spoon->getFileName(), "Sup_Spoon3.png") << "the third spoon chosen";
 
     // --- drinking: sips until the cup is empty, the drink-again button, again
@@ -189,16 +189,16 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
         const float level[] = {0, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.0f};
         for (int sip = s->Drink_Count; sip <= 6; ++sip) {
             ASSERT_TRUE(p.ready(0.0f));
-            p.tapAt(B(575, 288));
+            p.tap(B(575, 288));
             ASSERT_EQ(s->Drink_Count, sip + 1) << "sip " << sip;
             ASSERT_TRUE(p.ready(sip < 6 ? 0.6f : 1.7f));
             EXPECT_NEAR(s->Soup_Cup_Soup->getScaleY(), level[sip] * m, 1e-3f) << "after sip " << sip;
         }
         p.expectAt(s->Drink_Again_Button, A(568, 370), "drink-again button");
         drinkAgain.expectFromAbove(w.h, "the drink-again button");
-        p.tapAt(B(575, 288));
+        p.tap(B(575, 288));
         EXPECT_EQ(s->Drink_Count, 7) << "the empty cup takes no sip";
-        p.tapAt(A(568, 370));
+        p.tap(A(568, 370));
         EXPECT_EQ(s->Drink_Count, 1) << "drink again";
         drinkAgain.bottoms.clear();
         ASSERT_TRUE(p.ready(0.1f));
@@ -217,6 +217,6 @@ TEST_P(SoupFullPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackToThePic
     p.backToPicker(4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SoupFullPlay, ::testing::ValuesIn(fullplay::windows()), recipe_play::sizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, SoupIndependentPlay, fullplay::windows(), recipe_play::sizeName);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "fuzz/fuzz_entries.h"
 #include "harness/compare.h"
 #include "harness/harness.h"
+#include "harness/pixels.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST(FuzzCorpus, StartingTiffsDecodeAlikeWhateverTheirCompression) {
     wok::Image grey;
     ASSERT_TRUE(wok::decodeTiff(readAll(dir + "grey_64_lzw.tif"), grey));
     ASSERT_EQ(grey.rgba.size(), size_t(64 * 64 * 4));
-    for (int i = 0; i < 64 * 64; i += 61) EXPECT_EQ(grey.rgba[size_t(i) * 4], (i / 97) % 256) << "pixel " << i;
+    for (int i = 0; i < 64 * 64; i += 61) EXPECT_EQ(test::pixelAt(grey, i % 64, i / 64).r, (i / 97) % 256) << "pixel " << i;
 }
 
 // Numbers far outside what a field can hold read as the field's nearest

@@ -20,6 +20,7 @@
 #include "engine/assets/sdl/ttf_fonts.h"
 #include "engine/render/gl/egl_context.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "harness/pixels.h"
 #include "play/fullplay.h"
 #include "play/headless_gl.h"
 #include "play/manchurian_play.h"
@@ -182,7 +183,8 @@ TEST_P(ManchurianLayout, TheTableIsLaidAsDesignedBeforeTheCoverComesDown) {
     Harness h(w);
     M* s = startScene(h);
     ASSERT_NE(s, nullptr);
-    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
+    const play::Frame f(w);
+    const float sx = f.sx, sy = f.sy, m = f.m;
     EXPECT_FLOAT_EQ(s->scaleMin, m);
     auto d = [&](float x, float y) { return decorationPoint(w, x, y); };
     EXPECT_EQ(s->stepIndex, M::kOverview);
@@ -199,8 +201,8 @@ TEST_P(ManchurianLayout, TheTableIsLaidAsDesignedBeforeTheCoverComesDown) {
         Vec2 want;
         switch (r.map) {
             case At::Decoration: want = d(r.x, r.y); break;
-            case At::Plain: want = {r.x * sx, r.y * sy}; break;
-            case At::Centre: want = {w.width / 2, w.height / 2}; break;
+            case At::Plain: want = f.G(r.x, r.y); break;
+            case At::Centre: want = f.C(); break;
             default: want = {r.x, r.y}; break;
         }
         EXPECT_NEAR(sp->getPositionX(), want.x, 0.01f);
@@ -1078,7 +1080,7 @@ TEST_P(ManchurianGravyStove, TheHandFindsTheRaisedKnobAndTheOilBottleStandsWhere
     Cook cook(h, s);
     auto D = [w](float x, float y) { return decorationPoint(w, x, y); };
     auto G = [w](float x, float y) { return plainPoint(w, x, y); };
-    const float m = std::min(w.width / 1136, w.height / 640);
+    const float m = play::Frame(w).m;
     // The knob at L(169, 40) in the stove, whose picture is centred on its point.
     auto knobOf = [&](Vec2 stoveAt) { return fullplay::inParent(stoveAt, s->stove->getContentSize(), m, {169, 40}); };
 
@@ -1156,22 +1158,11 @@ TEST(ManchurianFlow, TheFryingThingsLeaveAndTheGravyStoveComes) {
 // frame drawn twice must not, so moving sparks do not count).
 class ManchurianFlowShots : public recipe_play::HeadlessGlTest {
 protected:
-    // Draws one frame and reads it back (rows from the bottom, as window points).
-    std::vector<uint8_t> frame() {
-        wok::Director::instance().setRenderer(gl_.get());
-        h_.step(1);
-        wok::Director::instance().setRenderer(nullptr);
-        return gl_->readFrame();
-    }
-    void save(const std::string& name, const std::vector<uint8_t>& px) {
-        const char* dir = std::getenv("WOK_SHOTS_DIR");
-        const std::string path = (dir && *dir ? std::string(dir) + "/" : test::tempDir()) + name;
-        EXPECT_TRUE(wok::writePngFlipped(path, 1136, 640, px)) << path;
-    }
+    std::vector<uint8_t> frame() { return drawFrame(h_); }
+    // How far two frames' colours lie apart at a point, kept inside the window.
     static int diffAt(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, Vec2 p) {
         const int x = std::clamp(int(p.x), 0, 1135), y = std::clamp(int(p.y), 0, 639);
-        const size_t i = (size_t(y) * 1136 + size_t(x)) * 4;
-        return std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]);
+        return test::pixelAt(a, 1136, x, y).diff(test::pixelAt(b, 1136, x, y));
     }
     // The thing shows at its place: hiding it changes the picture there.
     void expectShown(wok::Node* n, const std::string& what, Vec2 probe) {
@@ -1196,7 +1187,7 @@ TEST_F(ManchurianFlowShots, TheTableTheFryingAndTheFinishedBowlShowTheirThings) 
     Cook cook(h_, s);
     ASSERT_TRUE(cook.until([s] { return s->nextButton->isVisible() && touchOn(s); }, 10));
     cook.wait(3.2f);  // the burst has gone
-    save("manchurian-flow-table.png", frame());
+    keepShot("manchurian-flow-table.png", frame());
     for (const BowlHome& b : kHomes) expectShown(s->*(b.back), b.name, centre(s->*(b.back)));
     expectShown(s->oilBottle, "oil bottle", centre(s->oilBottle));
     expectShown(s->nextButton, "next button", centre(s->nextButton));
@@ -1205,7 +1196,7 @@ TEST_F(ManchurianFlowShots, TheTableTheFryingAndTheFinishedBowlShowTheirThings) 
     cook.playUntil(M::kPanBall3Carry, 1, true);  // three balls in the pan
     ASSERT_FALSE(HasFailure());
     cook.wait(4);
-    save("manchurian-flow-frying.png", frame());
+    keepShot("manchurian-flow-frying.png", frame());
     expectShown(s->stove, "stove", s->convertToWorldSpace(s->stove->getPosition()) -
                                        Vec2(0, 0.4f * s->stove->getBoundingBox().size.height));
     // The pan's near corner: its middle lies under the balls and the smoke.
@@ -1217,7 +1208,7 @@ TEST_F(ManchurianFlowShots, TheTableTheFryingAndTheFinishedBowlShowTheirThings) 
     cook.playUntil(-1);
     ASSERT_FALSE(HasFailure());
     cook.wait(1.2f);  // the pop-up's dimmer goes
-    save("manchurian-flow-bowl.png", frame());
+    keepShot("manchurian-flow-bowl.png", frame());
     EXPECT_FALSE(s->finalBowlFood->isVisible());
     expectShown(s->captureTexture, "the captured dish", centre(s->finalBowlFood));
     expectShown(s->settingsButton, "settings button over the dish", centre(s->settingsButton));
@@ -1228,7 +1219,7 @@ TEST_F(ManchurianFlowShots, TheTableTheFryingAndTheFinishedBowlShowTheirThings) 
     const auto bitten = frame();
     EXPECT_GT(diffAt(before, bitten, food), 12);
     EXPECT_LE(diffAt(before, bitten, food + Vec2(0, 200)), 3);  // the table beside it stays
-    save("manchurian-flow-bitten.png", bitten);
+    keepShot("manchurian-flow-bitten.png", bitten);
 }
 
 }  // namespace

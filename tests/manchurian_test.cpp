@@ -17,6 +17,7 @@
 #include "engine/assets/sdl/ttf_fonts.h"
 #include "engine/render/gl/egl_context.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "harness/pixels.h"
 #include "play/headless_gl.h"
 #include "play/manchurian_play.h"
 #include "play/window_cases.h"
@@ -440,24 +441,12 @@ TEST(Manchurian, NoBiteBeforeTheDishIsServed) {
 
 class ManchurianShots : public recipe_play::HeadlessGlTest {
 protected:
-    struct Rgb {
-        int r, g, b;
-        int diff(Rgb o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
-    };
-    Rgb at(const std::vector<uint8_t>& px, Vec2 p) const {
-        const size_t i = (size_t(p.y) * 1136 + size_t(p.x)) * 4;
-        return {px[i], px[i + 1], px[i + 2]};
-    }
-    // Writes the frame just drawn; WOK_SHOTS_DIR picks the folder (else the test's temp folder).
-    // Frames between the shots are not drawn (the captured dish still is).
+    test::Rgba at(const std::vector<uint8_t>& px, Vec2 p) const { return test::pixelAt(px, 1136, p); }
+    // Draws a frame and keeps it as a picture. Frames between the shots are
+    // not drawn (the captured dish still is).
     std::vector<uint8_t> shot(const std::string& name) {
-        Director::instance().setRenderer(gl_.get());
-        h_.step(1);
-        Director::instance().setRenderer(nullptr);
-        std::vector<uint8_t> px = gl_->readFrame();
-        const char* dir = std::getenv("WOK_SHOTS_DIR");
-        const std::string path = (dir && *dir ? std::string(dir) + "/" : test::tempDir()) + name;
-        EXPECT_TRUE(writePngFlipped(path, 1136, 640, px)) << path;
+        std::vector<uint8_t> px = drawFrame(h_);
+        keepShot(name, px);
         return px;
     }
 
@@ -471,7 +460,7 @@ TEST_F(ManchurianShots, TheTableTheFryingAndTheFinishedBowl) {
     ASSERT_TRUE(cook.until([s] { return s->nextButton->isVisible() && touchOn(s); }, 10));
     cook.wait(0.5f);
     auto px = shot("manchurian-table.png");
-    const Rgb empty = at(px, {568, 40});
+    const test::Rgba empty = at(px, {568, 40});
     for (Sprite* bowl : {s->carrotBowl, s->cabbageBowl, s->cornFlourBowl, s->refinedFlourBowl, s->oilBottle})
         EXPECT_GT(at(px, bowl->getPosition()).diff(empty), 16) << "a bowl on the table";
 

@@ -12,6 +12,7 @@
 #include "harness/harness.h"
 #include "play/noodles_masalo_script.h"
 #include "play/noodles_play.h"
+#include "play/frame.h"
 #include "play/layout_check.h"
 #include "play/parking_watch.h"
 #include "play/window_cases.h"
@@ -46,12 +47,11 @@ using recipe_play::sizeName;
 using play::kAllWindows;
 using play::kMainWindows;
 
-// The window point of a design point by GetPositionMinBowl, worked out from
-// the window size alone: scaled by the smaller scale, shifted right by
-// 550 (scaleX - scaleMin) on relatively wide windows, lifted 70 on the four
-// tablet widths.
-Vec2 bowlPoint(Size w, float x, float y) { return recipe_play::liftedPoint(w, x, y, 550, 70, {1536, 768, 1024, 2048}); }
-using recipe_play::plainPoint;
+// The window point of a design point by GetPositionMinBowl: scaled by the
+// smaller scale, shifted right by 550 (scaleX - scaleMin) on relatively wide
+// windows, lifted 70 on the four tablet widths.
+Vec2 bowlPoint(Size w, float x, float y) { return play::Frame(w).bowlLiftWidth(x, y); }
+Vec2 plainPoint(Size w, float x, float y) { return play::Frame(w).G(x, y); }
 
 // Every place the scene parks a shown object off stage, on this window.
 play::ParkingWatch parkingWatch(S* s, Size w) {
@@ -202,8 +202,8 @@ TEST_P(NoodlesMasaloLayout, EveryObjectStandsWhereItsRowPutsIt) {
     Harness h(w);
     auto* s = h.runLayer<NoodlesMasalo>();
     ASSERT_NE(s, nullptr);
-    const float m = std::min(w.width / 1136, w.height / 640);
-    play::expectLaidOut(*s, w, kLayout, bowlPoint);
+    const float m = play::Frame(w).m;
+    play::expectLaidOut(*s, w, kLayout, play::kBowlLiftWidth);
     auto expectAt = [](const Node* n, Vec2 want) {
         EXPECT_NEAR(n->getPositionX(), want.x, 0.01f);
         EXPECT_NEAR(n->getPositionY(), want.y, 0.01f);

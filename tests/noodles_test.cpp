@@ -297,7 +297,7 @@ TEST_P(NoodlesLayout, EveryObjectStandsWhereItsRowPutsIt) {
     Harness h(w);
     N* s = h.runLayer<N>();
     ASSERT_NE(s, nullptr);
-    play::expectLaidOut(*s, w, kLayout, decorationPoint);
+    play::expectLaidOut(*s, w, kLayout, play::kDecorationLift90);
 }
 
 // The reference window, a tablet (lifted 90), two relatively wide windows

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "harness/pixels.h"
+#include "play/frame.h"
 #include "scenes/common/recipe_scene.h"
 #include "scenes/common/slide.h"
 
@@ -213,6 +215,37 @@ TEST(RecipeCommonMapping, EveryVariantOverTheWindowSizes) {
             EXPECT_NEAR(b.x, r.b.x, kTol);
             EXPECT_NEAR(b.y, r.b.y, kTol);
         }
+    }
+}
+
+// The tests' own frame (play/frame.h), written from the formulas apart from
+// the scenes, gives the same worked values by its variants of the same names.
+Vec2 mapByTheTestFrame(const play::Frame& f, V v, Vec2 p) {
+    switch (v) {
+        case V::G:
+        case V::StavPlain: return f.G(p);
+        case V::StavCentred:
+        case V::Cut0: return f.at(play::kCuttingCentred, p);
+        case V::Dec55: return f.at(play::kDecorationLift55, p);
+        case V::Dec90: return f.at(play::kDecorationLift90, p);
+        case V::Cut100: return f.at(play::kCuttingLift100, p);
+        case V::BowlW: return f.at(play::kBowlLiftWidth, p);
+        case V::BowlWH: return f.at(play::kBowlLiftWidthOrHeight, p);
+        case V::Compass: return f.at(play::kCompassLift70, p);
+    }
+    return {};
+}
+
+TEST(RecipeCommonMapping, TheTestsFrameGivesTheSameWorkedValues) {
+    for (const MapRow& r : kMapRows) {
+        SCOPED_TRACE(::testing::Message() << r.w << "x" << r.h << " variant " << int(r.variant));
+        const play::Frame f(Size(r.w, r.h));
+        const Vec2 a = mapByTheTestFrame(f, r.variant, {568, 320});
+        const Vec2 b = mapByTheTestFrame(f, r.variant, {1000, 100});
+        EXPECT_NEAR(a.x, r.a.x, kTol);
+        EXPECT_NEAR(a.y, r.a.y, kTol);
+        EXPECT_NEAR(b.x, r.b.x, kTol);
+        EXPECT_NEAR(b.y, r.b.y, kTol);
     }
 }
 
@@ -875,13 +908,7 @@ wok::Texture* biteShape() {
     return wok::Texture::createWithImage("bite", std::move(img));
 }
 
-struct Pixel { int r, g, b, a; };
-
-Pixel pixelAt(const std::vector<uint8_t>& px, int width, Vec2 p) {
-    const size_t i = (size_t(int(p.y)) * width + size_t(int(p.x))) * 4;
-    if (i + 3 >= px.size()) return {-1, -1, -1, -1};
-    return {px[i], px[i + 1], px[i + 2], px[i + 3]};
-}
+using test::pixelAt;
 
 struct CurrentRenderer {
     explicit CurrentRenderer(wok::Renderer* r) { wok::Renderer::setCurrent(r); }
@@ -915,7 +942,7 @@ TEST(RecipeCommonBite, ErasesAlphaUnderTheBrushAndKeepsTheColours) {
 
     s->Bite(p);  // the first bite lands under the finger, not where the brush stood
     px = s->captureTexture->readPixels();
-    const Pixel core = pixelAt(px, w, p);
+    const test::Rgba core = pixelAt(px, w, p);
     EXPECT_EQ(core.a, 0);
     EXPECT_NEAR(core.r, 200, 2);  // colour writes were off
     EXPECT_NEAR(core.g, 100, 2);

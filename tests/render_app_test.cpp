@@ -23,6 +23,7 @@
 #include "engine/render/gl/gl_renderer.h"
 #include "harness/compare.h"
 #include "harness/harness.h"
+#include "harness/pixels.h"
 #include "harness/xvfb.h"
 #include "scenes/manchurian/manchurian.h"
 
@@ -193,13 +194,9 @@ TEST(App, TheWindowShowsTheCurrentScreen) {
     ASSERT_EQ(img.width, 568);
     ASSERT_EQ(img.height, 320);
     // The loading screen's background fills the window; its title stands out in the middle.
-    auto diff = [&](int x1, int y1, int x2, int y2) {
-        const uint8_t* a = &img.rgba[(size_t(y1) * 568 + x1) * 4];
-        const uint8_t* b = &img.rgba[(size_t(y2) * 568 + x2) * 4];
-        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
-    };
-    const uint8_t* bg = &img.rgba[(size_t(300) * 568 + 20) * 4];
-    EXPECT_GT(bg[0] + bg[1] + bg[2], 60) << "the background is drawn, not the clear colour";
+    auto diff = [&](int x1, int y1, int x2, int y2) { return test::pixelAt(img, x1, y1).diff(test::pixelAt(img, x2, y2)); };
+    const test::Rgba bg = test::pixelAt(img, 20, 300);
+    EXPECT_GT(bg.r + bg.g + bg.b, 60) << "the background is drawn, not the clear colour";
     EXPECT_EQ(diff(20, 300, 540, 20), 0) << "one background fills the window";
     EXPECT_GT(diff(20, 300, 180, 130), 30) << "the title should stand out from the background";
 }
@@ -513,8 +510,7 @@ TEST(App, APausedWindowShowsItsLastFrameAgainWhenUncoveredOrResized) {
         [&] {
             resized = test::shownPicture(window());
             // Settled once the top bar shows (the old frame left there is not black).
-            const uint8_t* corner = resized.rgba.empty() ? nullptr : &resized.rgba[(size_t(5) * ww + 5) * 4];
-            return resized.width == ww && resized.height == wh && corner && corner[0] + corner[1] + corner[2] == 0;
+            return resized.width == ww && resized.height == wh && test::pixelAt(resized, 5, 5).diff({0, 0, 0}) == 0;
         },
         [&] {
             framesAtEnd = frames;
@@ -557,14 +553,13 @@ TEST(App, APausedWindowShowsItsLastFrameAgainWhenUncoveredOrResized) {
     ASSERT_EQ(resized.height, wh);
     const float s = std::min(float(ww) / gw, float(wh) / gh);
     const int top = int(std::lround((wh - gh * s) / 2));
-    auto at = [](const wok::Image& img, int x, int y) { return &img.rgba[(size_t(y) * size_t(img.width) + x) * 4]; };
+    using test::pixelAt;
     int barPixels = 0, barNotBlack = 0, compared = 0, unlike = 0;
     for (int y = 0; y < wh; y += 7)
         for (int x = 0; x < ww; x += 7) {
             if (y < top - 1 || y > wh - top) {
                 ++barPixels;
-                const uint8_t* p = at(resized, x, y);
-                barNotBlack += p[0] + p[1] + p[2] > 0;
+                barNotBlack += pixelAt(resized, x, y).diff({0, 0, 0}) > 0;
                 continue;
             }
             // Where the last frame is even around the point, the fitted one shows its colour.
@@ -573,11 +568,10 @@ TEST(App, APausedWindowShowsItsLastFrameAgainWhenUncoveredOrResized) {
             bool even = true;
             for (int dy = -2; dy <= 2 && even; ++dy)
                 for (int dx = -2; dx <= 2 && even; ++dx)
-                    even = std::equal(at(last, lx, ly), at(last, lx, ly) + 3, at(last, lx + dx, ly + dy));
+                    even = pixelAt(last, lx, ly).diff(pixelAt(last, lx + dx, ly + dy)) == 0;
             if (!even) continue;
             ++compared;
-            const uint8_t *want = at(last, lx, ly), *got = at(resized, x, y);
-            unlike += std::abs(want[0] - got[0]) + std::abs(want[1] - got[1]) + std::abs(want[2] - got[2]) > 6;
+            unlike += pixelAt(last, lx, ly).diff(pixelAt(resized, x, y)) > 6;
         }
     EXPECT_GT(barPixels, 1000);
     EXPECT_EQ(barNotBlack, 0) << "the bars are black: nothing of the old frame is left there";

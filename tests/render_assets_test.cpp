@@ -16,6 +16,7 @@
 #include "engine/audio/sdl/sdl_audio.h"
 #include "engine/engine.h"
 #include "harness/harness.h"
+#include "harness/pixels.h"
 
 using namespace wok;
 
@@ -137,9 +138,10 @@ TEST(Pictures, AGoodPngDecodesPremultiplied) {
     EXPECT_EQ(img.width, 2);
     EXPECT_EQ(img.height, 2);
     ASSERT_EQ(img.rgba.size(), 16u);
-    EXPECT_EQ(img.rgba[0], 128);  // 255 * 128 / 255
-    EXPECT_EQ(img.rgba[1], 0);
-    EXPECT_EQ(img.rgba[3], 128);
+    const test::Rgba p = test::pixelAt(img, 0, 0);
+    EXPECT_EQ(p.r, 128);  // 255 * 128 / 255
+    EXPECT_EQ(p.g, 0);
+    EXPECT_EQ(p.a, 128);
 }
 
 TEST(Pictures, MangledPngsAreRefusedOrDecodedWithinBounds) {
@@ -187,9 +189,9 @@ TEST(Pictures, ScreenshotsRoundTrip) {
     Image img;
     ASSERT_TRUE(decodePng(readAll(path), img));
     // Bottom row first in, top row first out.
-    EXPECT_EQ(img.rgba[0], 0);
-    EXPECT_EQ(img.rgba[2], 255);
-    EXPECT_EQ(img.rgba[8], 255);
+    EXPECT_EQ(test::pixelAt(img, 0, 0).r, 0);
+    EXPECT_EQ(test::pixelAt(img, 0, 0).b, 255);
+    EXPECT_EQ(test::pixelAt(img, 0, 1).r, 255);
     EXPECT_FALSE(writePng("/no/such/folder/x.png", 2, 2, px));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "harness/compare.h"
 #include "harness/harness.h"
+#include "harness/pixels.h"
 
 using namespace wok;
 
@@ -111,8 +112,8 @@ TEST(Particles, FullFileKeysAreRead) {
     ASSERT_NE(ps->getTexture(), nullptr);
     EXPECT_EQ(ps->getTexture()->getPixelsWide(), 8);
     ASSERT_FALSE(ps->getTexture()->image().rgba.empty());
-    EXPECT_EQ(ps->getTexture()->image().rgba[0], 255);
-    EXPECT_EQ(ps->getTexture()->image().rgba[1], 0);
+    EXPECT_EQ(test::pixelAt(ps->getTexture()->image(), 0, 0).r, 255);
+    EXPECT_EQ(test::pixelAt(ps->getTexture()->image(), 0, 0).g, 0);
 }
 
 TEST(Particles, MissingKeysTakeDefaults) {
@@ -242,9 +243,7 @@ std::vector<uint8_t> tiffFile(const std::string& name) {
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-struct Rgba {
-    int r, g, b, a;
-};
+using test::Rgba;
 int premul(int c, int a) { return (c * a + 127) / 255; }
 // The 9 x 7 patterns the files were made from, premultiplied as the game keeps pictures.
 Rgba tiffPixel(int x, int y, bool alpha) {
@@ -285,8 +284,8 @@ TEST_P(TiffFiles, DecodeToThePatternOrAreRefused) {
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 9; ++x) {
             Rgba want = c.pattern == 'g' ? greyPixel(x, y) : tiffPixel(x, y, c.pattern == 'a');
-            const uint8_t* p = &img.rgba[size_t(y * 9 + x) * 4];
-            for (int d : {p[0] - want.r, p[1] - want.g, p[2] - want.b, p[3] - want.a}) worst = std::max(worst, std::abs(d));
+            const Rgba p = test::pixelAt(img, x, y);
+            for (int d : {p.r - want.r, p.g - want.g, p.b - want.b, p.a - want.a}) worst = std::max(worst, std::abs(d));
         }
     // Associated alpha is rounded once by the writer, straight alpha once by us.
     EXPECT_LE(worst, 2) << c.file;
@@ -313,11 +312,7 @@ TEST(TiffFiles, EveryCompressionOfALargerPictureGivesTheSamePixels) {
     ASSERT_EQ(plain.height, 64);
     for (int y = 0; y < 64; y += 7)  // the smooth left part, as drawn
         for (int x = 0; x <= 40; x += 5) {
-            const uint8_t* p = &plain.rgba[size_t(y * 96 + x) * 4];
-            EXPECT_EQ(p[0], x * 5);
-            EXPECT_EQ(p[1], y * 4);
-            EXPECT_EQ(p[2], (x * y) & 255);
-            EXPECT_EQ(p[3], 255);
+            EXPECT_EQ(test::pixelAt(plain, x, y), (Rgba{x * 5, y * 4, (x * y) & 255, 255}));
         }
     for (const char* f : {"big_lzw.tif", "big_lzw_predictor.tif", "big_zip_msb.tif"}) {
         Image img;
@@ -332,13 +327,12 @@ TEST(Particles, AnEmbeddedGzippedTiffIsTheParticlesPicture) {
     Ptr<ParticleSystem> ps = ParticleSystem::create("embedded_tiff.plist");
     ASSERT_NE(ps->getTexture(), nullptr);
     ASSERT_EQ(ps->getTexture()->getPixelsWide(), 9);
-    const auto& px = ps->getTexture()->image().rgba;
-    ASSERT_EQ(px.size(), 9u * 7 * 4);
+    ASSERT_EQ(ps->getTexture()->image().rgba.size(), 9u * 7 * 4);
     Rgba want = tiffPixel(4, 3, true);
-    const uint8_t* p = &px[size_t(3 * 9 + 4) * 4];
-    EXPECT_NEAR(p[0], want.r, 1);
-    EXPECT_NEAR(p[2], want.b, 1);
-    EXPECT_EQ(p[3], want.a);
+    const Rgba p = test::pixelAt(ps->getTexture()->image(), 4, 3);
+    EXPECT_NEAR(p.r, want.r, 1);
+    EXPECT_NEAR(p.b, want.b, 1);
+    EXPECT_EQ(p.a, want.a);
 }
 
 TEST(Particles, MangledTiffsAreRefusedOrDecodedWithinBounds) {

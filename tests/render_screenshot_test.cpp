@@ -3,54 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
+#include <set>
+#include <vector>
 
 #include "engine/assets/png.h"
-#include "engine/assets/sdl/ttf_fonts.h"
 #include "engine/engine.h"
-#include "engine/render/gl/egl_context.h"
-#include "engine/render/gl/gl_renderer.h"
 #include "harness/harness.h"
+#include "harness/pixels.h"
+#include "play/headless_gl.h"
 
 using namespace wok;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    int diff(Rgb o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
-};
-
-class Headless : public ::testing::Test {
+// The real game's frames, drawn on every frame.
+class Headless : public recipe_play::HeadlessGlTest {
 protected:
     void SetUp() override {
-        std::string why;
-        ctx_ = EglContext::createHeadless({}, &why);
-        if (!ctx_) GTEST_SKIP() << "no EGL display: " << why;
-        installTtfLabelBackend();
-        gl_ = std::make_unique<GlRenderer>(1136, 640, true);
-        ASSERT_TRUE(gl_->ok());
-        Director::instance().setRenderer(gl_.get());
-        Renderer::setCurrent(gl_.get());
-    }
-    void TearDown() override {
-        Director::instance().reset();
-        AutoreleasePool::drain();
-        Renderer::setCurrent(nullptr);
-        gl_.reset();
-        ctx_.reset();
-        shutdownTtfLabelBackend();
+        HeadlessGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        drawEveryFrame();
     }
     // A pixel of the last frame at a design point (origin bottom left).
-    Rgb pixel(int x, int y) {
+    test::Rgba pixel(int x, int y) {
         if (frame_.empty()) frame_ = gl_->readFrame();
-        const uint8_t* p = &frame_[(size_t(y) * 1136 + size_t(x)) * 4];
-        return {p[0], p[1], p[2]};
+        return test::pixelAt(frame_, 1136, x, y);
     }
 
     test::Harness h_;
-    std::unique_ptr<EglContext> ctx_;
-    std::unique_ptr<GlRenderer> gl_;
     std::vector<uint8_t> frame_;
 };
 
@@ -61,10 +41,10 @@ TEST_F(Headless, TitleScreenShowsItsPlaceholdersWhereTheLayoutPutsThem) {
     ASSERT_TRUE(h_.waitUntil([&] { return h_.currentLayerName() == "MainMenu"; }, 10));
     h_.wait(0.5f);
     frame_.clear();
-    Rgb bg = pixel(560, 300);          // the background, between the pictures
-    Rgb play = pixel(569, 240);        // the play button (569, 180), 200 x 200, above its label
-    Rgb soup = pixel(1009, 300);       // the soup dish (1009, 280), near its top
-    Rgb corner = pixel(3, 320);        // the background's border
+    test::Rgba bg = pixel(560, 300);          // the background, between the pictures
+    test::Rgba play = pixel(569, 240);        // the play button (569, 180), 200 x 200, above its label
+    test::Rgba soup = pixel(1009, 300);       // the soup dish (1009, 280), near its top
+    test::Rgba corner = pixel(3, 320);        // the background's border
     EXPECT_GT(bg.diff(play), 30) << "the play button should stand out";
     EXPECT_GT(bg.diff(soup), 30);
     EXPECT_GT(bg.r + bg.g + bg.b, 90) << "the background is drawn, not the clear colour";
@@ -97,13 +77,13 @@ TEST_F(Headless, LabelsAndParticlesDraw) {
     h_.run(scene);
     h_.wait(1.0f);
     frame_.clear();
-    Rgb black{0, 0, 0};
+    test::Rgba black{0, 0, 0};
     // Red text on the black clear colour, inside the label's box only.
     Rect box = label->getBoundingBox();
     int reds = 0;
     for (int y = int(box.getMinY()); y < int(box.getMaxY()); ++y)
         for (int x = int(box.getMinX()); x < int(box.getMaxX()); ++x) {
-            Rgb p = pixel(x, y);
+            test::Rgba p = pixel(x, y);
             if (p.r > 150 && p.g < 60 && p.b < 60) ++reds;
         }
     EXPECT_GT(reds, 200);

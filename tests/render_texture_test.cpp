@@ -9,6 +9,7 @@
 #include "engine/render/gl/egl_context.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "harness/harness.h"
+#include "harness/pixels.h"
 
 using namespace wok;
 
@@ -30,13 +31,9 @@ Image solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     return img;
 }
 
-struct Px {
-    int r, g, b, a;
-};
-Px at(const std::vector<uint8_t>& px, int w, int x, int y) {  // y from the bottom
-    const uint8_t* p = &px[(size_t(y) * w + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
-}
+using Px = test::Rgba;
+// y from the bottom.
+Px at(const std::vector<uint8_t>& px, int w, int x, int y) { return test::pixelAt(px, w, x, y); }
 
 class Gpu : public ::testing::Test {
 protected:

@@ -10,6 +10,8 @@
 
 #include "engine/assets/png.h"
 #include "harness/harness.h"
+#include "harness/pixels.h"
+#include "play/frame.h"
 #include "play/headless_gl.h"
 #include "scenes/chowmein/showmain_masalo.h"
 #include "scenes/common/placeholder_scene.h"
@@ -65,9 +67,7 @@ void TouchWithoutFrame(Harness& h, const wok::Node* n) {
     wok::TouchDispatcher::instance().touchesBegan({{0, v}});
     wok::TouchDispatcher::instance().touchesEnded({{0, v}});
 }
-Vec2 Design(const Harness& h, float x, float y) {
-    return {x * h.window().width / 1136, y * h.window().height / 640};
-}
+Vec2 Design(const Harness& h, float x, float y) { return play::Frame(h.window()).G(x, y); }
 
 class Shell : public testing::Test {
 protected:
@@ -464,10 +464,6 @@ TEST_F(Shell, NextDimsItselfOnPageEightAndIgnoresTaps) {
 // the layout puts them, and the previous button is visibly dimmed on page 1.
 class ShellScreenshot : public recipe_play::HeadlessGlTest {
 protected:
-    struct Rgb {
-        int r, g, b;
-        int diff(Rgb o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
-    };
     void SetUp() override {
         ResetGlobals();
         HeadlessGlTest::SetUp();
@@ -475,21 +471,20 @@ protected:
         drawEveryFrame();
     }
     // A pixel of the last frame, origin bottom left.
-    Rgb pixel(const std::vector<uint8_t>& frame, float x, float y) const {
-        const uint8_t* p = &frame[(size_t(y) * 1136 + size_t(x)) * 4];
-        return {p[0], p[1], p[2]};
+    test::Rgba pixel(const std::vector<uint8_t>& frame, float x, float y) const {
+        return test::pixelAt(frame, 1136, int(x), int(y));
     }
 
     // A picture's vertical edges, from its design place and picture size: along
     // a row clear of its name label (rowAt heights from its centre), the
     // sharpest colour step, its border, lies there.
     // The bottom edge, where asked, is found the same way up a column a quarter
-    // of the width right of the centre.
+    // of the width right of the centre. The search keeps inside the window.
     struct Edge { const wok::Sprite* sprite; float x, y, rowAt; bool left, right, bottom = false; };
     float sharpestStep(const std::vector<uint8_t>& frame, float from, float to, float y) const {
         float at = from;
         int best = -1;
-        for (float x = from + 1; x <= to; ++x) {
+        for (float x = std::max(from, 0.0f) + 1; x <= std::min(to, 1135.0f); ++x) {
             int d = pixel(frame, x, y).diff(pixel(frame, x - 1, y));
             if (d > best) { best = d; at = x; }
         }
@@ -498,7 +493,7 @@ protected:
     float sharpestStepUp(const std::vector<uint8_t>& frame, float x, float from, float to) const {
         float at = from;
         int best = -1;
-        for (float y = from + 1; y <= to; ++y) {
+        for (float y = std::max(from, 0.0f) + 1; y <= std::min(to, 639.0f); ++y) {
             int d = pixel(frame, x, y).diff(pixel(frame, x, y - 1));
             if (d > best) { best = d; at = y; }
         }
@@ -561,11 +556,11 @@ TEST_F(ShellScreenshot, PickerPageThreeShowsItsPicturesWhereTheLayoutPutsThem) {
     for (const Edge& e : edges) expectEdges(frame, e);
     // The upper picture of page 3 is centred over the icon: the same margins left and right.
     float upperHalf = p->manchurianUpper->getContentSize().width / 2;
-    Rgb bgLeft = pixel(frame, 568 - upperHalf - 5, 500), bgRight = pixel(frame, 568 + upperHalf + 5, 500);
+    test::Rgba bgLeft = pixel(frame, 568 - upperHalf - 5, 500), bgRight = pixel(frame, 568 + upperHalf + 5, 500);
     EXPECT_LT(bgLeft.diff(bgRight), 12);
 
     // Back to page 1: the dimmed previous button is drawn fainter than the enabled one.
-    Rgb prevEnabled = pixel(frame, 50, 280);
+    test::Rgba prevEnabled = pixel(frame, 50, 280);
     h.tapNode(p->prevButton);
     h.wait(LevelScreen::kSlideSeconds);
     h.tapNode(p->prevButton);

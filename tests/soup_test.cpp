@@ -307,8 +307,8 @@ TEST_P(SoupParking, NothingWaitingOffStageShowsInTheWindow) {
             if (sprite->getScaleX() == 0 || sprite->getScaleY() == 0) continue;
             if (std::find(always.begin(), always.end(), n) != always.end()) continue;
             const Rect box = sprite->getBoundingBox();
-            const bool outside = box.getMaxX() <= 0 || box.getMinX() >= w.size.width || box.getMaxY() <= 0 ||
-                                 box.getMinY() >= w.size.height;
+            const bool outside = box.getMaxX() <= 0 || box.getMinX() >= w.w || box.getMaxY() <= 0 ||
+                                 box.getMinY() >= w.h;
             EXPECT_TRUE(outside) << when << ": a picture at (" << sprite->getPositionX() << ", "
                                  << sprite->getPositionY() << ") shows in the window, box from (" << box.getMinX()
                                  << ", " << box.getMinY() << ") to (" << box.getMaxX() << ", " << box.getMaxY() << ")";
@@ -424,7 +424,7 @@ TEST_P(SoupCarriedOn, AToolLetGoShortAndCarriedOnByAFingerElsewhereHasNoHandOver
     ASSERT_FALSE(HasFailure());
     auto* s = h.layerAs<S>();
     ASSERT_NE(s, nullptr);
-    const hand_rows::Screen scr(h.window());
+    const play::Frame scr(h.window());
     hand_rows::detail::Finger f{h, s, {}};
     const Vec2 from = scr.G(100, 100);
     f.down(from);
@@ -705,8 +705,8 @@ TEST_P(SoupStroke, TheSpoonsHintAfterALetGoGoesWhenTheStirringEnds) {
     S* s = f.s;
     playUntil(f.play, c.pick);
     ASSERT_FALSE(HasFailure());
-    const fullplay::Screen scr(f.h.window());
-    auto B = [&](Vec2 d) { return scr.minMapped(d.x, d.y, 550, 70, {1024, 2048}, {768, 1536}); };
+    const play::Frame scr(f.h.window());
+    auto B = [&](Vec2 d) { return scr.bowlLiftWidthOrHeight(d.x, d.y); };
     const hand_rows::Hint spoonHint{{{B(c.hintA), B(c.hintB)}}};
     const hand_rows::Hint sauceHint{{{B({980, 220}), B({610, 475})}}};
     f.h.down(f.play.centreOf(s->Stir_Chamcho));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/frame.h"
 #include "play/recipe_play.h"
 #include "play/springroll_script.h"
 #include "play/step_play.h"
@@ -165,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A bowl point: x by scaleMin plus (scaleX - scaleMin) x 550 on windows wider
 // than the design, y by scaleMin plus 70 on windows 1024 or 2048 wide or 768
 // or 1536 high. A layout point: x by scaleX, y by scaleY.
-Vec2 BowlAt(Size w, float x, float y) { return recipe_play::liftedPoint(w, x, y, 550, 70, {1024, 2048}, {768, 1536}); }
-Vec2 LayoutAt(Size w, float x, float y) { return recipe_play::plainPoint(w, x, y); }
+Vec2 BowlAt(Size w, float x, float y) { return play::Frame(w).bowlLiftWidthOrHeight(x, y); }
+Vec2 LayoutAt(Size w, float x, float y) { return play::Frame(w).G(x, y); }
 
 // How many of the next `frames` frames draw the hand; `move` (when given) moves
 // the finger for frame i (a frame each), else the frames just pass.

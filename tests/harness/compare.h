@@ -17,6 +17,7 @@
 
 #include "engine/core/texture.h"
 #include "engine/core/types.h"
+#include "harness/pixels.h"
 
 // Sizes and points in failure messages as numbers, not as their bytes.
 namespace wok {
@@ -52,8 +53,7 @@ inline ::testing::AssertionResult compareBytes(const std::vector<uint8_t>& e, co
     auto value = [&](const std::vector<uint8_t>& v) {
         std::ostringstream s;
         if (width > 0)
-            s << "rgba(" << int(v[first * 4]) << ", " << int(v[first * 4 + 1]) << ", " << int(v[first * 4 + 2])
-              << ", " << int(v[first * 4 + 3]) << ")";
+            PrintTo(pixelAt(v, width, int(first % size_t(width)), int(first / size_t(width))), &s);
         else
             s << int(v[first]);
         return s.str();

@@ -15,7 +15,7 @@
 // function is null or its hint has no ways, and no hand may show then.
 //
 // Expected places are window points worked out from the layout's design
-// points and the mapping formulas (fullplay::Screen), never read from the
+// points and the mapping formulas (play::Frame), never read from the
 // scene; the scene's fields are read for where a tool stands now and to check.
 //
 //   hand_rows::Row row{.name = "salad_4_spoon", .reach = ..., .hand = ..., ...};
@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/frame.h"
 #include "play/fullplay.h"
 #include "play/recipe_play.h"
 #include "scenes/common/recipe_scene.h"
@@ -39,7 +40,8 @@
 namespace hand_rows {
 
 using wok::Vec2;
-using Screen = fullplay::Screen;
+using play::Frame;
+using Screen = Frame;  // the Szechwan rows' name for it
 using Scene = recipe::RecipeScene;
 
 // A hint: the hand goes to and fro on one of these ways (window points), and
@@ -51,7 +53,7 @@ struct Hint {
     std::vector<Way> ways;
     float within = 0;
 };
-using HintOf = std::function<Hint(const Screen&)>;
+using HintOf = std::function<Hint(const Frame&)>;
 
 constexpr float kLate = 0.5f;    // a hint may come this much after its own delay
 constexpr float kOnWay = 2.0f;   // window points off its way, for the frames that quantise a move
@@ -64,18 +66,18 @@ struct Row {
     std::function<Scene*(test::Harness&)> reach = {};
     std::function<wok::Node*(Scene*)> hand = {};
     // The window point the finger comes down on to take the tool.
-    std::function<Vec2(Scene*, const Screen&)> takeAt = {};
+    std::function<Vec2(Scene*, const Frame&)> takeAt = {};
     // Where the finger lets the tool go, short of the target. Null where no
     // place is short of it (the tool's first move already reaches it): the
     // row has no let-go play.
-    std::function<Vec2(Scene*, const Screen&)> shortAt = {};
+    std::function<Vec2(Scene*, const Frame&)> shortAt = {};
     // The step's hint after a let-go short, measured from the lift.
     HintOf stepHint = {};
     // The finger point that completes the drop.
-    std::function<Vec2(Scene*, const Screen&)> dropAt = {};
+    std::function<Vec2(Scene*, const Frame&)> dropAt = {};
     // Points the finger passes, in order, on its way from the tool to dropAt
     // (the tongs reach the ball before they carry it); null: straight there.
-    std::function<std::vector<Vec2>(Scene*, const Screen&)> via = {};
+    std::function<std::vector<Vec2>(Scene*, const Frame&)> via = {};
     // The drop has been taken (null: stepIndex left the value it had once the
     // finger came down, or touch went off).
     std::function<bool(Scene*)> dropped = {};
@@ -104,7 +106,7 @@ struct Row {
 inline std::string rowName(const Row& r, wok::Size w) { return r.name + "_" + recipe_play::windowName(w); }
 
 // The hint a row gives, or none (no ways).
-inline Hint hintOf(const HintOf& f, const Screen& scr) { return f ? f(scr) : Hint{}; }
+inline Hint hintOf(const HintOf& f, const Frame& scr) { return f ? f(scr) : Hint{}; }
 
 // How far p lies from the nearest of the hint's ways.
 inline float offWay(const Hint& hint, Vec2 p) {
@@ -155,7 +157,7 @@ struct Watch {
 inline void letGoShort(test::Harness& h, const Row& row) {
     Scene* s = row.reach(h);
     ASSERT_NE(s, nullptr) << row.name << ": the step was not reached";
-    const Screen scr(h.window());
+    const Frame scr(h.window());
     wok::Node* hand = row.hand(s);
     ASSERT_NE(hand, nullptr);
     detail::Finger f{h, s, {}};
@@ -198,7 +200,7 @@ inline void letGoShort(test::Harness& h, const Row& row) {
 // The finger, down at `from` with the tool, carries it on to the drop at `to`
 // (and stirs there when the row says); `each` runs after every move. True
 // once the drop is taken.
-inline bool carryToDrop(detail::Finger& f, const Row& row, const Screen& scr, Vec2 from, Vec2 to,
+inline bool carryToDrop(detail::Finger& f, const Row& row, const Frame& scr, Vec2 from, Vec2 to,
                         const std::function<void()>& each = {}) {
     Scene* s = f.s;
     const int taken = s->stepIndex;
@@ -230,7 +232,7 @@ inline bool carryToDrop(detail::Finger& f, const Row& row, const Screen& scr, Ve
 
 // The drop has just been taken: the finger rests row.rest s, then lifts; the
 // next hint shows when it falls due.
-inline void afterDrop(detail::Finger& f, const Row& row, const Screen& scr) {
+inline void afterDrop(detail::Finger& f, const Row& row, const Frame& scr) {
     test::Harness& h = f.h;
     const wok::Node* hand = row.hand(f.s);
     const double drop = h.now();
@@ -271,7 +273,7 @@ inline void afterDrop(detail::Finger& f, const Row& row, const Screen& scr) {
 inline void restAfterDrop(test::Harness& h, const Row& row) {
     Scene* s = row.reach(h);
     ASSERT_NE(s, nullptr) << row.name << ": the step was not reached";
-    const Screen scr(h.window());
+    const Frame scr(h.window());
     ASSERT_NE(row.hand(s), nullptr);
     detail::Finger f{h, s, {}};
     const Vec2 from = row.takeAt(s, scr), to = row.dropAt(s, scr);

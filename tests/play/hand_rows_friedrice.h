@@ -15,10 +15,10 @@ namespace hand_rows {
 
 inline std::vector<Row> friedRiceRows() {
     using S = FriedRice;
-    using HintIn = std::function<Hint(const Screen&)>;
+    using HintIn = std::function<Hint(const Frame&)>;
     // Design points by the fried rice's decoration mapping.
     const RiceSaladRows<S, friedrice_play::Play> k{
-        [](const Screen& scr, float x, float y) { return scr.minMapped(x, y, 468, 90, {2048, 1024, 768, 1536}, {}); }};
+        [](const Frame& scr, float x, float y) { return scr.decorationLift90(x, y); }};
     const auto toBowl = k.way(885, 335, 605, 365);   // the whisk or a shaker to the mixing bowl
     const auto knob = k.way(470, 145, 405, 145);     // the stove's knob
     const auto toPan = k.way(845, 325, 590, 445);    // a container beside the pan into it

@@ -13,13 +13,13 @@ namespace hand_rows {
 
 inline std::vector<Row> manchurianRows() {
     using M = Manchurian;
-    using Place = std::function<Vec2(Scene*, const Screen&)>;
-    using HintOf = std::function<Hint(const Screen&)>;
+    using Place = std::function<Vec2(Scene*, const Frame&)>;
+    using HintOf = std::function<Hint(const Frame&)>;
     // Design points by the decoration mapping, or per axis.
-    auto D = [](const Screen& scr, float x, float y) {
-        return scr.minMapped(x, y, 468, 55, {2048, 1024, 768, 1536}, {});
+    auto D = [](const Frame& scr, float x, float y) {
+        return scr.decorationLift55(x, y);
     };
-    auto G = [](const Screen& scr, float x, float y) { return scr.G(x, y); };
+    auto G = [](const Frame& scr, float x, float y) { return scr.G(x, y); };
     auto at = [](M::Step step, int occurrence = 1) {
         return [step, occurrence](test::Harness& h) -> Scene* {
             M* s = manchurian_play::startScene(h);
@@ -31,17 +31,17 @@ inline std::vector<Row> manchurianRows() {
     };
     auto hand = [](Scene* s) -> wok::Node* { return static_cast<M*>(s)->tutorialHand; };
     auto centre = [](std::function<const wok::Node*(M*)> tool) -> Place {
-        return [tool](Scene* s, const Screen&) { return recipe_play::worldCentre(tool(static_cast<M*>(s))); };
+        return [tool](Scene* s, const Frame&) { return recipe_play::worldCentre(tool(static_cast<M*>(s))); };
     };
     auto field = [centre](wok::Sprite* M::*f) { return centre([f](M* s) { return s->*f; }); };
     auto ball = [centre](int k) { return centre([k](M* s) { return s->doughBall(k); }); };
     // The finger that puts the tool's probe, (ox, oy) design units from it, on the target.
     auto onto = [D](float x, float y, float ox, float oy) -> Place {
-        return [D, x, y, ox, oy](Scene*, const Screen& scr) { return D(scr, x, y) - Vec2(ox, oy) * scr.m; };
+        return [D, x, y, ox, oy](Scene*, const Frame& scr) { return D(scr, x, y) - Vec2(ox, oy) * scr.m; };
     };
     // A fraction of the way from the tool to the drop.
     auto partWay = [](Place from, Place to, float f) -> Place {
-        return [from, to, f](Scene* s, const Screen& scr) {
+        return [from, to, f](Scene* s, const Frame& scr) {
             const Vec2 a = from(s, scr);
             return a + (to(s, scr) - a) * f;
         };
@@ -49,7 +49,7 @@ inline std::vector<Row> manchurianRows() {
     // A loop between two decoration points, shown `within` s after the moment measured from.
     auto loop = [D](float ax, float ay, float bx, float by) {
         return [D, ax, ay, bx, by](float within) -> HintOf {
-            return [D, ax, ay, bx, by, within](const Screen& scr) {
+            return [D, ax, ay, bx, by, within](const Frame& scr) {
                 return Hint{{{D(scr, ax, ay), D(scr, bx, by)}}, within};
             };
         };
@@ -74,7 +74,7 @@ inline std::vector<Row> manchurianRows() {
     const auto friedDish = loop(100, 315, 180, 315);
     // The gravy oil's hint starts at the bottle, per axis, and ends over the pan.
     auto gravyOilToPan = [D, G](float within) -> HintOf {
-        return [D, G, within](const Screen& scr) { return Hint{{{G(scr, 105, 240), D(scr, 550, 495)}}, within}; };
+        return [D, G, within](const Frame& scr) { return Hint{{{G(scr, 105, 240), D(scr, 550, 495)}}, within}; };
     };
     auto spoonStirs = [](Scene* s) { return static_cast<M*>(s)->spoon->getTag() == 2; };
 
@@ -181,7 +181,7 @@ inline std::vector<Row> manchurianRows() {
         // Short of the ball: a third of the way to it.
         r.shortAt = partWay(field(&M::foodTong0), onto(t.bx, t.by, tongTips[0], tongTips[1]), 0.3f);
         const Place reach = onto(t.bx, t.by, tongTips[0], tongTips[1]);
-        r.via = [reach](Scene* s, const Screen& scr) { return std::vector<Vec2>{reach(s, scr)}; };
+        r.via = [reach](Scene* s, const Frame& scr) { return std::vector<Vec2>{reach(s, scr)}; };
         const M::Step laid = t.laid;
         r.dropped = [laid](Scene* s) { return s->stepIndex == laid; };
         add(r);

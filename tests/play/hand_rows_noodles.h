@@ -18,32 +18,32 @@ using N = Noodles;
 using M = NoodlesMasalo;
 
 // The first scene places nearly everything by its decoration mapping, the second by its bowl mapping.
-inline Vec2 D(const Screen& scr, float x, float y) { return scr.minMapped(x, y, 468, 90, {2048, 1024, 768, 1536}, {}); }
-inline Vec2 B(const Screen& scr, float x, float y) { return scr.minMapped(x, y, 550, 70, {1536, 768, 1024, 2048}, {}); }
+inline Vec2 D(const Frame& scr, float x, float y) { return scr.decorationLift90(x, y); }
+inline Vec2 B(const Frame& scr, float x, float y) { return scr.bowlLiftWidth(x, y); }
 
 // A design point (by the scene's mapping) as a row's finger point.
-inline auto atD(float x, float y) { return [x, y](Scene*, const Screen& scr) { return D(scr, x, y); }; }
-inline auto atB(float x, float y) { return [x, y](Scene*, const Screen& scr) { return B(scr, x, y); }; }
+inline auto atD(float x, float y) { return [x, y](Scene*, const Frame& scr) { return D(scr, x, y); }; }
+inline auto atB(float x, float y) { return [x, y](Scene*, const Frame& scr) { return B(scr, x, y); }; }
 // The finger point that puts a probe carried at `offset` (design units) on the design point.
 inline auto probeOnD(float x, float y, Vec2 offset) {
-    return [=](Scene*, const Screen& scr) { return D(scr, x, y) - offset * scr.m; };
+    return [=](Scene*, const Frame& scr) { return D(scr, x, y) - offset * scr.m; };
 }
 inline auto probeOnB(float x, float y, Vec2 offset) {
-    return [=](Scene*, const Screen& scr) { return B(scr, x, y) - offset * scr.m; };
+    return [=](Scene*, const Frame& scr) { return B(scr, x, y) - offset * scr.m; };
 }
 // A hint to and fro between two design points, `within` s after the row's moment.
 inline auto wayD(float ax, float ay, float bx, float by, float within) {
-    return [=](const Screen& scr) { return Hint{{{D(scr, ax, ay), D(scr, bx, by)}}, within}; };
+    return [=](const Frame& scr) { return Hint{{{D(scr, ax, ay), D(scr, bx, by)}}, within}; };
 }
 inline auto wayB(float ax, float ay, float bx, float by, float within) {
-    return [=](const Screen& scr) { return Hint{{{B(scr, ax, ay), B(scr, bx, by)}}, within}; };
+    return [=](const Frame& scr) { return Hint{{{B(scr, ax, ay), B(scr, bx, by)}}, within}; };
 }
 // Every tool of the second scene is hinted from its stand to the pan.
 inline auto toolHint(float within) { return wayB(980, 220, 610, 475, within); }
 
 template <class S>
 auto centre(wok::Sprite* S::*f) {
-    return [f](Scene* s, const Screen&) { return recipe_play::worldCentre(static_cast<S*>(s)->*f); };
+    return [f](Scene* s, const Frame&) { return recipe_play::worldCentre(static_cast<S*>(s)->*f); };
 }
 
 // The first scene from launch, the script played until it invites `step`

@@ -16,9 +16,9 @@ namespace hand_rows {
 template <class S, class P>
 struct RiceSaladRows {
     using Tool = wok::Sprite* S::*;
-    using HintIn = std::function<Hint(const Screen&)>;
+    using HintIn = std::function<Hint(const Frame&)>;
     // The dish's design mapping, as its formula gives it.
-    Vec2 (*map)(const Screen&, float x, float y);
+    Vec2 (*map)(const Frame&, float x, float y);
 
     // From launch to the nth time the script stands ready at `step`.
     static std::function<Scene*(test::Harness&)> at(int step, int nth = 1) {
@@ -45,23 +45,23 @@ struct RiceSaladRows {
     }
     // A finger on the tool, `dx` design points right of its middle (where a
     // first move does not yet reach the bowl or pan).
-    static std::function<Vec2(Scene*, const Screen&)> on(Tool f, float dx = 0) {
-        return [f, dx](Scene* s, const Screen& scr) {
+    static std::function<Vec2(Scene*, const Frame&)> on(Tool f, float dx = 0) {
+        return [f, dx](Scene* s, const Frame& scr) {
             return recipe_play::worldCentre(static_cast<S*>(s)->*f) + Vec2(dx, 0) * scr.m;
         };
     }
     // Away to the right, low: short of the pan, the bowls and the spoon.
-    std::function<Vec2(Scene*, const Screen&)> aside() const {
-        return [m = map](Scene*, const Screen& scr) { return m(scr, 1090, 110); };
+    std::function<Vec2(Scene*, const Frame&)> aside() const {
+        return [m = map](Scene*, const Frame& scr) { return m(scr, 1090, 110); };
     }
     // The finger that puts the probe (`offset` from the finger, times scaleMin) on the design point.
-    std::function<Vec2(Scene*, const Screen&)> onto(float x, float y, Vec2 offset) const {
-        return [m = map, x, y, offset](Scene*, const Screen& scr) { return m(scr, x, y) - offset * scr.m; };
+    std::function<Vec2(Scene*, const Frame&)> onto(float x, float y, Vec2 offset) const {
+        return [m = map, x, y, offset](Scene*, const Frame& scr) { return m(scr, x, y) - offset * scr.m; };
     }
     // The hand's way between two design points, shown `within` seconds on.
     std::function<HintIn(float)> way(float ax, float ay, float bx, float by) const {
         return [=, m = map](float within) -> HintIn {
-            return [=](const Screen& scr) { return Hint{{{m(scr, ax, ay), m(scr, bx, by)}}, within}; };
+            return [=](const Frame& scr) { return Hint{{{m(scr, ax, ay), m(scr, bx, by)}}, within}; };
         };
     }
     // The drop is the tool's tag turning 2 (a stirring or mixing begun).

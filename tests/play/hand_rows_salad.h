@@ -16,7 +16,7 @@ inline std::vector<Row> saladRows() {
     using S = FriedSalad;
     // Design points by the salad's cutting mapping.
     const RiceSaladRows<S, salad_play::Play> k{
-        [](const Screen& scr, float x, float y) { return scr.minMapped(x, y, 568, 100, {768, 1536}, {768, 1536}); }};
+        [](const Frame& scr, float x, float y) { return scr.cuttingLift100(x, y); }};
     const auto toPan = k.way(845, 325, 590, 445);    // from beside the pan into it
     const auto spoonUp = k.way(881, 205, 890, 340);  // from the spoon up to its bowl
     const auto stirrer = k.way(885, 335, 605, 365);  // from the stirrer into the pan
@@ -46,7 +46,7 @@ inline std::vector<Row> saladRows() {
         float dx;
         Vec2 offset;
         float nextIn;  // the next hint after the drop
-        const std::function<std::function<Hint(const Screen&)>(float)>& next;
+        const std::function<std::function<Hint(const Frame&)>(float)>& next;
     };
     const Take takes[] = {
         {S::kMandarin, "mandarin", &S::mandarinOrangeBowl, 90, kMandarin, 3 + 0.95f + 0.75f, toPan},

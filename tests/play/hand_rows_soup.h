@@ -13,8 +13,8 @@ namespace hand_rows {
 inline std::vector<Row> soupRows() {
     using S = SoupScene;
     // Design points by the soup's bowl mapping, and per axis.
-    auto B = [](const Screen& scr, float x, float y) { return scr.minMapped(x, y, 550, 70, {1024, 2048}, {768, 1536}); };
-    auto A = [](const Screen& scr, float x, float y) { return scr.G(x, y); };
+    auto B = [](const Frame& scr, float x, float y) { return scr.bowlLiftWidthOrHeight(x, y); };
+    auto A = [](const Frame& scr, float x, float y) { return scr.G(x, y); };
     // From launch to the step, played by the soup's script, met once its hint shows.
     auto at = [](int step) {
         return [step](test::Harness& h) -> Scene* {
@@ -41,18 +41,18 @@ inline std::vector<Row> soupRows() {
     };
     auto hand = [](Scene* s) -> wok::Node* { return static_cast<S*>(s)->Hand; };
     auto centre = [](wok::Sprite* S::*f) {
-        return [f](Scene* s, const Screen&) { return recipe_play::worldCentre(static_cast<S*>(s)->*f); };
+        return [f](Scene* s, const Frame&) { return recipe_play::worldCentre(static_cast<S*>(s)->*f); };
     };
-    auto point = [B](float x, float y) { return [B, x, y](Scene*, const Screen& scr) { return B(scr, x, y); }; };
+    auto point = [B](float x, float y) { return [B, x, y](Scene*, const Frame& scr) { return B(scr, x, y); }; };
     // The finger point that puts the probe, (ox, oy) design units from the
     // finger, on the centre of a target standing at bowl (x, y).
     auto probeOn = [B](float x, float y, float ox, float oy) {
-        return [B, x, y, ox, oy](Scene*, const Screen& scr) { return B(scr, x, y) - Vec2(ox, oy) * scr.m; };
+        return [B, x, y, ox, oy](Scene*, const Frame& scr) { return B(scr, x, y) - Vec2(ox, oy) * scr.m; };
     };
     auto hint = [B](Vec2 a, Vec2 b, float within) {
-        return [B, a, b, within](const Screen& scr) { return Hint{{{B(scr, a.x, a.y), B(scr, b.x, b.y)}}, within}; };
+        return [B, a, b, within](const Frame& scr) { return Hint{{{B(scr, a.x, a.y), B(scr, b.x, b.y)}}, within}; };
     };
-    auto none = [](float within) { return [within](const Screen&) { return Hint{{}, within}; }; };
+    auto none = [](float within) { return [within](const Frame&) { return Hint{{}, within}; }; };
     // From the tool's stand at the right to the pan: the hint of every tool step.
     auto toPan = [hint](float within) { return hint({980, 220}, {610, 475}, within); };
     const Vec2 pan{567, 550};  // the drop zone over the pan
@@ -155,7 +155,7 @@ inline std::vector<Row> soupRows() {
          .stepHint = hint({180, 325}, {568, 510}, 0),
          .dropAt = probeOn(568, 511, 80, 0),
          .dropped = {},
-         .nextHint = [A, B](const Screen& scr) { return Hint{{{A(scr, 930, 235), B(scr, 580, 430)}}, 4.0f + 2.2f}; }},
+         .nextHint = [A, B](const Frame& scr) { return Hint{{{A(scr, 930, 235), B(scr, 580, 430)}}, 4.0f + 2.2f}; }},
         // Stirred once over the soup: 4.5 s later the spoon is sent away (1 s),
         // the stove leaves (1.5 s), the soup is served (2 s) with no hand.
         {.name = "soup_63_stirring_spoon_again",
@@ -171,7 +171,7 @@ inline std::vector<Row> soupRows() {
     });
     // The finger rests until the next hint is due, and no hand shows before it.
     for (Row& r : rows) {
-        r.rest = std::max(kRest, r.nextHint(Screen(wok::Size(1136, 640))).within + 1.0f);
+        r.rest = std::max(kRest, r.nextHint(Frame(wok::Size(1136, 640))).within + 1.0f);
         r.nextOnTime = true;
     }
 

@@ -20,8 +20,8 @@ using springroll_play::kBowl, springroll_play::kFlour, springroll_play::kKnead, 
     springroll_play::kOil, springroll_play::kSauce, springroll_play::kSoy, springroll_play::kSpice, springroll_play::kStir;
 
 // Design points by the bowl placement and by the layout placement.
-inline Vec2 B(const Screen& scr, float x, float y) { return scr.minMapped(x, y, 550, 70, {1024, 2048}, {768, 1536}); }
-inline Vec2 L(const Screen& scr, float x, float y) { return scr.G(x, y); }
+inline Vec2 B(const Frame& scr, float x, float y) { return scr.bowlLiftWidthOrHeight(x, y); }
+inline Vec2 L(const Frame& scr, float x, float y) { return scr.G(x, y); }
 
 // A fresh scene played by the script up to the step: until it has opened (its hand
 // shown, or its tool at rest), or only until it is set (`reachOnly`).
@@ -50,18 +50,18 @@ inline auto sliding(int step, Field tool) {
 }
 inline wok::Node* hand(Scene* s) { return static_cast<S*>(s)->hand; }
 inline auto centre(Field f) {
-    return [f](Scene* s, const Screen&) { return recipe_play::worldCentre(static_cast<S*>(s)->*f); };
+    return [f](Scene* s, const Frame&) { return recipe_play::worldCentre(static_cast<S*>(s)->*f); };
 }
 inline auto bowl(float x, float y) {
-    return [x, y](Scene*, const Screen& scr) { return B(scr, x, y); };
+    return [x, y](Scene*, const Frame& scr) { return B(scr, x, y); };
 }
 // The finger point that puts the probe (offset design units from the finger) on a zone's bowl point.
 inline auto onto(float x, float y, Vec2 offset) {
-    return [x, y, offset](Scene*, const Screen& scr) { return B(scr, x - offset.x, y - offset.y); };
+    return [x, y, offset](Scene*, const Frame& scr) { return B(scr, x - offset.x, y - offset.y); };
 }
 // A hand to and fro between two bowl points, `within` seconds on.
 inline auto loop(float ax, float ay, float bx, float by, float within) {
-    return [=](const Screen& scr) { return Hint{{{B(scr, ax, ay), B(scr, bx, by)}}, within}; };
+    return [=](const Frame& scr) { return Hint{{{B(scr, ax, ay), B(scr, bx, by)}}, within}; };
 }
 inline auto tag(Field f, int atLeast) {
     return [f, atLeast](Scene* s) { return (static_cast<S*>(s)->*f)->getTag() >= atLeast; };
@@ -81,9 +81,9 @@ inline std::vector<Row> doughRows() {
          .hand = hand,
          .takeAt = centre(&S::pastaBowlChatMasala),
          .shortAt = bowl(800, 300),
-         .stepHint = [](const Screen& scr) { return Hint{{{B(scr, 580, 530), L(scr, 930, 335)}}, 0}; },
+         .stepHint = [](const Frame& scr) { return Hint{{{B(scr, 580, 530), L(scr, 930, 335)}}, 0}; },
          .dropAt = onto(590, 465, kFlour),
-         .nextHint = [](const Screen& scr) { return Hint{{{B(scr, 580, 430), L(scr, 930, 235)}}, 0.5f + 2 + 1.5f + 1.1f}; }},
+         .nextHint = [](const Frame& scr) { return Hint{{{B(scr, 580, 430), L(scr, 930, 235)}}, 0.5f + 2 + 1.5f + 1.1f}; }},
         // The kneading spoon: the kneading ends the step 2.6 s after it begins; the next button has no hand.
         {.name = "springroll_112_spoon",
          .reach = at(S::kKnead),

@@ -1,14 +1,19 @@
 // A test fixture that draws real frames: a headless EGL context, the TTF
 // labels and a 1136x640 GL renderer, all undone after the test. It skips
 // where the machine has no EGL display. The scene draws nothing until a test
-// hands the renderer to the Director for the frames it wants (or a fixture
-// does, for every frame: drawEveryFrame()).
+// hands the renderer to the Director for the frames it wants (drawFrame(), or
+// a fixture's drawEveryFrame() for every frame). Pixels are read with
+// harness/pixels.h.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/assets/png.h"
 #include "engine/assets/sdl/ttf_fonts.h"
 #include "engine/render/gl/egl_context.h"
 #include "engine/render/gl/gl_renderer.h"
@@ -39,6 +44,20 @@ protected:
     // The Director draws every frame with the GL renderer.
     void drawEveryFrame() {
         if (gl_) wok::Director::instance().setRenderer(gl_.get());
+    }
+    // One frame of h drawn and read back (rows from the bottom, as window
+    // points); the frames around it are not drawn.
+    std::vector<uint8_t> drawFrame(test::Harness& h) {
+        wok::Director::instance().setRenderer(gl_.get());
+        h.step(1);
+        wok::Director::instance().setRenderer(nullptr);
+        return gl_->readFrame();
+    }
+    // Writes a frame as a picture; WOK_SHOTS_DIR picks the folder (else the test's temp folder).
+    void keepShot(const std::string& name, const std::vector<uint8_t>& px) {
+        const char* dir = std::getenv("WOK_SHOTS_DIR");
+        const std::string path = (dir && *dir ? std::string(dir) + "/" : test::tempDir()) + name;
+        EXPECT_TRUE(wok::writePngFlipped(path, 1136, 640, px)) << path;
     }
 
     std::unique_ptr<wok::EglContext> ctx_;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/frame.h"
 #include "play/parking_watch.h"
 #include "play/recipe_play.h"
 #include "play/step_play.h"
@@ -38,13 +39,12 @@ using M = Manchurian;
 using recipe_play::sizeName;
 using recipe_play::touchOn;
 
-// The window point of a design point, worked out from the window size alone:
+// The window point of a design point by the scene's decoration mapping:
 // scaled by the smaller scale, shifted right by 468 (scaleX - scaleMin) on
 // relatively wide windows, lifted 55 on the four tablet widths.
-inline Vec2 decorationPoint(Size w, float x, float y) {
-    return recipe_play::liftedPoint(w, x, y, 468, 55, {2048, 1024, 768, 1536});
-}
-using recipe_play::plainPoint;
+inline Vec2 decorationPoint(Size w, float x, float y) { return play::Frame(w).decorationLift55(x, y); }
+// Per axis.
+inline Vec2 plainPoint(Size w, float x, float y) { return play::Frame(w).G(x, y); }
 
 // Every place the scene parks a shown object off stage, on this window.
 inline play::ParkingWatch parkingWatch(M* s, Size w) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/frame.h"
 #include "play/recipe_play.h"
 #include "play/step_play.h"
 #include "scenes/noodles/noodles.h"
@@ -35,13 +36,10 @@ using test::Harness;
 using N = Noodles;
 using recipe_play::worldCentre;
 
-// The window point of a design point by the scene's decoration mapping,
-// worked out from the window size alone: scaled by the smaller scale, shifted
-// right by 468 (scaleX - scaleMin) on relatively wide windows, lifted 90 on
-// the four tablet widths.
-inline Vec2 decorationPoint(Size w, float x, float y) {
-    return recipe_play::liftedPoint(w, x, y, 468, 90, {2048, 1024, 768, 1536});
-}
+// The window point of a design point by the scene's decoration mapping:
+// scaled by the smaller scale, shifted right by 468 (scaleX - scaleMin) on
+// relatively wide windows, lifted 90 on the four tablet widths.
+inline Vec2 decorationPoint(Size w, float x, float y) { return play::Frame(w).decorationLift90(x, y); }
 
 // Plays one Noodles scene on the shared step driver, which it takes up once
 // the scene runs: every stepIndex value it passes, frame by frame, and the

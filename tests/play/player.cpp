@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "play/frame.h"
 #include "scenes/common/placeholder_scene.h"
 #include "scenes/common/recipe_scene.h"
 
@@ -153,7 +154,7 @@ void Player::followHand() {
         if (p.distance(a) > b.distance(a)) b = p;
     for (Vec2 p : seen)
         if (p.distance(b) > a.distance(b)) a = p;
-    const float m = std::min(h_.window().width / 1136, h_.window().height / 640);
+    const float m = play::Frame(h_.window()).m;
     if (a.distance(b) < 40 * m) {
         for (int k = 0; k < 6; ++k) {
             tap({b.x + rng_.range(-20, 20) * m, b.y + rng_.range(-20, 20) * m});
@@ -189,7 +190,7 @@ void Player::drag(Vec2 from, const std::function<Vec2()>& to, Node* tool, bool d
         float u = 1.0f / float(kDragMoves - i + 1);
         move({finger_.x + (t.x - finger_.x) * u, finger_.y + (t.y - finger_.y) * u});
     }
-    const float m = std::min(h_.window().width / 1136, h_.window().height / 640);
+    const float m = play::Frame(h_.window()).m;
     if (dwell) {
         for (int i = 1; i <= kStirMoves; ++i) {
             Vec2 c = to() - hold;

@@ -1,8 +1,7 @@
 // What the recipe tests share when they play as a child would: the names of
 // the window-size cases, a node's world centre, whether a scene takes touch
-// and whether a node is on screen, the expected points of the shift-and-lift
-// and plain mappings, the ways to a picker page, and the finger's
-// straight-line drag.
+// and whether a node is on screen, the ways to a picker page, and the
+// finger's straight-line drag. (Expected window points come from play/frame.h.)
 //
 //   LevelScreen* picker = recipe_play::launchToPickerPage(h, 2);  // title, play, next
 //   LevelScreen* picker = recipe_play::pickerAt(h, 3);            // the picker opened on page 3
@@ -12,9 +11,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 #include "harness/harness.h"
@@ -48,23 +45,6 @@ inline bool onScreen(const test::Harness& h, const wok::Node* n) {
     const wok::Size w = h.window();
     return n->isVisible() && c.x > 0 && c.x < w.width && c.y > 0 && c.y < w.height;
 }
-
-// The expected window point of a design point by a shift-and-lift mapping,
-// worked out from the window size alone: scaled by the smaller scale, shifted
-// right by `shift` (scaleX - scaleMin) on relatively wide windows, lifted
-// `lift` points on windows of the `widths` (or the `heights`).
-inline wok::Vec2 liftedPoint(wok::Size w, float x, float y, float shift, float lift, std::initializer_list<float> widths,
-                             std::initializer_list<float> heights = {}) {
-    const float sx = w.width / 1136, sy = w.height / 640, m = std::min(sx, sy);
-    const float dx = sx > m ? shift * (sx - m) : 0;
-    auto in = [](float v, std::initializer_list<float> list) {
-        return std::find(list.begin(), list.end(), v) != list.end();
-    };
-    const bool lifted = in(w.width, widths) || in(w.height, heights);
-    return {x * m + dx, y * m + (lifted ? lift : 0.0f)};
-}
-// The expected window point by the plain mapping: per axis.
-inline wok::Vec2 plainPoint(wok::Size w, float x, float y) { return {x * w.width / 1136, y * w.height / 640}; }
 
 // The picker opened straight on `page` (the last page a child left it at).
 inline LevelScreen* pickerAt(test::Harness& h, int page) {

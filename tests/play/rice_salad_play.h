@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/frame.h"
 #include "play/recipe_play.h"
 #include "play/step_play.h"
 #include "play/window_cases.h"
@@ -33,26 +34,15 @@
 
 namespace rice_salad_play {
 
-// --- the mappings, written out as the scenes' formulas give them
-struct Scales {
-    float x, y, min;
-    explicit Scales(wok::Size w) : x(w.width / 1136), y(w.height / 640), min(std::min(x, y)) {}
-};
+// --- the mappings, by the tests' frame (play/frame.h)
 // GetPositionMin: per axis.
-inline wok::Vec2 plainPoint(wok::Size w, wok::Vec2 p) {
-    const Scales s(w);
-    return {p.x * s.x, p.y * s.y};
-}
+inline wok::Vec2 plainPoint(wok::Size w, wok::Vec2 p) { return play::Frame(w).G(p); }
 // GetPositionMinBurgetDecoration: uniform, shifted right by (scaleX - scaleMin) * 468
 // on a relatively wider window, lifted 90 points on windows 2048, 1024, 768 or 1536 wide.
-inline wok::Vec2 decorationPoint(wok::Size w, wok::Vec2 p) {
-    return recipe_play::liftedPoint(w, p.x, p.y, 468, 90, {2048, 1024, 768, 1536});
-}
+inline wok::Vec2 decorationPoint(wok::Size w, wok::Vec2 p) { return play::Frame(w).at(play::kDecorationLift90, p); }
 // GetPositionMinBurgetCutting: uniform, centred (568), lifted 100 points when the
 // window's width or height is 768 or 1536.
-inline wok::Vec2 cuttingPoint(wok::Size w, wok::Vec2 p) {
-    return recipe_play::liftedPoint(w, p.x, p.y, 568, 100, {768, 1536}, {768, 1536});
-}
+inline wok::Vec2 cuttingPoint(wok::Size w, wok::Vec2 p) { return play::Frame(w).at(play::kCuttingLift100, p); }
 // The windows every layout check runs on: the tablet and wide ones, and the
 // edges of the lifts (a lifted width, a lifted height only, a narrow window).
 inline const std::vector<wok::Size>& layoutWindows() {

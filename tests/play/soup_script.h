@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/frame.h"
 #include "play/recipe_play.h"
 #include "play/step_play.h"
 #include "scenes/soup/soup_scene.h"
@@ -38,32 +39,18 @@ enum class Map {
     Centre,   // the window centre
 };
 
-struct Window {
-    explicit Window(Size w)
-        : size(w), sx(w.width / 1136), sy(w.height / 640), m(std::min(w.width / 1136, w.height / 640)) {}
-    Size size;
-    float sx, sy, m;
-
-    Vec2 axis(float x, float y) const { return {x * sx, y * sy}; }
-    Vec2 bowl(float x, float y) const {
-        const float shift = sx > m ? (sx - m) * 550 : 0;
-        const bool lifted = size.width == 1024 || size.width == 2048 || size.height == 768 || size.height == 1536;
-        return {x * m + shift, y * m + (lifted ? 70.f : 0.f)};
-    }
+// The tests' frame (play/frame.h), each of the soup's mappings by name.
+struct Window : play::Frame {
+    using play::Frame::Frame;
+    using play::Frame::at;
     Vec2 at(Map map, Vec2 p) const {
         switch (map) {
-            case Map::Axis: return axis(p.x, p.y);
-            case Map::Bowl: return bowl(p.x, p.y);
-            case Map::OilPour: {
-                const float w = size.width;
-                return bowl(p.x, w == 1536 || w == 1024 || w == 768 ? p.y - 20 : p.y);
-            }
-            case Map::Centre: return {size.width / 2, size.height / 2};
+            case Map::Axis: return G(p);
+            case Map::Bowl: return bowlLiftWidthOrHeight(p.x, p.y);
+            case Map::OilPour: return bowlLiftWidthOrHeight(p.x, wide({1536, 1024, 768}) ? p.y - 20 : p.y);
+            case Map::Centre: return C();
         }
         return p;
-    }
-    bool holds(Vec2 world) const {
-        return world.x > 0 && world.x < size.width && world.y > 0 && world.y < size.height;
     }
 };
 
