@@ -8,10 +8,10 @@
 
 #include "harness/harness.h"
 #include "play/hand_rows_szechwan.h"
+#include "play/szechwan_play.h"
 #include "scenes/common/slide.h"
 #include "scenes/szechwan/szechun.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
-#include "szechwan_play.h"
 
 using namespace wok;
 using namespace szechwan_play;

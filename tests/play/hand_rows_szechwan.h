@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "play/hand_rows.h"
-#include "szechwan_play.h"
+#include "play/szechwan_play.h"
 
 namespace hand_rows {
 
