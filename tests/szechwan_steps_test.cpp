@@ -167,7 +167,7 @@ TEST(SzechwanTools, ALetGoToolFollowsTheNextFingerWithNoHand) {
         Harness h;
         recipe::RecipeScene* s = row.reach(h);
         ASSERT_NE(s, nullptr);
-        const hand_rows::Screen scr(h.window());
+        const hand_rows::Frame scr(h.window());
         const Node* hand = row.hand(s);
         auto view = [&h](Vec2 win) { return h.viewPointOfWorld(win); };
         const Vec2 from = row.takeAt(s, scr), to = row.shortAt(s, scr);
