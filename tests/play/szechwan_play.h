@@ -1,6 +1,6 @@
 // The Szechwan chilli chicken played by touch as a child would, step by step,
-// for the recipe's tests: where the design points land on a window (computed
-// here from the placement rules, not taken from the scenes), the child's finger
+// for the recipe's tests: where the design points land on a window (from the
+// placement rules on the tests' frame, not taken from the scenes), the child's finger
 // (which only reaches what lies inside the window), what every frame of a play
 // must hold, and the plays of both scenes, to the end or to a given step.
 #pragma once
