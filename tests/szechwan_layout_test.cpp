@@ -10,9 +10,9 @@
 
 #include "harness/harness.h"
 #include "play/recipe_play.h"
+#include "play/szechwan_play.h"
 #include "scenes/szechwan/szechun.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
-#include "szechwan_play.h"
 
 using namespace wok;
 using namespace szechwan_play;

@@ -8,10 +8,10 @@
 
 #include "harness/harness.h"
 #include "play/hand_rows_szechwan.h"
+#include "play/szechwan_play.h"
 #include "scenes/common/slide.h"
 #include "scenes/szechwan/szechun.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
-#include "szechwan_play.h"
 
 using namespace wok;
 using namespace szechwan_play;
@@ -167,7 +167,7 @@ TEST(SzechwanTools, ALetGoToolFollowsTheNextFingerWithNoHand) {
         Harness h;
         recipe::RecipeScene* s = row.reach(h);
         ASSERT_NE(s, nullptr);
-        const hand_rows::Screen scr(h.window());
+        const hand_rows::Frame scr(h.window());
         const Node* hand = row.hand(s);
         auto view = [&h](Vec2 win) { return h.viewPointOfWorld(win); };
         const Vec2 from = row.takeAt(s, scr), to = row.shortAt(s, scr);

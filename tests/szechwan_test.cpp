@@ -13,10 +13,10 @@
 
 #include "harness/harness.h"
 #include "play/recipe_play.h"
+#include "play/szechwan_play.h"
 #include "play/window_cases.h"
 #include "scenes/szechwan/szechun.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
-#include "szechwan_play.h"
 #include "shell/level_screen.h"
 #include "shell/scene_manager.h"
 

@@ -65,11 +65,6 @@ struct Frame {
         return {x * m + (sx > m ? v.shift * (sx - m) : 0.0f), y * m + (lifts(v) ? v.lift : 0.0f)};
     }
     Vec2 at(const Lift& v, Vec2 p) const { return at(v, p.x, p.y); }
-    // A variant given by its numbers.
-    Vec2 minMapped(float x, float y, float shift, float lift, std::initializer_list<float> widths,
-                   std::initializer_list<float> heights) const {
-        return at(Lift{shift, lift, widths, heights}, x, y);
-    }
 
     Vec2 decorationLift55(float x, float y) const { return at(kDecorationLift55, x, y); }
     Vec2 decorationLift90(float x, float y) const { return at(kDecorationLift90, x, y); }

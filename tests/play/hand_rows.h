@@ -41,7 +41,6 @@ namespace hand_rows {
 
 using wok::Vec2;
 using play::Frame;
-using Screen = Frame;  // the Szechwan rows' name for it
 using Scene = recipe::RecipeScene;
 
 // A hint: the hand goes to and fro on one of these ways (window points), and

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "play/hand_rows.h"
-#include "szechwan_play.h"
+#include "play/szechwan_play.h"
 
 namespace hand_rows {
 
@@ -34,8 +34,8 @@ inline std::vector<Row> szechwanRows() {
     using C = SzechunChilliChicken;
     using szechwan_play::Touching;
     // The bowl and compass placements (centred on 550 and 568, lifted 70 on 4:3 tablets).
-    auto B = [](const Screen& scr, float x, float y) { return scr.minMapped(x, y, 550, 70, {1024, 2048}, {768, 1536}); };
-    auto K = [](const Screen& scr, float x, float y) { return scr.minMapped(x, y, 568, 70, {1024, 2048}, {768, 1536}); };
+    auto B = [](const Frame& scr, float x, float y) { return scr.bowlLiftWidthOrHeight(x, y); };
+    auto K = [](const Frame& scr, float x, float y) { return scr.compassLift70(x, y); };
     auto bowlAt = [](int step, Touching t) {
         return szechwan_detail::reach<Z>(step, t, [](szechwan_play::Play<Z>& p, Touching t, int at) {
             szechwan_play::PlaySeasoningBowl(p, t, at);
@@ -49,25 +49,25 @@ inline std::vector<Row> szechwanRows() {
     auto bowlHand = [](Scene* s) -> wok::Node* { return static_cast<Z*>(s)->hand; };
     auto chickenHand = [](Scene* s) -> wok::Node* { return static_cast<C*>(s)->hand; };
     auto centreZ = [](wok::Sprite* Z::*f) {
-        return [f](Scene* s, const Screen&) { return recipe_play::worldCentre(static_cast<Z*>(s)->*f); };
+        return [f](Scene* s, const Frame&) { return recipe_play::worldCentre(static_cast<Z*>(s)->*f); };
     };
     auto centreC = [](wok::Sprite* C::*f) {
-        return [f](Scene* s, const Screen&) { return recipe_play::worldCentre(static_cast<C*>(s)->*f); };
+        return [f](Scene* s, const Frame&) { return recipe_play::worldCentre(static_cast<C*>(s)->*f); };
     };
     // The finger point that puts a probe `offset` design units from it on a design point.
     auto probeOnB = [B](float x, float y, Vec2 offset) {
-        return [B, x, y, offset](Scene*, const Screen& scr) { return B(scr, x, y) - offset * scr.m; };
+        return [B, x, y, offset](Scene*, const Frame& scr) { return B(scr, x, y) - offset * scr.m; };
     };
     auto probeOnK = [K](float x, float y, Vec2 offset) {
-        return [K, x, y, offset](Scene*, const Screen& scr) { return K(scr, x, y) - offset * scr.m; };
+        return [K, x, y, offset](Scene*, const Frame& scr) { return K(scr, x, y) - offset * scr.m; };
     };
-    auto atB = [B](float x, float y) { return [B, x, y](Scene*, const Screen& scr) { return B(scr, x, y); }; };
-    auto atK = [K](float x, float y) { return [K, x, y](Scene*, const Screen& scr) { return K(scr, x, y); }; };
-    auto none = [](const Screen&) { return Hint{}; };
+    auto atB = [B](float x, float y) { return [B, x, y](Scene*, const Frame& scr) { return B(scr, x, y); }; };
+    auto atK = [K](float x, float y) { return [K, x, y](Scene*, const Frame& scr) { return K(scr, x, y); }; };
+    auto none = [](const Frame&) { return Hint{}; };
 
     // The seasoning bowl: one hint for every ingredient, from where it stands to the bowl.
     auto ingredientHint = [K](float within) {
-        return [K, within](const Screen& scr) { return Hint{{{K(scr, 930, 235), K(scr, 580, 460)}}, within}; };
+        return [K, within](const Frame& scr) { return Hint{{{K(scr, 930, 235), K(scr, 580, 460)}}, within}; };
     };
     const Vec2 bowlProbe{-50, 35}, noProbe{0, 0};
     // Taken at `t`; the next ingredient's hint `next` s after the drop (none: 0).
@@ -79,37 +79,37 @@ inline std::vector<Row> szechwanRows() {
               .shortAt = atK(1000, 150),
               .stepHint = ingredientHint(t == Touching::AtOnce ? 0.5f : 0),
               .dropAt = probeOnK(590, 540, probe),
-              .nextHint = next > 0 ? ingredientHint(next) : std::function<Hint(const Screen&)>(none)};
+              .nextHint = next > 0 ? ingredientHint(next) : std::function<Hint(const Frame&)>(none)};
         r.rest = next > 0 ? next + 1 : kRest;
         return r;
     };
 
     // The chilli chicken's hints.
     auto toPan = [B](float within) {  // from where a bowl or tool stands to the pan
-        return [B, within](const Screen& scr) { return Hint{{{B(scr, 980, 220), B(scr, 610, 475)}}, within}; };
+        return [B, within](const Frame& scr) { return Hint{{{B(scr, 980, 220), B(scr, 610, 475)}}, within}; };
     };
     auto ladleIn = [B](float within) {  // from the ladle (or the plate) to the pan
-        return [B, within](const Screen& scr) { return Hint{{{B(scr, 980, 206), B(scr, 585, 357)}}, within}; };
+        return [B, within](const Frame& scr) { return Hint{{{B(scr, 980, 206), B(scr, 585, 357)}}, within}; };
     };
     auto ladleOut = [B](float within) {  // from the pan to the dish
-        return [B, within](const Screen& scr) { return Hint{{{B(scr, 585, 357), B(scr, 980, 206)}}, within}; };
+        return [B, within](const Frame& scr) { return Hint{{{B(scr, 585, 357), B(scr, 980, 206)}}, within}; };
     };
     auto spatulaHint = [B](float within) {
-        return [B, within](const Screen& scr) { return Hint{{{B(scr, 930, 235), B(scr, 580, 430)}}, within}; };
+        return [B, within](const Frame& scr) { return Hint{{{B(scr, 930, 235), B(scr, 580, 430)}}, within}; };
     };
     auto waterHint = [B](float within) {  // from the cup, a layout point
-        return [B, within](const Screen& scr) { return Hint{{{scr.G(980, 220), B(scr, 610, 475)}}, within}; };
+        return [B, within](const Frame& scr) { return Hint{{{scr.G(980, 220), B(scr, 610, 475)}}, within}; };
     };
     // Something poured into the pan: a bowl (its back part), the bottle, the salt or the meat plate.
     auto pour = [&](const char* name, int step, wok::Sprite* C::*back, Vec2 probe, Touching t,
-                    std::function<Hint(const Screen&)> next, float rest) {
+                    std::function<Hint(const Frame&)> next, float rest) {
         const float due = t == Touching::AtOnce ? 0.5f : 0;
         Row r{.name = name,
               .reach = chickenAt(step, t),
               .hand = chickenHand,
               .takeAt = centreC(back),
               .shortAt = atB(1000, 150),
-              .stepHint = step == C::kMeat ? std::function<Hint(const Screen&)>(ladleIn(due)) : toPan(due),
+              .stepHint = step == C::kMeat ? std::function<Hint(const Frame&)>(ladleIn(due)) : toPan(due),
               .dropAt = probeOnB(567, 550, probe),
               .nextHint = std::move(next)};
         r.rest = rest;
@@ -119,8 +119,8 @@ inline std::vector<Row> szechwanRows() {
     // The stirring spoon: taken, carried into the pan (its probe on the zone's far
     // corner, so that it meets the zone early) and stirred there until the step
     // takes the spoon back; let go short, it stays clear of the zone.
-    auto stir = [&](const char* name, int step, std::function<Hint(const Screen&)> hint,
-                    std::function<Hint(const Screen&)> next, int moves) {
+    auto stir = [&](const char* name, int step, std::function<Hint(const Frame&)> hint,
+                    std::function<Hint(const Frame&)> next, int moves) {
         return Row{.name = name,
                    .reach = chickenAt(step, Touching::AfterTheHand),
                    .hand = chickenHand,
@@ -132,8 +132,8 @@ inline std::vector<Row> szechwanRows() {
                    .moves = moves};
     };
     // The ladle: scooped in the pan and emptied over the dish.
-    auto ladle = [&](const char* name, int step, Touching t, std::function<Hint(const Screen&)> hint,
-                     std::function<Hint(const Screen&)> next) {
+    auto ladle = [&](const char* name, int step, Touching t, std::function<Hint(const Frame&)> hint,
+                     std::function<Hint(const Frame&)> next) {
         const bool scoop = szechwan_play::isScoop(step);
         return Row{.name = name,
                    .reach = chickenAt(step, t),
@@ -206,7 +206,7 @@ inline std::vector<Row> szechwanRows() {
             Row r{.name = "szechwan_chicken_211_paprika_pour",
                   .reach = chickenAt(C::kPaprikaPour, Touching::AfterTheHand),
                   .hand = chickenHand,
-                  .takeAt = [](Scene* s, const Screen& scr) {
+                  .takeAt = [](Scene* s, const Frame& scr) {
                       return fullplay::windowPos(static_cast<C*>(s)->hotDogOilSpoon1) - Vec2(-70, -45) * scr.m;
                   },
                   .shortAt = atB(1000, 150),

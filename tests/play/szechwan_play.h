@@ -1,6 +1,6 @@
 // The Szechwan chilli chicken played by touch as a child would, step by step,
-// for the recipe's tests: where the design points land on a window (computed
-// here from the placement rules, not taken from the scenes), the child's finger
+// for the recipe's tests: where the design points land on a window (from the
+// placement rules on the tests' frame, not taken from the scenes), the child's finger
 // (which only reaches what lies inside the window), what every frame of a play
 // must hold, and the plays of both scenes, to the end or to a given step.
 #pragma once
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/frame.h"
 #include "play/step_play.h"
 #include "scenes/szechwan/szechun.h"
 #include "scenes/szechwan/szechun_chilli_chicken.h"
@@ -32,21 +33,14 @@ using Play = play::StepPlay<S>;
 
 constexpr double kFrame = 1.0 / 60;
 
-// The placement rules: layout points per axis; bowl points (half-width 550)
-// and compass points (568) scaled by scaleMin, centred, lifted 70 on windows
-// 1024 or 2048 wide or 768 or 1536 high.
-struct Placement {
-    float w, h, sx, sy, m;
-    explicit Placement(Size win)
-        : w(win.width), h(win.height), sx(win.width / 1136), sy(win.height / 640), m(std::min(sx, sy)) {}
-    bool lifted() const { return w == 1024 || w == 2048 || h == 768 || h == 1536; }
-    Vec2 layout(float x, float y) const { return {x * sx, y * sy}; }
-    Vec2 bowl(float x, float y) const { return uniform(x, y, 550); }
-    Vec2 compass(float x, float y) const { return uniform(x, y, 568); }
-    Vec2 centre() const { return {w / 2, h / 2}; }
-    Vec2 uniform(float x, float y, float half) const {
-        return {m * x + (sx > m ? (sx - m) * half : 0), m * y + (lifted() ? 70.0f : 0.0f)};
-    }
+// The placement rules, on the tests' frame: layout points per axis, bowl and
+// compass points by their variants, and the window centre.
+struct Placement : play::Frame {
+    using Frame::Frame;
+    Vec2 layout(float x, float y) const { return G(x, y); }
+    Vec2 bowl(float x, float y) const { return bowlLiftWidthOrHeight(x, y); }
+    Vec2 compass(float x, float y) const { return compassLift70(x, y); }
+    Vec2 centre() const { return Frame::C(); }
 };
 
 inline bool near(Vec2 a, Vec2 b, float tol = 0.5f) { return std::abs(a.x - b.x) <= tol && std::abs(a.y - b.y) <= tol; }
@@ -174,98 +168,142 @@ inline constexpr int kLadleSteps[] = {C::kLadle1, C::kLadle1Pour, C::kLadle2,
                                      C::kLadle2Pour, C::kLadle3, C::kLadle3Pour};
 inline bool isScoop(int step) { return step == C::kLadle1 || step == C::kLadle2 || step == C::kLadle3; }
 
-// From the opening cover to the eating (kEating, the capture shown), or until
-// `stopAt` opens (returns with the step waiting, before any touch of it), or,
-// with `whenSet`, until the scene sets it.
-inline void PlayChilliChicken(Play<C>& p, Touching t, int stopAt = -1, bool whenSet = false) {
+namespace detail {
+// One play of the chilli chicken, phase by phase. A phase ends early when the
+// play stops there (`stopped`: at `stopAt`, or a step that never came) or on a
+// fatal failure.
+struct ChickenPlay {
+    using Cond = Play<C>::Cond;
+    Play<C>& p;
+    Touching t;
+    int stopAt;
+    bool whenSet;
     C* s = p.scene();
     test::Harness& h = p.harness();
-    const Placement at(h.window());
+    const Placement at{h.window()};
     Finger<C> f{p};
-    using Cond = Play<C>::Cond;
-    const bool atOnce = t == Touching::AtOnce;
+    bool stopped = false;
+    double contact = -1;  // the meat's first stirring contact
+
     // Ready to be touched: the hand shows, or (at once) the tool stands where the step brings it.
-    auto ready = [&](Cond now) -> Cond { return atOnce ? now : Play<C>::shows(s->hand); };
-    auto standing = [](const Node* n, Vec2 where) -> Cond { return [n, where] { return near(n->getPosition(), where); }; };
-    const Cond always = [] { return true; };
-    auto open = [&](int step, const Cond& when) {
+    Cond ready(Cond now) const { return t == Touching::AtOnce ? now : Play<C>::shows(s->hand); }
+    static Cond standing(const Node* n, Vec2 where) { return [n, where] { return near(n->getPosition(), where); }; }
+    static bool always() { return true; }
+    Cond readyAt(const Node* n, Vec2 where) const { return ready(standing(n, where)); }
+    // Waits for `step` to be ready; false (the play stopped) when it is `stopAt` or never came.
+    bool open(int step, const Cond& when) {
         if (step == stopAt && whenSet) {
             EXPECT_TRUE(p.reach(step)) << "never reached " << step;
+            stopped = true;
             return false;
         }
         const bool ok = p.waitFor(step, when);
         EXPECT_TRUE(ok) << "never waited at " << step;
-        return ok && step != stopAt;
-    };
-    if (!open(C::kStoveKnob, ready(standing(s->springStove, at.bowl(568, 355))))) return;
-    f.tap(s->springStoveBT1);
-    if (!open(C::kCloseUpKnob, ready(always))) return;
-    f.tap(s->springStoveBT1_B);
-    if (!open(C::kOil, ready(standing(s->oil_B, at.bowl(987, 278))))) return;
-    ASSERT_TRUE(f.drag(s->oil_B, s->hotdogBread1, {0, 0}, p.at(C::kBusy)));
-    if (!open(C::kMeat, ready(standing(s->szechunDeish, at.bowl(950, 250))))) return;
-    ASSERT_TRUE(f.drag(s->szechunDeish, s->hotdogBread1, {-50, 35}, p.at(C::kMeatTipped)));
-    const double tipped = h.now();
-    if (!open(C::kMeatSpoon, ready(standing(s->useTool1_C, at.bowl(950, 225))))) return;
-    EXPECT_NEAR(p.lastTimeOf(C::kMeatSpoon) - tipped, 1.8, 2 * kFrame);  // the meat's jump and 1 s
-    f.tap(s->useTool1_C);
-    ASSERT_EQ(s->stepIndex, C::kMeatStirring);
-    const double contact = StirFor(p, s->hotDogOnionCooked2, [s] { return s->szechunBigBolwOil->getTag() == 3; });
-    ASSERT_GT(contact, 0);
-    struct Bowl { int step; Sprite* back; Vec2 offset; };
-    for (const Bowl& b : {Bowl{C::kGarlic, s->szechunBowlSoup1_E, {-50, 35}}, Bowl{C::kSoySauce, s->szechunBowlSoup1, {-50, 35}},
-                          Bowl{C::kChilliSauce, s->szechunBowlSoup1_B, {-50, 35}}, Bowl{C::kSalt, s->salt_B, {0, 0}}}) {
-        if (!open(b.step, ready(standing(b.back, at.bowl(970, 300))))) return;
-        if (b.step == C::kGarlic) {
-            EXPECT_NEAR(p.lastTimeOf(C::kMeatStirred) - contact, 11, 2 * kFrame);  // stages 3, 2, 3 and 3 s apart
-            EXPECT_NEAR(p.lastTimeOf(C::kGarlic) - p.lastTimeOf(C::kMeatStirred), 2, kFrame);
-        }
-        ASSERT_TRUE(f.drag(b.back, s->hotdogBread1, b.offset, p.at(C::kBusy))) << b.step;
+        stopped = !ok || step == stopAt;
+        return !stopped;
     }
-    if (!open(C::kPaprikaSpoon, ready(standing(s->hotDogOilSpoon1, at.bowl(970, 300))))) return;
-    f.tap(s->hotDogOilSpoon1);
-    ASSERT_EQ(s->stepIndex, C::kPaprikaBowl);
-    if (stopAt == C::kPaprikaBowl) return;
-    ASSERT_TRUE(p.dragOnto(s->hotDogOilSpoon1, s->dummy11_B, {-120, -70}, p.at(C::kPaprikaPour)));
-    if (!open(C::kPaprikaPour, always)) return;
-    ASSERT_TRUE(f.drag(s->hotDogOilSpoon1, s->hotdogBread1, {-120, -70}, p.at(C::kPaprikaPoured)));
-    if (!open(C::kSpringOnion, ready(standing(s->szechunBowlSoup1_D, at.bowl(970, 300))))) return;
-    ASSERT_TRUE(f.drag(s->szechunBowlSoup1_D, s->hotdogBread1, {-50, 35}, p.at(C::kBusy)));
-    if (!open(C::kOnion, ready(standing(s->szechunBowlSoup1_F, at.bowl(970, 300))))) return;
-    ASSERT_TRUE(f.drag(s->szechunBowlSoup1_F, s->hotdogBread1, {-50, 35}, p.at(C::kOnionTipped)));
-    if (!open(C::kWater, ready(standing(s->cup20, at.layout(930, 255))))) return;
-    f.tap(s->cup20);
-    ASSERT_EQ(s->stepIndex, C::kBusy);
-    if (!open(C::kSpatula, ready(standing(s->useTool1_C, at.bowl(950, 225))))) return;
-    f.tap(s->useTool1_C);
-    ASSERT_EQ(s->stepIndex, C::kMasalaStirring);
-    p.stir(s->hotDogOnionCooked2, {-100, -90}, p.at(C::kBusy), 7.0f, {20});
-    if (!open(C::kLadle1, ready(standing(s->useTool1_B, at.bowl(1000, 360))))) return;
-    for (int step : kLadleSteps) {
-        if (step != C::kLadle1) {
-            if (!open(step, ready(always))) return;
-            if (atOnce) p.wait(0.1f);  // 0.1 s after the step is set
-        }
-        ASSERT_TRUE(f.drag(s->useTool1_B, s->dummyChamcho, {-100, -90}, [s, step] { return s->stepIndex != step; }))
-            << step;
+    bool stopsAt(int step) { return stopped = step == stopAt; }
+
+    // The stove lit, the oil and the meat into the pan, the meat stirred once.
+    void meat() {
+        if (!open(C::kStoveKnob, readyAt(s->springStove, at.bowl(568, 355)))) return;
+        f.tap(s->springStoveBT1);
+        if (!open(C::kCloseUpKnob, ready(always))) return;
+        f.tap(s->springStoveBT1_B);
+        if (!open(C::kOil, readyAt(s->oil_B, at.bowl(987, 278)))) return;
+        ASSERT_TRUE(f.drag(s->oil_B, s->hotdogBread1, {0, 0}, p.at(C::kBusy)));
+        if (!open(C::kMeat, readyAt(s->szechunDeish, at.bowl(950, 250)))) return;
+        ASSERT_TRUE(f.drag(s->szechunDeish, s->hotdogBread1, {-50, 35}, p.at(C::kMeatTipped)));
+        const double tipped = h.now();
+        if (!open(C::kMeatSpoon, readyAt(s->useTool1_C, at.bowl(950, 225)))) return;
+        EXPECT_NEAR(p.lastTimeOf(C::kMeatSpoon) - tipped, 1.8, 2 * kFrame);  // the meat's jump and 1 s
+        f.tap(s->useTool1_C);
+        ASSERT_EQ(s->stepIndex, C::kMeatStirring);
+        contact = StirFor(p, s->hotDogOnionCooked2, [s = s] { return s->szechunBigBolwOil->getTag() == 3; });
+        ASSERT_GT(contact, 0);
     }
-    ASSERT_TRUE(p.reach(C::kCleared));
-    if (stopAt == C::kCleared) return;
-    const double cleared = h.now();
-    if (!open(C::kServing, [s] { return s->iconSoup[0]->isVisible() || s->iconSoup[5]->isVisible(); })) return;
-    EXPECT_NEAR(p.lastTimeOf(C::kServing) - cleared, 9, 2 * kFrame);  // 4 s of clearing, the 5 s cover
-    f.tap(s->soupICon);
-    ASSERT_TRUE(p.waitFor(C::kServing));
-    f.tap(s->iconSoup[SoupNext == 2 ? 7 : 2]);
-    f.tap(s->spoonICon);
-    EXPECT_FALSE(s->btNextScreen_C->isVisible());  // a soup alone is not enough
-    f.tap(s->iconSpoon[1]);
-    ASSERT_TRUE(s->btNextScreen_C->isVisible());
-    f.tap(s->btNextScreen_C);
-    ASSERT_EQ(s->stepIndex, C::kEating);
-    // The pop-up closes into the captured dish, with the menu opened.
-    ASSERT_TRUE(p.until([&] { return s->captureTexture->isVisible() && p.touchOn(); }, 8));
-    EXPECT_EQ(s->isMenuOpen, 1);
+
+    // The four seasonings, the chilli powder by its spoon, the onions, the
+    // water and the masala stirred.
+    void masala() {
+        struct Bowl { int step; Sprite* back; Vec2 offset; };
+        for (const Bowl& b : {Bowl{C::kGarlic, s->szechunBowlSoup1_E, {-50, 35}},
+                              Bowl{C::kSoySauce, s->szechunBowlSoup1, {-50, 35}},
+                              Bowl{C::kChilliSauce, s->szechunBowlSoup1_B, {-50, 35}},
+                              Bowl{C::kSalt, s->salt_B, {0, 0}}}) {
+            if (!open(b.step, readyAt(b.back, at.bowl(970, 300)))) return;
+            if (b.step == C::kGarlic) {
+                EXPECT_NEAR(p.lastTimeOf(C::kMeatStirred) - contact, 11, 2 * kFrame);  // stages 3, 2, 3 and 3 s apart
+                EXPECT_NEAR(p.lastTimeOf(C::kGarlic) - p.lastTimeOf(C::kMeatStirred), 2, kFrame);
+            }
+            ASSERT_TRUE(f.drag(b.back, s->hotdogBread1, b.offset, p.at(C::kBusy))) << b.step;
+        }
+        if (!open(C::kPaprikaSpoon, readyAt(s->hotDogOilSpoon1, at.bowl(970, 300)))) return;
+        f.tap(s->hotDogOilSpoon1);
+        ASSERT_EQ(s->stepIndex, C::kPaprikaBowl);
+        if (stopsAt(C::kPaprikaBowl)) return;
+        ASSERT_TRUE(p.dragOnto(s->hotDogOilSpoon1, s->dummy11_B, {-120, -70}, p.at(C::kPaprikaPour)));
+        if (!open(C::kPaprikaPour, always)) return;
+        ASSERT_TRUE(f.drag(s->hotDogOilSpoon1, s->hotdogBread1, {-120, -70}, p.at(C::kPaprikaPoured)));
+        if (!open(C::kSpringOnion, readyAt(s->szechunBowlSoup1_D, at.bowl(970, 300)))) return;
+        ASSERT_TRUE(f.drag(s->szechunBowlSoup1_D, s->hotdogBread1, {-50, 35}, p.at(C::kBusy)));
+        if (!open(C::kOnion, readyAt(s->szechunBowlSoup1_F, at.bowl(970, 300)))) return;
+        ASSERT_TRUE(f.drag(s->szechunBowlSoup1_F, s->hotdogBread1, {-50, 35}, p.at(C::kOnionTipped)));
+        if (!open(C::kWater, readyAt(s->cup20, at.layout(930, 255)))) return;
+        f.tap(s->cup20);
+        ASSERT_EQ(s->stepIndex, C::kBusy);
+        if (!open(C::kSpatula, readyAt(s->useTool1_C, at.bowl(950, 225)))) return;
+        f.tap(s->useTool1_C);
+        ASSERT_EQ(s->stepIndex, C::kMasalaStirring);
+        p.stir(s->hotDogOnionCooked2, {-100, -90}, p.at(C::kBusy), 7.0f, {20});
+    }
+
+    // Three ladlefuls from the pan onto the dish, to the cleared pan.
+    void ladle() {
+        if (!open(C::kLadle1, readyAt(s->useTool1_B, at.bowl(1000, 360)))) return;
+        for (int step : kLadleSteps) {
+            if (step != C::kLadle1) {
+                if (!open(step, ready(always))) return;
+                if (t == Touching::AtOnce) p.wait(0.1f);  // 0.1 s after the step is set
+            }
+            const Cond moved = [s = s, step] { return s->stepIndex != step; };
+            ASSERT_TRUE(f.drag(s->useTool1_B, s->dummyChamcho, {-100, -90}, moved)) << step;
+        }
+        ASSERT_TRUE(p.reach(C::kCleared));
+        stopsAt(C::kCleared);
+    }
+
+    // The serving row: a soup and a spoon chosen, and the dish captured for eating.
+    void serve() {
+        const double cleared = h.now();
+        if (!open(C::kServing, [s = s] { return s->iconSoup[0]->isVisible() || s->iconSoup[5]->isVisible(); })) return;
+        EXPECT_NEAR(p.lastTimeOf(C::kServing) - cleared, 9, 2 * kFrame);  // 4 s of clearing, the 5 s cover
+        f.tap(s->soupICon);
+        ASSERT_TRUE(p.waitFor(C::kServing));
+        f.tap(s->iconSoup[SoupNext == 2 ? 7 : 2]);
+        f.tap(s->spoonICon);
+        EXPECT_FALSE(s->btNextScreen_C->isVisible());  // a soup alone is not enough
+        f.tap(s->iconSpoon[1]);
+        ASSERT_TRUE(s->btNextScreen_C->isVisible());
+        f.tap(s->btNextScreen_C);
+        ASSERT_EQ(s->stepIndex, C::kEating);
+        // The pop-up closes into the captured dish, with the menu opened.
+        ASSERT_TRUE(p.until([&] { return s->captureTexture->isVisible() && p.touchOn(); }, 8));
+        EXPECT_EQ(s->isMenuOpen, 1);
+    }
+};
+}  // namespace detail
+
+// From the opening cover to the eating (kEating, the capture shown), or until
+// `stopAt` opens (returns with the step waiting, before any touch of it), or,
+// with `whenSet`, until the scene sets it.
+inline void PlayChilliChicken(Play<C>& p, Touching t, int stopAt = -1, bool whenSet = false) {
+    using detail::ChickenPlay;
+    ChickenPlay c{p, t, stopAt, whenSet};
+    for (auto phase : {&ChickenPlay::meat, &ChickenPlay::masala, &ChickenPlay::ladle, &ChickenPlay::serve}) {
+        (c.*phase)();
+        if (c.stopped || ::testing::Test::HasFatalFailure()) return;
+    }
 }
 
 // Bites at the first uneaten spot until the dish is gone.
