@@ -33,7 +33,7 @@ inline std::vector<Row> szechwanRows() {
     using Z = Szechun;
     using C = SzechunChilliChicken;
     using szechwan_play::Touching;
-    // The bowl and compass placements (centred on 550 and 568, lifted 70 on 4:3 tablets).
+    // The bowl and compass placements (shifted by 550 and 568 on wide windows, lifted 70 on windows 1024 or 2048 wide, or 768 or 1536 high).
     auto B = [](const Frame& scr, float x, float y) { return scr.bowlLiftWidthOrHeight(x, y); };
     auto K = [](const Frame& scr, float x, float y) { return scr.compassLift70(x, y); };
     auto bowlAt = [](int step, Touching t) {
