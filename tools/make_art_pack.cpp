@@ -236,10 +236,8 @@ int usage() {
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    Options o;
+// False for a word it does not know, --help, or no OUT_DIR.
+bool parseOptions(int argc, char** argv, Options& o) {
 #ifdef WOK_SOURCE_DIR
     o.assets = std::string(WOK_SOURCE_DIR) + "/assets";
 #else
@@ -256,52 +254,58 @@ int main(int argc, char** argv) {
             const std::string f = value();
             o.filter = f == "none" ? PNG_FILTER_NONE : f == "sub" ? PNG_FILTER_SUB : f == "up" ? PNG_FILTER_UP
                      : f == "average" ? PNG_FILTER_AVG : f == "paeth" ? PNG_FILTER_PAETH : -1;
-            if (o.filter < 0) return usage();
+            if (o.filter < 0) return false;
         }
         else if (a == "--no-sounds") o.sounds = false;
         else if (a == "--noise") o.noise = std::max(0, std::atoi(value().c_str()));
         else if (a == "--jobs") o.jobs = std::atoi(value().c_str());
         else if (a == "--seed") o.seed = std::strtoull(value().c_str(), nullptr, 10);
-        else if (a == "--help" || a == "-h") return usage();
+        else if (a == "--help" || a == "-h") return false;
         else if (!a.empty() && a[0] != '-' && o.out.empty()) o.out = a;
-        else return usage();
+        else return false;
     }
-    if (o.out.empty()) return usage();
-    if (!mkdirs(o.out)) {
-        std::fprintf(stderr, "make_art_pack: cannot make %s\n", o.out.c_str());
-        return 1;
-    }
+    return !o.out.empty();
+}
 
-    std::set<std::string> only;
-    if (!o.only.empty()) {
-        std::ifstream in(o.only);
-        if (!in) {
-            std::fprintf(stderr, "make_art_pack: cannot read %s\n", o.only.c_str());
-            return 1;
-        }
-        for (std::string l; std::getline(in, l);)
-            if (!l.empty() && l[0] != '#') only.insert(l);
+// The names an --only file lists; empty (all pictures) without --only.
+bool readOnly(const Options& o, std::set<std::string>& only) {
+    if (o.only.empty()) return true;
+    std::ifstream in(o.only);
+    if (!in) {
+        std::fprintf(stderr, "make_art_pack: cannot read %s\n", o.only.c_str());
+        return false;
     }
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty() && l[0] != '#') only.insert(l);
+    return true;
+}
 
-    // Pictures: the placeholder table's rows.
-    std::vector<Picture> pictures;
-    {
-        std::ifstream in(o.assets + "/placeholders.tsv");
-        if (!in) {
-            std::fprintf(stderr, "make_art_pack: no %s/placeholders.tsv\n", o.assets.c_str());
-            return 1;
-        }
-        for (std::string l; std::getline(in, l);) {
-            if (l.empty() || l[0] == '#') continue;
-            auto c = splitTabs(l);
-            if (c.size() < 3) continue;
-            int w = std::atoi(c[1].c_str()), h = std::atoi(c[2].c_str());
-            if (w <= 0 || h <= 0 || w > 4096 || h > 4096) continue;
-            if (!only.empty() && !only.count(c[0])) continue;
-            pictures.push_back({c[0], w, h});
-        }
+// The placeholder table's rows, those of `only` where it names any.
+bool readPictures(const Options& o, const std::set<std::string>& only, std::vector<Picture>& pictures) {
+    std::ifstream in(o.assets + "/placeholders.tsv");
+    if (!in) {
+        std::fprintf(stderr, "make_art_pack: no %s/placeholders.tsv\n", o.assets.c_str());
+        return false;
     }
+    for (std::string l; std::getline(in, l);) {
+        if (l.empty() || l[0] == '#') continue;
+        auto c = splitTabs(l);
+        if (c.size() < 3) continue;
+        int w = std::atoi(c[1].c_str()), h = std::atoi(c[2].c_str());
+        if (w <= 0 || h <= 0 || w > 4096 || h > 4096) continue;
+        if (!only.empty() && !only.count(c[0])) continue;
+        pictures.push_back({c[0], w, h});
+    }
+    return true;
+}
 
+struct Written {
+    size_t failed = 0;
+    uint64_t bytes = 0, pixels = 0;
+};
+
+// Every picture drawn and written, on --jobs threads (default: one a core).
+Written writePictures(const std::vector<Picture>& pictures, const Options& o) {
     int jobs = o.jobs > 0 ? o.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
     std::atomic<size_t> next{0}, failed{0};
     std::atomic<uint64_t> bytes{0}, pixels{0};
@@ -323,8 +327,13 @@ int main(int argc, char** argv) {
             }
         });
     for (auto& t : pool) t.join();
+    return {failed.load(), bytes.load(), pixels.load()};
+}
 
-    // The asset folder's own files: the size table, the switcher's picture list and the particle effects.
+// The asset folder's own files: the size table, the switcher's picture list
+// and the particle effects, then placeholders.d. Returns how many of the
+// first were copied.
+int copyAssetFiles(const Options& o) {
     int copied = 0;
     if (DIR* d = ::opendir(o.assets.c_str())) {
         while (dirent* e = ::readdir(d)) {
@@ -342,45 +351,73 @@ int main(int argc, char** argv) {
             if (e->d_name[0] != '.') copyFile(extra + "/" + e->d_name, o.out + "/placeholders.d/" + e->d_name);
         ::closedir(d);
     }
+    return copied;
+}
 
-    // Sounds: the list's sound rows, each a short tone encoded to MP3.
-    int sounds = 0;
-    if (o.sounds) {
-        std::vector<std::string> names;
-        std::string list = o.list;
-        if (list.empty()) {
-            for (std::string cand : {o.assets + "/../../shared/reference/assets.tsv", std::string("/work/shared/reference/assets.tsv")})
-                if (::access(cand.c_str(), R_OK) == 0) { list = cand; break; }
-        }
-        if (std::ifstream in{list}) {
-            for (std::string l; std::getline(in, l);) {
-                auto c = splitTabs(l);
-                if (c.size() >= 2 && c[1] == "sound") names.push_back(c[0]);
-            }
-        }
-        const char* encoder = onPath("lame") ? "lame" : onPath("ffmpeg") ? "ffmpeg" : onPath("sox") ? "sox" : nullptr;
-        if (names.empty()) {
-            std::fprintf(stderr, "make_art_pack: no asset list with sounds (--list FILE): no sounds written\n");
-        } else if (!encoder) {
-            std::fprintf(stderr, "make_art_pack: no MP3 encoder (apt-get install lame): no sounds written\n");
-        } else {
-            std::string wav = o.out + "/.make_art_pack.wav";
-            for (const auto& n : names) {
-                std::string mp3 = o.out + "/" + n;
-                if (!writeWav(wav, n, o.seed)) continue;
-                std::vector<std::string> cmd;
-                if (std::string(encoder) == "lame") cmd = {"lame", "--quiet", "-b", "64", wav, mp3};
-                else if (std::string(encoder) == "ffmpeg") cmd = {"ffmpeg", "-loglevel", "error", "-y", "-i", wav, mp3};
-                else cmd = {"sox", wav, mp3};
-                if (run(cmd) == 0) ++sounds;
-                else std::fprintf(stderr, "make_art_pack: %s failed on %s\n", encoder, n.c_str());
-            }
-            std::remove(wav.c_str());
+// The asset list's "sound" rows: --list, else the shared reference list where there is one.
+std::vector<std::string> soundNames(const Options& o) {
+    std::vector<std::string> names;
+    std::string list = o.list;
+    if (list.empty()) {
+        for (std::string cand : {o.assets + "/../../shared/reference/assets.tsv", std::string("/work/shared/reference/assets.tsv")})
+            if (::access(cand.c_str(), R_OK) == 0) { list = cand; break; }
+    }
+    if (std::ifstream in{list}) {
+        for (std::string l; std::getline(in, l);) {
+            auto c = splitTabs(l);
+            if (c.size() >= 2 && c[1] == "sound") names.push_back(c[0]);
         }
     }
+    return names;
+}
 
+std::vector<std::string> encodeCommand(const std::string& encoder, const std::string& wav, const std::string& mp3) {
+    if (encoder == "lame") return {"lame", "--quiet", "-b", "64", wav, mp3};
+    if (encoder == "ffmpeg") return {"ffmpeg", "-loglevel", "error", "-y", "-i", wav, mp3};
+    return {"sox", wav, mp3};
+}
+
+// Each sound a short tone encoded to MP3. Returns how many were written.
+int writeSounds(const Options& o) {
+    std::vector<std::string> names = soundNames(o);
+    const char* encoder = onPath("lame") ? "lame" : onPath("ffmpeg") ? "ffmpeg" : onPath("sox") ? "sox" : nullptr;
+    if (names.empty()) {
+        std::fprintf(stderr, "make_art_pack: no asset list with sounds (--list FILE): no sounds written\n");
+        return 0;
+    }
+    if (!encoder) {
+        std::fprintf(stderr, "make_art_pack: no MP3 encoder (apt-get install lame): no sounds written\n");
+        return 0;
+    }
+    int sounds = 0;
+    std::string wav = o.out + "/.make_art_pack.wav";
+    for (const auto& n : names) {
+        std::string mp3 = o.out + "/" + n;
+        if (!writeWav(wav, n, o.seed)) continue;
+        if (run(encodeCommand(encoder, wav, mp3)) == 0) ++sounds;
+        else std::fprintf(stderr, "make_art_pack: %s failed on %s\n", encoder, n.c_str());
+    }
+    std::remove(wav.c_str());
+    return sounds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parseOptions(argc, argv, o)) return usage();
+    if (!mkdirs(o.out)) {
+        std::fprintf(stderr, "make_art_pack: cannot make %s\n", o.out.c_str());
+        return 1;
+    }
+    std::set<std::string> only;
+    std::vector<Picture> pictures;
+    if (!readOnly(o, only) || !readPictures(o, only, pictures)) return 1;
+    const Written written = writePictures(pictures, o);
+    const int copied = copyAssetFiles(o);
+    const int sounds = o.sounds ? writeSounds(o) : 0;
     std::printf("make_art_pack: %zu pictures (%.1f megapixels, %.1f MB), %d sounds, %d files copied into %s\n",
-                pictures.size() - failed.load(), double(pixels.load()) / 1e6, double(bytes.load()) / 1e6, sounds, copied,
-                o.out.c_str());
-    return failed.load() ? 1 : 0;
+                pictures.size() - written.failed, double(written.pixels) / 1e6, double(written.bytes) / 1e6, sounds,
+                copied, o.out.c_str());
+    return written.failed ? 1 : 0;
 }

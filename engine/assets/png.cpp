@@ -209,32 +209,38 @@ bool decodePngLibpng(const std::vector<uint8_t>& bytes, Image& out, const std::s
 
 namespace {
 
-// The common case of the game's art, read without libpng: 8-bit RGB or RGBA,
-// not interlaced, no transparency chunk. The image data is inflated in one
-// go by libdeflate (no stream checksum), then each row is unfiltered and
-// premultiplied into the picture. False, with `out` untouched, for a file it
-// does not handle and for one it cannot read: libpng reads those, and takes
-// some this path refuses (an empty image data chunk after another chunk,
-// more image data than the rows need).
 struct Inflater {
     libdeflate_decompressor* d = libdeflate_alloc_decompressor();
     ~Inflater() { if (d) libdeflate_free_decompressor(d); }
 };
 
-bool decodeFast(const std::vector<uint8_t>& bytes, Image& out, png_rows::Path path) {
+// What the header chunk says of a picture this path reads.
+struct FastHeader {
+    uint32_t w = 0, h = 0;
+    int bpp = 0;  // bytes a pixel: 3 for RGB, 4 for RGBA
+};
+
+bool readFastHeader(const std::vector<uint8_t>& bytes, FastHeader& header) {
     const uint8_t* p = bytes.data();
-    size_t size = bytes.size(), pos = 33;  // past the header chunk
-    if (size < 33 || be32(p + 8) != 13 || std::memcmp(p + 12, "IHDR", 4) != 0) return false;
+    if (bytes.size() < 33 || be32(p + 8) != 13 || std::memcmp(p + 12, "IHDR", 4) != 0) return false;
     uint32_t w = be32(p + 16), h = be32(p + 20);
     int depth = p[24], colour = p[25];
     if (depth != 8 || (colour != 2 && colour != 6) || p[26] != 0 || p[27] != 0 || p[28] != 0) return false;
     if (w == 0 || h == 0 || w > uint32_t(kMaxPngSide) || h > uint32_t(kMaxPngSide)) return false;
-    const int bpp = colour == 6 ? 4 : 3;
+    header = {w, h, colour == 6 ? 4 : 3};
+    return true;
+}
 
-    // The image data: one run of IDAT chunks, copied together only when split.
-    const uint8_t* idat = nullptr;
-    size_t idatSize = 0;
+// The image data: one run of IDAT chunks, copied together only when split.
+struct ImageData {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
     std::vector<uint8_t> joined;
+};
+
+bool gatherImageData(const std::vector<uint8_t>& bytes, ImageData& idat) {
+    const uint8_t* p = bytes.data();
+    size_t size = bytes.size(), pos = 33;  // past the header chunk
     bool inIdat = false, ended = false;
     while (pos + 12 <= size) {
         uint32_t len = be32(p + pos);
@@ -242,14 +248,14 @@ bool decodeFast(const std::vector<uint8_t>& bytes, Image& out, png_rows::Path pa
         if (len > size - pos - 12) return false;
         const uint8_t* data = p + pos + 8;
         if (std::memcmp(type, "IDAT", 4) == 0) {
-            if (!inIdat && idat) return false;  // a second run
+            if (!inIdat && idat.data) return false;  // a second run
             inIdat = true;
-            if (!idat) {
-                idat = data;
-                idatSize = len;
+            if (!idat.data) {
+                idat.data = data;
+                idat.size = len;
             } else {
-                if (joined.empty()) joined.assign(idat, idat + idatSize);
-                joined.insert(joined.end(), data, data + len);
+                if (idat.joined.empty()) idat.joined.assign(idat.data, idat.data + idat.size);
+                idat.joined.insert(idat.joined.end(), data, data + len);
             }
         } else {
             inIdat = false;
@@ -262,50 +268,55 @@ bool decodeFast(const std::vector<uint8_t>& bytes, Image& out, png_rows::Path pa
         }
         pos += 12 + size_t(len);
     }
-    if (!ended || !idat) return false;
-    if (!joined.empty()) {
-        idat = joined.data();
-        idatSize = joined.size();
+    if (!ended || !idat.data) return false;
+    if (!idat.joined.empty()) {
+        idat.data = idat.joined.data();
+        idat.size = idat.joined.size();
     }
-    // The zlib wrapper: deflate, no preset dictionary; its trailing checksum is not read.
-    if (idatSize < 6 || (idat[0] & 0x0f) != 8 || (idat[0] >> 4) > 7 || (idat[1] & 0x20) ||
-        ((unsigned(idat[0]) << 8) | idat[1]) % 31 != 0)
-        return false;
+    return true;
+}
 
-    const size_t stride = size_t(w) * size_t(bpp);
-    const size_t rawSize = (stride + 1) * size_t(h);
+// The zlib wrapper: deflate, no preset dictionary; its trailing checksum is not read.
+bool zlibWrapperFits(const ImageData& idat) {
+    const uint8_t* z = idat.data;
+    return idat.size >= 6 && (z[0] & 0x0f) == 8 && (z[0] >> 4) <= 7 && !(z[1] & 0x20) &&
+           ((unsigned(z[0]) << 8) | z[1]) % 31 == 0;
+}
+
+bool inflateRows(const ImageData& idat, size_t rawSize, std::vector<uint8_t>& raw) {
     thread_local Inflater inflater;
     if (!inflater.d) return false;
-    // RGBA is inflated straight into the picture's own buffer (one filter
-    // byte a row longer) and unfiltered there; RGB grows to RGBA, so it is
-    // inflated beside it.
-    std::vector<uint8_t> pixels, rawRgb;
-    std::vector<uint8_t>& raw = bpp == 4 ? pixels : rawRgb;
     raw.resize(rawSize);
     size_t got = 0;
-    if (libdeflate_deflate_decompress(inflater.d, idat + 2, idatSize - 2, raw.data(), rawSize, &got) !=
-            LIBDEFLATE_SUCCESS ||
-        got != rawSize)
-        return false;
-    if (bpp == 3) pixels.resize(size_t(w) * size_t(h) * 4);
+    return libdeflate_deflate_decompress(inflater.d, idat.data + 2, idat.size - 2, raw.data(), rawSize, &got) ==
+               LIBDEFLATE_SUCCESS &&
+           got == rawSize;
+}
 
-    // Each row is unfiltered against the one above, still as inflated; the
-    // row above then moves to its place in the picture, premultiplied (RGBA)
-    // or grown to RGBA. Moving never reaches the row just unfiltered.
+// An unfiltered row to its place in the picture: premultiplied (RGBA) or
+// grown to RGBA. True when the row is opaque all through.
+bool placeRow(png_rows::Path path, const uint8_t* row, uint8_t* dst, uint32_t w, int bpp) {
+    if (bpp == 4) return png_rows::premultiply(path, row, dst, w);
+    for (uint32_t x = 0; x < w; ++x) {
+        dst[x * 4] = row[x * 3], dst[x * 4 + 1] = row[x * 3 + 1], dst[x * 4 + 2] = row[x * 3 + 2];
+        dst[x * 4 + 3] = 255;
+    }
+    return true;
+}
+
+// Each row is unfiltered against the one above, still as inflated; the row
+// above then moves to its place in the picture, its opacity and-ed into
+// `opaque`. Moving never reaches the row just unfiltered (for RGBA `raw` is
+// the picture's own buffer).
+bool unfilterRows(const FastHeader& header, png_rows::Path path, std::vector<uint8_t>& raw,
+                  std::vector<uint8_t>& pixels, bool& opaque) {
+    const uint32_t w = header.w, h = header.h;
+    const int bpp = header.bpp;
+    const size_t stride = size_t(w) * size_t(bpp);
     const std::vector<uint8_t> zeros(stride, 0);
     auto rowAt = [&](uint32_t y) { return raw.data() + size_t(y) * (stride + 1) + 1; };
-    bool opaque = true;
     auto place = [&](uint32_t y) {
-        const uint8_t* row = rowAt(y);
-        uint8_t* dst = pixels.data() + size_t(y) * size_t(w) * 4;
-        if (bpp == 4) {
-            opaque = png_rows::premultiply(path, row, dst, w) && opaque;
-            return;
-        }
-        for (uint32_t x = 0; x < w; ++x) {
-            dst[x * 4] = row[x * 3], dst[x * 4 + 1] = row[x * 3 + 1], dst[x * 4 + 2] = row[x * 3 + 2];
-            dst[x * 4 + 3] = 255;
-        }
+        opaque = placeRow(path, rowAt(y), pixels.data() + size_t(y) * size_t(w) * 4, w, bpp) && opaque;
     };
     for (uint32_t y = 0; y < h; ++y) {
         uint8_t* row = rowAt(y);
@@ -313,7 +324,32 @@ bool decodeFast(const std::vector<uint8_t>& bytes, Image& out, png_rows::Path pa
         if (y) place(y - 1);
     }
     place(h - 1);
-    pixels.resize(size_t(w) * size_t(h) * 4);
+    return true;
+}
+
+// The common case of the game's art, read without libpng: 8-bit RGB or RGBA,
+// not interlaced, no transparency chunk. The image data is inflated in one
+// go by libdeflate (no stream checksum), then each row is unfiltered and
+// premultiplied into the picture. False, with `out` untouched, for a file it
+// does not handle and for one it cannot read: libpng reads those, and takes
+// some this path refuses (an empty image data chunk after another chunk,
+// more image data than the rows need).
+bool decodeFast(const std::vector<uint8_t>& bytes, Image& out, png_rows::Path path) {
+    FastHeader header;
+    ImageData idat;
+    if (!readFastHeader(bytes, header) || !gatherImageData(bytes, idat) || !zlibWrapperFits(idat)) return false;
+    const size_t w = header.w, h = header.h;
+    const size_t rawSize = (w * size_t(header.bpp) + 1) * h;
+    // RGBA is inflated straight into the picture's own buffer (one filter
+    // byte a row longer) and unfiltered there; RGB grows to RGBA, so it is
+    // inflated beside it.
+    std::vector<uint8_t> pixels, rawRgb;
+    std::vector<uint8_t>& raw = header.bpp == 4 ? pixels : rawRgb;
+    if (!inflateRows(idat, rawSize, raw)) return false;
+    if (header.bpp == 3) pixels.resize(w * h * 4);
+    bool opaque = true;
+    if (!unfilterRows(header, path, raw, pixels, opaque)) return false;
+    pixels.resize(w * h * 4);
     out.width = int(w);
     out.height = int(h);
     out.rgba = std::move(pixels);

@@ -46,8 +46,11 @@ private:
     bool little_;
 };
 
-// The first directory: tag -> its values (integer types only).
-bool readDirectory(const std::vector<uint8_t>& b, std::map<uint16_t, std::vector<uint32_t>>& tags) {
+// A directory: tag -> its values (integer types only).
+using Tags = std::map<uint16_t, std::vector<uint32_t>>;
+
+// The file's first directory; any later ones are not read.
+bool readDirectory(const std::vector<uint8_t>& b, Tags& tags) {
     const bool little = b[0] == 'I';
     Reader r(b, little);
     uint32_t ifd = 0, count = 0;
@@ -173,6 +176,121 @@ bool fail(const std::string& name, const char* why) {
     return false;
 }
 
+// A tag's first value, or `def` where the directory has none.
+uint32_t one(const Tags& tags, uint16_t t, uint32_t def) {
+    auto it = tags.find(t);
+    return it == tags.end() ? def : it->second[0];
+}
+
+// What the directory says of the picture, as far as it is read.
+struct Layout {
+    uint32_t w = 0, h = 0;
+    uint32_t spp = 1;          // samples per pixel
+    uint32_t photometric = 0;  // 0: white is zero, 1: black is zero, 2: RGB
+    uint32_t colours = 1;      // colour samples per pixel: 1 or 3
+    uint32_t compression = kNone, predictor = 1;
+    size_t rowBytes = 0;
+};
+
+// Null when the picture is one this reader takes, else why not.
+const char* readLayout(const Tags& tags, Layout& l) {
+    l.w = one(tags, kWidth, 0);
+    l.h = one(tags, kHeight, 0);
+    if (l.w == 0 || l.h == 0 || l.w > uint32_t(kMaxPngSide) || l.h > uint32_t(kMaxPngSide)) return "bad size";
+    l.spp = one(tags, kSamplesPerPixel, 1);
+    l.photometric = one(tags, kPhotometric, 99);
+    l.compression = one(tags, kCompression, kNone);
+    l.colours = l.photometric == 2 ? 3 : 1;
+    if (l.photometric > 2) return "only grey and RGB pictures are read";
+    if (l.spp < l.colours || l.spp > l.colours + 3) return "unexpected samples per pixel";
+    if (tags.count(kTileWidth)) return "tiled pictures are not read";
+    if (one(tags, kPlanar, 1) != 1 && l.spp > 1) return "planar pictures are not read";
+    if (one(tags, kSampleFormat, 1) != 1) return "only unsigned samples are read";
+    auto bps = tags.find(kBitsPerSample);
+    if (bps == tags.end() || bps->second.size() < l.spp ||
+        !std::all_of(bps->second.begin(), bps->second.begin() + l.spp, [](uint32_t v) { return v == 8; }))
+        return "only 8 bits per sample are read";
+    const uint32_t c = l.compression;
+    if (c != kNone && c != kLzw && c != kDeflate && c != kDeflateOld && c != kPackBits)
+        return "unsupported compression";
+    l.predictor = one(tags, kPredictor, 1);
+    if (l.predictor != 1 && l.predictor != 2) return "unsupported predictor";
+    l.rowBytes = size_t(l.w) * l.spp;
+    if (l.rowBytes * l.h > kMaxSamples) return "too large";
+    return nullptr;
+}
+
+bool unpackStrip(uint32_t compression, const uint8_t* in, size_t n, uint8_t* dst, size_t want) {
+    switch (compression) {
+        case kNone:
+            if (n < want) return false;
+            std::memcpy(dst, in, want);
+            return true;
+        case kLzw: return unLzw(in, n, dst, want);
+        case kPackBits: return unPackBits(in, n, dst, want);
+        default: return unDeflate(in, n, dst, want);
+    }
+}
+
+// Every strip unpacked into `samples`, rows one after another. Null, or why not.
+const char* readStrips(const std::vector<uint8_t>& bytes, const Tags& tags, const Layout& l,
+                       std::vector<uint8_t>& samples) {
+    const uint32_t rps = std::clamp<uint32_t>(one(tags, kRowsPerStrip, l.h), 1, l.h);
+    const size_t strips = (size_t(l.h) + rps - 1) / rps;
+    auto offs = tags.find(kStripOffsets);
+    auto counts = tags.find(kStripByteCounts);
+    if (offs == tags.end() || offs->second.size() < strips) return "missing strips";
+    if (l.compression != kNone && (counts == tags.end() || counts->second.size() < strips))
+        return "missing strip sizes";
+    samples.resize(l.rowBytes * l.h);
+    for (size_t s = 0; s < strips; ++s) {
+        const size_t rows = std::min<size_t>(rps, l.h - s * rps);
+        const size_t want = rows * l.rowBytes;
+        const size_t at = offs->second[s];
+        size_t n = counts != tags.end() && s < counts->second.size() ? counts->second[s] : want;
+        if (at > bytes.size()) return "strip outside the file";
+        n = std::min(n, bytes.size() - at);
+        if (!unpackStrip(l.compression, bytes.data() + at, n, samples.data() + s * rps * l.rowBytes, want))
+            return "damaged picture data";
+    }
+    return nullptr;
+}
+
+// The horizontal predictor: each sample was stored as its difference from the pixel before.
+void undoPredictor(const Layout& l, std::vector<uint8_t>& samples) {
+    for (uint32_t y = 0; y < l.h; ++y) {
+        uint8_t* row = &samples[size_t(y) * l.rowBytes];
+        for (size_t i = l.spp; i < l.rowBytes; ++i) row[i] = uint8_t(row[i] + row[i - l.spp]);
+    }
+}
+
+// An alpha sample marked as unassociated; any other alpha is stored premultiplied.
+bool straightAlpha(const Tags& tags, const Layout& l) {
+    auto extra = tags.find(kExtraSamples);
+    return l.spp > l.colours && extra != tags.end() && extra->second[0] == 2;
+}
+
+void toRgba(const Layout& l, bool straight, const std::vector<uint8_t>& samples, Image& out) {
+    const bool hasAlpha = l.spp > l.colours;
+    out.width = int(l.w);
+    out.height = int(l.h);
+    out.rgba.resize(size_t(l.w) * l.h * 4);
+    for (size_t p = 0, q = 0; p < size_t(l.w) * l.h; ++p, q += l.spp) {
+        const uint8_t* s = &samples[q];
+        uint8_t* d = &out.rgba[p * 4];
+        uint8_t r = s[0], g = l.colours == 3 ? s[1] : s[0], b = l.colours == 3 ? s[2] : s[0];
+        if (l.photometric == 0) r = g = b = uint8_t(255 - s[0]);  // white is zero
+        const uint8_t a = hasAlpha ? s[l.colours] : 255;
+        if (!straight) {  // stored premultiplied: colour can never exceed alpha
+            r = std::min(r, a);
+            g = std::min(g, a);
+            b = std::min(b, a);
+        }
+        d[0] = r, d[1] = g, d[2] = b, d[3] = a;
+    }
+    if (straight) premultiply(out.rgba);
+}
+
 }  // namespace
 
 bool looksLikeTiff(const std::vector<uint8_t>& b) {
@@ -182,88 +300,14 @@ bool looksLikeTiff(const std::vector<uint8_t>& b) {
 bool decodeTiff(const std::vector<uint8_t>& bytes, Image& out, const std::string& name) {
     out = Image{};
     if (!looksLikeTiff(bytes)) return fail(name, "not a TIFF file");
-    std::map<uint16_t, std::vector<uint32_t>> tags;
+    Tags tags;
     if (!readDirectory(bytes, tags)) return fail(name, "damaged directory");
-    auto one = [&](uint16_t t, uint32_t def) { auto it = tags.find(t); return it == tags.end() ? def : it->second[0]; };
-
-    const uint32_t w = one(kWidth, 0), h = one(kHeight, 0);
-    if (w == 0 || h == 0 || w > uint32_t(kMaxPngSide) || h > uint32_t(kMaxPngSide)) return fail(name, "bad size");
-    const uint32_t spp = one(kSamplesPerPixel, 1);
-    const uint32_t photometric = one(kPhotometric, 99), compression = one(kCompression, kNone);
-    const uint32_t colours = photometric == 2 ? 3 : 1;
-    if (photometric > 2) return fail(name, "only grey and RGB pictures are read");
-    if (spp < colours || spp > colours + 3) return fail(name, "unexpected samples per pixel");
-    if (tags.count(kTileWidth)) return fail(name, "tiled pictures are not read");
-    if (one(kPlanar, 1) != 1 && spp > 1) return fail(name, "planar pictures are not read");
-    if (one(kSampleFormat, 1) != 1) return fail(name, "only unsigned samples are read");
-    auto bps = tags.find(kBitsPerSample);
-    if (bps == tags.end() || bps->second.size() < spp ||
-        !std::all_of(bps->second.begin(), bps->second.begin() + spp, [](uint32_t v) { return v == 8; }))
-        return fail(name, "only 8 bits per sample are read");
-    if (compression != kNone && compression != kLzw && compression != kDeflate && compression != kDeflateOld &&
-        compression != kPackBits)
-        return fail(name, "unsupported compression");
-    const uint32_t predictor = one(kPredictor, 1);
-    if (predictor != 1 && predictor != 2) return fail(name, "unsupported predictor");
-
-    const size_t rowBytes = size_t(w) * spp;
-    if (rowBytes * h > kMaxSamples) return fail(name, "too large");
-    const uint32_t rps = std::clamp<uint32_t>(one(kRowsPerStrip, h), 1, h);
-    const size_t strips = (size_t(h) + rps - 1) / rps;
-    auto offs = tags.find(kStripOffsets);
-    auto counts = tags.find(kStripByteCounts);
-    if (offs == tags.end() || offs->second.size() < strips) return fail(name, "missing strips");
-    if (compression != kNone && (counts == tags.end() || counts->second.size() < strips))
-        return fail(name, "missing strip sizes");
-
-    std::vector<uint8_t> samples(rowBytes * h);
-    for (size_t s = 0; s < strips; ++s) {
-        const size_t rows = std::min<size_t>(rps, h - s * rps);
-        const size_t want = rows * rowBytes;
-        const size_t at = offs->second[s];
-        size_t n = counts != tags.end() && s < counts->second.size() ? counts->second[s] : want;
-        if (at > bytes.size()) return fail(name, "strip outside the file");
-        n = std::min(n, bytes.size() - at);
-        const uint8_t* in = bytes.data() + at;
-        uint8_t* dst = samples.data() + s * rps * rowBytes;
-        bool ok = false;
-        switch (compression) {
-            case kNone:
-                ok = n >= want;
-                if (ok) std::memcpy(dst, in, want);
-                break;
-            case kLzw: ok = unLzw(in, n, dst, want); break;
-            case kPackBits: ok = unPackBits(in, n, dst, want); break;
-            default: ok = unDeflate(in, n, dst, want); break;
-        }
-        if (!ok) return fail(name, "damaged picture data");
-    }
-    if (predictor == 2)
-        for (uint32_t y = 0; y < h; ++y) {
-            uint8_t* row = &samples[size_t(y) * rowBytes];
-            for (size_t i = spp; i < rowBytes; ++i) row[i] = uint8_t(row[i] + row[i - spp]);
-        }
-
-    const bool hasAlpha = spp > colours;
-    auto extra = tags.find(kExtraSamples);
-    const bool straight = hasAlpha && extra != tags.end() && extra->second[0] == 2;
-    out.width = int(w);
-    out.height = int(h);
-    out.rgba.resize(size_t(w) * h * 4);
-    for (size_t p = 0, q = 0; p < size_t(w) * h; ++p, q += spp) {
-        const uint8_t* s = &samples[q];
-        uint8_t* d = &out.rgba[p * 4];
-        uint8_t r = s[0], g = colours == 3 ? s[1] : s[0], b = colours == 3 ? s[2] : s[0];
-        if (photometric == 0) r = g = b = uint8_t(255 - s[0]);  // white is zero
-        const uint8_t a = hasAlpha ? s[colours] : 255;
-        if (!straight) {  // stored premultiplied: colour can never exceed alpha
-            r = std::min(r, a);
-            g = std::min(g, a);
-            b = std::min(b, a);
-        }
-        d[0] = r, d[1] = g, d[2] = b, d[3] = a;
-    }
-    if (straight) premultiply(out.rgba);
+    Layout l;
+    if (const char* why = readLayout(tags, l)) return fail(name, why);
+    std::vector<uint8_t> samples;
+    if (const char* why = readStrips(bytes, tags, l, samples)) return fail(name, why);
+    if (l.predictor == 2) undoPredictor(l, samples);
+    toRgba(l, straightAlpha(tags, l), samples, out);
     return true;
 }
 
