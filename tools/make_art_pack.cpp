@@ -10,6 +10,7 @@
 //   --assets SRC   the source asset folder (placeholders.tsv, screen_pictures.tsv, particle files);
 //                  default: assets/ of the source tree
 //   --list FILE    the asset list (name TAB kind ...): its "sound" rows name the MP3s
+//                  (default: asset_list.tsv of the asset folder)
 //   --only FILE    pictures named in FILE only (one a line); the table is copied whole
 //   --fast         zlib level 1 and no noise (test packs: quick to write and read)
 //   --filter NAME  every row with that filter: none, sub, up, average or paeth
@@ -354,14 +355,10 @@ int copyAssetFiles(const Options& o) {
     return copied;
 }
 
-// The asset list's "sound" rows: --list, else the shared reference list where there is one.
+// The asset list's "sound" rows: --list, else the asset folder's own list (asset_list.tsv).
 std::vector<std::string> soundNames(const Options& o) {
     std::vector<std::string> names;
-    std::string list = o.list;
-    if (list.empty()) {
-        for (std::string cand : {o.assets + "/../../shared/reference/assets.tsv", std::string("/work/shared/reference/assets.tsv")})
-            if (::access(cand.c_str(), R_OK) == 0) { list = cand; break; }
-    }
+    const std::string list = o.list.empty() ? o.assets + "/asset_list.tsv" : o.list;
     if (std::ifstream in{list}) {
         for (std::string l; std::getline(in, l);) {
             auto c = splitTabs(l);
