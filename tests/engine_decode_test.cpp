@@ -541,10 +541,6 @@ TEST(PngDecode, ImageDataLongerThanTheRowsNeedCostsOnlyTheRows) {
     }
 }
 
-namespace {
-
-}  // namespace
-
 // The probe gives the header's size, and only for a file that is whole at both ends.
 TEST(PngDecode, TheProbeReadsTheHeaderAndWantsTheEnd) {
     TempDir dir;
