@@ -7,7 +7,7 @@
 // pack / placeholders:
 //
 //   DISH longest_wait_ms A / P  waits_over_0.5ms A / P  peak_MiB A / P  launch_wait_ms A / P
-//        (longest: PICTURE in SCREEN at S s)
+//        switch_wait_ms A / P  (longest: PICTURE in SCREEN at S s) (switch: SCREEN)
 //
 //   build/bench/bench_play PACK_DIR [--dish NAME] [--every N] [--jobs N] [--full]
 //
@@ -22,9 +22,12 @@
 // picture costs to decode and upload, and so every wait, does not change.
 // A wait is any time the main thread waited for a picture's pixels: a
 // decode still queued or running when a frame drew the picture (or
-// something else needed it), or one done at once. The waits of the launch's
-// loading screen, the program's first frames, before which nothing can be
-// decoded ahead, are added up apart (launch_wait_ms).
+// something else needed it), or one done at once. The longest wait and the
+// count are those while a screen runs. Apart from them: the waits of the
+// launch's loading screen, the program's first frames, before which nothing
+// can be decoded ahead, added up (launch_wait_ms), and the worst wait of a
+// later screen's switch, while it is built and draws its first frame
+// (switch_wait_ms; bench_switch times the switches themselves).
 #include <unistd.h>
 
 #include <algorithm>
@@ -73,7 +76,7 @@ int main(int argc, char** argv) {
             runs.push_back([o] { return bench::drawnPlay(o); });
         }
     // A dish's line as soon as both its plays have ended.
-    std::printf("dish longest_wait_ms waits_over_0.5ms peak_MiB launch_wait_ms (pack / placeholders)\n");
+    std::printf("dish longest_wait_ms waits_over_0.5ms peak_MiB launch_wait_ms switch_wait_ms (pack / placeholders)\n");
     std::fflush(stdout);
     std::vector<int> ended(dishes.size(), 0);
     bool failed = false;
@@ -84,12 +87,13 @@ int main(int argc, char** argv) {
         if (++ended[i] < 2) return;
         const bench::PlayResult &a = r[2 * i], &p = r[2 * i + 1];
         failed = failed || a.peakKiB < 0 || p.peakKiB < 0;
-        std::printf("%s %.2f / %.2f  %ld / %ld  %.1f / %.1f  %.1f / %.1f", dishes[i].c_str(), a.longestWaitMs,
-                    p.longestWaitMs, a.waitsOverHalfMs, p.waitsOverHalfMs, a.peakKiB / 1024.0, p.peakKiB / 1024.0,
-                    a.launchWaitMs, p.launchWaitMs);
+        std::printf("%s %.2f / %.2f  %ld / %ld  %.1f / %.1f  %.1f / %.1f  %.2f / %.2f", dishes[i].c_str(),
+                    a.longestWaitMs, p.longestWaitMs, a.waitsOverHalfMs, p.waitsOverHalfMs, a.peakKiB / 1024.0,
+                    p.peakKiB / 1024.0, a.launchWaitMs, p.launchWaitMs, a.switchWaitMs, p.switchWaitMs);
         if (!a.longestWaitPicture.empty())
             std::printf("  (longest: %s in %s at %.1f s)", a.longestWaitPicture.c_str(), a.longestWaitScreen.c_str(),
                         a.longestWaitSecond);
+        if (!a.switchWaitScreen.empty()) std::printf("  (switch: %s)", a.switchWaitScreen.c_str());
         std::printf("\n");
         std::fflush(stdout);
     });

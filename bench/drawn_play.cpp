@@ -99,6 +99,7 @@ std::string serialise(const PlayResult& r) {
     std::ostringstream out;
     out << "peak " << r.peakKiB << "\n";
     out << "launch " << r.launchWaitMs << "\n";
+    out << "switch " << r.switchWaitMs << " " << (r.switchWaitScreen.empty() ? "-" : r.switchWaitScreen) << "\n";
     out << "wait " << r.longestWaitMs << " " << r.waitsOverHalfMs << " " << r.waitedMs << " " << r.longestWaitSecond
         << " " << (r.longestWaitScreen.empty() ? "-" : r.longestWaitScreen) << " " << r.longestWaitPicture << "\n";
     for (auto& [name, kib] : r.screens) out << "screen " << kib << " " << name << "\n";
@@ -116,6 +117,8 @@ PlayResult parse(const std::string& text) {
             l >> r.peakKiB;
         } else if (kind == "launch") {
             l >> r.launchWaitMs;
+        } else if (kind == "switch") {
+            l >> r.switchWaitMs >> r.switchWaitScreen;
         } else if (kind == "wait") {
             l >> r.longestWaitMs >> r.waitsOverHalfMs >> r.waitedMs >> r.longestWaitSecond >> r.longestWaitScreen >> std::ws;
             std::getline(l, r.longestWaitPicture);
@@ -145,11 +148,24 @@ PlayResult drawnPlay(const PlayOptions& o) {
         GlRenderer gl(o.drawWidth, o.drawHeight, true);
         Sampled sampled(gl, std::max(1, o.every));
         test::Harness h;
-        sampled.onFrame = [&] { notePeak(r.screens, h.currentLayerName()); };
+        // The screen that the last frame ended on: a wait under another one
+        // is that screen's switch (its building or its first frame).
+        const Node* framed = nullptr;
+        sampled.onFrame = [&] {
+            notePeak(r.screens, h.currentLayerName());
+            framed = h.currentLayer();
+        };
         if (!o.assets.empty()) FileSystem::setAssetRoot(o.assets);
         TextureCache::instance().setWaitObserver([&](const std::string& name, double ms) {
             if (h.currentLayerName() == "LoadingScreen") {
                 r.launchWaitMs += ms;
+                return;
+            }
+            if (h.currentLayer() != framed) {
+                if (ms > r.switchWaitMs) {
+                    r.switchWaitMs = ms;
+                    r.switchWaitScreen = h.currentLayerName();
+                }
                 return;
             }
             if (ms > r.longestWaitMs) {

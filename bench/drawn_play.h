@@ -26,10 +26,14 @@ struct PlayResult {
     long peakKiB = -1;  // the process's peak resident memory (VmHWM); -1: the play could not run
     // The largest resident memory while each screen ran, in the order shown.
     std::vector<std::pair<std::string, long>> screens;
-    // The main thread's waits for a picture's decode, but for those of the
-    // launch's loading screen (the program's first frames: nothing comes
-    // before them to decode ahead), which are added up apart.
+    // The main thread's waits for a picture's decode while a screen runs.
+    // Kept apart: those of the launch's loading screen (the program's first
+    // frames: nothing comes before them to decode ahead), added up, and the
+    // worst of a later screen's switch (building it and drawing its first
+    // frame, the switch bench's measure), with its screen.
     double launchWaitMs = 0;
+    double switchWaitMs = 0;
+    std::string switchWaitScreen;
     double longestWaitMs = 0;
     std::string longestWaitPicture, longestWaitScreen;
     double longestWaitSecond = 0;  // of the play's clock
