@@ -229,7 +229,8 @@ TEST_P(SzechwanLayout, TheChilliChickensObjects) {
         {{C::kSpatula}, {930, 235}, {580, 430}, 1.1f},
         {{C::kLadle1, C::kLadle2, C::kLadle3, C::kMeat, C::kMeatTipped}, {980, 206}, {585, 357}, 1.1f},
         {{C::kLadle1Pour, C::kLadle2Pour, C::kLadle3Pour}, {585, 357}, {980, 206}, 1.1f},
-        {{C::kServing}, {350, 668}, {290, 668}, 0.6f},
+        // Along the serving row: 14 under its buttons' middle, on the phones' row too.
+        {{C::kServing}, {350, row(543, 668)}, {290, row(543, 668)}, 0.6f},
     };
     for (const Loop& l : loops)
         for (int step : l.steps) {
@@ -240,6 +241,9 @@ TEST_P(SzechwanLayout, TheChilliChickensObjects) {
             EXPECT_TRUE(near(s->hand->getPosition(), place(at, l.fromRule, l.from.x, l.from.y), 0.05f));
             h.wait(l.t);
             EXPECT_TRUE(near(s->hand->getPosition(), at.bowl(l.to.x, l.to.y), 0.5f)) << str(s->hand->getPosition());
+            // Its point inside the window, where a child sees it.
+            EXPECT_GT(s->hand->getPositionY(), 0);
+            EXPECT_LT(s->hand->getPositionY(), win.height) << str(s->hand->getPosition());
         }
 }
 

@@ -165,11 +165,11 @@ void SzechunChilliChicken::PlaceServing() {
         {&S::szechunSoup1, "Szechun_Soup1.png", &S::szechunBowlSoup1_G, 0, At::Local, 125, 95, Sc::Abs, 1, kSame, kHidden},
         {&S::szechunBowlSoup2_G, "Szechun_Bowl_Soup2.png", nullptr, 2, At::Bowl, 370, 250, Sc::Min, 1, kSame, kHidden},
         {&S::szechunSoupSpoon1, "Szechun_Soup_Spoon1.png", nullptr, 3, At::Bowl, 438, 204, Sc::Min, 1, kSame, kHidden},
-        {&S::soupPanel, "Soup_Panel.png", nullptr, 3, At::Bowl, 568, 557, Sc::Min, 0.9f, kSame, kHidden},
+        {&S::soupPanel, "Soup_Panel.png", nullptr, 3, At::Bowl, 568, kPhoneServingRowY, Sc::Min, 0.9f, kSame, kHidden},
         {&S::soupICon, "Soup_iCon.png", nullptr, 3, At::Bowl, 176, 567, Sc::Min, 0.9f, kSame, kHidden},
         {&S::spoonICon, "Spoon_iCon.png", nullptr, 3, At::Bowl, 961, 567, Sc::Min, 0.9f, kSame, kHidden},
-        {&S::btNextMain, "BT_NextMain.png", nullptr, 3, At::Bowl, 843, 557, Sc::Min, 0.9f, kSame, kHidden},
-        {&S::btNextMain_B, "BT_NextMain.png", nullptr, 3, At::Bowl, 294, 557, Sc::Min, 0.9f, kSame, kHidden},
+        {&S::btNextMain, "BT_NextMain.png", nullptr, 3, At::Bowl, 843, kPhoneServingRowY, Sc::Min, 0.9f, kSame, kHidden},
+        {&S::btNextMain_B, "BT_NextMain.png", nullptr, 3, At::Bowl, 294, kPhoneServingRowY, Sc::Min, 0.9f, kSame, kHidden},
     };
     // clang-format on
     for (const Row& r : serving) recipe::layout::PlaceRow(*this, r);
@@ -195,11 +195,12 @@ void SzechunChilliChicken::PlaceServing() {
     const float tabletRowTop = BowlPoint(176, 692).y + (soupICon ? soupICon->getBoundingBox().size.height / 2 : 0);
     if (!isTablet(windowWidth, windowHeight) || tabletRowTop > windowHeight) return;
     auto put = [this](Sprite* s, float x, float y) { if (s) s->setPosition(BowlPoint(x, y)); };
-    put(soupPanel, 568, 682);
+    servingRowY = kTabletServingRowY;
+    put(soupPanel, 568, servingRowY);
     put(soupICon, 176, 692);
     put(spoonICon, 961, 692);
-    put(btNextMain, 843, 682);
-    put(btNextMain_B, 294, 682);
+    put(btNextMain, 843, servingRowY);
+    put(btNextMain_B, 294, servingRowY);
     static const float kTabSpoonY[5] = {684, 684, 682, 682, 682};
     static const float kTabSoupY[5] = {684, 684, 682, 682, 682};
     for (int i = 0; i < 5; ++i) put(iconSpoon[i], kSpoonIcons[i].x, kTabSpoonY[i]);

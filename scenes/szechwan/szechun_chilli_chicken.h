@@ -167,6 +167,10 @@ public:
     std::array<wok::Sprite*, 5> iconSpoon{};   // iconSpoon1 .. 5
     std::array<wok::Sprite*, 10> iconSoup{};   // iconSoup1 .. 10
     wok::Sprite* btNextScreen_C = nullptr;  // on to eating
+    // The design y of the serving row's panel and page buttons: the phones' row,
+    // or the tablets' higher one; the serving hint points along it.
+    float servingRowY = kPhoneServingRowY;
+    static constexpr float kPhoneServingRowY = 557, kTabletServingRowY = 682;
 
     // --- phase changes and serving
     void Ads_LoadingCall_First();

@@ -215,7 +215,14 @@ void SzechunChilliChicken::ShowHint(int step) {
         case kLadle1: case kLadle2: case kLadle3: case kMeat: case kMeatTipped:
             l = {bowl(980, 206), bowl(585, 357), 1.1f}; break;
         case kLadle1Pour: case kLadle2Pour: case kLadle3Pour: l = {bowl(585, 357), bowl(980, 206), 1.1f}; break;
-        case kServing: l = {bowl(350, 668), bowl(290, 668), 0.6f}; break;
+        // Just under the page-before button's middle, along the row it stands in:
+        // on phones the row is lower in the design, and the tablets' 668 would
+        // leave the hand below the button, mostly out of the window.
+        case kServing: {
+            const float y = servingRowY + (668 - kTabletServingRowY);
+            l = {bowl(350, y), bowl(290, y), 0.6f};
+            break;
+        }
         default: return;
     }
     HandLoop(hand, l.from, l.to, l.t);
