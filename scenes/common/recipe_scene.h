@@ -89,6 +89,8 @@ public:
     // Left of the window, past its edge on every window up to 2.8 : 1 for an
     // object up to about 340 design points wide (a stove, a bowl).
     static constexpr float kParkLeftX = -500;
+    // Further left, for what leaves for good or waits wide (a whole stove set).
+    static constexpr float kParkFarLeftX = -1000;
     int offscreenShiftX = kOffscreenShift;
     int isMenuOpen = 0;
     int menuX = 55, menuY = 580, menuStepX = 0, menuStepY = -90;
