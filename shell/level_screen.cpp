@@ -1,5 +1,6 @@
 #include "shell/level_screen.h"
 
+#include "scenes/common/node_steps.h"
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
 
@@ -94,23 +95,23 @@ void LevelScreen::slide(const std::vector<Move>& moves) {
 }
 
 void LevelScreen::TouchOnSprite() {
-    auto hit = [this](Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
-    if (hit(nextButton) && nextButton->getOpacity() == kEnabled) {
+    using recipe::steps::hit;
+    if (hit(nextButton, touchPoint) && nextButton->getOpacity() == kEnabled) {
         Next();
         return;
     }
-    if (hit(prevButton) && prevButton->getOpacity() == kEnabled) {
+    if (hit(prevButton, touchPoint) && prevButton->getOpacity() == kEnabled) {
         Previous();
         return;
     }
-    if (hit(backButton)) {
+    if (hit(backButton, touchPoint)) {
         PressButton(backButton, kPressFactor);
         SceneManager::OnMainMenu();
         return;
     }
     for (int p : kTapOrder) {
         Sprite* icon = iconOf(p);
-        if (!hit(icon)) continue;
+        if (!hit(icon, touchPoint)) continue;
         PressButton(icon, kPressFactor);
         kPageTable[p - 1].open();
         // The switch shows the recipe at the next frame; the banner is asked for first.

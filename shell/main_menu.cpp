@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 
+#include "scenes/common/node_steps.h"
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
 
@@ -59,14 +60,14 @@ bool MainMenu::init() {
 }
 
 void MainMenu::TouchOnSprite() {
-    auto hit = [this](Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
-    if (hit(moreButton)) {
+    using recipe::steps::hit;
+    if (hit(moreButton, touchPoint)) {
         PressButton(moreButton, kPressFactor);
         InterfaceJNI::MoreGame();
-    } else if (hit(rateButton)) {
+    } else if (hit(rateButton, touchPoint)) {
         PressButton(rateButton, kPressFactor);
         InterfaceJNI::RateGame();
-    } else if (hit(playButton)) {
+    } else if (hit(playButton, touchPoint)) {
         Audio::get().stopAllEffects();
         CallSound(kButtonSound);
         Vec2 burstAt = playButton->getPosition();
