@@ -116,8 +116,7 @@ void playChecking(Play<S>& p, const Window& win, const std::vector<Row<S>>& scri
     auto check = [&](int step, When when) {
         for (const Place<S>& at : places) {
             if (at.step != step || at.when != when) continue;
-            const bool small = win.w == 1536 || win.w == 1024 || win.w == 768;
-            const float y = small && at.smallTabletY >= 0 ? at.smallTabletY : at.y;
+            const float y = win.smallTablet() && at.smallTabletY >= 0 ? at.smallTabletY : at.y;
             SCOPED_TRACE("at step " + std::to_string(step) + ", design (" + std::to_string(int(at.x)) + ", " +
                          std::to_string(int(y)) + ")");
             EXPECT_AT(s->*at.node, mapped(win, at.map, at.x, y));

@@ -133,8 +133,7 @@ TEST_P(ChowMeinIndependentPlay, FromThePickerThroughBothScenesEveryStepByTouchTo
     const Vec2 pan = B(567, 550);
     p.expectAt(t->Dummy_Target_2, pan, "pan target");
     ASSERT_TRUE(p.carry(M::kOil, 2.0f, t->Oil_Bottle, B(987, 278), p.probeOn(pan, 0, 100), M::kBusy, "oil"));
-    const bool narrowTablet = w.w == 1536 || w.w == 1024 || w.w == 768;
-    p.expectAt(t->Oil_Bottle, narrowTablet ? B(690, 460) : B(690, 480), "oil bottle pouring");
+    p.expectAt(t->Oil_Bottle, w.smallTablet() ? B(690, 460) : B(690, 480), "oil bottle pouring");
     ASSERT_TRUE(p.next(M::kPaprika, 6.3f));
 
     // --- the vegetables

@@ -171,8 +171,7 @@ TEST_P(NoodlesIndependentPlay, FromThePickerThroughBothScenesEveryStepByTouchToE
     const Vec2 pan = B(567, 550);  // the target over the pan
     p.expectAt(t->hitAreaTop, pan, "pan target");
     ASSERT_TRUE(p.carry(N::kOil, 0.9f, t->oilBottle, B(987, 278), p.probeOn(pan, 0, 50), N::kBusy, "oil"));
-    const bool narrowTablet = w.w == 1536 || w.w == 1024 || w.w == 768;
-    p.expectAt(t->oilBottle, narrowTablet ? B(690, 460) : B(690, 480), "oil bottle pouring");
+    p.expectAt(t->oilBottle, w.smallTablet() ? B(690, 460) : B(690, 480), "oil bottle pouring");
     ASSERT_TRUE(p.next(N::kCapsicum, 5.7f));  // 0.5 s, 4.1 s of oil, 1.1 s for the bottle to leave
 
     // --- the vegetables

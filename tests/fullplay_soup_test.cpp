@@ -70,8 +70,7 @@ TEST_P(SoupIndependentPlay, FromThePickerEveryStepByTouchToDrinkingTwiceAndBackT
     const Vec2 pan = B(567, 550);  // the drop zone over the pan
     p.expectAt(s->Drop_Target, pan, "pan drop zone");
     ASSERT_TRUE(p.carry(SoupScene::kOil, 2.0f, s->Oil_Bottle, B(987, 278), p.probeOn(pan, 0, 50), SoupScene::kBusy, "oil"));
-    const bool narrowTablet = w.w == 1536 || w.w == 1024 || w.w == 768;
-    p.expectAt(s->Oil_Bottle, narrowTablet ? B(690, 460) : B(690, 480), "oil bottle pouring");
+    p.expectAt(s->Oil_Bottle, w.smallTablet() ? B(690, 460) : B(690, 480), "oil bottle pouring");
     // 0.5 s to the pour, 4.1 s of pouring, 1.2 s for the bottle to leave
     ASSERT_TRUE(p.next(SoupScene::kCabbage, 5.8f));
 

@@ -508,8 +508,7 @@ TEST_P(NoodlesMasaloOil, BottleTipsOverThePanAndPoursForFourSeconds) {
     ASSERT_TRUE(play.dragOnto(s->oilBottle, s->hitAreaTop, {0, 50}, [s = s] { return stepIs(s, S::kBusy); }));
     play.wait(0.5f);
     // Windows exactly 768, 1024 or 1536 wide tip it 20 lower; 2048 does not.
-    const float w = s->windowWidth;
-    const float y = (w == 768 || w == 1024 || w == 1536) ? 460 : 480;
+    const float y = play::Frame(h.window()).smallTablet() ? 460 : 480;
     EXPECT_EQ(s->oilBottle->getPosition(), s->BowlPoint(690, y));
     EXPECT_EQ(s->oilBottle->getRotation(), -80);
     ASSERT_TRUE(play.waitFor(S::kCapsicum, 8));

@@ -53,6 +53,8 @@ struct Frame {
     bool wide(std::initializer_list<float> widths) const {
         return std::find(widths.begin(), widths.end(), w) != widths.end();
     }
+    // The tablets 1536, 1024 or 768 wide (not 2048), where some layouts place a thing apart.
+    bool smallTablet() const { return wide({1536, 1024, 768}); }
     bool high(std::initializer_list<float> heights) const {
         return std::find(heights.begin(), heights.end(), h) != heights.end();
     }
