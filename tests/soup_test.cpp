@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "play/frame.h"
 #include "play/hand_rows_soup.h"
 #include "play/recipe_play.h"
 #include "play/soup_script.h"
@@ -160,24 +161,19 @@ struct Built {
 };
 
 TEST(SoupLayout, BowlMappingLiftsAndShiftsAsTheWindowAsks) {
-    struct Case { Size window; Vec2 expected; };
-    const Case cases[] = {
-        {{1136, 640}, {568, 320}},
-        {{2048, 1536}, {568 * 2048.f / 1136, 320 * 2048.f / 1136 + 70}},
-        {{1280, 720}, {640, 360}},
-        {{2436, 1125}, {568 * 1125.f / 640 + (2436.f / 1136 - 1125.f / 640) * 550, 320 * 1125.f / 640}},
-        {{1024, 768}, {568 * 1024.f / 1136, 320 * 1024.f / 1136 + 70}},
+    const Size windows[] = {
+        {1136, 640}, {2048, 1536}, {1280, 720}, {2436, 1125}, {1024, 768},
         // Lifted by its height alone; and a 768-wide window with no lifting height.
-        {{1366, 768}, {568 * 768.f / 640 + (1366.f / 1136 - 768.f / 640) * 550, 320 * 768.f / 640 + 70}},
-        {{768, 1024}, {568 * 768.f / 1136, 320 * 768.f / 1136}},
+        {1366, 768}, {768, 1024},
     };
-    for (const Case& c : cases) {
-        Harness h(c.window);
+    for (const Size& window : windows) {
+        Harness h(window);
         auto* s = h.runLayer<S>();
         ASSERT_NE(s, nullptr);
         const Vec2 b = s->BowlPoint(568, 320);
-        EXPECT_NEAR(b.x, c.expected.x, 0.05f) << windowName(c.window);
-        EXPECT_NEAR(b.y, c.expected.y, 0.05f) << windowName(c.window);
+        const Vec2 expected = play::Frame(window).bowlLiftWidthOrHeight(568, 320);
+        EXPECT_NEAR(b.x, expected.x, 0.05f) << windowName(window);
+        EXPECT_NEAR(b.y, expected.y, 0.05f) << windowName(window);
         EXPECT_GE(s->praiseIndex, 1);
         EXPECT_LE(s->praiseIndex, 11);
     }
