@@ -136,11 +136,12 @@ TEST(ShellLayout, LoadingBackgroundStretchesWhileTheTitleKeepsItsShape) {
     h.launch();
     auto* loading = h.layerAs<LoadingScreen>();
     ASSERT_NE(loading, nullptr);
-    EXPECT_FLOAT_EQ(loading->background->getScaleX(), 2048.0f / 1136);
-    EXPECT_FLOAT_EQ(loading->background->getScaleY(), 1536.0f / 640);
-    EXPECT_TRUE(Near(loading->background->getPosition(), {1024, 768}));
-    EXPECT_TRUE(Near(loading->titleSprite->getPosition(), {568 * 2048.0f / 1136, 320 * 1536.0f / 640}));
-    EXPECT_EQ(loading->scaleMin, 2048.0f / 1136);
+    const play::Frame f(h.window());
+    EXPECT_FLOAT_EQ(loading->background->getScaleX(), f.sx);
+    EXPECT_FLOAT_EQ(loading->background->getScaleY(), f.sy);
+    EXPECT_TRUE(Near(loading->background->getPosition(), f.C()));
+    EXPECT_TRUE(Near(loading->titleSprite->getPosition(), f.G(568, 320)));
+    EXPECT_EQ(loading->scaleMin, f.m);
     EXPECT_EQ(loading->titleSprite->getScaleX(), loading->titleSprite->getScaleY());
 }
 
@@ -276,7 +277,7 @@ TEST(ShellButtons, PressDipsToTheScreensFactorOfScaleMinAndBack) {
         SCOPED_TRACE(c.name);
         ResetGlobals();
         Harness h({2048, 1536});  // scaleMin 2048 / 1136, so the factor is seen to apply to it
-        const float m = 2048.0f / 1136;
+        const float m = play::Frame(h.window()).m;
         wok::Node* button = c.open(h);
         ASSERT_NE(button, nullptr);
         h.wait(0.1f);
