@@ -195,35 +195,32 @@ INSTANTIATE_TEST_SUITE_P(Windows, NoodlesHand, ::testing::ValuesIn(kMainWindows)
 
 // --- where the kitchen stands on other windows
 
-struct Placement {
-    Size window;
-    Vec2 bowl;      // mixingBowl, at DecorPoint(468, 330)
-    Vec2 settings;  // settingsButton, at PlainPoint(55, 580)
-};
-
 TEST(Noodles, TheKitchenIsLaidOutForTheWindow) {
-    const Placement cases[] = {
-        {{1136, 640}, {468, 330}, {55, 580}},
+    const Size windows[] = {
+        {1136, 640},
         // Narrower: no shift, but a width of 1024 lifts every D point by 90 window points.
-        {{1024, 768}, {421.86f, 387.46f}, {49.58f, 696}},
-        {{1023, 768}, {421.45f, 297.17f}, {49.53f, 696}},
+        {1024, 768},
+        {1023, 768},
         // Wider: shifted right by 468 (scaleX - scaleMin), no lift.
-        {{2340, 1080}, {964.01f, 556.88f}, {113.29f, 978.75f}},
-        {{2048, 1536}, {843.72f, 684.93f}, {99.15f, 1392}},
+        {2340, 1080},
+        {2048, 1536},
     };
-    for (const Placement& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.window.width << "x" << c.window.height);
-        Harness h(c.window);
+    for (const Size& window : windows) {
+        SCOPED_TRACE(::testing::Message() << window.width << "x" << window.height);
+        Harness h(window);
         N* s = h.runLayer<N>();
         ASSERT_NE(s, nullptr);
-        EXPECT_NEAR(s->mixingBowl->getPosition().x, c.bowl.x, 0.02f);
-        EXPECT_NEAR(s->mixingBowl->getPosition().y, c.bowl.y, 0.02f);
-        EXPECT_NEAR(s->settingsButton->getPosition().x, c.settings.x, 0.02f);
-        EXPECT_NEAR(s->settingsButton->getPosition().y, c.settings.y, 0.02f);
+        const play::Frame f(window);
+        const Vec2 bowl = f.decorationLift90(468, 330);  // mixingBowl, at DecorPoint(468, 330)
+        const Vec2 settings = f.G(55, 580);              // settingsButton, at PlainPoint(55, 580)
+        EXPECT_NEAR(s->mixingBowl->getPosition().x, bowl.x, 0.02f);
+        EXPECT_NEAR(s->mixingBowl->getPosition().y, bowl.y, 0.02f);
+        EXPECT_NEAR(s->settingsButton->getPosition().x, settings.x, 0.02f);
+        EXPECT_NEAR(s->settingsButton->getPosition().y, settings.y, 0.02f);
         // Until the cover goes, everything waits off screen with touch off.
         EXPECT_FALSE(s->isTouchEnabled());
-        EXPECT_GT(s->doughBowl->getPosition().x, c.window.width);
-        EXPECT_GT(s->spoon->getPosition().x, c.window.width);
+        EXPECT_GT(s->doughBowl->getPosition().x, window.width);
+        EXPECT_GT(s->spoon->getPosition().x, window.width);
         EXPECT_LT(s->stove->getPosition().x, 0);
     }
 }

@@ -228,21 +228,21 @@ TEST(SzechwanChicken, PraiseStartsInsideTheFirstElevenClips) {
 }
 
 TEST(SzechwanChicken, BowlPointsLiftOnTabletsOnly) {
-    struct Case { Size win; Vec2 want; };
     // Bowl point (568, 320): x scaleMin * 568 plus (scaleX - scaleMin) * 550 on wide
     // windows; y scaleMin * 320, plus 70 on windows 1024 or 2048 wide or 768 or 1536 high.
-    for (const Case& k : {Case{{1136, 640}, {568, 320}}, Case{{2272, 640}, {1118, 320}},
-                          Case{{2340, 1080}, {1163.30f, 540}},        // wide phone: shifted, not lifted
-                          Case{{1024, 768}, {512, 358.45f}},          // 4:3 tablets: lifted
-                          Case{{2048, 1536}, {1024, 646.90f}},
-                          Case{{1366, 768}, {682.96f, 454}},          // 768 high: lifted
-                          Case{{768, 1024}, {384, 216.34f}}}) {       // portrait: neither
-        SCOPED_TRACE(recipe_play::windowName(k.win));
-        Harness h(k.win);
+    for (const Size& win : {Size{1136, 640}, Size{2272, 640},
+                            Size{2340, 1080},   // wide phone: shifted, not lifted
+                            Size{1024, 768},    // 4:3 tablets: lifted
+                            Size{2048, 1536},
+                            Size{1366, 768},    // 768 high: lifted
+                            Size{768, 1024}}) { // portrait: neither
+        SCOPED_TRACE(recipe_play::windowName(win));
+        Harness h(win);
         auto* s = h.runLayer<SzechunChilliChicken>();
         const Vec2 got = s->GetPositionMinBowl({568, 320});
-        EXPECT_NEAR(got.x, k.want.x, 0.01f);
-        EXPECT_NEAR(got.y, k.want.y, 0.01f);
+        const Vec2 want = play::Frame(win).bowlLiftWidthOrHeight(568, 320);
+        EXPECT_NEAR(got.x, want.x, 0.01f);
+        EXPECT_NEAR(got.y, want.y, 0.01f);
     }
     Harness h({1024, 768});
     auto* s = h.runLayer<Szechun>();
