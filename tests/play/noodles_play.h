@@ -45,7 +45,9 @@ inline Vec2 decorationPoint(Size w, float x, float y) { return play::Frame(w).de
 // the scene runs: every stepIndex value it passes, frame by frame, and the
 // script of the player's part. A patient child waits at each step for the
 // thing to touch to come to rest; an eager one (eager true) touches it as soon
-// as touch is on and it shows on the screen.
+// as touch is on and it shows on the screen. The frames, waits and taps are
+// the driver's; the dish's own gestures are the carry of a thing onto a point
+// (dragOnto) and the stirring of the dough, one move at a time.
 class Play {
 public:
     explicit Play(Harness& h, bool eager = false) : h_(h), eager_(eager) { takeUp(); }
@@ -64,18 +66,17 @@ public:
     void markInterstitialBase() { interstitialBase_ = int(h_.countHostCalls("IntertialCall")); }
     int interstitialsBeforeHandOver() const { return interstitialsAt39_; }
 
+    // The driver's frames and waits (the play is made with the scene running,
+    // or opens it from the picker, before it plays).
     void frame() {
-        h_.step(1);
-        note();
+        if (auto* d = live()) d->frame();
     }
     void wait(float seconds) {
-        const int frames = int(std::ceil(seconds * 60 - 1e-3));
-        for (int i = 0; i < frames; ++i) frame();
+        if (auto* d = live()) d->wait(seconds);
     }
     bool until(const std::function<bool()>& cond, float maxSeconds) {
-        const bool ok = h_.waitUntil([&] { note(); return cond(); }, maxSeconds);
-        note();
-        return ok;
+        auto* d = live();
+        return d && d->until(cond, maxSeconds);
     }
 
     // Waits as a child does for the step to invite a touch: the value reached,
@@ -89,12 +90,20 @@ public:
     bool onScreen(const Node* n) const { return recipe_play::onScreen(h_, n); }
     bool atRest(const Node* n) const { return onScreen(n) && n->getNumberOfRunningActions() == 0; }
 
+    // The finger, a step at a time (each noted), and the driver's taps.
     void down(Vec2 view) { h_.down(view); note(); }
     void move(Vec2 view) { h_.move(view); note(); }
     void up(Vec2 view) { h_.up(view); note(); }
-    void tapAt(Vec2 view) { down(view); up(view); }
-    void tap(const Node* n) { tapAt(h_.viewPointOf(n)); }
-    Vec2 view(Vec2 world) const { return h_.viewPointOfWorld(world); }
+    void tapAt(Vec2 view) {
+        if (auto* d = live()) d->tapAt(view);
+    }
+    void tap(const Node* n) {
+        if (auto* d = live()) d->tap(n);
+    }
+    Vec2 view(Vec2 world) {
+        auto* d = live();
+        return d ? d->view(world) : world;
+    }
 
     // Presses on `grab`, then moves the finger so that `follower` (the thing
     // that comes along with it) travels onto `destination` (a world point),
@@ -108,18 +117,17 @@ public:
         const Vec2 nudge = start + Vec2(1, 1);
         move(nudge);
         if (scene() != s) return false;
-        bool changed = s->stepIndex != before;
         // Where the finger holds the follower, seen after the first move.
         const Vec2 hold = Director::instance().convertToGL(nudge) - worldCentre(follower);
         const Vec2 to = view(destination + hold);
-        const int n = std::max(2, int(seconds * 60));
-        Vec2 last = nudge;
-        for (int i = 1; i <= n && !changed; ++i) {
-            last = nudge + (to - nudge) * (float(i) / n);
-            droppedAt = h_.now();
-            move(last);
-            changed = scene() != s || s->stepIndex != before;
-        }
+        Vec2 last;
+        const bool changed = recipe_play::moveAlong(
+            h_, nudge, to, std::max(2, int(seconds * 60)), [&] { return scene() != s || s->stepIndex != before; },
+            [this] {
+                droppedAt = h_.now();
+                note();
+            },
+            last, true);
         up(last);
         return changed;
     }
@@ -152,6 +160,12 @@ public:
     std::function<void()> onFrame;
 
 private:
+    // The driver, taken up if the scene has come since; a failure when it never ran.
+    play::StepPlay<N>* live() {
+        takeUp();
+        EXPECT_NE(driver_, nullptr) << "no Noodles scene to play";
+        return driver_.get();
+    }
     // The driver starts with the scene.
     void takeUp() {
         if (driver_) return;
