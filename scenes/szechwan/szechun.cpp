@@ -11,7 +11,9 @@
 #include "shell/scene_manager.h"
 
 using namespace wok;
+using recipe::steps::overlaps;
 using recipe::steps::run;
+using recipe::steps::texture;
 using recipe::RecipeStyle;
 using recipe::RunSlide;
 using recipe::Sliding;
@@ -133,23 +135,22 @@ void Szechun::CallAllItem() {
             if (!szchunBigBolw_B) return;
             const int stage = szchunBigBolw_B->getTag();
             auto next = [this] { run(this, {DelayTime::create(kStageGap), Call([this] { CallAllItem(); })}); };
-            auto show = [](Sprite* s, const char* pic) { if (s) s->setTexture(pic); };
             if (stage == 3) {
                 szchunBigBolw_B->setTag(4);
-                show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met.png");
-                show(garlic1, "Garlic_1.png");
+                texture(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met.png");
+                texture(garlic1, "Garlic_1.png");
                 next();
             } else if (stage == 4) {
                 for (Sprite* s : {garlic1, soupSalt, manchurianPanVineger, panSoyaSauce, soupBowlFlour})
                     if (s) s->runAction(FadeTo::create(1, 0));
                 szchunBigBolw_B->setTag(5);
-                show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met.png");
-                show(garlic1, "Garlic_2.png");
+                texture(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met.png");
+                texture(garlic1, "Garlic_2.png");
                 next();
             } else if (stage == 5) {
                 szchunBigBolw_B->setTag(6);
-                show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met1.png");
-                show(garlic1, "Garlic_3.png");
+                texture(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met1.png");
+                texture(garlic1, "Garlic_3.png");
                 next();
             } else if (stage == 6) {
                 for (Sprite* s : {garlic1, soupSalt, manchurianPanVineger, panSoyaSauce, soupBowlFlour})
@@ -159,10 +160,10 @@ void Szechun::CallAllItem() {
                     if (n) n->stopAllActions();
                 szchunBigBolw_B->setScale(m);
                 szchunBigBolw_B->setRotation(0);
-                show(useTool1, "Use_tool1.png");
+                texture(useTool1, "Use_tool1.png");
                 szchunBigBolw_B->setTag(7);
-                show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met1.png");
-                show(garlic1, "Garlic_4.png");
+                texture(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met1.png");
+                texture(garlic1, "Garlic_4.png");
                 run(useTool1, {Show::create(), MoveTo::create(1, CompassPoint(kSpoonAway.x, kSpoonAway.y))});
                 stepIndex = kLeaving;
                 run(this, {DelayTime::create(1), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
@@ -282,7 +283,7 @@ void Szechun::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
             if (s) s->setPosition(p);
         if (!dummy11 || !hotdogBread1) return;
         dummy11->setPosition(p + in->probeOffset * scaleMin);
-        if (dummy11->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) dropIngredient(*in);
+        if (overlaps(dummy11, hotdogBread1)) dropIngredient(*in);
         return;
     }
     if (stepIndex == kStirring) stir(p);
@@ -367,7 +368,7 @@ void Szechun::stir(Vec2 p) {
     useTool1->setPosition(p);
     dummy11->setPosition(p + kStirOffset * scaleMin);
     const std::vector<Sprite*> layers{garlic1, soupSalt, manchurianPanVineger, panSoyaSauce, soupBowlFlour};
-    if (dummy11->getBoundingBox().intersectsRect(hotDogOnionCooked2->getBoundingBox())) {
+    if (overlaps(dummy11, hotDogOnionCooked2)) {
         dummy11->setPosition(CompassPoint(kSpoonProbePark.x, kSpoonProbePark.y));
         useTool1->setTexture("Use_tool2.png");
         for (Sprite* s : layers) {

@@ -7,6 +7,7 @@
 #include "shell/scene_manager.h"
 
 using namespace wok;
+using recipe::steps::overlaps;
 using recipe::steps::run;
 using recipe::RecipeScene;
 namespace pan = recipe::pan;
@@ -392,7 +393,7 @@ void SzechunChilliChicken::PourBowl(Vec2 p) {
         for (Sprite* s : {r.front, r.back}) if (s) s->setPosition(p);
         if (!dummy11_C || !hotdogBread1) return;
         dummy11_C->setPosition(p + kBowlProbe * scaleMin);
-        if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
+        if (!overlaps(dummy11_C, hotdogBread1)) return;
         dummy11_C->setPosition(BowlPoint(2000, 2000));
         stepIndex = r.after;
         dragItem = 0;
@@ -427,7 +428,7 @@ void SzechunChilliChicken::DragDish(Vec2 p) {
     for (Sprite* s : {szechunDeish, szechunPanMix1}) if (s) s->setPosition(p);
     if (!dummy11_C || !hotdogBread1) return;
     dummy11_C->setPosition(p + kBowlProbe * scaleMin);
-    if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
+    if (!overlaps(dummy11_C, hotdogBread1)) return;
     dummy11_C->setPosition(BowlPoint(1532, 452));
     stepIndex = kMeatTipped;
     dragItem = 0;
@@ -458,7 +459,7 @@ void SzechunChilliChicken::DragOil(Vec2 p) {
     CarryTool(oil_B);
     oil_B->setPosition(p);
     dummy11_C->setPosition(p);
-    if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
+    if (!overlaps(dummy11_C, hotdogBread1)) return;
     stepIndex = kBusy;
     dragItem = 0;
     HoldTool(nullptr);  // it pours from its pose
@@ -475,7 +476,7 @@ void SzechunChilliChicken::DragSalt(Vec2 p) {
     CarryTool(salt_B);
     salt_B->setPosition(p);
     dummy11_C->setPosition(p);
-    if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
+    if (!overlaps(dummy11_C, hotdogBread1)) return;
     dummy11_C->setPosition(BowlPoint(2000, 2000));
     stepIndex = kBusy;
     dragItem = 0;
@@ -507,7 +508,7 @@ void SzechunChilliChicken::StirMeat(Vec2 p) {
     CarryTool(useTool1_C);
     useTool1_C->setPosition(p);
     dummy11_C->setPosition(p + kStirProbe * scaleMin);
-    if (!dummy11_C->getBoundingBox().intersectsRect(hotDogOnionCooked2->getBoundingBox())) {
+    if (!overlaps(dummy11_C, hotDogOnionCooked2)) {
         if (szechunPanMix1) szechunPanMix1->stopAllActions();
         stirOutside();
         return;
@@ -533,7 +534,7 @@ void SzechunChilliChicken::StirMasala(Vec2 p) {
     useTool1_C->setPosition(p);
     dummy11_C->setPosition(p + kStirProbe * scaleMin);
     const std::vector<Sprite*> stirred = stirredSprites();
-    if (!dummy11_C->getBoundingBox().intersectsRect(hotDogOnionCooked2->getBoundingBox())) {
+    if (!overlaps(dummy11_C, hotDogOnionCooked2)) {
         // Out of the pan the stir stops short of its end: its hint again.
         if (dummy11_B && dummy11_B->getTag() == kSpinOn) ShowHint(kSpatula);
         for (Sprite* s : stirred) if (s) s->stopAllActions();
@@ -570,8 +571,7 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
     hotDogOilSpoon1->setPosition(p + kPaprikaHold * scaleMin);
     dummy11_C->setPosition(p + kPaprikaProbe * scaleMin);
     if (stepIndex == kPaprikaPour) {
-        if (dropStage != 1 || !hotdogBread1) return;
-        if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
+        if (dropStage != 1 || !overlaps(dummy11_C, hotdogBread1)) return;
         HandOff(hand);
         dropStage = 2;
         dummy11_C->setPosition(BowlPoint(1532, 452));
@@ -590,7 +590,7 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
              Call([this] { CallAllItem(); })});
         return;
     }
-    if (!dummy11_B || !dummy11_C->getBoundingBox().intersectsRect(dummy11_B->getBoundingBox())) return;
+    if (!overlaps(dummy11_C, dummy11_B)) return;
     stepIndex = kPaprikaPour;
     HandOff(hand);
     dropStage = 1;
@@ -618,7 +618,7 @@ void SzechunChilliChicken::DragLadle(Vec2 p) {
     CarryTool(useTool1_B);
     useTool1_B->setPosition(p);
     dummy11_C->setPosition(p + kStirProbe * scaleMin);
-    if (!dummy11_C->getBoundingBox().intersectsRect(dummyChamcho->getBoundingBox())) return;
+    if (!overlaps(dummy11_C, dummyChamcho)) return;
     HoldTool(nullptr);  // the ladle is set down, full or tipped over the dish
     if (dragItem == k->scoop) {
         dragItem = 0;
