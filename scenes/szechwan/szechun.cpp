@@ -3,6 +3,7 @@
 #include "scenes/szechwan/szechun.h"
 
 #include "scenes/common/slide.h"
+#include "scenes/szechwan/szechwan_places.h"
 #include "scenes/szechwan/szechwan_popup.h"
 #include "scenes/szechwan/szechwan_rows.h"
 #include "scenes/szechwan/szechwan_style.h"
@@ -34,9 +35,9 @@ const Vec2 kStandAt{970, 300};           // and stand here while waiting for the
 const Vec2 kBowlAt{568, 355};
 // The big bowl (460 wide) and the spoon wait and leave wholly off windows up to 2.8 : 1.
 const Vec2 kBowlAway{recipe::RecipeScene::kParkFarX, 355};
-const Vec2 kSpoonAway{1600, 314};
-const Vec2 kProbePark{2000, 2000};
-const Vec2 kSpoonProbePark{1532, 452};
+const Vec2 kSpoonAway{recipe::szechwan::kToolAwayX, 314};
+using recipe::szechwan::kProbePark;
+using recipe::szechwan::kProbeParkFar;
 const Vec2 kStirOffset{-100, -90};
 
 }  // namespace
@@ -92,7 +93,7 @@ bool Szechun::init() {
         {&Z::hotDogOnionCooked2, "HotDog_onion_cooked_2.png", nullptr, 200, At::Compass, 2000, 2000, Sc::Min, 1.3f, kSame, {.hidden = true, .opacity = 150}},
         {&Z::dummy11_B, "Dummy_1_1.png", nullptr, 200, At::Compass, 568, 355, Sc::Min, 1, kSame, {.hidden = true, .opacity = 150}},
         {&Z::hotdogBread1, "Hotdog_bread_1.png", nullptr, 200, At::Compass, 590, 540, Sc::Min, 0.65f, 0.5f, kClear},
-        {&Z::dummy11, "Dummy_1_1.png", nullptr, 200, At::Plain, 2000, 2000, Sc::Min, 1, kSame, kClear},
+        {&Z::dummy11, "Dummy_1_1.png", nullptr, 200, At::Plain, kProbeParkFar.x, kProbeParkFar.y, Sc::Min, 1, kSame, kClear},
         {&Z::hand, "Hand.png", nullptr, 50000000, At::Compass, 800, 235, Sc::Min, 1, kSame, kHidden},
         {&Z::loddigBg, "Loddig_bg.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Stretched, 1, kSame, kHidden},
         {&Z::splshTitle, "Splsh_Title.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Min, 1, kSame, kHidden},
@@ -261,7 +262,7 @@ void Szechun::TouchOnSprite() {
         return;
     }
     if (stepIndex == kSpoon && Hit(useTool1) && !Sliding(useTool1)) {
-        if (dummy11) dummy11->setPosition(CompassPoint(kSpoonProbePark.x, kSpoonProbePark.y));
+        if (dummy11) dummy11->setPosition(CompassPoint(kProbePark.x, kProbePark.y));
         if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(CompassPoint(kBowlAt.x, kBowlAt.y));
         TakeTool(useTool1);
         HandOff(hand);  // the spoon has no hint: no hand is left over from the ingredients
@@ -292,7 +293,7 @@ void Szechun::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
 void Szechun::dropIngredient(const Ingredient& in) {
     Sprite* back = this->*in.back;
     Sprite* front = in.front ? this->*in.front : nullptr;
-    if (in.step != kCornFlour) dummy11->setPosition(CompassPoint(kProbePark.x, kProbePark.y));
+    if (in.step != kCornFlour) dummy11->setPosition(CompassPoint(kProbeParkFar.x, kProbeParkFar.y));
     stepIndex = kBusy;
     dragItem = 0;
     HoldTool(nullptr);  // it pours from its pose
@@ -369,7 +370,7 @@ void Szechun::stir(Vec2 p) {
     dummy11->setPosition(p + kStirOffset * scaleMin);
     const std::vector<Sprite*> layers{garlic1, soupSalt, manchurianPanVineger, panSoyaSauce, soupBowlFlour};
     if (overlaps(dummy11, hotDogOnionCooked2)) {
-        dummy11->setPosition(CompassPoint(kSpoonProbePark.x, kSpoonProbePark.y));
+        dummy11->setPosition(CompassPoint(kProbePark.x, kProbePark.y));
         useTool1->setTexture("Use_tool2.png");
         for (Sprite* s : layers) {
             if (!s) continue;

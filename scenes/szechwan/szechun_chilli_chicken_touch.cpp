@@ -12,6 +12,8 @@ using recipe::steps::run;
 using recipe::RecipeScene;
 namespace pan = recipe::pan;
 using recipe::Sliding;
+using recipe::szechwan::kProbePark;
+using recipe::szechwan::kProbeParkFar;
 using S = SzechunChilliChicken;
 
 namespace {
@@ -90,7 +92,7 @@ bool SzechunChilliChicken::KnobTap() {
 
 void SzechunChilliChicken::TakeStirringSpoon() {
     if (!Hit(useTool1_C) || Sliding(useTool1_C)) return;
-    if (dummy11_C) dummy11_C->setPosition(BowlPoint(1532, 452));
+    if (dummy11_C) dummy11_C->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(BowlPoint(450, 300));
     TakeTool(useTool1_C);
     stepIndex = stepIndex == kMeatSpoon ? kMeatStirring : kMasalaStirring;
@@ -102,7 +104,7 @@ void SzechunChilliChicken::TakeStirringSpoon() {
 void SzechunChilliChicken::TakePaprikaSpoon() {
     if (!HitShown(hotDogOilSpoon1) || Sliding(hotDogOilSpoon1)) return;
     hotDogOilSpoon1->setLocalZOrder(10);
-    if (dummy11_C) dummy11_C->setPosition(PlainPoint(1532, 452));
+    if (dummy11_C) dummy11_C->setPosition(PlainPoint(kProbePark.x, kProbePark.y));
     // The bowl's zone goes where the bowl stands, at its bowl point, on every window.
     if (dummy11_B) dummy11_B->setPosition(BowlPoint(970, 302));
     TakeTool(hotDogOilSpoon1);
@@ -394,7 +396,7 @@ void SzechunChilliChicken::PourBowl(Vec2 p) {
         if (!dummy11_C || !hotdogBread1) return;
         dummy11_C->setPosition(p + kBowlProbe * scaleMin);
         if (!overlaps(dummy11_C, hotdogBread1)) return;
-        dummy11_C->setPosition(BowlPoint(2000, 2000));
+        dummy11_C->setPosition(BowlPoint(kProbeParkFar.x, kProbeParkFar.y));
         stepIndex = r.after;
         dragItem = 0;
         HoldTool(nullptr);  // it pours from its pose
@@ -429,7 +431,7 @@ void SzechunChilliChicken::DragDish(Vec2 p) {
     if (!dummy11_C || !hotdogBread1) return;
     dummy11_C->setPosition(p + kBowlProbe * scaleMin);
     if (!overlaps(dummy11_C, hotdogBread1)) return;
-    dummy11_C->setPosition(BowlPoint(1532, 452));
+    dummy11_C->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     stepIndex = kMeatTipped;
     dragItem = 0;
     HoldTool(nullptr);  // the meat is tipped from the plate's pose
@@ -477,7 +479,7 @@ void SzechunChilliChicken::DragSalt(Vec2 p) {
     salt_B->setPosition(p);
     dummy11_C->setPosition(p);
     if (!overlaps(dummy11_C, hotdogBread1)) return;
-    dummy11_C->setPosition(BowlPoint(2000, 2000));
+    dummy11_C->setPosition(BowlPoint(kProbeParkFar.x, kProbeParkFar.y));
     stepIndex = kBusy;
     dragItem = 0;
     HoldTool(nullptr);  // it is shaken from its pose
@@ -513,7 +515,7 @@ void SzechunChilliChicken::StirMeat(Vec2 p) {
         stirOutside();
         return;
     }
-    dummy11_C->setPosition(BowlPoint(1532, 452));
+    dummy11_C->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     useTool1_C->setTexture("Use_tool2.png");
     if (szechunBigBolwOil && szechunBigBolwOil->getTag() == 2) {
         szechunBigBolwOil->setTag(3);
@@ -541,7 +543,7 @@ void SzechunChilliChicken::StirMasala(Vec2 p) {
         stirOutside();
         return;
     }
-    dummy11_C->setPosition(BowlPoint(1532, 452));
+    dummy11_C->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     useTool1_C->setTexture("Use_tool2.png");
     // Every stir move inside starts the fades anew; leaving the pan stops them.
     auto fade = [](Node* n, Action* a) {
@@ -574,7 +576,7 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
         if (dropStage != 1 || !overlaps(dummy11_C, hotdogBread1)) return;
         HandOff(hand);
         dropStage = 2;
-        dummy11_C->setPosition(BowlPoint(1532, 452));
+        dummy11_C->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
         stepIndex = kPaprikaPoured;
         HoldTool(nullptr);  // it pours from its pose
         TouchEnable(false);
@@ -594,7 +596,7 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
     stepIndex = kPaprikaPour;
     HandOff(hand);
     dropStage = 1;
-    dummy11_C->setPosition(PlainPoint(1532, 452));
+    dummy11_C->setPosition(PlainPoint(kProbePark.x, kProbePark.y));
     if (spoonPaprika) spoonPaprika->setPosition({41, 46});
     if (bowlPaprika) {
         bowlPaprika->runAction(ScaleTo::create(0.3f, 1.15f));
