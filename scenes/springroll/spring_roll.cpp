@@ -191,7 +191,9 @@ bool SpringRoll::init() {
     style.bowl = recipe::kBowlLiftWidthOrHeight;
     style.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod11Plus1;
     style.particleLifetime = 2.5f;
-    style.shortParticleSteps = {4, 6};  // the shared rule's steps; the spring roll never stands at them
+    // The rule it shares with the Szechwan scenes: short bursts in steps 4 and 6,
+    // the seasoning bowl's vinegar and corn flour; the spring roll never stands at them.
+    style.shortParticleSteps = {4, 6};
     style.marimashalaSquash = false;  // every burst is scaled by scaleMin alone
     style.loadingCoverSeconds = kCoverSeconds;
     style.starMapping = recipe::RecipeStyle::StarMapping::None;

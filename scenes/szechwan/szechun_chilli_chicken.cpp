@@ -25,6 +25,8 @@ bool isTablet(float w, float h) {
 }  // namespace
 
 bool SzechunChilliChicken::init() {
+    // Its short bursts are the seasoning bowl's (steps 4 and 6, Szechun's
+    // vinegar and corn flour): no step of this scene has either value.
     RecipeStyle style = recipe::szechwan::SharedStyle(2.0f);
     style.bowl = recipe::kBowlLiftWidthOrHeight;
     if (!initRecipe(style)) return false;
