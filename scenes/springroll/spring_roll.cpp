@@ -153,8 +153,8 @@ const Row kRows[] = {
     {&SR::soupSalt, "Soup_salt.png", nullptr, 12, At::Bowl, 567, 350, Sc::Abs, 0, kSame},
     // rolling board and wrappers
     {&SR::dummy11, "Dummy_1_1.png", nullptr, 200, At::Bowl, 720, 390, Sc::Min, 1, kSame, kClear},
-    {&SR::rollingBord, "Rolling_Bord.png", nullptr, 12, At::Bowl, -1000, 280, Sc::Min, 1, kSame, kHidden},
-    {&SR::rorring01, "Rorring_01.png", nullptr, 15, At::Bowl, -1000, 330, Sc::Min, 0.55f, kSame},
+    {&SR::rollingBord, "Rolling_Bord.png", nullptr, 12, At::Bowl, SR::kParkFarLeftX, 280, Sc::Min, 1, kSame, kHidden},
+    {&SR::rorring01, "Rorring_01.png", nullptr, 15, At::Bowl, SR::kParkFarLeftX, 330, Sc::Min, 0.55f, kSame},
     {&SR::rollingFlour1, "Rolling_Flour1.png", nullptr, 13, At::Bowl, 971, 495, Sc::Min, 0.8f, kSame, kHidden},
     {&SR::chapatiDish, "Chapati_Dish.png", nullptr, 12, At::Bowl, kFarOffstageX, 490, Sc::Min, 1, kSame},
     {&SR::cmpltMasalBowl, "Cmplt_Masal_Bowl.png", nullptr, 5, At::Bowl, kFarOffstageX, 260, Sc::Min, 1, kSame},
@@ -191,7 +191,9 @@ bool SpringRoll::init() {
     style.bowl = recipe::kBowlLiftWidthOrHeight;
     style.praiseSeed = recipe::RecipeStyle::PraiseSeed::Mod11Plus1;
     style.particleLifetime = 2.5f;
-    style.shortParticleSteps = {4, 6};  // the shared rule's steps; the spring roll never stands at them
+    // The rule it shares with the Szechwan scenes: short bursts in steps 4 and 6,
+    // the seasoning bowl's vinegar and corn flour; the spring roll never stands at them.
+    style.shortParticleSteps = {4, 6};
     style.marimashalaSquash = false;  // every burst is scaled by scaleMin alone
     style.loadingCoverSeconds = kCoverSeconds;
     style.starMapping = recipe::RecipeStyle::StarMapping::None;

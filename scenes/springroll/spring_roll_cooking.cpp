@@ -74,9 +74,9 @@ void SpringRoll::Stop_Rolling(float) {
         rollingFlour1->stopAllActions();
         rollingFlour1->setTexture("Rolling_Flour4.png");
     }
-    if (rorring01) rorring01->runAction(MoveTo::create(1.0f, BowlPoint(kOffstageLeftX, 300)));
+    if (rorring01) rorring01->runAction(MoveTo::create(1.0f, BowlPoint(kParkFarLeftX, 300)));
     // The board goes with the pin, back to where it waited.
-    run(rollingBord, {MoveTo::create(1.0f, BowlPoint(kOffstageLeftX, 280)), Hide::create()});
+    run(rollingBord, {MoveTo::create(1.0f, BowlPoint(kParkFarLeftX, 280)), Hide::create()});
     if (chapatiDish) {
         chapatiDish->runAction(ScaleTo::create(0.5f, 0.7f * scaleMin));
         run(chapatiDish, {MoveTo::create(1.0f, BowlPoint(990, 490)), Call([this] { HandMoveCall(); })});
@@ -106,8 +106,8 @@ void SpringRoll::Chang_Rotli(float) {
 }
 
 void SpringRoll::Hide_Rotli_Stove() {
-    if (springStove) springStove->runAction(MoveTo::create(1.0f, BowlPoint(kOffstageLeftX, 355)));
-    if (springPan2) springPan2->runAction(MoveTo::create(1.0f, BowlPoint(kOffstageLeftX, 379)));
+    if (springStove) springStove->runAction(MoveTo::create(1.0f, BowlPoint(kParkFarLeftX, 355)));
+    if (springPan2) springPan2->runAction(MoveTo::create(1.0f, BowlPoint(kParkFarLeftX, 379)));
     run(springStoveBT2, {DelayTime::create(1.0f), RotateTo::create(0.01f, 0)});
     for (Sprite* s : {rollingFlour1, chapatiDish}) {
         if (!s) continue;
@@ -380,7 +380,7 @@ void SpringRoll::ChamchoReset_2() {
         Masal_Cmplt();
     }
     if (panSmoke) {
-        run(panSmoke, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kOffstageLeftX, 320)), RemoveSelf::create(true)});
+        run(panSmoke, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kParkFarLeftX, 320)), RemoveSelf::create(true)});
         panSmoke = nullptr;  // it removes itself; not touched again
     }
 }
@@ -433,9 +433,9 @@ void SpringRoll::Reset_M_Chmcho_3(float) {
     run(useTool1_B, {RotateTo::create(0.5f, 0), DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(kOffstageX, 360))});
     for (Sprite* s : {fialMIxMasala2, cmpltMasalBowl})
         run(s, {DelayTime::create(1.0f), MoveTo::create(0.95f, BowlPoint(kFarOffstageX, 260))});
-    run(springStove, {DelayTime::create(1.5f), MoveTo::create(0.95f, BowlPoint(kOffstageLeftX, 355))});
+    run(springStove, {DelayTime::create(1.5f), MoveTo::create(0.95f, BowlPoint(kParkFarLeftX, 355))});
     run(springPan2 ? static_cast<Node*>(springPan2) : this,
-        {DelayTime::create(1.5f), MoveTo::create(0.95f, BowlPoint(kOffstageLeftX, 379)), Call([this] { Ads_LoadingCall(); })});
+        {DelayTime::create(1.5f), MoveTo::create(0.95f, BowlPoint(kParkFarLeftX, 379)), Call([this] { Ads_LoadingCall(); })});
 }
 
 // --- rolling up and finishing
@@ -531,15 +531,15 @@ void SpringRoll::Roll_6() {
 void SpringRoll::Hide_Oil_Stove() {
     if (springPan2Oil1) {
         springPan2Oil1->setPosition(BowlPoint(514, 361));
-        run(springPan2Oil1, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kOffstageLeftX, 361))});
+        run(springPan2Oil1, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kParkFarLeftX, 361))});
     }
     if (springStove) {
         springStove->setPosition(BowlPoint(518, 355));
-        run(springStove, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kOffstageLeftX, 355))});
+        run(springStove, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kParkFarLeftX, 355))});
     }
     if (springPan2) {
         springPan2->setPosition(BowlPoint(514, 359));
-        run(springPan2, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kOffstageLeftX, 359)), Call([this] { Complt_Center(); })});
+        run(springPan2, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(kParkFarLeftX, 359)), Call([this] { Complt_Center(); })});
     } else {
         Complt_Center();
     }
@@ -618,7 +618,7 @@ void SpringRoll::StopRollAnim(float) {
 void SpringRoll::Show_Sprint_Tool(float) {
     stepIndex = kFryingTool;
     if (springTool1) {
-        springTool1->setPosition(BowlPoint(-500, 216));
+        springTool1->setPosition(BowlPoint(kParkLeftX, 216));
         // The drop of the rolls left touch off; the tool's arrival gives it back, or the step waits forever.
         ArriveThen(springTool1, {DelayTime::create(0), MoveTo::create(0.7f, BowlPoint(188, 216))},
                    {TouchOn(), Call([this] { HandMoveCall(); })});

@@ -14,9 +14,9 @@ constexpr const char* kNextSound = "next.mp3";
 constexpr const char* kStarSound = "all star .mp3";
 constexpr const char* kBurst = "explosion_0.plist";
 
-// Places off the screen beside the shared ones (kParkX, kParkFarX, kOffstageX), in design x.
+// Places off the screen beside the shared ones (kParkX, kParkFarX, kOffstageX,
+// kParkLeftX, kParkFarLeftX), in design x.
 constexpr float kFarOffstageX = recipe::RecipeScene::kOffscreenShift + 2000;  // 2250: the filling's things
 constexpr float kProbeParkX = recipe::RecipeScene::kOffscreenShift + 1532, kProbeParkY = 452;
-constexpr float kOffstageLeftX = -1000;
 
 }  // namespace springroll

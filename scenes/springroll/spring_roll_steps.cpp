@@ -211,9 +211,9 @@ void SpringRoll::Show_Stove() {
 void SpringRoll::Ads_LoadingCall() {
     if (isLoadingShown == 0) {
         LoadingCoverUp(loddigBg, splshTitle, [this] { Ads_LoadingCall(); });
-        run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kOffstageLeftX, 355))});
+        run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kParkFarLeftX, 355))});
         if (springPan2) springPan2->setTexture("Spring_Pan.png");
-        run(springPan2, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kOffstageLeftX, 359))});
+        run(springPan2, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(kParkFarLeftX, 359))});
         return;
     }
     LoadingCoverDown(loddigBg, splshTitle);
@@ -231,7 +231,7 @@ void SpringRoll::Ads_LoadingCall_2(float) {
         springPan2Oil1->setOpacity(255);
         springPan2Oil1->setRotation(0);
         springPan2Oil1->setScale(1.1f * scaleMin);
-        springPan2Oil1->setPosition(BowlPoint(kOffstageLeftX, 361));
+        springPan2Oil1->setPosition(BowlPoint(kParkFarLeftX, 361));
         run(springPan2Oil1, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(514, 361))});
     }
     if (springStoveBT2) springStoveBT2->setRotation(0);

@@ -3,6 +3,7 @@
 #include "scenes/szechwan/szechun.h"
 
 #include "scenes/common/slide.h"
+#include "scenes/szechwan/szechwan_places.h"
 #include "scenes/szechwan/szechwan_popup.h"
 #include "scenes/szechwan/szechwan_rows.h"
 #include "scenes/szechwan/szechwan_style.h"
@@ -11,7 +12,9 @@
 #include "shell/scene_manager.h"
 
 using namespace wok;
+using recipe::steps::overlaps;
 using recipe::steps::run;
+using recipe::steps::texture;
 using recipe::RecipeStyle;
 using recipe::RunSlide;
 using recipe::Sliding;
@@ -32,9 +35,9 @@ const Vec2 kStandAt{970, 300};           // and stand here while waiting for the
 const Vec2 kBowlAt{568, 355};
 // The big bowl (460 wide) and the spoon wait and leave wholly off windows up to 2.8 : 1.
 const Vec2 kBowlAway{recipe::RecipeScene::kParkFarX, 355};
-const Vec2 kSpoonAway{1600, 314};
-const Vec2 kProbePark{2000, 2000};
-const Vec2 kSpoonProbePark{1532, 452};
+const Vec2 kSpoonAway{recipe::szechwan::kToolAwayX, 314};
+using recipe::szechwan::kProbePark;
+using recipe::szechwan::kProbeParkFar;
 const Vec2 kStirOffset{-100, -90};
 
 }  // namespace
@@ -90,7 +93,7 @@ bool Szechun::init() {
         {&Z::hotDogOnionCooked2, "HotDog_onion_cooked_2.png", nullptr, 200, At::Compass, 2000, 2000, Sc::Min, 1.3f, kSame, {.hidden = true, .opacity = 150}},
         {&Z::dummy11_B, "Dummy_1_1.png", nullptr, 200, At::Compass, 568, 355, Sc::Min, 1, kSame, {.hidden = true, .opacity = 150}},
         {&Z::hotdogBread1, "Hotdog_bread_1.png", nullptr, 200, At::Compass, 590, 540, Sc::Min, 0.65f, 0.5f, kClear},
-        {&Z::dummy11, "Dummy_1_1.png", nullptr, 200, At::Plain, 2000, 2000, Sc::Min, 1, kSame, kClear},
+        {&Z::dummy11, "Dummy_1_1.png", nullptr, 200, At::Plain, kProbeParkFar.x, kProbeParkFar.y, Sc::Min, 1, kSame, kClear},
         {&Z::hand, "Hand.png", nullptr, 50000000, At::Compass, 800, 235, Sc::Min, 1, kSame, kHidden},
         {&Z::loddigBg, "Loddig_bg.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Stretched, 1, kSame, kHidden},
         {&Z::splshTitle, "Splsh_Title.png", nullptr, 9999999, At::Plain, 568, 320, Sc::Min, 1, kSame, kHidden},
@@ -133,23 +136,22 @@ void Szechun::CallAllItem() {
             if (!szchunBigBolw_B) return;
             const int stage = szchunBigBolw_B->getTag();
             auto next = [this] { run(this, {DelayTime::create(kStageGap), Call([this] { CallAllItem(); })}); };
-            auto show = [](Sprite* s, const char* pic) { if (s) s->setTexture(pic); };
             if (stage == 3) {
                 szchunBigBolw_B->setTag(4);
-                show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met.png");
-                show(garlic1, "Garlic_1.png");
+                texture(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met.png");
+                texture(garlic1, "Garlic_1.png");
                 next();
             } else if (stage == 4) {
                 for (Sprite* s : {garlic1, soupSalt, manchurianPanVineger, panSoyaSauce, soupBowlFlour})
                     if (s) s->runAction(FadeTo::create(1, 0));
                 szchunBigBolw_B->setTag(5);
-                show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met.png");
-                show(garlic1, "Garlic_2.png");
+                texture(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met.png");
+                texture(garlic1, "Garlic_2.png");
                 next();
             } else if (stage == 5) {
                 szchunBigBolw_B->setTag(6);
-                show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met1.png");
-                show(garlic1, "Garlic_3.png");
+                texture(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met1.png");
+                texture(garlic1, "Garlic_3.png");
                 next();
             } else if (stage == 6) {
                 for (Sprite* s : {garlic1, soupSalt, manchurianPanVineger, panSoyaSauce, soupBowlFlour})
@@ -159,10 +161,10 @@ void Szechun::CallAllItem() {
                     if (n) n->stopAllActions();
                 szchunBigBolw_B->setScale(m);
                 szchunBigBolw_B->setRotation(0);
-                show(useTool1, "Use_tool1.png");
+                texture(useTool1, "Use_tool1.png");
                 szchunBigBolw_B->setTag(7);
-                show(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met1.png");
-                show(garlic1, "Garlic_4.png");
+                texture(szechunBigBolwMet1, "Szechun_Big_Bolw_Flour_met1.png");
+                texture(garlic1, "Garlic_4.png");
                 run(useTool1, {Show::create(), MoveTo::create(1, CompassPoint(kSpoonAway.x, kSpoonAway.y))});
                 stepIndex = kLeaving;
                 run(this, {DelayTime::create(1), Call([this] { RandomSound(); }), DelayTime::create(0.5f),
@@ -260,7 +262,7 @@ void Szechun::TouchOnSprite() {
         return;
     }
     if (stepIndex == kSpoon && Hit(useTool1) && !Sliding(useTool1)) {
-        if (dummy11) dummy11->setPosition(CompassPoint(kSpoonProbePark.x, kSpoonProbePark.y));
+        if (dummy11) dummy11->setPosition(CompassPoint(kProbePark.x, kProbePark.y));
         if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(CompassPoint(kBowlAt.x, kBowlAt.y));
         TakeTool(useTool1);
         HandOff(hand);  // the spoon has no hint: no hand is left over from the ingredients
@@ -282,7 +284,7 @@ void Szechun::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
             if (s) s->setPosition(p);
         if (!dummy11 || !hotdogBread1) return;
         dummy11->setPosition(p + in->probeOffset * scaleMin);
-        if (dummy11->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) dropIngredient(*in);
+        if (overlaps(dummy11, hotdogBread1)) dropIngredient(*in);
         return;
     }
     if (stepIndex == kStirring) stir(p);
@@ -291,7 +293,7 @@ void Szechun::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
 void Szechun::dropIngredient(const Ingredient& in) {
     Sprite* back = this->*in.back;
     Sprite* front = in.front ? this->*in.front : nullptr;
-    if (in.step != kCornFlour) dummy11->setPosition(CompassPoint(kProbePark.x, kProbePark.y));
+    if (in.step != kCornFlour) dummy11->setPosition(CompassPoint(kProbeParkFar.x, kProbeParkFar.y));
     stepIndex = kBusy;
     dragItem = 0;
     HoldTool(nullptr);  // it pours from its pose
@@ -367,8 +369,8 @@ void Szechun::stir(Vec2 p) {
     useTool1->setPosition(p);
     dummy11->setPosition(p + kStirOffset * scaleMin);
     const std::vector<Sprite*> layers{garlic1, soupSalt, manchurianPanVineger, panSoyaSauce, soupBowlFlour};
-    if (dummy11->getBoundingBox().intersectsRect(hotDogOnionCooked2->getBoundingBox())) {
-        dummy11->setPosition(CompassPoint(kSpoonProbePark.x, kSpoonProbePark.y));
+    if (overlaps(dummy11, hotDogOnionCooked2)) {
+        dummy11->setPosition(CompassPoint(kProbePark.x, kProbePark.y));
         useTool1->setTexture("Use_tool2.png");
         for (Sprite* s : layers) {
             if (!s) continue;

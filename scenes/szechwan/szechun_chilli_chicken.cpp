@@ -10,6 +10,7 @@
 
 using namespace wok;
 using recipe::RecipeStyle;
+using recipe::szechwan::kToolAwayX;
 using S = SzechunChilliChicken;
 using Row = recipe::layout::Row<SzechunChilliChicken>;
 
@@ -24,6 +25,8 @@ bool isTablet(float w, float h) {
 }  // namespace
 
 bool SzechunChilliChicken::init() {
+    // Its short bursts are the seasoning bowl's (steps 4 and 6, Szechun's
+    // vinegar and corn flour): no step of this scene has either value.
     RecipeStyle style = recipe::szechwan::SharedStyle(2.0f);
     style.bowl = recipe::kBowlLiftWidthOrHeight;
     if (!initRecipe(style)) return false;
@@ -59,7 +62,7 @@ void SzechunChilliChicken::PlaceCooking() {
         {&S::bg2, "BG_2.png", nullptr, 0, At::Plain, 568, 530, Sc::Stretched, 1, kSame, kHidden},
         {&S::btNextScreen, "BT_Next_Screen.png", nullptr, 500, At::Plain, 1095, 200, Sc::Min, 1, kSame, kHidden},
         {&S::btNextScreen_B, "BT_Next_Screen.png", nullptr, 500, At::Plain, 1095, 200, Sc::Min, 1, kSame, kHidden},
-        {&S::useTool1_C, "Use_tool1.png", nullptr, 20, At::Plain, 1500, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
+        {&S::useTool1_C, "Use_tool1.png", nullptr, 20, At::Plain, kPlainParkX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
         {&S::springStove, "Spring_Stove.png", nullptr, 0, At::Bowl, kParkLeftX, 355, Sc::Min, 1},
         {&S::springStove1, "Spring_Stove1.png", &S::springStove, 0, At::Local, 168, 190, Sc::Abs, 1, kSame, kHidden},
         {&S::springStoveBT1, "Spring_Stove_BT1.png", &S::springStove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
@@ -103,9 +106,9 @@ void SzechunChilliChicken::PlaceCooking() {
         {&S::pastaBowlOnion, "Pasta_Bowl_onion.png", &S::szechunBowlSoup1_F, 0, At::Local, 25, 85, Sc::Abs, 1, kSame, kLeftEdge},
         {&S::szechunBowlSoup2_F, "Szechun_Bowl_Soup2.png", nullptr, 2, At::Plain, 1970, 300, Sc::Min, 1},
         {&S::onion8, "Onion_8.png", &S::szechunPanMix1, 0, At::Local, 184, 174, Sc::Abs, 0},
-        {&S::cup20, "cup2_0.png", nullptr, 5, At::Plain, 1500, 255, Sc::Min, 1},
+        {&S::cup20, "cup2_0.png", nullptr, 5, At::Plain, kPlainParkX, 255, Sc::Min, 1},
         {&S::cup2Water, "cup2_water.png", &S::cup20, 0, At::Local, 70, 109, Sc::Abs, 1},
-        {&S::cup21, "cup2_1.png", nullptr, 5, At::Plain, 1500, 255, Sc::Min, 1},
+        {&S::cup21, "cup2_1.png", nullptr, 5, At::Plain, kPlainParkX, 255, Sc::Min, 1},
         {&S::water1, "water1.png", &S::cup21, 6, At::Local, -54, 190, Sc::Abs, 1, 0.7f, {.hidden = true, .rotation = 80}},
         {&S::noodlesBolwWater1, "Noodles_Bolw_water1.png", &S::szechunPanMix1, 0, At::Local, 184, 174, Sc::Abs, 0, kSame, {.opacity = 120}},
         {&S::szechunPanMix6_B, "Szechun_Pan_mix6.png", &S::szechunBigBolwOil, 11, At::Local, 130, 130, Sc::Abs, 1, kSame, kClear},

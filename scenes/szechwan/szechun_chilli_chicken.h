@@ -11,6 +11,7 @@
 #include <array>
 
 #include "scenes/common/recipe_scene.h"
+#include "scenes/szechwan/szechwan_places.h"
 
 class SzechunChilliChicken : public recipe::RecipeScene {
 public:
@@ -68,8 +69,10 @@ public:
     // plate (420 wide) and the meat on it wait at kParkFarX and the emptied
     // plate, tilted, leaves to kOffstageX; the stove (336 wide) comes in from
     // kParkLeftX; the oil bottle, the spoons and the ladle, narrower, wait or
-    // leave nearer, here.
-    static constexpr float kToolAwayX = 1600;
+    // leave nearer, at szechwan::kToolAwayX. The stirring spoon and the water
+    // cups first wait here, in plain x (stretched with the window, so always
+    // right of it).
+    static constexpr float kPlainParkX = 1500;
 
     // --- counters and flags
     int dragItem = 0;

@@ -9,6 +9,7 @@
 using namespace wok;
 using recipe::steps::run;
 using recipe::RunSlide;
+using recipe::szechwan::kToolAwayX;
 
 namespace {
 constexpr float kIngredientIn = 1.0f;

@@ -7,10 +7,13 @@
 #include "shell/scene_manager.h"
 
 using namespace wok;
+using recipe::steps::overlaps;
 using recipe::steps::run;
 using recipe::RecipeScene;
 namespace pan = recipe::pan;
 using recipe::Sliding;
+using recipe::szechwan::kProbePark;
+using recipe::szechwan::kProbeParkFar;
 using S = SzechunChilliChicken;
 
 namespace {
@@ -89,7 +92,7 @@ bool SzechunChilliChicken::KnobTap() {
 
 void SzechunChilliChicken::TakeStirringSpoon() {
     if (!Hit(useTool1_C) || Sliding(useTool1_C)) return;
-    if (dummy11_C) dummy11_C->setPosition(BowlPoint(1532, 452));
+    if (dummy11_C) dummy11_C->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     if (hotDogOnionCooked2) hotDogOnionCooked2->setPosition(BowlPoint(450, 300));
     TakeTool(useTool1_C);
     stepIndex = stepIndex == kMeatSpoon ? kMeatStirring : kMasalaStirring;
@@ -101,7 +104,7 @@ void SzechunChilliChicken::TakeStirringSpoon() {
 void SzechunChilliChicken::TakePaprikaSpoon() {
     if (!HitShown(hotDogOilSpoon1) || Sliding(hotDogOilSpoon1)) return;
     hotDogOilSpoon1->setLocalZOrder(10);
-    if (dummy11_C) dummy11_C->setPosition(PlainPoint(1532, 452));
+    if (dummy11_C) dummy11_C->setPosition(PlainPoint(kProbePark.x, kProbePark.y));
     // The bowl's zone goes where the bowl stands, at its bowl point, on every window.
     if (dummy11_B) dummy11_B->setPosition(BowlPoint(970, 302));
     TakeTool(hotDogOilSpoon1);
@@ -392,8 +395,8 @@ void SzechunChilliChicken::PourBowl(Vec2 p) {
         for (Sprite* s : {r.front, r.back}) if (s) s->setPosition(p);
         if (!dummy11_C || !hotdogBread1) return;
         dummy11_C->setPosition(p + kBowlProbe * scaleMin);
-        if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
-        dummy11_C->setPosition(BowlPoint(2000, 2000));
+        if (!overlaps(dummy11_C, hotdogBread1)) return;
+        dummy11_C->setPosition(BowlPoint(kProbeParkFar.x, kProbeParkFar.y));
         stepIndex = r.after;
         dragItem = 0;
         HoldTool(nullptr);  // it pours from its pose
@@ -427,8 +430,8 @@ void SzechunChilliChicken::DragDish(Vec2 p) {
     for (Sprite* s : {szechunDeish, szechunPanMix1}) if (s) s->setPosition(p);
     if (!dummy11_C || !hotdogBread1) return;
     dummy11_C->setPosition(p + kBowlProbe * scaleMin);
-    if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
-    dummy11_C->setPosition(BowlPoint(1532, 452));
+    if (!overlaps(dummy11_C, hotdogBread1)) return;
+    dummy11_C->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     stepIndex = kMeatTipped;
     dragItem = 0;
     HoldTool(nullptr);  // the meat is tipped from the plate's pose
@@ -458,7 +461,7 @@ void SzechunChilliChicken::DragOil(Vec2 p) {
     CarryTool(oil_B);
     oil_B->setPosition(p);
     dummy11_C->setPosition(p);
-    if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
+    if (!overlaps(dummy11_C, hotdogBread1)) return;
     stepIndex = kBusy;
     dragItem = 0;
     HoldTool(nullptr);  // it pours from its pose
@@ -475,8 +478,8 @@ void SzechunChilliChicken::DragSalt(Vec2 p) {
     CarryTool(salt_B);
     salt_B->setPosition(p);
     dummy11_C->setPosition(p);
-    if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
-    dummy11_C->setPosition(BowlPoint(2000, 2000));
+    if (!overlaps(dummy11_C, hotdogBread1)) return;
+    dummy11_C->setPosition(BowlPoint(kProbeParkFar.x, kProbeParkFar.y));
     stepIndex = kBusy;
     dragItem = 0;
     HoldTool(nullptr);  // it is shaken from its pose
@@ -507,12 +510,12 @@ void SzechunChilliChicken::StirMeat(Vec2 p) {
     CarryTool(useTool1_C);
     useTool1_C->setPosition(p);
     dummy11_C->setPosition(p + kStirProbe * scaleMin);
-    if (!dummy11_C->getBoundingBox().intersectsRect(hotDogOnionCooked2->getBoundingBox())) {
+    if (!overlaps(dummy11_C, hotDogOnionCooked2)) {
         if (szechunPanMix1) szechunPanMix1->stopAllActions();
         stirOutside();
         return;
     }
-    dummy11_C->setPosition(BowlPoint(1532, 452));
+    dummy11_C->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     useTool1_C->setTexture("Use_tool2.png");
     if (szechunBigBolwOil && szechunBigBolwOil->getTag() == 2) {
         szechunBigBolwOil->setTag(3);
@@ -533,14 +536,14 @@ void SzechunChilliChicken::StirMasala(Vec2 p) {
     useTool1_C->setPosition(p);
     dummy11_C->setPosition(p + kStirProbe * scaleMin);
     const std::vector<Sprite*> stirred = stirredSprites();
-    if (!dummy11_C->getBoundingBox().intersectsRect(hotDogOnionCooked2->getBoundingBox())) {
+    if (!overlaps(dummy11_C, hotDogOnionCooked2)) {
         // Out of the pan the stir stops short of its end: its hint again.
         if (dummy11_B && dummy11_B->getTag() == kSpinOn) ShowHint(kSpatula);
         for (Sprite* s : stirred) if (s) s->stopAllActions();
         stirOutside();
         return;
     }
-    dummy11_C->setPosition(BowlPoint(1532, 452));
+    dummy11_C->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
     useTool1_C->setTexture("Use_tool2.png");
     // Every stir move inside starts the fades anew; leaving the pan stops them.
     auto fade = [](Node* n, Action* a) {
@@ -570,11 +573,10 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
     hotDogOilSpoon1->setPosition(p + kPaprikaHold * scaleMin);
     dummy11_C->setPosition(p + kPaprikaProbe * scaleMin);
     if (stepIndex == kPaprikaPour) {
-        if (dropStage != 1 || !hotdogBread1) return;
-        if (!dummy11_C->getBoundingBox().intersectsRect(hotdogBread1->getBoundingBox())) return;
+        if (dropStage != 1 || !overlaps(dummy11_C, hotdogBread1)) return;
         HandOff(hand);
         dropStage = 2;
-        dummy11_C->setPosition(BowlPoint(1532, 452));
+        dummy11_C->setPosition(BowlPoint(kProbePark.x, kProbePark.y));
         stepIndex = kPaprikaPoured;
         HoldTool(nullptr);  // it pours from its pose
         TouchEnable(false);
@@ -590,11 +592,11 @@ void SzechunChilliChicken::DragPaprika(Vec2 p) {
              Call([this] { CallAllItem(); })});
         return;
     }
-    if (!dummy11_B || !dummy11_C->getBoundingBox().intersectsRect(dummy11_B->getBoundingBox())) return;
+    if (!overlaps(dummy11_C, dummy11_B)) return;
     stepIndex = kPaprikaPour;
     HandOff(hand);
     dropStage = 1;
-    dummy11_C->setPosition(PlainPoint(1532, 452));
+    dummy11_C->setPosition(PlainPoint(kProbePark.x, kProbePark.y));
     if (spoonPaprika) spoonPaprika->setPosition({41, 46});
     if (bowlPaprika) {
         bowlPaprika->runAction(ScaleTo::create(0.3f, 1.15f));
@@ -618,7 +620,7 @@ void SzechunChilliChicken::DragLadle(Vec2 p) {
     CarryTool(useTool1_B);
     useTool1_B->setPosition(p);
     dummy11_C->setPosition(p + kStirProbe * scaleMin);
-    if (!dummy11_C->getBoundingBox().intersectsRect(dummyChamcho->getBoundingBox())) return;
+    if (!overlaps(dummy11_C, dummyChamcho)) return;
     HoldTool(nullptr);  // the ladle is set down, full or tipped over the dish
     if (dragItem == k->scoop) {
         dragItem = 0;
