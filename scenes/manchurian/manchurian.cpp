@@ -342,11 +342,6 @@ const Manchurian::BallSteps* Manchurian::BallAt(int step) {
 
 void Manchurian::HideHand() { HandOff(tutorialHand); }
 
-void Manchurian::StopAndHide(Node* n) {
-    stop(n);
-    show(n, false);
-}
-
 void Manchurian::ParkProbe() { touchProbe->setPosition(DecorPoint(150000, 575)); }
 
 void Manchurian::PulseBall(Sprite* ball) { ball->runAction(Pulse(0.55f * scaleMin, 0.65f * scaleMin, 0.35f)); }
@@ -355,12 +350,12 @@ void Manchurian::PulseBall(Sprite* ball) { ball->runAction(Pulse(0.55f * scaleMi
 
 void Manchurian::Ads_LoadingCall() {
     if (stepIndex == kServe) {  // before eating
-        StopAndHide(stoveFlame);
+        HandOff(stoveFlame);
         finalBowl->setPosition(DecorPoint(568, 340));
         finalBowlFood->setPosition(DecorPoint(568, 350));
         finalBowlFront->setPosition(DecorPoint(568, 340));
         for (Sprite* s : {finalBowl, finalBowlFood, finalBowlFront}) s->setVisible(true);
-        StopAndHide(panOil);
+        HandOff(panOil);
         if (isLoadingShown == 1) {
             LoadingCoverDown(loadingBackground, loadingTitle);
             InstructionCall();

@@ -243,7 +243,6 @@ private:
     void CoverUp();
     void ChangeToFrying();  // the frying phase change under the cover
     void HideHand();
-    void StopAndHide(wok::Node* n);
     void ParkProbe();
     void PulseBall(wok::Sprite* ball);
     // Call-back actions of HandMoveCall and CompleteedTask.

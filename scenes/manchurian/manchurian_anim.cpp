@@ -141,7 +141,7 @@ void Manchurian::CapsicumTukdaAnimation() {
         return;
     }
     if (capsicum1->getTag() == 2)
-        for (Sprite* p : pieces) StopAndHide(p);
+        for (Sprite* p : pieces) HandOff(p);
 }
 
 // --- mixing and gravy
@@ -157,7 +157,7 @@ void Manchurian::CallManchuriamMavoAnimation() {
         s->runAction(FadeOut::create(2.0f));
 }
 
-void Manchurian::StopDhar() { StopAndHide(pourStream); }
+void Manchurian::StopDhar() { HandOff(pourStream); }
 
 void Manchurian::CallWater_Floar() {
     stepIndex = kSlurryStir;
@@ -170,8 +170,8 @@ void Manchurian::CallWater_Floar() {
 
 void Manchurian::FinalMunsuriamSouce() {
     stepIndex = kGravyStir;
-    StopAndHide(panOil);
-    StopAndHide(mixBowlFront);
+    HandOff(panOil);
+    HandOff(mixBowlFront);
     mixBowlFront->setTexture("New_Manchurian_Pan_MIx1_1.png");
     mixBowlFront->setPosition(DecorPoint(566, 377));
     mixedDough->stopAllActions();
@@ -192,8 +192,8 @@ void Manchurian::FinalMunsuriamSouce() {
 
 void Manchurian::FinalMunsuriamSouce_WithoutWater() {
     stepIndex = kGravyStir;
-    StopAndHide(panOil);
-    StopAndHide(mixBowlFront);
+    HandOff(panOil);
+    HandOff(mixBowlFront);
     mixBowlFront->setTexture("New_Manchurian_Pan_MIx1_1.png");
     mixBowlFront->setPosition(DecorPoint(566, 377));
     mixedDough->setLocalZOrder(fryPan->getLocalZOrder() + 1);

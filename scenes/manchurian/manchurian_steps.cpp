@@ -182,7 +182,7 @@ void Manchurian::BringNextBowl() {
     Sprite* back = this->*(b->back);
     Sprite* front = this->*(b->front);
     Sprite* contents = this->*(b->contents);
-    if (back == schezwanSauceBowl) StopAndHide(oilStream);
+    if (back == schezwanSauceBowl) HandOff(oilStream);
     back->stopAllActions();
     front->stopAllActions();
     stepIndex = b->next;
@@ -283,7 +283,7 @@ void Manchurian::FryOilIn() {  // the first oil is in the pan; the second ball p
     dropTargetSmall->setPosition(DecorPoint(573, 420));
     dropTargetSmall->setScale(1.5f * m);
     stepIndex = kPanBall2;
-    StopAndHide(oilStream);
+    HandOff(oilStream);
     TouchEnable(false);
     run(oilBottle, {MoveTo::create(1.2f, DecorPoint(kParked, 523)), TouchOn(), CallHandMove()});
     SmokeInPan(0.85f, 0.8f, 0.8f, 0.85f);
@@ -346,7 +346,7 @@ void Manchurian::BringGravyPan() {
 void Manchurian::GravyOilIn() {
     dropTargetSmall->setPosition(DecorPoint(568, 377));
     stepIndex = kGravyOilGone;
-    StopAndHide(oilStream);
+    HandOff(oilStream);
     TouchEnable(false);
     run(oilBottle, {MoveTo::create(1.2f, PlainPoint(kParked, 523)), TouchOn(), CallCompleteed()});
     SmokeInPan(1.2f, 1.1f, 1.2f, 1.1f);
@@ -472,7 +472,7 @@ void Manchurian::BringStirringSpoonAgain() {  // the slurry is in
 
 void Manchurian::BringFriedBalls() {  // the gravy is ready: the spoon goes, the dish of fried balls comes
     stepIndex = kFriedBallDish;
-    StopAndHide(panOil);
+    HandOff(panOil);
     mixedDough->stopAllActions();
     mixBowlFront->stopAllActions();
     mixBowlFront->setScale(1.1f * scaleMin);

@@ -193,7 +193,7 @@ void Manchurian::TipFriedBalls() {
     stepIndex = kServe;
     // The dish may still be sliding in: its arrival call-backs would point the hand too early.
     friedBallDish->stopAllActions();
-    StopAndHide(panOil);
+    HandOff(panOil);
     HideHand();
     CallSound(kToolPickUp);
     Final_Manusuriam();
