@@ -391,7 +391,7 @@ void Manchurian::ChangeToFrying() {
     run(stove, {DelayTime::create(0.5f), MoveTo::create(1.2f, DecorPoint(568, 270)), Call([this] {
                     if (isLoadingShown != 1) TouchEnable(true);
                 }),
-                CallHandMove()});
+                Call([this] { HandMoveCall(); })});
     InterfaceJNI::IntertialCall();
     ballDish->setPosition(DecorPoint(950, 355));
     ballDish->setScale(0.8f * scaleMin);
@@ -417,11 +417,11 @@ void Manchurian::InstructionCall() {
     std::vector<Action*> closing;
     switch (stepIndex) {
         case kBall1Take:
-        case kSlurryCup: closing = {TouchOn(), CallHandMove()}; break;
+        case kSlurryCup: closing = {TouchOn(), Call([this] { HandMoveCall(); })}; break;
         case kFryingPopup:  // touch stays off: the frying phase change turns it on
             closing = {Call([this] { Ads_LoadingCall(); })};
             break;
-        case kGravyKnob: closing = {DelayTime::create(0.5f), CallHandMove(), TouchOn()}; break;
+        case kGravyKnob: closing = {DelayTime::create(0.5f), Call([this] { HandMoveCall(); }), TouchOn()}; break;
         case kServe: closing = {TouchOn(), Call([this] { CaptureState(); })}; break;
         default: break;
     }

@@ -245,9 +245,6 @@ private:
     void HideHand();
     void ParkProbe();
     void PulseBall(wok::Sprite* ball);
-    // Call-back actions of HandMoveCall and CompleteedTask.
-    wok::CallFunc* CallHandMove() { return Call([this] { HandMoveCall(); }); }
-    wok::CallFunc* CallCompleteed() { return Call([this] { CompleteedTask(); }); }
 
     // --- opening the steps (manchurian_steps.cpp)
     // The common form: the bowl of the step that ends stopped, the next step,

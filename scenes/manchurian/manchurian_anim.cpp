@@ -62,7 +62,8 @@ void Manchurian::FryGola() {
         run(s, {MoveTo::create(1.2f, DecorPoint(570, 420))});
     }
     oilBottle->setPosition(DecorPoint(-500, 310));
-    run(oilBottle, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(135, 260)), TouchOn(), CallHandMove()});
+    run(oilBottle, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(135, 260)), TouchOn(),
+                    Call([this] { HandMoveCall(); })});
     dropTarget->setScale(0.8f * scaleMin, 0.65f * scaleMin);
     dropTarget->setPosition(DecorPoint(568, 511));
 }
@@ -149,7 +150,7 @@ void Manchurian::CapsicumTukdaAnimation() {
 void Manchurian::CallManchuriamMavoAnimation() {
     stepIndex = kDoughStir;
     mixBowlFront->setTexture("Mix_Bowl_MIx1.png");
-    run(this, {DelayTime::create(7.5f), CallCompleteed()});
+    run(this, {DelayTime::create(7.5f), Call([this] { CompleteedTask(); })});
     run(mixBowlFront, {FadeIn::create(1.5f), Frames({"Mix_Bowl_MIx1.png", "Mix_Bowl_MIx2.png", "Mix_Bowl_MIx3.png",
                                                        "Mix_Bowl_MIx4.png", "Mix_Bowl_MIx5.png", "Mix_Bowl_MIx6.png"},
                                                       1.0f)});
@@ -163,7 +164,7 @@ void Manchurian::CallWater_Floar() {
     stepIndex = kSlurryStir;
     run(slurryFlour,
         {DelayTime::create(0.5f), Frames({"Water_Flour_mix_Bowl3.png", "Water_Flour_mix_Bowl4.png"}, 0.5f)});
-    run(this, {DelayTime::create(1.5f), DelayTime::create(3.0f), CallCompleteed()});
+    run(this, {DelayTime::create(1.5f), DelayTime::create(3.0f), Call([this] { CompleteedTask(); })});
     run(slurryFlour, {DelayTime::create(0.5f), ScaleTo::create(0.01f, 0.8f)});
     slurryWater->runAction(FadeOut::create(1.5f));
 }
@@ -182,7 +183,7 @@ void Manchurian::FinalMunsuriamSouce() {
                                      "New_Manchurian_Pan_MIx1_3.png", "New_Manchurian_Pan_MIx1_4.png",
                                      "New_Manchurian_Pan_MIx2.png", "New_Manchurian_Pan_MIx3.png"},
                                     1.0f),
-                               DelayTime::create(0.7f), CallCompleteed()});
+                               DelayTime::create(0.7f), Call([this] { CompleteedTask(); })});
     forever(mixedDough, {RotateBy::create(2, 360)});
     for (Sprite* s : {mixVinegar, mixWater, mixCarrot, mixCabbage, mixCornFlour, mixOnion, mixRefinedFlour, mixGarlic,
                       mixHariMirch, mixGaramMasala, mixGreenOnion, mixTomatoSauce, mixSaltB, mixSoySauce,
@@ -203,7 +204,7 @@ void Manchurian::FinalMunsuriamSouce_WithoutWater() {
     mixedDough->setVisible(true);
     run(mixedDough, {Frames({"New_Manchurian_Mix1.png", "New_Manchurian_Mix2.png", "New_Manchurian_Mix3.png"},
                                     1.5f),
-                               DelayTime::create(1.0f), CallCompleteed()});
+                               DelayTime::create(1.0f), Call([this] { CompleteedTask(); })});
     forever(mixedDough, {RotateBy::create(2, 360)});
     for (Sprite* s : {mixVinegar, mixWater, mixCarrot, mixCabbage, mixCornFlour, mixOnion, mixRefinedFlour, mixGarlic,
                       mixHariMirch, mixGaramMasala, mixGreenOnion, mixTomatoSauce, mixSaltB, mixSoySauce,

@@ -112,7 +112,7 @@ void Manchurian::CallAllItem() {
             run(this->*(r.back), {DelayTime::create(r.leaveWait), MoveTo::create(kLeaveSeconds, Vec2(kLeaveX, y))});
         }
         TouchEnable(false);
-        run(this, {DelayTime::create(2), TouchOn(), CallCompleteed()});
+        run(this, {DelayTime::create(2), TouchOn(), Call([this] { CompleteedTask(); })});
     }
 }
 
@@ -146,7 +146,7 @@ void Manchurian::CompleteedTask() {
         case kFirstBatchFried:  // the dish for the fried balls; the frying's last call-back turns touch on
             stepIndex = kTongs1;
             friedBallDish->setPosition(DecorPoint(-500, 315));
-            run(friedBallDish, {MoveTo::create(0.9f, DecorPoint(180, 315)), CallHandMove()});
+            run(friedBallDish, {MoveTo::create(0.9f, DecorPoint(180, 315)), Call([this] { HandMoveCall(); })});
             break;
         case kAllFried: BringGravyStove(); break;
         // the gravy
@@ -204,7 +204,7 @@ void Manchurian::BringNextBowl() {
     run(front, {DelayTime::create(wait), Show::create(), MoveTo::create(time, DecorPoint(930, 355))});
     // Touch comes on with the slide: a bowl caught on its way and already poured keeps it off.
     ArriveThen(back, {DelayTime::create(wait), Show::create(), MoveTo::create(time, DecorPoint(930, 355)), TouchOn()},
-               {CallHandMove()});
+               {Call([this] { HandMoveCall(); })});
 }
 
 // --- the dough
@@ -230,7 +230,7 @@ void Manchurian::BringRefinedFlour() {  // corn flour out, refined flour in; the
         run(s, {DelayTime::create(0.45f), Show::create(), MoveTo::create(0.7f, DecorPoint(kParked, 355))});
     run(refinedFlourBowlFront, {DelayTime::create(1), Show::create(), MoveTo::create(0.7f, DecorPoint(930, 355))});
     run(refinedFlourBowl, {DelayTime::create(1), Show::create(), MoveTo::create(0.7f, DecorPoint(930, 355)),
-                           CallHandMove(), DelayTime::create(0.5f), TouchOn()});
+                           Call([this] { HandMoveCall(); }), DelayTime::create(0.5f), TouchOn()});
     run(spoon, {DelayTime::create(0.45f), Show::create(), MoveTo::create(0.7f, DecorPoint(903, 175))});
 }
 
@@ -243,7 +243,7 @@ void Manchurian::BringDoughSalt() {  // the refined flour and the spoon out, the
     run(refinedFlourBowlFront, {MoveTo::create(0.7f, DecorPoint(kParked, 355))});
     saltBowl->setPosition(DecorPoint(1450, 355));  // nearer than the other bowls wait
     run(saltBowl, {DelayTime::create(0.45f), Show::create(), MoveTo::create(0.7f, DecorPoint(930, 355)), TouchOn(),
-                   CallHandMove()});
+                   Call([this] { HandMoveCall(); })});
     run(spoon, {MoveTo::create(0.7f, DecorPoint(kParked, 205))});
 }
 
@@ -252,7 +252,7 @@ void Manchurian::BringStirringSpoon() {
     TouchEnable(false);
     run(spoon, {ScaleTo::create(0.01f, 1.5f * scaleMin), PictureChange("burger_screen3_stir.png"),
                 RotateBy::create(0.01f, -40), Show::create(), MoveTo::create(0.65f, DecorPoint(903, 305)),
-                DelayTime::create(0.3f), TouchOn(), CallHandMove()});
+                DelayTime::create(0.3f), TouchOn(), Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::SetUpBallMaking() {  // the dough is mixed: the ball-making table comes
@@ -285,7 +285,7 @@ void Manchurian::FryOilIn() {  // the first oil is in the pan; the second ball p
     stepIndex = kPanBall2;
     HandOff(oilStream);
     TouchEnable(false);
-    run(oilBottle, {MoveTo::create(1.2f, DecorPoint(kParked, 523)), TouchOn(), CallHandMove()});
+    run(oilBottle, {MoveTo::create(1.2f, DecorPoint(kParked, 523)), TouchOn(), Call([this] { HandMoveCall(); })});
     SmokeInPan(0.85f, 0.8f, 0.8f, 0.85f);
     RandomSound();
     PulseBall(doughBall2);
@@ -334,7 +334,7 @@ void Manchurian::BringGravyPan() {
     oilBottle->setRotation(0);
     oilBottle->setPosition(PlainPoint(-500, 310));
     run(oilBottle, {DelayTime::create(0.8f), MoveTo::create(1, PlainPoint(135, 260)), TouchOn(),
-                    CallHandMove()});
+                    Call([this] { HandMoveCall(); })});
     dropTarget->setScale(0.8f * scaleMin, 0.65f * scaleMin);
     dropTarget->setPosition(DecorPoint(568, 511));
     fryPan->setTexture("ManchurianPan.png");
@@ -348,7 +348,7 @@ void Manchurian::GravyOilIn() {
     stepIndex = kGravyOilGone;
     HandOff(oilStream);
     TouchEnable(false);
-    run(oilBottle, {MoveTo::create(1.2f, PlainPoint(kParked, 523)), TouchOn(), CallCompleteed()});
+    run(oilBottle, {MoveTo::create(1.2f, PlainPoint(kParked, 523)), TouchOn(), Call([this] { CompleteedTask(); })});
     SmokeInPan(1.2f, 1.1f, 1.2f, 1.1f);
     RandomSound();
 }
@@ -360,7 +360,7 @@ void Manchurian::BringGarlic() {  // touch stays on
     garlicInBowl->setVisible(true);
     garlicBowl->setTexture("Manchurian_Bowl.png");
     run(garlicBowl, {MoveTo::create(0.9f, DecorPoint(920, 360))});
-    ArriveThen(garlicBowlFront, {MoveTo::create(0.9f, DecorPoint(920, 360))}, {CallHandMove()});
+    ArriveThen(garlicBowlFront, {MoveTo::create(0.9f, DecorPoint(920, 360))}, {Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::BringGravySalt() {
@@ -369,7 +369,7 @@ void Manchurian::BringGravySalt() {
     TouchEnable(false);
     saltBowl->setPosition(DecorPoint(kParked, 355));
     run(saltBowl, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, DecorPoint(930, 355)), TouchOn(),
-                   CallHandMove()});
+                   Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::BringStirringTool() {
@@ -384,7 +384,8 @@ void Manchurian::BringStirringTool() {
     spoon->setPosition(DecorPoint(-500, 340));
     TouchEnable(false);
     spoon->setScale(0.85f * scaleMin);
-    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(185, 340)), TouchOn(), CallHandMove()});
+    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(185, 340)), TouchOn(),
+                Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::BringWaterCup() {  // the first stirring is done: the water cup comes, the tool goes
@@ -396,7 +397,7 @@ void Manchurian::BringWaterCup() {  // the first stirring is done: the water cup
     FillWaterCup();
     run(waterCup, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, DecorPoint(930, 355))});
     run(waterCupFront, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, DecorPoint(930, 355)), TouchOn(),
-                        CallHandMove()});
+                        Call([this] { HandMoveCall(); })});
     mixedDough->stopAllActions();
     HoldTool(nullptr);  // the stirring tool leaves the finger
     spoon->stopAllActions();
@@ -442,7 +443,8 @@ void Manchurian::BringSlurrySpoon() {  // water in the slurry bowl: the spoon
     spoon->setTexture("burger_screen3_stir.png");
     spoon->setScale(0.9f * scaleMin);
     spoon->setRotation(-20);
-    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(200, 480)), TouchOn(), CallHandMove()});
+    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(200, 480)), TouchOn(),
+                Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::SendSlurrySpoonAway() {  // the slurry is stirred
@@ -452,7 +454,8 @@ void Manchurian::SendSlurrySpoonAway() {  // the slurry is stirred
     dropTargetSmall->setPosition(DecorPoint(593, 360));
     TouchEnable(false);
     HoldTool(nullptr);  // the slurry spoon leaves the finger
-    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(-500, 480)), TouchOn(), CallHandMove()});
+    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(-500, 480)), TouchOn(),
+                Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::BringStirringSpoonAgain() {  // the slurry is in
@@ -467,7 +470,8 @@ void Manchurian::BringStirringSpoonAgain() {  // the slurry is in
     TouchEnable(false);
     spoon->setScale(1.5f * scaleMin);
     spoon->setTexture("burger_screen3_stir.png");
-    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(185, 340)), TouchOn(), CallHandMove()});
+    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(185, 340)), TouchOn(),
+                Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::BringFriedBalls() {  // the gravy is ready: the spoon goes, the dish of fried balls comes
@@ -482,7 +486,7 @@ void Manchurian::BringFriedBalls() {  // the gravy is ready: the spoon goes, the
     spoon->stopAllActions();
     run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(-500, 480))});
     run(friedBallDish, {Show::create(), MoveTo::create(0.9f, DecorPoint(180, 315)), TouchOn(),
-                        CallHandMove()});
+                        Call([this] { HandMoveCall(); })});
     for (int k = 1; k <= 5; ++k) friedBall(k)->setVisible(true);
     mixBowlFront->setLocalZOrder(20000);
     spoon->setLocalZOrder(20001);
