@@ -58,10 +58,10 @@ const JumpRow kJumps[5] = {
 void Manchurian::FryGola() {
     fryPan->setTexture("New_Frechfries_Pan.png");
     for (Sprite* s : {fryPan, fryPanFront}) {
-        s->setPosition(DecorPoint(-500, 420));
+        s->setPosition(DecorPoint(kParkLeftX, 420));
         run(s, {MoveTo::create(1.2f, DecorPoint(570, 420))});
     }
-    oilBottle->setPosition(DecorPoint(-500, 310));
+    oilBottle->setPosition(DecorPoint(kParkLeftX, 310));
     run(oilBottle, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(135, 260)), TouchOn(),
                     Call([this] { HandMoveCall(); })});
     dropTarget->setScale(0.8f * scaleMin, 0.65f * scaleMin);
@@ -71,7 +71,7 @@ void Manchurian::FryGola() {
 void Manchurian::Final_Manusuriam() {
     run(friedBallDish,
         {MoveTo::create(0.8f, DecorPoint(260, 489)), RotateBy::create(0.1f, 60), DelayTime::create(3.05f),
-         RotateBy::create(0.1f, -60), MoveTo::create(0.8f, DecorPoint(-500, 489)), DelayTime::create(0.5f),
+         RotateBy::create(0.1f, -60), MoveTo::create(0.8f, DecorPoint(kParkLeftX, 489)), DelayTime::create(0.5f),
          Call([this] { Final_ManusuriamMoveBowl(); })});
     for (int k = 1; k <= 6; ++k) run(doughBall(k), {DelayTime::create(7), Hide::create()});
     run(friedBallDish, {DelayTime::create(7), Hide::create()});

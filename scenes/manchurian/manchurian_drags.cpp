@@ -15,7 +15,6 @@ constexpr const char* kStir = "burger_screen3_stir.png";
 constexpr const char* kStirOver = "burger_screen3_stir1.png";
 constexpr float kFrySeconds = 15;
 constexpr float kStreamStop = 3.1f;
-constexpr float kParked = M::kParkFarX;
 
 const std::vector<std::string> kWaterStream{"water1.png", "water2.png", "water3.png"};
 const std::vector<std::string> kFryOilStream{"Noodles_Oil1 copy.png", "Noodles_Oil2 copy.png"};
@@ -196,7 +195,7 @@ bool Manchurian::PairPours(Sprite* back, Sprite* front, Vec2 t, Step next) {
 Action* Manchurian::PourOut(float hold, bool withCallbacks) {
     std::vector<Action*> items{RotateTo::create(0.1f, -30), DelayTime::create(hold), RotateTo::create(0.1f, 0),
                                MoveTo::create(0.4f, DecorPoint(930, 355)),
-                               MoveTo::create(0.4f, DecorPoint(kParked, 355))};
+                               MoveTo::create(0.4f, DecorPoint(kParkFarX, 355))};
     if (withCallbacks) {
         items.push_back(TouchOn());
         items.push_back(Call([this] { CompleteedTask(); }));
@@ -309,10 +308,10 @@ void Manchurian::DragSalt(Vec2 t, bool gravy) {
     std::vector<Action*> back{RotateTo::create(0.1f, -100), DelayTime::create(3), RotateTo::create(0.1f, 0)};
     if (gravy) {
         back.insert(back.end(),
-                    {MoveTo::create(0.4f, DecorPoint(930, 355)), MoveTo::create(0.4f, DecorPoint(kParked, 355))});
+                    {MoveTo::create(0.4f, DecorPoint(930, 355)), MoveTo::create(0.4f, DecorPoint(kParkFarX, 355))});
     } else {
         back.insert(back.end(), {MoveTo::create(0.8f, DecorPoint(930, 355)), DelayTime::create(0.2f),
-                                 MoveTo::create(0.8f, DecorPoint(kParked, 355))});
+                                 MoveTo::create(0.8f, DecorPoint(kParkFarX, 355))});
     }
     back.insert(back.end(), {TouchOn(), Call([this] { CompleteedTask(); }), Hide::create()});
     run(saltBowl, back);
@@ -598,7 +597,7 @@ void Manchurian::PourWaterIntoPan() {
     auto tipped = [this](bool last) {
         std::vector<Action*> a{RotateTo::create(0.1f, -80), DelayTime::create(3), RotateTo::create(0.1f, 0),
                                MoveTo::create(0.4f, DecorPoint(930, 355)),
-                               MoveTo::create(0.4f, DecorPoint(kParked, 355))};
+                               MoveTo::create(0.4f, DecorPoint(kParkFarX, 355))};
         if (last) a.insert(a.end(), {TouchOn(), Call([this] { CompleteedTask(); })});
         a.push_back(Hide::create());
         return a;
@@ -620,10 +619,10 @@ void Manchurian::PourWaterIntoSlurry() {
     stepIndex = kSlurryCupPoured;
     run(pourStream, {DelayTime::create(kStreamStop), Call([this] { StopDhar(); })});
     run(waterCup, {RotateTo::create(0.1f, -80), DelayTime::create(3), RotateTo::create(0.1f, 0),
-                   MoveTo::create(0.8f, DecorPoint(-500, 520)), Hide::create()});
+                   MoveTo::create(0.8f, DecorPoint(kParkLeftX, 520)), Hide::create()});
     run(waterCupFront, {RotateTo::create(0.1f, -80), DelayTime::create(3), RotateTo::create(0.1f, 0),
-                        MoveTo::create(0.8f, DecorPoint(-500, 520)), TouchOn(), Call([this] { CompleteedTask(); }),
-                        Hide::create()});
+                        MoveTo::create(0.8f, DecorPoint(kParkLeftX, 520)), TouchOn(),
+                        Call([this] { CompleteedTask(); }), Hide::create()});
     CallSound("add_water.mp3");
     run(this, {DelayTime::create(1.5f), Sound("add_water.mp3")});
     run(waterInCup, {DelayTime::create(0.15f),
@@ -661,10 +660,10 @@ void Manchurian::DragSlurry(Vec2 t) {
     run(this, {DelayTime::create(1.5f), Sound("add_water.mp3")});
     forever(pourStream, {Show::create(), Frames(kWaterStream, 0.3f)});
     run(slurryBowl, {RotateTo::create(0.1f, 40), DelayTime::create(3), RotateTo::create(0.1f, 0),
-                     MoveTo::create(0.8f, DecorPoint(-500, 553)), Hide::create()});
+                     MoveTo::create(0.8f, DecorPoint(kParkLeftX, 553)), Hide::create()});
     run(slurryBowlFront, {RotateTo::create(0.1f, 40), DelayTime::create(3), RotateTo::create(0.1f, 0),
-                          MoveTo::create(0.8f, DecorPoint(-500, 553)), TouchOn(), Call([this] { CompleteedTask(); }),
-                          Hide::create()});
+                          MoveTo::create(0.8f, DecorPoint(kParkLeftX, 553)), TouchOn(),
+                          Call([this] { CompleteedTask(); }), Hide::create()});
     run(slurryFlour, {DelayTime::create(0.15f),
                       Spawn::create({ScaleTo::create(3, 0), MoveTo::create(3, Vec2(222, 88))}), Hide::create()});
     run(mixVinegar, {DelayTime::create(0.15f), FadeTo::create(0.4f, 160)});

@@ -254,7 +254,7 @@ void Manchurian::Serve() {
                      Hide::create()});
     run(finalBowlFood, {DelayTime::create(2.1f), Show::create(), DelayTime::create(2.0f),
                         Call([this] { Ads_LoadingCall(); })});
-    run(stove, {DelayTime::create(0.65f), MoveTo::create(1.1f, DecorPoint(-500, 270))});
+    run(stove, {DelayTime::create(0.65f), MoveTo::create(1.1f, DecorPoint(kParkLeftX, 270))});
 }
 
 void Manchurian::BiteFinalBowl() {
