@@ -266,18 +266,18 @@ void FriedSalad::restartOffstage(Node* bowl, Node* front) {
 
 void FriedSalad::CallAllItem() {
     const std::vector<IntroItem> items = {
-        {{cabbageCuttingBowl, cabbageCuttingBowlFront}, 0.7f, CutPoint(308, 520), CutPoint(-500, 520), 0.3f},
-        {{carrotBowl, carrotBowlFront}, 0.7f, CutPoint(568, 520), CutPoint(-500, 520), 0.3f},
-        {{saladOnionBowl, saladOnionBowlFront}, 1.2f, CutPoint(828, 520), CutPoint(-500, 520), 0.9f},
-        {{oil}, 1.9f, CutPoint(1030, 485), CutPoint(-500, 485), 1.2f},
-        {{redCabbegeBowl, redCabbegeBowlFront}, 0.7f, CutPoint(308, 360), CutPoint(-500, 260), 0.3f},
-        {{mandarinOrangeBowl, mandarinOrangeBowlFront}, 1.2f, CutPoint(568, 360), CutPoint(-500, 260), 0.7f},
-        {{choppedCilantroBowl, choppedCilantroBowlFront}, 1.9f, CutPoint(828, 360), CutPoint(-500, 260), 1.1f},
+        {{cabbageCuttingBowl, cabbageCuttingBowlFront}, 0.7f, CutPoint(308, 520), CutPoint(kParkLeftX, 520), 0.3f},
+        {{carrotBowl, carrotBowlFront}, 0.7f, CutPoint(568, 520), CutPoint(kParkLeftX, 520), 0.3f},
+        {{saladOnionBowl, saladOnionBowlFront}, 1.2f, CutPoint(828, 520), CutPoint(kParkLeftX, 520), 0.9f},
+        {{oil}, 1.9f, CutPoint(1030, 485), CutPoint(kParkLeftX, 485), 1.2f},
+        {{redCabbegeBowl, redCabbegeBowlFront}, 0.7f, CutPoint(308, 360), CutPoint(kParkLeftX, 260), 0.3f},
+        {{mandarinOrangeBowl, mandarinOrangeBowlFront}, 1.2f, CutPoint(568, 360), CutPoint(kParkLeftX, 260), 0.7f},
+        {{choppedCilantroBowl, choppedCilantroBowlFront}, 1.9f, CutPoint(828, 360), CutPoint(kParkLeftX, 260), 1.1f},
     };
     const std::vector<IntroItem> slow = {  // the bottom shelf leaves more slowly
-        {{riceVinegarBowl, riceVinegarBowlFront}, 1.2f, CutPoint(308, 200), CutPoint(-500, 200), 1.2f},
-        {{chuiliOilBowl, chuiliOilBowlFront}, 1.2f, CutPoint(568, 200), CutPoint(-500, 200), 1.2f},
-        {{sesameOilBowl, sesameOilBowlFront}, 1.2f, CutPoint(828, 200), CutPoint(-500, 200), 1.2f},
+        {{riceVinegarBowl, riceVinegarBowlFront}, 1.2f, CutPoint(308, 200), CutPoint(kParkLeftX, 200), 1.2f},
+        {{chuiliOilBowl, chuiliOilBowlFront}, 1.2f, CutPoint(568, 200), CutPoint(kParkLeftX, 200), 1.2f},
+        {{sesameOilBowl, sesameOilBowlFront}, 1.2f, CutPoint(828, 200), CutPoint(kParkLeftX, 200), 1.2f},
     };
     if (introduce({{items, 1.5f}, {slow, 2.5f}})) return;
     // the recipe starts: the pan and the chilli oil
