@@ -88,7 +88,7 @@ bool RiceSaladScene::pourSoySauce(Vec2 p, Node* probe, const Node* target, At at
     bottle->runAction(Sequence::create({DelayTime::create(1.1f), RotateBy::create(0.15f, 60),
                                         MoveTo::create(0.5f, place(950, 320)), Call([this] { CompleteedTask(); }),
                                         TouchOn(), MoveTo::create(0.75f, place(kOffstageX, 320))}));
-    if (probe) probe->setPosition(place(kOffscreenShift + 1715.f, 523));
+    if (probe) probe->setPosition(place(kProbeParkFarX, 523));
     return true;
 }
 

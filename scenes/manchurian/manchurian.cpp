@@ -342,7 +342,7 @@ const Manchurian::BallSteps* Manchurian::BallAt(int step) {
 
 void Manchurian::HideHand() { HandOff(tutorialHand); }
 
-void Manchurian::ParkProbe() { touchProbe->setPosition(DecorPoint(150000, 575)); }
+void Manchurian::ParkProbe() { touchProbe->setPosition(DecorPoint(kProbeAwayX, 575)); }
 
 void Manchurian::PulseBall(Sprite* ball) { ball->runAction(Pulse(0.55f * scaleMin, 0.65f * scaleMin, 0.35f)); }
 

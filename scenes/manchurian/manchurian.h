@@ -243,6 +243,9 @@ private:
     void CoverUp();
     void ChangeToFrying();  // the frying phase change under the cover
     void HideHand();
+    // Where the probe waits between drags: ParkProbe sends it far off
+    // (kProbeAwayX); the oil's pour leaves it just right of the window (kProbeParkX).
+    static constexpr float kProbeAwayX = 150000, kProbeParkX = 1715;
     void ParkProbe();
     void PulseBall(wok::Sprite* ball);
 

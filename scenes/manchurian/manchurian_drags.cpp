@@ -380,7 +380,7 @@ void Manchurian::DragOil(Vec2 t, bool gravy) {
     if (!ProbeOver(t, {0, 100}, dropTarget)) return;
     HoldTool(nullptr);
     HideHand();
-    touchProbe->setPosition(DecorPoint(1715, 523));
+    touchProbe->setPosition(DecorPoint(kProbeParkX, 523));
     stepIndex = gravy ? kGravyOilPoured : kFryOilPoured;
     TouchEnable(false);
     forever(oilStream, {Show::create(), Frames(gravy ? kGravyOilStream : kFryOilStream, 0.3f)});
