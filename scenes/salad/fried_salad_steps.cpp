@@ -16,6 +16,8 @@ constexpr float kSwapOut = 1, kSwapInWait = 1, kSwapIn = 1;          // the spoo
 constexpr float kSpoonBackWait = 1.3f, kSpoonBack = 1;
 constexpr float kBowlSlide = 0.75f;                                   // phase-two bowls
 constexpr float kSpoonOffY = 202;
+// Where the chilli oil bowl waits for its entry, further right than kOffstageX (1850).
+constexpr float kChilliOilWaitX = recipe::RecipeScene::kOffscreenShift + 1600;
 
 }  // namespace
 
@@ -290,8 +292,8 @@ void FriedSalad::CallAllItem() {
         chuiliOilBowl->setScale(scaleMin);
         chuiliOilBowl->setTexture("ketchup1.png");
     }
-    place(chuiliOilBowl, CutPoint(kOffscreenShift + 1600.f, 320));
-    place(chuiliOilBowlFront, CutPoint(kOffscreenShift + 1600.f, 320));
+    place(chuiliOilBowl, CutPoint(kChilliOilWaitX, 320));
+    place(chuiliOilBowlFront, CutPoint(kChilliOilWaitX, 320));
     ArriveThen(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(950, 320))},
                {hintOnArrival()});
 }
