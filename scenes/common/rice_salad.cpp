@@ -88,7 +88,7 @@ bool RiceSaladScene::pourSoySauce(Vec2 p, Node* probe, const Node* target, At at
     bottle->runAction(Sequence::create({DelayTime::create(1.1f), RotateBy::create(0.15f, 60),
                                         MoveTo::create(0.5f, place(950, 320)), Call([this] { CompleteedTask(); }),
                                         TouchOn(), MoveTo::create(0.75f, place(kOffstageX, 320))}));
-    if (probe) probe->setPosition(place(kOffscreenShift + 1715.f, 523));
+    if (probe) probe->setPosition(place(kProbeParkFarX, 523));
     return true;
 }
 
@@ -138,11 +138,11 @@ void RiceSaladScene::buildCounter(At at, const char* bowlPicture, Sprite*& bowl)
         {&K::bg2, "BG_2.png", nullptr, 0, At::Plain, 568, 855, Sc::Stretched, 1, kSame, kShown},
     };
     BuildRows(*this, backdrop);
-    bowl = layout::PlaceSprite(*this, nullptr, bowlPicture, at, -500, 320, Sc::Min, 1, 1, 0, {.tag = 1});
+    bowl = layout::PlaceSprite(*this, nullptr, bowlPicture, at, kParkLeftX, 320, Sc::Min, 1, 1, 0, {.tag = 1});
     eggAnimation0_1 =
         bowl ? layout::PlaceSprite(*this, bowl, "Egg_Animation_0_1.png", At::Local, 148, 105, Sc::Abs, 1, 1, 0, kHidden) : nullptr;
     const Row<K> front[] = {
-        {&K::manchurianFlourBowl2, "Manchurian_Flour_Bowl2.png", nullptr, 0, at, -500, 320, Sc::Min, 1, kSame, kShown},
+        {&K::manchurianFlourBowl2, "Manchurian_Flour_Bowl2.png", nullptr, 0, at, kParkLeftX, 320, Sc::Min, 1, kSame, kShown},
         {&K::pastaPanSalt1, "Pasta_Pan_Salt_1.png", &K::eggAnimation0_1, 0, At::Local, 135, 100, Sc::Abs, 0, kSame, kShown},
         {&K::pastaPanGaramMasala1, "Pasta_Pan_Garam_Masala_1.png", &K::eggAnimation0_1, 0, At::Local, 135, 100, Sc::Abs, 0, kSame, kShown},
     };
@@ -180,7 +180,7 @@ void RiceSaladScene::buildKitchen(At at) {
     constexpr Look kHiddenTag1{.hidden = true, .tag = 1};
     constexpr Look kHiddenRot50{.hidden = true, .rotation = 50};
     const Row<K> rows[] = {
-        {&K::springStove, "Spring_Stove.png", nullptr, 0, at, -500, 355, Sc::Min, 1, kSame, kShown},
+        {&K::springStove, "Spring_Stove.png", nullptr, 0, at, kParkLeftX, 355, Sc::Min, 1, kSame, kShown},
         {&K::springStove1, "Spring_Stove1.png", &K::springStove, 0, At::Local, 168, 190, Sc::Abs, 1, kSame, kHidden},
         {&K::springStoveBT1, "Spring_Stove_BT1.png", &K::springStove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, kTag1},
         {&K::springStoveBT2, "Spring_Stove_BT2.png", &K::springStove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, kShown},

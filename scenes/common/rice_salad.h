@@ -160,6 +160,11 @@ public:
     // The steps both recipes start with (each dish's Step names them too).
     static constexpr int kIntroducing = 0, kFirstStep = 1;
 
+    // Where a pour parks its probe, right of the window: kProbeParkX, or one
+    // kOffscreenShift further (1965), as each pour has it.
+    static constexpr float kProbeParkX = 1715;
+    static constexpr float kProbeParkFarX = kOffscreenShift + kProbeParkX;
+
     // --- the operations both scenes have, each in its own way
     virtual void CallAllItem() = 0;      // the introduction, then step 1
     virtual void CompleteedTask() = 0;   // advance the recipe

@@ -44,7 +44,7 @@ const Row<F> kHandAndBoxes[] = {
 
 // The dish (the covers and the eating set are built in common).
 const Row<F> kDish[] = {
-    {&F::showmainDish, "Showmain_Dish.png", nullptr, 0, At::Decoration, -500, 325, Sc::Min, 1, kSame, kShown},
+    {&F::showmainDish, "Showmain_Dish.png", nullptr, 0, At::Decoration, F::kParkLeftX, 325, Sc::Min, 1, kSame, kShown},
     {&F::finalDishRice, "final_dish_rice.png", &F::showmainDish, 0, At::Local, 240, 135, Sc::Abs, 0, kSame, kClear},
     {&F::finalDishRice_2, "final_dish_rice.png", nullptr, 0, At::Decoration, 568, 320, Sc::Min, 1, kSame, kHidden},
 };

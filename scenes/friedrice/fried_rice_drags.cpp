@@ -131,7 +131,7 @@ void FriedRice::dragOil(Vec2 p) {
     dropTaken();
     oil->setPosition(DecorPoint(667, 417));
     oil->setRotation(-70);
-    if (dummy1_1) dummy1_1->setPosition(DecorPoint(1715, 523));
+    if (dummy1_1) dummy1_1->setPosition(DecorPoint(kProbeParkX, 523));
     TouchEnable(false);
     forever(burgerOilAni01, {Show::create(), Frames({"burger_oil_ani1.png", "burger_oil_ani2.png", "burger_oil_ani3.png"}, 0.3f)});
     Sprite* layer = second ? noodlesFryPan1 : pastaPanOil;
@@ -239,13 +239,13 @@ void FriedRice::dragBowlTip(Vec2 p) {
     using F = FriedRice;
     struct Tip { Step step, next; Sprite* F::*bowl; Sprite* F::*front; Sprite* F::*content; Sprite* F::*layer; float parkX; };
     static const Tip kTips[] = {
-        {kMeatTip, kMeatIn, &F::meatBowalBowl, &F::meatBowalBowlFront, &F::meatBowal, &F::chicken, 1715},
-        {kVegetablesTip, kVegetablesIn, &F::carrotPeaCornBowl, &F::carrotPeaCornBowlFront, &F::carrotPeaCorn, &F::carrotPeaCorn_2, 1715},
-        {kOmelettePiecesTip, kOmelettePiecesIn, &F::eggBowal1Bowl, &F::eggBowal1BowlFront, &F::eggBowal1, &F::omlet, 1965},
-        {kOnionTip, kOnionIn, &F::soupBowlOnionBowl, &F::soupBowlOnionBowlFront, &F::soupBowlOnion, &F::riceOnion, 1965},
+        {kMeatTip, kMeatIn, &F::meatBowalBowl, &F::meatBowalBowlFront, &F::meatBowal, &F::chicken, kProbeParkX},
+        {kVegetablesTip, kVegetablesIn, &F::carrotPeaCornBowl, &F::carrotPeaCornBowlFront, &F::carrotPeaCorn, &F::carrotPeaCorn_2, kProbeParkX},
+        {kOmelettePiecesTip, kOmelettePiecesIn, &F::eggBowal1Bowl, &F::eggBowal1BowlFront, &F::eggBowal1, &F::omlet, kProbeParkFarX},
+        {kOnionTip, kOnionIn, &F::soupBowlOnionBowl, &F::soupBowlOnionBowlFront, &F::soupBowlOnion, &F::riceOnion, kProbeParkFarX},
         {kCilantroTip, kCilantroIn, &F::burgerScreen7IconItem3Bowl, &F::burgerScreen7IconItem3BowlFront,
-         &F::burgerScreen7IconItem3, &F::choppedCilantroSoup, 1965},
-        {kRestOfRiceTip, kRestOfRiceIn, &F::boilRiceBowl, &F::boilRiceBowlFront, &F::boilRice, &F::boilRice2_2, 1965},
+         &F::burgerScreen7IconItem3, &F::choppedCilantroSoup, kProbeParkFarX},
+        {kRestOfRiceTip, kRestOfRiceIn, &F::boilRiceBowl, &F::boilRiceBowlFront, &F::boilRice, &F::boilRice2_2, kProbeParkFarX},
     };
     for (const Tip& t : kTips) {
         if (t.step != stepIndex) continue;

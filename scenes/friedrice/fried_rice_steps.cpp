@@ -238,7 +238,7 @@ void FriedRice::bringBoard() {
         springStove1->setVisible(false);
     }
     run(panTavi, {DelayTime::create(0.5f), MoveTo::create(0.8f, DecorPoint(kPanAwayLeftX, 330))});
-    run(springStove, {DelayTime::create(0.5f), MoveTo::create(0.8f, DecorPoint(-500, 300))});
+    run(springStove, {DelayTime::create(0.5f), MoveTo::create(0.8f, DecorPoint(kParkLeftX, 300))});
     run(rollingBord, {DelayTime::create(1), MoveTo::create(0.8f, DecorPoint(568, 300))});
     for (int n = 7; n >= 1; --n) run(meatPices[size_t(n)], {DelayTime::create(1), MoveTo::create(0.8f, DecorPoint(568, 300))});
     run(cuttingKnif1, {DelayTime::create(1.8f), MoveTo::create(0.8f, DecorPoint(629, 371)), TouchOn()});
@@ -318,17 +318,17 @@ void FriedRice::serveDish() {
 
 void FriedRice::CallAllItem() {
     const std::vector<IntroItem> items = {
-        {{pastaBowlChatMasala1}, 0, DecorPoint(120, 445), DecorPoint(-500, 445), 0},
-        {{eggBowal1Bowl, eggBowal1BowlFront}, 0.7f, DecorPoint(308, 460), DecorPoint(-500, 460), 0.3f},
-        {{meatBowalBowl, meatBowalBowlFront}, 0.7f, DecorPoint(568, 460), DecorPoint(-500, 460), 0.3f},
-        {{soupBowlOnionBowl, soupBowlOnionBowlFront}, 1.2f, DecorPoint(828, 460), DecorPoint(-500, 460), 0.9f},
-        {{oil}, 1.9f, DecorPoint(1030, 485), DecorPoint(-500, 485), 1.2f},
-        {{cup2_0, cup2_1}, 0, DecorPoint(110, 230), DecorPoint(-500, 230), 0},
-        {{carrotPeaCornBowl, carrotPeaCornBowlFront}, 0.7f, DecorPoint(308, 260), DecorPoint(-500, 260), 0.3f},
-        {{salt}, 0.7f, DecorPoint(435, 165), DecorPoint(-500, 165), 0.3f},
-        {{boilRiceBowl, boilRiceBowlFront}, 1.2f, DecorPoint(568, 260), DecorPoint(-500, 260), 0.7f},
-        {{burgerScreen7IconItem3Bowl, burgerScreen7IconItem3BowlFront}, 1.9f, DecorPoint(828, 260), DecorPoint(-500, 260), 1.1f},
-        {{newNoodlesSoySouce}, 2.3f, DecorPoint(999, 265), DecorPoint(-500, 265), 1.3f},
+        {{pastaBowlChatMasala1}, 0, DecorPoint(120, 445), DecorPoint(kParkLeftX, 445), 0},
+        {{eggBowal1Bowl, eggBowal1BowlFront}, 0.7f, DecorPoint(308, 460), DecorPoint(kParkLeftX, 460), 0.3f},
+        {{meatBowalBowl, meatBowalBowlFront}, 0.7f, DecorPoint(568, 460), DecorPoint(kParkLeftX, 460), 0.3f},
+        {{soupBowlOnionBowl, soupBowlOnionBowlFront}, 1.2f, DecorPoint(828, 460), DecorPoint(kParkLeftX, 460), 0.9f},
+        {{oil}, 1.9f, DecorPoint(1030, 485), DecorPoint(kParkLeftX, 485), 1.2f},
+        {{cup2_0, cup2_1}, 0, DecorPoint(110, 230), DecorPoint(kParkLeftX, 230), 0},
+        {{carrotPeaCornBowl, carrotPeaCornBowlFront}, 0.7f, DecorPoint(308, 260), DecorPoint(kParkLeftX, 260), 0.3f},
+        {{salt}, 0.7f, DecorPoint(435, 165), DecorPoint(kParkLeftX, 165), 0.3f},
+        {{boilRiceBowl, boilRiceBowlFront}, 1.2f, DecorPoint(568, 260), DecorPoint(kParkLeftX, 260), 0.7f},
+        {{burgerScreen7IconItem3Bowl, burgerScreen7IconItem3BowlFront}, 1.9f, DecorPoint(828, 260), DecorPoint(kParkLeftX, 260), 1.1f},
+        {{newNoodlesSoySouce}, 2.3f, DecorPoint(999, 265), DecorPoint(kParkLeftX, 265), 1.3f},
     };
     if (introduce({{items, kIntroClear}})) return;
     // the recipe starts: the mixing bowl and the eggs
@@ -387,7 +387,7 @@ void FriedRice::CallEggedForFire() {
         ArriveThen(oil, {MoveTo::create(0.75f, DecorPoint(950, 320))}, {hintOnArrival()});
     }
     if (stepIndex == kPanAndOil && panTavi) {
-        panTavi->setPosition(DecorPoint(-500, 220));
+        panTavi->setPosition(DecorPoint(kParkLeftX, 220));
         run(panTavi, {MoveTo::create(0.8f, DecorPoint(416, 330))});
     } else if (stepIndex == kOilAgain && panTavi) {
         panTavi->stopAllActions();
@@ -396,7 +396,7 @@ void FriedRice::CallEggedForFire() {
         show(omletFried1, false);
         show(bowlRice, false);
         show(boilRice2, false);
-        panTavi->setPosition(DecorPoint(-500, 315));
+        panTavi->setPosition(DecorPoint(kParkLeftX, 315));
         run(panTavi, {MoveTo::create(0.8f, DecorPoint(515, 315))});
     }
 }

@@ -236,7 +236,7 @@ void FriedRice::spatulaTap() {
             useTool1->setTag(3);
             break;
         case 3:
-            run(useTool1, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(-500, 405))});
+            run(useTool1, {DelayTime::create(0.5f), MoveTo::create(1, DecorPoint(kParkLeftX, 405))});
             stepIndex = kOmeletteDone;
             if (omletFried1) omletFried1->setTexture("omlet_fried_7.png");
             TouchEnable(false);

@@ -85,9 +85,9 @@ const BowlRow kBowlRows[] = {
 const TableRow kTableRows[] = {
     {&Manchurian::oilBottle, "Manchurian_Oil.png", nullptr, 0, At::Decoration, 997, 310, Sc::Min, 0.8f, kSame, {}},
     {&Manchurian::saltBowl, "Pasta_Bowl_salt.png", nullptr, 0, At::Decoration, 997, 310, Sc::Min, 1, kSame, kHidden},
-    {&Manchurian::waterCup, "cup2_0.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1, kSame, {.tag = 1}},
+    {&Manchurian::waterCup, "cup2_0.png", nullptr, 5, At::Decoration, M::kOffstageX, 255, Sc::Min, 1, kSame, {.tag = 1}},
     {&Manchurian::waterInCup, "cup2_water.png", &Manchurian::waterCup, 0, At::Local, 70, 109, Sc::Abs, 1, kSame, {}},
-    {&Manchurian::waterCupFront, "cup2_1.png", nullptr, 5, At::Decoration, 1750, 255, Sc::Min, 1, kSame, {}},
+    {&Manchurian::waterCupFront, "cup2_1.png", nullptr, 5, At::Decoration, M::kOffstageX, 255, Sc::Min, 1, kSame, {}},
     {&Manchurian::waterStream, "water1.png", nullptr, 0, At::Decoration, 488, 409, Sc::Min, 1, kSame, kHidden},
     {&Manchurian::nextButton, "BT_Next_Screen.png", nullptr, 0, At::Decoration, 1095, 360, Sc::Min, 1, kSame, kHidden},
     {&Manchurian::mixBowlFront, "DummyMix_Bowl.png", nullptr, 0, At::Decoration, 468, 395, Sc::Min, 1, kSame, {.tag = 1}},
@@ -122,7 +122,7 @@ const TableRow kBallMakingRows[] = {
     {&Manchurian::capsicum3, "Veriv_capsicum2.png", nullptr, 12, At::Decoration, 556, 471, Sc::Min, 0.8f, kSame, kHidden},
     {&Manchurian::capsicum4, "Veriv_capsicum5.png", nullptr, 12, At::Decoration, 556, 471, Sc::Min, 0.8f, kSame, kHidden},
     {&Manchurian::capsicum5, "Veriv_capsicum5.png", nullptr, 12, At::Decoration, 556, 471, Sc::Min, 0.8f, kSame, kHidden},
-    {&Manchurian::spoon, "Spoon.png", nullptr, 20, At::Decoration, 1700, 175, Sc::Min, 0.7f, kSame, {.hidden = true, .tag = 1}},
+    {&Manchurian::spoon, "Spoon.png", nullptr, 20, At::Decoration, M::kParkFarX, 175, Sc::Min, 0.7f, kSame, {.hidden = true, .tag = 1}},
     {&Manchurian::spoonCornFlour, "Spoon_CornFloar.png", &Manchurian::spoon, 20, At::Local, 80, 80, Sc::Abs, 0, kSame, {}},
     {&Manchurian::trayBoard, "burger_screen4_2.png", nullptr, 0, At::Decoration, 1718, 355, Sc::Min, 1, kSame, {}},
     {&Manchurian::ballDish, "burger_screen5_dish.png", nullptr, 0, At::Decoration, 1718, 355, Sc::Min, 1, kSame, {}},
@@ -130,7 +130,7 @@ const TableRow kBallMakingRows[] = {
 
 // Set-up step 7: the stove and its close-up.
 const TableRow kStoveRows[] = {
-    {&Manchurian::stove, "Spring_Stove.png", nullptr, 0, At::Decoration, -500, 270, Sc::Min, 1, kSame, {}},
+    {&Manchurian::stove, "Spring_Stove.png", nullptr, 0, At::Decoration, M::kParkLeftX, 270, Sc::Min, 1, kSame, {}},
     {&Manchurian::stoveFlame, "New_Stove_Agni3.png", &Manchurian::stove, 0, At::Local, 162, 175, Sc::Abs, 1, kSame, kHidden},
     {&Manchurian::stoveKnob, "Spring_Stove_BT1_Emty.png", &Manchurian::stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
     {&Manchurian::stoveKnobOn, "Spring_Stove_BT2.png", &Manchurian::stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, kHidden},
@@ -141,12 +141,12 @@ const TableRow kStoveRows[] = {
 
 // Set-up step 8: the frying pan, streams, dishes, the fried and the dough balls, the tongs.
 const TableRow kPanRows[] = {
-    {&Manchurian::fryPan, "New_Frechfries_Pan.png", nullptr, 0, At::Decoration, -500, 359, Sc::Min, 1, kSame, {}},
+    {&Manchurian::fryPan, "New_Frechfries_Pan.png", nullptr, 0, At::Decoration, M::kParkLeftX, 359, Sc::Min, 1, kSame, {}},
     {&Manchurian::panOil, "New_pan_oil.png", &Manchurian::fryPan, 0, At::Local, 239, 138, Sc::Abs, 0, kSame, {}},
-    {&Manchurian::fryPanFront, "New_Frechfries_Pan1.png", nullptr, 0, At::Decoration, -500, 359, Sc::Min, 1, kSame, {}},
+    {&Manchurian::fryPanFront, "New_Frechfries_Pan1.png", nullptr, 0, At::Decoration, M::kParkLeftX, 359, Sc::Min, 1, kSame, {}},
     {&Manchurian::oilStream, "Noodles_Oil1.png", &Manchurian::oilBottle, 0, At::Local, -70, 215, Sc::Abs, 1, kSame, kHidden},
-    {&Manchurian::pourStream, "burger_screen5_dish.png", nullptr, 0, At::Decoration, -500, 315, Sc::Min, 1, kSame, {}},
-    {&Manchurian::friedBallDish, "burger_screen5_dish.png", nullptr, 0, At::Decoration, -500, 315, Sc::Min, 0.75f, kSame, {}},
+    {&Manchurian::pourStream, "burger_screen5_dish.png", nullptr, 0, At::Decoration, M::kParkLeftX, 315, Sc::Min, 1, kSame, {}},
+    {&Manchurian::friedBallDish, "burger_screen5_dish.png", nullptr, 0, At::Decoration, M::kParkLeftX, 315, Sc::Min, 0.75f, kSame, {}},
     {&Manchurian::finalBowl, "Manchurian_Bowl_1.png", nullptr, 0, At::Decoration, 568, 340, Sc::Min, 1, kSame, kHidden},
     {&Manchurian::finalBowlFood, "Manchurian_Bowl_final1.png", nullptr, 0, At::Decoration, 568, 350, Sc::Min, 1, kSame, kHidden},
     {&Manchurian::finalBowlFront, "Manchurian_Bowl_2.png", nullptr, 0, At::Decoration, 568, 340, Sc::Min, 1, kSame, kHidden},
@@ -162,8 +162,8 @@ const TableRow kPanRows[] = {
     {&Manchurian::doughBall4, "Make_Golla1.png", nullptr, 0, At::Decoration, 220, 355, Sc::Min, 0.65f, kSame, {.opacity = 0, .tag = 1}},
     {&Manchurian::doughBall5, "Make_Golla1.png", nullptr, 0, At::Decoration, 220, 355, Sc::Min, 0.65f, kSame, {.opacity = 0, .tag = 1}},
     {&Manchurian::doughBall6, "Make_Golla1.png", nullptr, 0, At::Decoration, 220, 355, Sc::Min, 0.65f, kSame, {.opacity = 0, .tag = 1}},
-    {&Manchurian::foodTong1, "food-tong1.png", nullptr, 3, At::Decoration, 1700, 320, Sc::Min, 0.85f, kSame, {}},
-    {&Manchurian::foodTong0, "food-tong0.png", nullptr, 3, At::Decoration, 1700, 320, Sc::Min, 0.85f, kSame, {}},
+    {&Manchurian::foodTong1, "food-tong1.png", nullptr, 3, At::Decoration, M::kParkFarX, 320, Sc::Min, 0.85f, kSame, {}},
+    {&Manchurian::foodTong0, "food-tong0.png", nullptr, 3, At::Decoration, M::kParkFarX, 320, Sc::Min, 0.85f, kSame, {}},
 };
 
 // Set-up step 10: the invisible hit areas and the hand.
@@ -342,12 +342,7 @@ const Manchurian::BallSteps* Manchurian::BallAt(int step) {
 
 void Manchurian::HideHand() { HandOff(tutorialHand); }
 
-void Manchurian::StopAndHide(Node* n) {
-    stop(n);
-    show(n, false);
-}
-
-void Manchurian::ParkProbe() { touchProbe->setPosition(DecorPoint(150000, 575)); }
+void Manchurian::ParkProbe() { touchProbe->setPosition(DecorPoint(kProbeAwayX, 575)); }
 
 void Manchurian::PulseBall(Sprite* ball) { ball->runAction(Pulse(0.55f * scaleMin, 0.65f * scaleMin, 0.35f)); }
 
@@ -355,12 +350,12 @@ void Manchurian::PulseBall(Sprite* ball) { ball->runAction(Pulse(0.55f * scaleMi
 
 void Manchurian::Ads_LoadingCall() {
     if (stepIndex == kServe) {  // before eating
-        StopAndHide(stoveFlame);
+        HandOff(stoveFlame);
         finalBowl->setPosition(DecorPoint(568, 340));
         finalBowlFood->setPosition(DecorPoint(568, 350));
         finalBowlFront->setPosition(DecorPoint(568, 340));
         for (Sprite* s : {finalBowl, finalBowlFood, finalBowlFront}) s->setVisible(true);
-        StopAndHide(panOil);
+        HandOff(panOil);
         if (isLoadingShown == 1) {
             LoadingCoverDown(loadingBackground, loadingTitle);
             InstructionCall();
@@ -396,7 +391,7 @@ void Manchurian::ChangeToFrying() {
     run(stove, {DelayTime::create(0.5f), MoveTo::create(1.2f, DecorPoint(568, 270)), Call([this] {
                     if (isLoadingShown != 1) TouchEnable(true);
                 }),
-                CallHandMove()});
+                Call([this] { HandMoveCall(); })});
     InterfaceJNI::IntertialCall();
     ballDish->setPosition(DecorPoint(950, 355));
     ballDish->setScale(0.8f * scaleMin);
@@ -422,11 +417,11 @@ void Manchurian::InstructionCall() {
     std::vector<Action*> closing;
     switch (stepIndex) {
         case kBall1Take:
-        case kSlurryCup: closing = {TouchOn(), CallHandMove()}; break;
+        case kSlurryCup: closing = {TouchOn(), Call([this] { HandMoveCall(); })}; break;
         case kFryingPopup:  // touch stays off: the frying phase change turns it on
             closing = {Call([this] { Ads_LoadingCall(); })};
             break;
-        case kGravyKnob: closing = {DelayTime::create(0.5f), CallHandMove(), TouchOn()}; break;
+        case kGravyKnob: closing = {DelayTime::create(0.5f), Call([this] { HandMoveCall(); }), TouchOn()}; break;
         case kServe: closing = {TouchOn(), Call([this] { CaptureState(); })}; break;
         default: break;
     }

@@ -243,12 +243,11 @@ private:
     void CoverUp();
     void ChangeToFrying();  // the frying phase change under the cover
     void HideHand();
-    void StopAndHide(wok::Node* n);
+    // Where the probe waits between drags: ParkProbe sends it far off
+    // (kProbeAwayX); the oil's pour leaves it just right of the window (kProbeParkX).
+    static constexpr float kProbeAwayX = 150000, kProbeParkX = 1715;
     void ParkProbe();
     void PulseBall(wok::Sprite* ball);
-    // Call-back actions of HandMoveCall and CompleteedTask.
-    wok::CallFunc* CallHandMove() { return Call([this] { HandMoveCall(); }); }
-    wok::CallFunc* CallCompleteed() { return Call([this] { CompleteedTask(); }); }
 
     // --- opening the steps (manchurian_steps.cpp)
     // The common form: the bowl of the step that ends stopped, the next step,

@@ -58,11 +58,12 @@ const JumpRow kJumps[5] = {
 void Manchurian::FryGola() {
     fryPan->setTexture("New_Frechfries_Pan.png");
     for (Sprite* s : {fryPan, fryPanFront}) {
-        s->setPosition(DecorPoint(-500, 420));
+        s->setPosition(DecorPoint(kParkLeftX, 420));
         run(s, {MoveTo::create(1.2f, DecorPoint(570, 420))});
     }
-    oilBottle->setPosition(DecorPoint(-500, 310));
-    run(oilBottle, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(135, 260)), TouchOn(), CallHandMove()});
+    oilBottle->setPosition(DecorPoint(kParkLeftX, 310));
+    run(oilBottle, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(135, 260)), TouchOn(),
+                    Call([this] { HandMoveCall(); })});
     dropTarget->setScale(0.8f * scaleMin, 0.65f * scaleMin);
     dropTarget->setPosition(DecorPoint(568, 511));
 }
@@ -70,7 +71,7 @@ void Manchurian::FryGola() {
 void Manchurian::Final_Manusuriam() {
     run(friedBallDish,
         {MoveTo::create(0.8f, DecorPoint(260, 489)), RotateBy::create(0.1f, 60), DelayTime::create(3.05f),
-         RotateBy::create(0.1f, -60), MoveTo::create(0.8f, DecorPoint(-500, 489)), DelayTime::create(0.5f),
+         RotateBy::create(0.1f, -60), MoveTo::create(0.8f, DecorPoint(kParkLeftX, 489)), DelayTime::create(0.5f),
          Call([this] { Final_ManusuriamMoveBowl(); })});
     for (int k = 1; k <= 6; ++k) run(doughBall(k), {DelayTime::create(7), Hide::create()});
     run(friedBallDish, {DelayTime::create(7), Hide::create()});
@@ -141,7 +142,7 @@ void Manchurian::CapsicumTukdaAnimation() {
         return;
     }
     if (capsicum1->getTag() == 2)
-        for (Sprite* p : pieces) StopAndHide(p);
+        for (Sprite* p : pieces) HandOff(p);
 }
 
 // --- mixing and gravy
@@ -149,7 +150,7 @@ void Manchurian::CapsicumTukdaAnimation() {
 void Manchurian::CallManchuriamMavoAnimation() {
     stepIndex = kDoughStir;
     mixBowlFront->setTexture("Mix_Bowl_MIx1.png");
-    run(this, {DelayTime::create(7.5f), CallCompleteed()});
+    run(this, {DelayTime::create(7.5f), Call([this] { CompleteedTask(); })});
     run(mixBowlFront, {FadeIn::create(1.5f), Frames({"Mix_Bowl_MIx1.png", "Mix_Bowl_MIx2.png", "Mix_Bowl_MIx3.png",
                                                        "Mix_Bowl_MIx4.png", "Mix_Bowl_MIx5.png", "Mix_Bowl_MIx6.png"},
                                                       1.0f)});
@@ -157,21 +158,21 @@ void Manchurian::CallManchuriamMavoAnimation() {
         s->runAction(FadeOut::create(2.0f));
 }
 
-void Manchurian::StopDhar() { StopAndHide(pourStream); }
+void Manchurian::StopDhar() { HandOff(pourStream); }
 
 void Manchurian::CallWater_Floar() {
     stepIndex = kSlurryStir;
     run(slurryFlour,
         {DelayTime::create(0.5f), Frames({"Water_Flour_mix_Bowl3.png", "Water_Flour_mix_Bowl4.png"}, 0.5f)});
-    run(this, {DelayTime::create(1.5f), DelayTime::create(3.0f), CallCompleteed()});
+    run(this, {DelayTime::create(1.5f), DelayTime::create(3.0f), Call([this] { CompleteedTask(); })});
     run(slurryFlour, {DelayTime::create(0.5f), ScaleTo::create(0.01f, 0.8f)});
     slurryWater->runAction(FadeOut::create(1.5f));
 }
 
 void Manchurian::FinalMunsuriamSouce() {
     stepIndex = kGravyStir;
-    StopAndHide(panOil);
-    StopAndHide(mixBowlFront);
+    HandOff(panOil);
+    HandOff(mixBowlFront);
     mixBowlFront->setTexture("New_Manchurian_Pan_MIx1_1.png");
     mixBowlFront->setPosition(DecorPoint(566, 377));
     mixedDough->stopAllActions();
@@ -182,7 +183,7 @@ void Manchurian::FinalMunsuriamSouce() {
                                      "New_Manchurian_Pan_MIx1_3.png", "New_Manchurian_Pan_MIx1_4.png",
                                      "New_Manchurian_Pan_MIx2.png", "New_Manchurian_Pan_MIx3.png"},
                                     1.0f),
-                               DelayTime::create(0.7f), CallCompleteed()});
+                               DelayTime::create(0.7f), Call([this] { CompleteedTask(); })});
     forever(mixedDough, {RotateBy::create(2, 360)});
     for (Sprite* s : {mixVinegar, mixWater, mixCarrot, mixCabbage, mixCornFlour, mixOnion, mixRefinedFlour, mixGarlic,
                       mixHariMirch, mixGaramMasala, mixGreenOnion, mixTomatoSauce, mixSaltB, mixSoySauce,
@@ -192,8 +193,8 @@ void Manchurian::FinalMunsuriamSouce() {
 
 void Manchurian::FinalMunsuriamSouce_WithoutWater() {
     stepIndex = kGravyStir;
-    StopAndHide(panOil);
-    StopAndHide(mixBowlFront);
+    HandOff(panOil);
+    HandOff(mixBowlFront);
     mixBowlFront->setTexture("New_Manchurian_Pan_MIx1_1.png");
     mixBowlFront->setPosition(DecorPoint(566, 377));
     mixedDough->setLocalZOrder(fryPan->getLocalZOrder() + 1);
@@ -203,7 +204,7 @@ void Manchurian::FinalMunsuriamSouce_WithoutWater() {
     mixedDough->setVisible(true);
     run(mixedDough, {Frames({"New_Manchurian_Mix1.png", "New_Manchurian_Mix2.png", "New_Manchurian_Mix3.png"},
                                     1.5f),
-                               DelayTime::create(1.0f), CallCompleteed()});
+                               DelayTime::create(1.0f), Call([this] { CompleteedTask(); })});
     forever(mixedDough, {RotateBy::create(2, 360)});
     for (Sprite* s : {mixVinegar, mixWater, mixCarrot, mixCabbage, mixCornFlour, mixOnion, mixRefinedFlour, mixGarlic,
                       mixHariMirch, mixGaramMasala, mixGreenOnion, mixTomatoSauce, mixSaltB, mixSoySauce,

@@ -15,7 +15,6 @@ constexpr const char* kStir = "burger_screen3_stir.png";
 constexpr const char* kStirOver = "burger_screen3_stir1.png";
 constexpr float kFrySeconds = 15;
 constexpr float kStreamStop = 3.1f;
-constexpr float kParked = M::kParkFarX;
 
 const std::vector<std::string> kWaterStream{"water1.png", "water2.png", "water3.png"};
 const std::vector<std::string> kFryOilStream{"Noodles_Oil1 copy.png", "Noodles_Oil2 copy.png"};
@@ -196,10 +195,10 @@ bool Manchurian::PairPours(Sprite* back, Sprite* front, Vec2 t, Step next) {
 Action* Manchurian::PourOut(float hold, bool withCallbacks) {
     std::vector<Action*> items{RotateTo::create(0.1f, -30), DelayTime::create(hold), RotateTo::create(0.1f, 0),
                                MoveTo::create(0.4f, DecorPoint(930, 355)),
-                               MoveTo::create(0.4f, DecorPoint(kParked, 355))};
+                               MoveTo::create(0.4f, DecorPoint(kParkFarX, 355))};
     if (withCallbacks) {
         items.push_back(TouchOn());
-        items.push_back(CallCompleteed());
+        items.push_back(Call([this] { CompleteedTask(); }));
     }
     items.push_back(Hide::create());
     return Sequence::create(items);
@@ -264,7 +263,7 @@ void Manchurian::ScoopFlour(bool corn) {
     TouchEnable(false);
     flour->setTag(3);
     run(flour, {Show::create(), Spawn::create({ScaleTo::create(0.6f, 0.75f), MoveTo::create(0.6f, Vec2(138, 108))})});
-    run(spoonCornFlour, {Show::create(), ScaleTo::create(0.6f, 1, 0.9f), CallHandMove(), TouchOn()});
+    run(spoonCornFlour, {Show::create(), ScaleTo::create(0.6f, 1, 0.9f), Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 void Manchurian::TipFlour(bool corn) {
@@ -290,7 +289,7 @@ void Manchurian::TipFlour(bool corn) {
     // Touch stays off here: the next bowl's arrival switches it on, so no flour is
     // scooped where its bowl has not come yet.
     run(spoonCornFlour, {Show::create(), Spawn::create({ScaleTo::create(4, 0), MoveTo::create(4, Vec2(35, 10))}),
-                         CallCompleteed()});
+                         Call([this] { CompleteedTask(); })});
 }
 
 void Manchurian::DragSalt(Vec2 t, bool gravy) {
@@ -309,12 +308,12 @@ void Manchurian::DragSalt(Vec2 t, bool gravy) {
     std::vector<Action*> back{RotateTo::create(0.1f, -100), DelayTime::create(3), RotateTo::create(0.1f, 0)};
     if (gravy) {
         back.insert(back.end(),
-                    {MoveTo::create(0.4f, DecorPoint(930, 355)), MoveTo::create(0.4f, DecorPoint(kParked, 355))});
+                    {MoveTo::create(0.4f, DecorPoint(930, 355)), MoveTo::create(0.4f, DecorPoint(kParkFarX, 355))});
     } else {
         back.insert(back.end(), {MoveTo::create(0.8f, DecorPoint(930, 355)), DelayTime::create(0.2f),
-                                 MoveTo::create(0.8f, DecorPoint(kParked, 355))});
+                                 MoveTo::create(0.8f, DecorPoint(kParkFarX, 355))});
     }
-    back.insert(back.end(), {TouchOn(), CallCompleteed(), Hide::create()});
+    back.insert(back.end(), {TouchOn(), Call([this] { CompleteedTask(); }), Hide::create()});
     run(saltBowl, back);
     const Vec2 dust = gravy ? DecorPoint(603, 495) : DecorPoint(623, 495);
     run(saltBowl, {DelayTime::create(0.15f), Call([this, dust] { CallPartical(dust, "flour.plist"); })});
@@ -381,7 +380,7 @@ void Manchurian::DragOil(Vec2 t, bool gravy) {
     if (!ProbeOver(t, {0, 100}, dropTarget)) return;
     HoldTool(nullptr);
     HideHand();
-    touchProbe->setPosition(DecorPoint(1715, 523));
+    touchProbe->setPosition(DecorPoint(kProbeParkX, 523));
     stepIndex = gravy ? kGravyOilPoured : kFryOilPoured;
     TouchEnable(false);
     forever(oilStream, {Show::create(), Frames(gravy ? kGravyOilStream : kFryOilStream, 0.3f)});
@@ -391,7 +390,8 @@ void Manchurian::DragOil(Vec2 t, bool gravy) {
                  DelayTime::create(1.5f), Sound("add_water.mp3")});
     const Vec2 burst = DecorPoint(571, 359);
     run(panOil, {ScaleTo::create(5, gravy ? 1.2f : 0.85f),
-                 Call([this, burst] { CallPartical(burst, "explosion_0.plist"); }), CallCompleteed(), TouchOn()});
+                 Call([this, burst] { CallPartical(burst, "explosion_0.plist"); }),
+                 Call([this] { CompleteedTask(); }), TouchOn()});
 }
 
 void Manchurian::DragBallIntoPan(Vec2 t) {
@@ -486,9 +486,9 @@ void Manchurian::DragTongs(Vec2 t) {
     ball->setPosition(DecorPoint(row->dishPlace.x, row->dishPlace.y));
     run(foodTong1, {MoveTo::create(0.35f, DecorPoint(212, 560))});
     if (row->laid == kAllFried) {
-        run(foodTong0, {MoveTo::create(0.35f, DecorPoint(212, 560)), CallCompleteed()});
+        run(foodTong0, {MoveTo::create(0.35f, DecorPoint(212, 560)), Call([this] { CompleteedTask(); })});
     } else {
-        ArriveThen(foodTong0, {MoveTo::create(0.35f, DecorPoint(212, 560))}, {CallHandMove()});
+        ArriveThen(foodTong0, {MoveTo::create(0.35f, DecorPoint(212, 560))}, {Call([this] { HandMoveCall(); })});
     }
     if (row->ball >= 4)
         for (int k = row->ball; k >= 1; --k) doughBall(k)->setLocalZOrder(row->ball);
@@ -597,8 +597,8 @@ void Manchurian::PourWaterIntoPan() {
     auto tipped = [this](bool last) {
         std::vector<Action*> a{RotateTo::create(0.1f, -80), DelayTime::create(3), RotateTo::create(0.1f, 0),
                                MoveTo::create(0.4f, DecorPoint(930, 355)),
-                               MoveTo::create(0.4f, DecorPoint(kParked, 355))};
-        if (last) a.insert(a.end(), {TouchOn(), CallCompleteed()});
+                               MoveTo::create(0.4f, DecorPoint(kParkFarX, 355))};
+        if (last) a.insert(a.end(), {TouchOn(), Call([this] { CompleteedTask(); })});
         a.push_back(Hide::create());
         return a;
     };
@@ -619,10 +619,10 @@ void Manchurian::PourWaterIntoSlurry() {
     stepIndex = kSlurryCupPoured;
     run(pourStream, {DelayTime::create(kStreamStop), Call([this] { StopDhar(); })});
     run(waterCup, {RotateTo::create(0.1f, -80), DelayTime::create(3), RotateTo::create(0.1f, 0),
-                   MoveTo::create(0.8f, DecorPoint(-500, 520)), Hide::create()});
+                   MoveTo::create(0.8f, DecorPoint(kParkLeftX, 520)), Hide::create()});
     run(waterCupFront, {RotateTo::create(0.1f, -80), DelayTime::create(3), RotateTo::create(0.1f, 0),
-                        MoveTo::create(0.8f, DecorPoint(-500, 520)), TouchOn(), CallCompleteed(),
-                        Hide::create()});
+                        MoveTo::create(0.8f, DecorPoint(kParkLeftX, 520)), TouchOn(),
+                        Call([this] { CompleteedTask(); }), Hide::create()});
     CallSound("add_water.mp3");
     run(this, {DelayTime::create(1.5f), Sound("add_water.mp3")});
     run(waterInCup, {DelayTime::create(0.15f),
@@ -660,10 +660,10 @@ void Manchurian::DragSlurry(Vec2 t) {
     run(this, {DelayTime::create(1.5f), Sound("add_water.mp3")});
     forever(pourStream, {Show::create(), Frames(kWaterStream, 0.3f)});
     run(slurryBowl, {RotateTo::create(0.1f, 40), DelayTime::create(3), RotateTo::create(0.1f, 0),
-                     MoveTo::create(0.8f, DecorPoint(-500, 553)), Hide::create()});
+                     MoveTo::create(0.8f, DecorPoint(kParkLeftX, 553)), Hide::create()});
     run(slurryBowlFront, {RotateTo::create(0.1f, 40), DelayTime::create(3), RotateTo::create(0.1f, 0),
-                          MoveTo::create(0.8f, DecorPoint(-500, 553)), TouchOn(), CallCompleteed(),
-                          Hide::create()});
+                          MoveTo::create(0.8f, DecorPoint(kParkLeftX, 553)), TouchOn(),
+                          Call([this] { CompleteedTask(); }), Hide::create()});
     run(slurryFlour, {DelayTime::create(0.15f),
                       Spawn::create({ScaleTo::create(3, 0), MoveTo::create(3, Vec2(222, 88))}), Hide::create()});
     run(mixVinegar, {DelayTime::create(0.15f), FadeTo::create(0.4f, 160)});

@@ -13,8 +13,7 @@ using enum M::Step;
 
 constexpr float kArriveSeconds = 1.0f;  // the overview bowls' trip to the table
 constexpr float kLeaveSeconds = 1.0f;
-constexpr float kLeaveX = -300;          // window x, not scaled
-constexpr float kParked = M::kParkFarX;  // where the next bowl waits, right of the screen
+constexpr float kLeaveX = -300;  // where the overview bowls leave to: window x, not scaled
 
 // The overview: each bowl's back shows its ingredient, comes to a table place
 // and leaves again at the height of its own home.
@@ -112,7 +111,7 @@ void Manchurian::CallAllItem() {
             run(this->*(r.back), {DelayTime::create(r.leaveWait), MoveTo::create(kLeaveSeconds, Vec2(kLeaveX, y))});
         }
         TouchEnable(false);
-        run(this, {DelayTime::create(2), TouchOn(), CallCompleteed()});
+        run(this, {DelayTime::create(2), TouchOn(), Call([this] { CompleteedTask(); })});
     }
 }
 
@@ -145,8 +144,8 @@ void Manchurian::CompleteedTask() {
         case kFryOilPoured: FryOilIn(); break;
         case kFirstBatchFried:  // the dish for the fried balls; the frying's last call-back turns touch on
             stepIndex = kTongs1;
-            friedBallDish->setPosition(DecorPoint(-500, 315));
-            run(friedBallDish, {MoveTo::create(0.9f, DecorPoint(180, 315)), CallHandMove()});
+            friedBallDish->setPosition(DecorPoint(kParkLeftX, 315));
+            run(friedBallDish, {MoveTo::create(0.9f, DecorPoint(180, 315)), Call([this] { HandMoveCall(); })});
             break;
         case kAllFried: BringGravyStove(); break;
         // the gravy
@@ -182,7 +181,7 @@ void Manchurian::BringNextBowl() {
     Sprite* back = this->*(b->back);
     Sprite* front = this->*(b->front);
     Sprite* contents = this->*(b->contents);
-    if (back == schezwanSauceBowl) StopAndHide(oilStream);
+    if (back == schezwanSauceBowl) HandOff(oilStream);
     back->stopAllActions();
     front->stopAllActions();
     stepIndex = b->next;
@@ -198,20 +197,20 @@ void Manchurian::BringNextBowl() {
     contents->setVisible(true);
     back->setScale(scaleMin);
     front->setScale(scaleMin);
-    back->setPosition(DecorPoint(kParked, 355));
-    front->setPosition(DecorPoint(kParked, 355));
+    back->setPosition(DecorPoint(kParkFarX, 355));
+    front->setPosition(DecorPoint(kParkFarX, 355));
     back->setTexture(b->picture);
     run(front, {DelayTime::create(wait), Show::create(), MoveTo::create(time, DecorPoint(930, 355))});
     // Touch comes on with the slide: a bowl caught on its way and already poured keeps it off.
     ArriveThen(back, {DelayTime::create(wait), Show::create(), MoveTo::create(time, DecorPoint(930, 355)), TouchOn()},
-               {CallHandMove()});
+               {Call([this] { HandMoveCall(); })});
 }
 
 // --- the dough
 
 void Manchurian::BringMixingBowl() {
     mixBowlFront->setPosition(DecorPoint(468, 355));
-    mixBowl->setPosition(DecorPoint(-500, 355));
+    mixBowl->setPosition(DecorPoint(kParkLeftX, 355));
     run(mixBowl, {Show::create(), MoveTo::create(0.8f, DecorPoint(468, 355)), TouchOn()});
 }
 
@@ -223,14 +222,14 @@ void Manchurian::BringRefinedFlour() {  // corn flour out, refined flour in; the
     refinedFlourInBowl->setVisible(true);
     for (Sprite* s : {refinedFlourBowl, refinedFlourBowlFront}) {
         s->setScale(scaleMin);
-        s->setPosition(DecorPoint(kParked, 355));
+        s->setPosition(DecorPoint(kParkFarX, 355));
     }
     refinedFlourBowl->setTexture("Manchurian_Flour_Bowl1.png");
     for (Sprite* s : {cornFlourBowl, cornFlourBowlFront})
-        run(s, {DelayTime::create(0.45f), Show::create(), MoveTo::create(0.7f, DecorPoint(kParked, 355))});
+        run(s, {DelayTime::create(0.45f), Show::create(), MoveTo::create(0.7f, DecorPoint(kParkFarX, 355))});
     run(refinedFlourBowlFront, {DelayTime::create(1), Show::create(), MoveTo::create(0.7f, DecorPoint(930, 355))});
     run(refinedFlourBowl, {DelayTime::create(1), Show::create(), MoveTo::create(0.7f, DecorPoint(930, 355)),
-                           CallHandMove(), DelayTime::create(0.5f), TouchOn()});
+                           Call([this] { HandMoveCall(); }), DelayTime::create(0.5f), TouchOn()});
     run(spoon, {DelayTime::create(0.45f), Show::create(), MoveTo::create(0.7f, DecorPoint(903, 175))});
 }
 
@@ -239,12 +238,12 @@ void Manchurian::BringDoughSalt() {  // the refined flour and the spoon out, the
     refinedFlourBowlFront->stopAllActions();
     stepIndex = kDoughSaltBowl;
     TouchEnable(false);
-    run(refinedFlourBowl, {MoveTo::create(0.7f, DecorPoint(kParked, 355))});
-    run(refinedFlourBowlFront, {MoveTo::create(0.7f, DecorPoint(kParked, 355))});
+    run(refinedFlourBowl, {MoveTo::create(0.7f, DecorPoint(kParkFarX, 355))});
+    run(refinedFlourBowlFront, {MoveTo::create(0.7f, DecorPoint(kParkFarX, 355))});
     saltBowl->setPosition(DecorPoint(1450, 355));  // nearer than the other bowls wait
     run(saltBowl, {DelayTime::create(0.45f), Show::create(), MoveTo::create(0.7f, DecorPoint(930, 355)), TouchOn(),
-                   CallHandMove()});
-    run(spoon, {MoveTo::create(0.7f, DecorPoint(kParked, 205))});
+                   Call([this] { HandMoveCall(); })});
+    run(spoon, {MoveTo::create(0.7f, DecorPoint(kParkFarX, 205))});
 }
 
 void Manchurian::BringStirringSpoon() {
@@ -252,13 +251,13 @@ void Manchurian::BringStirringSpoon() {
     TouchEnable(false);
     run(spoon, {ScaleTo::create(0.01f, 1.5f * scaleMin), PictureChange("burger_screen3_stir.png"),
                 RotateBy::create(0.01f, -40), Show::create(), MoveTo::create(0.65f, DecorPoint(903, 305)),
-                DelayTime::create(0.3f), TouchOn(), CallHandMove()});
+                DelayTime::create(0.3f), TouchOn(), Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::SetUpBallMaking() {  // the dough is mixed: the ball-making table comes
     const float m = scaleMin;
     TouchEnable(false);
-    panTarget->setPosition(DecorPoint(-500, 355));
+    panTarget->setPosition(DecorPoint(kParkLeftX, 355));
     mixBowlFront->stopAllActions();
     stepIndex = kBall1Take;
     InstructionCall();
@@ -266,7 +265,7 @@ void Manchurian::SetUpBallMaking() {  // the dough is mixed: the ball-making tab
     mixBowlFront->setOpacity(255);
     mixBowlFront->setTexture("Mix_Bowl_MIx6.png");
     HoldTool(nullptr);  // the stirring spoon leaves the finger
-    run(spoon, {MoveTo::create(0.7f, DecorPoint(kParked, 355))});
+    run(spoon, {MoveTo::create(0.7f, DecorPoint(kParkFarX, 355))});
     run(mixBowlFront, {Spawn::create({MoveTo::create(0.7f, DecorPoint(218, 355)), ScaleTo::create(0.7f, 0.8f * m)})});
     run(mixBowl, {Spawn::create(
                      {Show::create(), MoveTo::create(0.7f, DecorPoint(218, 355)), ScaleTo::create(0.7f, 0.8f * m)})});
@@ -283,9 +282,9 @@ void Manchurian::FryOilIn() {  // the first oil is in the pan; the second ball p
     dropTargetSmall->setPosition(DecorPoint(573, 420));
     dropTargetSmall->setScale(1.5f * m);
     stepIndex = kPanBall2;
-    StopAndHide(oilStream);
+    HandOff(oilStream);
     TouchEnable(false);
-    run(oilBottle, {MoveTo::create(1.2f, DecorPoint(kParked, 523)), TouchOn(), CallHandMove()});
+    run(oilBottle, {MoveTo::create(1.2f, DecorPoint(kParkFarX, 523)), TouchOn(), Call([this] { HandMoveCall(); })});
     SmokeInPan(0.85f, 0.8f, 0.8f, 0.85f);
     RandomSound();
     PulseBall(doughBall2);
@@ -306,8 +305,8 @@ void Manchurian::BringGravyStove() {  // all six fried: the frying things leave,
     const struct { Sprite* s; float y; } away[] = {
         {friedBallDish, 315}, {doughBall1, 300}, {doughBall2, 290}, {doughBall3, 375}, {doughBall4, 340},
         {doughBall5, 345},    {doughBall6, 345}, {foodTong1, 315},  {foodTong0, 315}};
-    for (const auto& a : away) run(a.s, {MoveTo::create(0.9f, DecorPoint(-500, a.y))});
-    run(ballDish, {MoveTo::create(0.9f, DecorPoint(kParked, 355))});
+    for (const auto& a : away) run(a.s, {MoveTo::create(0.9f, DecorPoint(kParkLeftX, a.y))});
+    run(ballDish, {MoveTo::create(0.9f, DecorPoint(kParkFarX, 355))});
     dropTarget->setPosition(DecorPoint(556, 501));
     mixBowlFront->setTexture("DummyMix_Bowl.png");
     mixBowlFront->stopAllActions();
@@ -316,12 +315,12 @@ void Manchurian::BringGravyStove() {  // all six fried: the frying things leave,
     dropTarget->setScale(0.8f * scaleMin, 0.65f * scaleMin);
     run(stoveKnob, {DelayTime::create(1.55f), PictureChange("Spring_Stove_BT1.png")});
     run(stoveKnobOn, {DelayTime::create(1.55f), Show::create()});
-    run(fryPan, {DelayTime::create(0.65f), MoveTo::create(0.9f, DecorPoint(-500, 270))});
-    run(fryPanFront, {DelayTime::create(0.65f), MoveTo::create(0.9f, DecorPoint(-500, 270))});
+    run(fryPan, {DelayTime::create(0.65f), MoveTo::create(0.9f, DecorPoint(kParkLeftX, 270))});
+    run(fryPanFront, {DelayTime::create(0.65f), MoveTo::create(0.9f, DecorPoint(kParkLeftX, 270))});
     stoveFlame->stopAllActions();
     run(stoveFlame, {DelayTime::create(1.55f), Hide::create()});
     stove->setPosition(DecorPoint(568, 270));
-    run(stove, {DelayTime::create(0.65f), MoveTo::create(0.9f, DecorPoint(-500, 270)),
+    run(stove, {DelayTime::create(0.65f), MoveTo::create(0.9f, DecorPoint(kParkLeftX, 270)),
                 PictureChange("Spring_Stove.png"), MoveTo::create(0.9f, DecorPoint(568, 355))});
 }
 
@@ -329,12 +328,12 @@ void Manchurian::BringGravyStove() {  // all six fried: the frying things leave,
 
 // The stove is lit: the gravy pan, placed like the gravy it holds, and the oil beside it.
 void Manchurian::BringGravyPan() {
-    fryPan->setPosition(DecorPoint(-500, 359));
+    fryPan->setPosition(DecorPoint(kParkLeftX, 359));
     run(fryPan, {MoveTo::create(1.2f, DecorPoint(486, 359))});
     oilBottle->setRotation(0);
-    oilBottle->setPosition(PlainPoint(-500, 310));
+    oilBottle->setPosition(PlainPoint(kParkLeftX, 310));
     run(oilBottle, {DelayTime::create(0.8f), MoveTo::create(1, PlainPoint(135, 260)), TouchOn(),
-                    CallHandMove()});
+                    Call([this] { HandMoveCall(); })});
     dropTarget->setScale(0.8f * scaleMin, 0.65f * scaleMin);
     dropTarget->setPosition(DecorPoint(568, 511));
     fryPan->setTexture("ManchurianPan.png");
@@ -346,30 +345,30 @@ void Manchurian::BringGravyPan() {
 void Manchurian::GravyOilIn() {
     dropTargetSmall->setPosition(DecorPoint(568, 377));
     stepIndex = kGravyOilGone;
-    StopAndHide(oilStream);
+    HandOff(oilStream);
     TouchEnable(false);
-    run(oilBottle, {MoveTo::create(1.2f, PlainPoint(kParked, 523)), TouchOn(), CallCompleteed()});
+    run(oilBottle, {MoveTo::create(1.2f, PlainPoint(kParkFarX, 523)), TouchOn(), Call([this] { CompleteedTask(); })});
     SmokeInPan(1.2f, 1.1f, 1.2f, 1.1f);
     RandomSound();
 }
 
 void Manchurian::BringGarlic() {  // touch stays on
     stepIndex = kGarlicBowl;
-    garlicBowl->setPosition(DecorPoint(kParked, 360));
-    garlicBowlFront->setPosition(DecorPoint(kParked, 360));
+    garlicBowl->setPosition(DecorPoint(kParkFarX, 360));
+    garlicBowlFront->setPosition(DecorPoint(kParkFarX, 360));
     garlicInBowl->setVisible(true);
     garlicBowl->setTexture("Manchurian_Bowl.png");
     run(garlicBowl, {MoveTo::create(0.9f, DecorPoint(920, 360))});
-    ArriveThen(garlicBowlFront, {MoveTo::create(0.9f, DecorPoint(920, 360))}, {CallHandMove()});
+    ArriveThen(garlicBowlFront, {MoveTo::create(0.9f, DecorPoint(920, 360))}, {Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::BringGravySalt() {
     saltBowl->stopAllActions();
     stepIndex = kGravySaltBowl;
     TouchEnable(false);
-    saltBowl->setPosition(DecorPoint(kParked, 355));
+    saltBowl->setPosition(DecorPoint(kParkFarX, 355));
     run(saltBowl, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, DecorPoint(930, 355)), TouchOn(),
-                   CallHandMove()});
+                   Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::BringStirringTool() {
@@ -381,10 +380,11 @@ void Manchurian::BringStirringTool() {
     mixBowlFront->setTag(1);
     spoon->setTag(1);
     dropTargetSmall->setPosition(DecorPoint(556, 377));
-    spoon->setPosition(DecorPoint(-500, 340));
+    spoon->setPosition(DecorPoint(kParkLeftX, 340));
     TouchEnable(false);
     spoon->setScale(0.85f * scaleMin);
-    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(185, 340)), TouchOn(), CallHandMove()});
+    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(185, 340)), TouchOn(),
+                Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::BringWaterCup() {  // the first stirring is done: the water cup comes, the tool goes
@@ -396,11 +396,11 @@ void Manchurian::BringWaterCup() {  // the first stirring is done: the water cup
     FillWaterCup();
     run(waterCup, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, DecorPoint(930, 355))});
     run(waterCupFront, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, DecorPoint(930, 355)), TouchOn(),
-                        CallHandMove()});
+                        Call([this] { HandMoveCall(); })});
     mixedDough->stopAllActions();
     HoldTool(nullptr);  // the stirring tool leaves the finger
     spoon->stopAllActions();
-    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(kParked, 480)),
+    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(kParkFarX, 480)),
                 PictureChange("burger_screen3_stir.png"), ScaleTo::create(0.01f, 1.5f * scaleMin)});
 }
 
@@ -408,8 +408,8 @@ void Manchurian::FillWaterCup() {  // full again, right of the screen
     waterInCup->setScale(1);
     waterInCup->setVisible(true);
     waterInCup->setPosition(70, 109);
-    waterCup->setPosition(DecorPoint(kParked, 355));
-    waterCupFront->setPosition(DecorPoint(kParked, 355));
+    waterCup->setPosition(DecorPoint(kParkFarX, 355));
+    waterCupFront->setPosition(DecorPoint(kParkFarX, 355));
 }
 
 void Manchurian::BringSlurryBowl() {  // water in the pan: the corn-flour pop-up, the slurry bowl and the cup
@@ -421,7 +421,7 @@ void Manchurian::BringSlurryBowl() {  // water in the pan: the corn-flour pop-up
     dropTarget->setScale(0.5f * scaleMin, 0.4f * scaleMin);
     dropTarget->setPosition(DecorPoint(185, 360));
     for (Sprite* s : {slurryBowl, slurryBowlFront}) {
-        s->setPosition(DecorPoint(-500, 300));
+        s->setPosition(DecorPoint(kParkLeftX, 300));
         run(s, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, DecorPoint(180, 300))});
     }
     FillWaterCup();
@@ -438,11 +438,12 @@ void Manchurian::BringSlurrySpoon() {  // water in the slurry bowl: the spoon
     slurryFlour->setTag(1);
     spoon->setTag(1);
     TouchEnable(false);
-    spoon->setPosition(DecorPoint(-500, 480));
+    spoon->setPosition(DecorPoint(kParkLeftX, 480));
     spoon->setTexture("burger_screen3_stir.png");
     spoon->setScale(0.9f * scaleMin);
     spoon->setRotation(-20);
-    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(200, 480)), TouchOn(), CallHandMove()});
+    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(200, 480)), TouchOn(),
+                Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::SendSlurrySpoonAway() {  // the slurry is stirred
@@ -452,7 +453,8 @@ void Manchurian::SendSlurrySpoonAway() {  // the slurry is stirred
     dropTargetSmall->setPosition(DecorPoint(593, 360));
     TouchEnable(false);
     HoldTool(nullptr);  // the slurry spoon leaves the finger
-    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(-500, 480)), TouchOn(), CallHandMove()});
+    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(kParkLeftX, 480)), TouchOn(),
+                Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::BringStirringSpoonAgain() {  // the slurry is in
@@ -463,16 +465,17 @@ void Manchurian::BringStirringSpoonAgain() {  // the slurry is in
     mixBowlFront->setTag(1);
     spoon->setTag(1);
     dropTargetSmall->setPosition(DecorPoint(556, 377));
-    spoon->setPosition(DecorPoint(-500, 340));
+    spoon->setPosition(DecorPoint(kParkLeftX, 340));
     TouchEnable(false);
     spoon->setScale(1.5f * scaleMin);
     spoon->setTexture("burger_screen3_stir.png");
-    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(185, 340)), TouchOn(), CallHandMove()});
+    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(185, 340)), TouchOn(),
+                Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::BringFriedBalls() {  // the gravy is ready: the spoon goes, the dish of fried balls comes
     stepIndex = kFriedBallDish;
-    StopAndHide(panOil);
+    HandOff(panOil);
     mixedDough->stopAllActions();
     mixBowlFront->stopAllActions();
     mixBowlFront->setScale(1.1f * scaleMin);
@@ -480,9 +483,9 @@ void Manchurian::BringFriedBalls() {  // the gravy is ready: the spoon goes, the
     mixBowlFront->setVisible(false);
     HoldTool(nullptr);  // the stirring spoon leaves the finger
     spoon->stopAllActions();
-    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(-500, 480))});
+    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(kParkLeftX, 480))});
     run(friedBallDish, {Show::create(), MoveTo::create(0.9f, DecorPoint(180, 315)), TouchOn(),
-                        CallHandMove()});
+                        Call([this] { HandMoveCall(); })});
     for (int k = 1; k <= 5; ++k) friedBall(k)->setVisible(true);
     mixBowlFront->setLocalZOrder(20000);
     spoon->setLocalZOrder(20001);
@@ -517,7 +520,7 @@ void Manchurian::HandMoveCall() {
         case kBallsMade: CompleteedTask(); break;
         case kTongs1:
             for (Sprite* t : {foodTong1, foodTong0}) {
-                t->setPosition(DecorPoint(-500, 505));
+                t->setPosition(DecorPoint(kParkLeftX, 505));
                 run(t, {MoveTo::create(0.9f, DecorPoint(212, 505))});
             }
             break;

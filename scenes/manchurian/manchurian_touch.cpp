@@ -193,7 +193,7 @@ void Manchurian::TipFriedBalls() {
     stepIndex = kServe;
     // The dish may still be sliding in: its arrival call-backs would point the hand too early.
     friedBallDish->stopAllActions();
-    StopAndHide(panOil);
+    HandOff(panOil);
     HideHand();
     CallSound(kToolPickUp);
     Final_Manusuriam();
@@ -254,7 +254,7 @@ void Manchurian::Serve() {
                      Hide::create()});
     run(finalBowlFood, {DelayTime::create(2.1f), Show::create(), DelayTime::create(2.0f),
                         Call([this] { Ads_LoadingCall(); })});
-    run(stove, {DelayTime::create(0.65f), MoveTo::create(1.1f, DecorPoint(-500, 270))});
+    run(stove, {DelayTime::create(0.65f), MoveTo::create(1.1f, DecorPoint(kParkLeftX, 270))});
 }
 
 void Manchurian::BiteFinalBowl() {

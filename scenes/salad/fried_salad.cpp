@@ -75,7 +75,7 @@ const Row<F> kHandAndBoxes[] = {
 
 // The dish (the covers and the eating set are built in common).
 const Row<F> kDish[] = {
-    {&F::showmainDish, "Showmain_Dish.png", nullptr, 0, At::Cutting, -500, 325, Sc::Min, 1, kSame, kShown},
+    {&F::showmainDish, "Showmain_Dish.png", nullptr, 0, At::Cutting, F::kParkLeftX, 325, Sc::Min, 1, kSame, kShown},
     {&F::finalSaladDish, "Final_Salad_Dish.png", &F::showmainDish, 0, At::Local, 240, 135, Sc::Abs, 0, kSame, kClear},
     {&F::finalSaladDish_2, "Final_Salad_Dish.png", nullptr, 0, At::Cutting, 568, 320, Sc::Min, 0.9f, kSame, kHidden},
 };

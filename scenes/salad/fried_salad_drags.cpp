@@ -236,7 +236,7 @@ void FriedSalad::dragBowlTip(Vec2 p) {
         if (t.piece && choppedCilantroSoup_3) choppedCilantroSoup_3->setTexture(t.piece);
         tipBowlIntoPan(this->*t.bowl, this->*t.front, this->*t.content, choppedCilantroSoup_3, this->*t.layer, At::Cutting,
                        522, [this] { CompleteedTask(); });
-        if (dummy1_1_2) dummy1_1_2->setPosition(CutPoint(kOffscreenShift + 1715.f, 523));
+        if (dummy1_1_2) dummy1_1_2->setPosition(CutPoint(kProbeParkFarX, 523));
         return;
     }
 }

@@ -16,6 +16,8 @@ constexpr float kSwapOut = 1, kSwapInWait = 1, kSwapIn = 1;          // the spoo
 constexpr float kSpoonBackWait = 1.3f, kSpoonBack = 1;
 constexpr float kBowlSlide = 0.75f;                                   // phase-two bowls
 constexpr float kSpoonOffY = 202;
+// Where the chilli oil bowl waits for its entry, further right than kOffstageX (1850).
+constexpr float kChilliOilWaitX = recipe::RecipeScene::kOffscreenShift + 1600;
 
 }  // namespace
 
@@ -266,18 +268,18 @@ void FriedSalad::restartOffstage(Node* bowl, Node* front) {
 
 void FriedSalad::CallAllItem() {
     const std::vector<IntroItem> items = {
-        {{cabbageCuttingBowl, cabbageCuttingBowlFront}, 0.7f, CutPoint(308, 520), CutPoint(-500, 520), 0.3f},
-        {{carrotBowl, carrotBowlFront}, 0.7f, CutPoint(568, 520), CutPoint(-500, 520), 0.3f},
-        {{saladOnionBowl, saladOnionBowlFront}, 1.2f, CutPoint(828, 520), CutPoint(-500, 520), 0.9f},
-        {{oil}, 1.9f, CutPoint(1030, 485), CutPoint(-500, 485), 1.2f},
-        {{redCabbegeBowl, redCabbegeBowlFront}, 0.7f, CutPoint(308, 360), CutPoint(-500, 260), 0.3f},
-        {{mandarinOrangeBowl, mandarinOrangeBowlFront}, 1.2f, CutPoint(568, 360), CutPoint(-500, 260), 0.7f},
-        {{choppedCilantroBowl, choppedCilantroBowlFront}, 1.9f, CutPoint(828, 360), CutPoint(-500, 260), 1.1f},
+        {{cabbageCuttingBowl, cabbageCuttingBowlFront}, 0.7f, CutPoint(308, 520), CutPoint(kParkLeftX, 520), 0.3f},
+        {{carrotBowl, carrotBowlFront}, 0.7f, CutPoint(568, 520), CutPoint(kParkLeftX, 520), 0.3f},
+        {{saladOnionBowl, saladOnionBowlFront}, 1.2f, CutPoint(828, 520), CutPoint(kParkLeftX, 520), 0.9f},
+        {{oil}, 1.9f, CutPoint(1030, 485), CutPoint(kParkLeftX, 485), 1.2f},
+        {{redCabbegeBowl, redCabbegeBowlFront}, 0.7f, CutPoint(308, 360), CutPoint(kParkLeftX, 260), 0.3f},
+        {{mandarinOrangeBowl, mandarinOrangeBowlFront}, 1.2f, CutPoint(568, 360), CutPoint(kParkLeftX, 260), 0.7f},
+        {{choppedCilantroBowl, choppedCilantroBowlFront}, 1.9f, CutPoint(828, 360), CutPoint(kParkLeftX, 260), 1.1f},
     };
     const std::vector<IntroItem> slow = {  // the bottom shelf leaves more slowly
-        {{riceVinegarBowl, riceVinegarBowlFront}, 1.2f, CutPoint(308, 200), CutPoint(-500, 200), 1.2f},
-        {{chuiliOilBowl, chuiliOilBowlFront}, 1.2f, CutPoint(568, 200), CutPoint(-500, 200), 1.2f},
-        {{sesameOilBowl, sesameOilBowlFront}, 1.2f, CutPoint(828, 200), CutPoint(-500, 200), 1.2f},
+        {{riceVinegarBowl, riceVinegarBowlFront}, 1.2f, CutPoint(308, 200), CutPoint(kParkLeftX, 200), 1.2f},
+        {{chuiliOilBowl, chuiliOilBowlFront}, 1.2f, CutPoint(568, 200), CutPoint(kParkLeftX, 200), 1.2f},
+        {{sesameOilBowl, sesameOilBowlFront}, 1.2f, CutPoint(828, 200), CutPoint(kParkLeftX, 200), 1.2f},
     };
     if (introduce({{items, 1.5f}, {slow, 2.5f}})) return;
     // the recipe starts: the pan and the chilli oil
@@ -290,8 +292,8 @@ void FriedSalad::CallAllItem() {
         chuiliOilBowl->setScale(scaleMin);
         chuiliOilBowl->setTexture("ketchup1.png");
     }
-    place(chuiliOilBowl, CutPoint(kOffscreenShift + 1600.f, 320));
-    place(chuiliOilBowlFront, CutPoint(kOffscreenShift + 1600.f, 320));
+    place(chuiliOilBowl, CutPoint(kChilliOilWaitX, 320));
+    place(chuiliOilBowlFront, CutPoint(kChilliOilWaitX, 320));
     ArriveThen(chuiliOilBowl, {DelayTime::create(1), MoveTo::create(1, CutPoint(950, 320))},
                {hintOnArrival()});
 }
