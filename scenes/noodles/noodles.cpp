@@ -154,7 +154,7 @@ void Noodles::CallAllItem() {
         run(half, {DelayTime::create(0.6f), MoveTo::create(kSlide, DecorPoint(940, 390))});
     }
     spoon->setPosition(DecorPoint(kParkFarX, 255));
-    run(spoon, Slide(DecorPoint(903, 255), 1, {HintCall(), TouchOn()}));
+    run(spoon, Slide(DecorPoint(903, 255), 1, {Call([this] { HandMoveCall(); }), TouchOn()}));
 }
 
 // --- the shapes the steps repeat
@@ -168,11 +168,6 @@ std::vector<Action*> Noodles::Slide(Vec2 to, float delay, std::initializer_list<
     return seq;
 }
 
-Action* Noodles::HintCall() { return Call([this] { HandMoveCall(); }); }
-Action* Noodles::NextCall() { return Call([this] { CompleteedTask(); }); }
-Action* Noodles::BurstCall(Vec2 design) {
-    return Call([this, design] { CallPartical(DecorPoint(design.x, design.y), kBurst); });
-}
 Vec2 Noodles::Stand() const { return DecorPoint(930, 355); }
 Vec2 Noodles::StandParked() const { return DecorPoint(kParkFarX, 355); }
 
@@ -205,10 +200,10 @@ void Noodles::SwapFlourForSalt() {
     recipe::steps::stop({flourBowlBack, flourBowlFront});
     TouchEnable(false);
     run(flourBowlFront, Slide(StandParked(), 0.3f));
-    run(flourBowlBack, Slide(StandParked(), 0.3f, {TouchOn(), HintCall()}));
+    run(flourBowlBack, Slide(StandParked(), 0.3f, {TouchOn(), Call([this] { HandMoveCall(); })}));
     run(spoon, {MoveTo::create(kSlide, DecorPoint(903, 175)), MoveTo::create(kSlide, DecorPoint(kParkFarX, 175))});
     saltBowl->setPosition(StandParked());
-    run(saltBowl, Slide(Stand(), 0.3f, {TouchOn(), HintCall()}));
+    run(saltBowl, Slide(Stand(), 0.3f, {TouchOn(), Call([this] { HandMoveCall(); })}));
 }
 
 void Noodles::BringEggBox() {
@@ -216,7 +211,7 @@ void Noodles::BringEggBox() {
     eggBox->stopAllActions();
     TouchEnable(false);
     eggBox->setPosition(StandParked());
-    run(eggBox, Slide(Stand(), 0, {TouchOn(), HintCall()}));
+    run(eggBox, Slide(Stand(), 0, {TouchOn(), Call([this] { HandMoveCall(); })}));
 }
 
 // The egg is in: the box leaves and the water cup comes, in the same step.
@@ -255,7 +250,8 @@ void Noodles::BringMachine() {
     run(mixingBowl, {MoveTo::create(0.5f, aside), ScaleTo::create(0.5f, 0.85f * scaleMin)});
     const Vec2 machineAt = DecorPoint(860, 280);
     run(machineBack, {DelayTime::create(0.3f), MoveTo::create(1, machineAt)});
-    run(machineFront, {DelayTime::create(0.3f), MoveTo::create(1, machineAt), HintCall(), TouchOn()});
+    run(machineFront,
+        {DelayTime::create(0.3f), MoveTo::create(1, machineAt), Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 // The dough is in the machine: it lifts, the dish slides under it, the noodles come out.
@@ -273,7 +269,7 @@ void Noodles::LiftMachine() {
                                  "Noodles_Machine_Noodles5.png", "Noodles_Machine_Noodles6.png",
                                  "Noodles_Machine_Noodles7.png", "Noodles_Machine_Noodles8.png"},
                                 0.1f),
-                         NextCall()});
+                         Call([this] { CompleteedTask(); })});
     run(dishNoodles, {DelayTime::create(2), Show::create(), ScaleTo::create(3, 1)});
 }
 
@@ -282,7 +278,7 @@ void Noodles::KeepNoodlesComing() {
     stepIndex = kNoodlesDone;
     machineNoodles->runAction(
         RepeatForever::create(Frames({"Noodles_Machine_Noodles7.png", "Noodles_Machine_Noodles8.png"}, 0.3f)));
-    run(machineNoodles, {DelayTime::create(4.5f), NextCall()});
+    run(machineNoodles, {DelayTime::create(4.5f), Call([this] { CompleteedTask(); })});
 }
 
 // Machine and dish leave, the hum stops, the stove comes.
@@ -297,7 +293,7 @@ void Noodles::SwapMachineForStove() {
     run(machineFront, {MoveTo::create(0.9f, DecorPoint(kParkFarX, 460))});
     run(noodleDish, {MoveTo::create(1.1f, DecorPoint(kParkFarX, 274)), TouchOn()});
     stove->setPosition(DecorPoint(kOffLeft, 280));
-    run(stove, {MoveTo::create(1.1f, DecorPoint(370, 280)), HintCall()});
+    run(stove, {MoveTo::create(1.1f, DecorPoint(370, 280)), Call([this] { HandMoveCall(); })});
 }
 
 // --- boiling and draining
@@ -317,7 +313,7 @@ void Noodles::BringDish() {
     noodleDish->setPosition(DecorPoint(kParkFarX, 230));
     dishNoodles->setVisible(true);
     dishNoodles->setScale(1);
-    run(noodleDish, Slide(DecorPoint(885, 230), 0, {HintCall()}));
+    run(noodleDish, Slide(DecorPoint(885, 230), 0, {Call([this] { HandMoveCall(); })}));
 }
 
 // Noodles in the pot: steam and the clock.
@@ -343,7 +339,7 @@ void Noodles::SendPotAway() {
     stepIndex = kPotAway;
     for (Sprite* half : {panBack, panFront}) half->setPosition(DecorPoint(545, 565));
     run(panBack, {MoveTo::create(1.5f, DecorPoint(kPansOffLeft, 565))});
-    run(panFront, {MoveTo::create(1.5f, DecorPoint(kPansOffLeft, 565)), NextCall()});
+    run(panFront, {MoveTo::create(1.5f, DecorPoint(kPansOffLeft, 565)), Call([this] { CompleteedTask(); })});
 }
 
 // --- the tutorial hand, by the value it finds
@@ -446,13 +442,15 @@ void Noodles::TimerCall(float) {
     timerSprite->setVisible(false);
     timerLabel->setVisible(false);
     unschedule(kClockKey);
-    run(stove, {BurstCall({355, 160}), MoveTo::create(1, DecorPoint(kOffLeft, 200))});
+    run(stove,
+        {Call([this] { CallPartical(DecorPoint(355, 160), kBurst); }), MoveTo::create(1, DecorPoint(kOffLeft, 200))});
     for (Sprite* half : {panBack, panFront})
         run(half, {DelayTime::create(0.7f), MoveTo::create(0.7f, DecorPoint(326, 303))});
     for (Sprite* half : {boilPanBack, boilPanFront})
         run(half, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 230))});
     run(sifterBack, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320))});
-    run(sifterFront, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320)), HintCall()});
+    run(sifterFront,
+        {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320)), Call([this] { HandMoveCall(); })});
     hitAreaTop->setPosition(DecorPoint(770, 430));
 }
 

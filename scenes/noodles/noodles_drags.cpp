@@ -111,7 +111,7 @@ void Noodles::TakeSpoonful() {
     const float left = scoop == 1 ? 0.9f : 0.75f;
     const Vec2 to = scoop == 1 ? Vec2(138, 118) : Vec2(138, 108);
     run(flourBowlFlour, {Show::create(), Spawn::create({ScaleTo::create(0.6f, left), MoveTo::create(0.6f, to)})});
-    run(spoonFlour, {Show::create(), ScaleTo::create(0.6f, 1, 0.9f), HintCall(), TouchOn()});
+    run(spoonFlour, {Show::create(), ScaleTo::create(0.6f, 1, 0.9f), Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 // The spoonful reaches the dough bowl.
@@ -127,10 +127,11 @@ void Noodles::PourSpoonful() {
     run(bowlFlour, {Show::create(), ScaleTo::create(2.7f, spoonfuls == 1 ? 0.4f : 0.8f)});
     Action* pourOut = Spawn::create({ScaleTo::create(2.7f, 0), MoveTo::create(2.5f, Vec2(35, 10))});
     if (spoonfuls == 1)
-        run(spoonFlour, {Show::create(), pourOut, HintCall(), TouchOn()});
+        run(spoonFlour, {Show::create(), pourOut, Call([this] { HandMoveCall(); }), TouchOn()});
     else
-        run(spoonFlour, {Show::create(), pourOut, NextCall(), TouchOn(), Call([this] { RandomSound(); }),
-                         BurstCall({470, 329})});
+        run(spoonFlour,
+            {Show::create(), pourOut, Call([this] { CompleteedTask(); }), TouchOn(), Call([this] { RandomSound(); }),
+             Call([this] { CallPartical(DecorPoint(470, 329), kBurst); })});
 }
 
 // The salt bowl tips over the dough bowl.
@@ -142,12 +143,12 @@ void Noodles::ShakeSaltIn() {
     stepIndex = kSalted;
     saltBowl->setPosition(DecorPoint(655, 515));
     run(saltBowl, {RotateTo::create(0.1f, -100), DelayTime::create(2.5f), RotateTo::create(0.1f, 0),
-                   MoveTo::create(0.8f, Stand()), MoveTo::create(0.8f, StandParked()), TouchOn(), NextCall(),
-                   Hide::create()});
+                   MoveTo::create(0.8f, Stand()), MoveTo::create(0.8f, StandParked()), TouchOn(),
+                   Call([this] { CompleteedTask(); }), Hide::create()});
     run(saltBowl, {DelayTime::create(0.15f), Call([this] { CallPartical(DecorPoint(589, 493), "flour.plist"); })});
     run(saltBowl, {DelayTime::create(0.15f), Sound("add_powder.mp3"), DelayTime::create(0.5f), Sound("add_powder.mp3")});
     run(bowlSalt, {DelayTime::create(0.15f), Show::create(), ScaleTo::create(2.5f, 0.85f),
-                   Call([this] { RandomSound(); }), BurstCall({470, 329})});
+                   Call([this] { RandomSound(); }), Call([this] { CallPartical(DecorPoint(470, 329), kBurst); })});
 }
 
 void Noodles::PourWater(const Pour& pour) {
@@ -172,12 +173,13 @@ void Noodles::PourWater(const Pour& pour) {
         return seq;
     };
     run(waterCupBack, tipAndReturn({Hide::create()}));
-    run(waterCupFront, tipAndReturn({TouchOn(), NextCall(), Hide::create()}));
+    run(waterCupFront, tipAndReturn({TouchOn(), Call([this] { CompleteedTask(); }), Hide::create()}));
     run(waterCupWater, {DelayTime::create(0.15f),
                         Spawn::create({ScaleTo::create(pour.drain, 0.8f, 0), MoveTo::create(pour.drain, Vec2(70, 29))}),
                         Hide::create()});
     run(this->*pour.fills, {DelayTime::create(0.15f), Show::create(), ScaleTo::create(pour.fillTime, pour.fillScale),
-                            Call([this] { RandomSound(); }), BurstCall(pour.burstAt)});
+                            Call([this] { RandomSound(); }),
+                            Call([this, at = pour.burstAt] { CallPartical(DecorPoint(at.x, at.y), kBurst); })});
 }
 
 // The dough drops into the machine.
@@ -191,7 +193,7 @@ void Noodles::DropDoughInMachine() {
     doughMix->setPosition(DecorPoint(850, 515));
     run(doughMix, {Spawn::create({MoveTo::create(1.5f, DecorPoint(850, 240)),
                                   ScaleTo::create(1.5f, 0.3f * scaleMin, 0.7f * scaleMin)}),
-                   Hide::create(), NextCall()});
+                   Hide::create(), Call([this] { CompleteedTask(); })});
 }
 
 // The dish tips the noodles into the pot.
@@ -201,9 +203,10 @@ void Noodles::TipDish() {
     stepIndex = kNoodlesInPot;
     noodleDish->setPosition(DecorPoint(619, 527));
     noodleDish->setRotation(-30);
-    run(dishNoodles, {MoveTo::create(0.35f, Vec2(-33, 61)), MoveTo::create(0.35f, Vec2(-130, 81)),
-                      RotateBy::create(0.25f, 30), Hide::create(), Sound(kDropSound), NextCall(),
-                      BurstCall({380, 380})});
+    run(dishNoodles,
+        {MoveTo::create(0.35f, Vec2(-33, 61)), MoveTo::create(0.35f, Vec2(-130, 81)), RotateBy::create(0.25f, 30),
+         Hide::create(), Sound(kDropSound), Call([this] { CompleteedTask(); }),
+         Call([this] { CallPartical(DecorPoint(380, 380), kBurst); })});
     run(panNoodlesA, {DelayTime::create(0.95f), ScaleTo::create(0.001f, 1), Show::create()});
     run(noodleDish,
         {DelayTime::create(0.95f), RotateBy::create(0.01f, 30), MoveTo::create(1.1f, DecorPoint(kParkFarX, 497))});
@@ -229,12 +232,13 @@ void Noodles::TipPot() {
         pourStream->runAction(RepeatForever::create(Frames(kStreamFrames, kStreamFrame)));
     }
     run(panNoodlesB, {Spawn::create({ScaleTo::create(3, 0), MoveTo::create(3.5f, Vec2(606, 120))})});
-    run(panNoodlesA, {DelayTime::create(3), JumpTo::create(0.35f, Vec2(582, 230), 100, 1), HintCall(),
-                      MoveTo::create(0.35f, Vec2(670, 155)), RotateBy::create(0.25f, -40), Hide::create(),
-                      Sound(kDropSound)});
-    run(sifterNoodles, {DelayTime::create(3.95f), Show::create(), NextCall()});
+    run(panNoodlesA,
+        {DelayTime::create(3), JumpTo::create(0.35f, Vec2(582, 230), 100, 1), Call([this] { HandMoveCall(); }),
+         MoveTo::create(0.35f, Vec2(670, 155)), RotateBy::create(0.25f, -40), Hide::create(), Sound(kDropSound)});
+    run(sifterNoodles, {DelayTime::create(3.95f), Show::create(), Call([this] { CompleteedTask(); })});
     boilPanNoodles->setPosition(Vec2(67, 127));
-    run(boilPanNoodles, {Spawn::create({ScaleTo::create(3, 1), MoveTo::create(3, Vec2(193, 82))}), NextCall()});
+    run(boilPanNoodles,
+        {Spawn::create({ScaleTo::create(3, 1), MoveTo::create(3, Vec2(193, 82))}), Call([this] { CompleteedTask(); })});
     boilPanBack->setPosition(DecorPoint(770, 230));
 }
 

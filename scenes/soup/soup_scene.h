@@ -188,8 +188,6 @@ private:
     // The stirring spoon's hint when its slide ends: the pick's step's, also
     // once a finger has caught it on its way and the pick has opened the stirring.
     void spoonHint(Step pick, Step stirring);
-    // A call of HandMoveCall, for what follows an arrival.
-    wok::CallFunc* handHint() { return Call([this] { HandMoveCall(); }); }
     void bowlComesIn(Step step, wok::Sprite* back, wok::Sprite* front, float t);
     void showCabbagePieces();
     void emptySpoon();

@@ -32,7 +32,7 @@ const float kCapsicumTurn[11] = {0, 330, 360, 280, 250, 220, 330, 360, 280, 250,
 void SoupScene::Show_Stove() {
     stepIndex = kStoveKnob;
     place(Stove, BowlPoint(kLeftX, kStoveY));
-    run(Stove, {MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), handHint()});
+    run(Stove, {MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::Show_Pan() {
@@ -40,7 +40,8 @@ void SoupScene::Show_Pan() {
     run(Pan, {MoveTo::create(1.0f, BowlPoint(kPanX, kPanY))});
     place(Drop_Target, BowlPoint(567, 550));
     place(Oil_Bottle, BowlPoint(kParkX, 278));
-    ArriveThen(Oil_Bottle, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278))}, {handHint()});
+    ArriveThen(Oil_Bottle, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278))},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::ShowPanOil(float) {
@@ -96,7 +97,7 @@ void SoupScene::bowlComesIn(Step step, Sprite* back, Sprite* front, float t) {
     stepIndex = step;
     place(back, BowlPoint(kParkX, kStandY));
     place(front, BowlPoint(kParkX, kStandY));
-    ArriveThen(back, {MoveTo::create(t, BowlPoint(kStandX, kStandY))}, {handHint()});
+    ArriveThen(back, {MoveTo::create(t, BowlPoint(kStandX, kStandY))}, {Call([this] { HandMoveCall(); })});
     run(front, {MoveTo::create(t, BowlPoint(kStandX, kStandY))});
 }
 
@@ -173,7 +174,7 @@ void SoupScene::Sauce_Tool_True() {
         Chilli_Sauce_Bowl_Fill->setOpacity(0);
     }
     place(Chilli_Sauce_Bowl, BowlPoint(kParkX, 325));
-    ArriveThen(Chilli_Sauce_Bowl, {MoveTo::create(1, BowlPoint(kStandX, 300))}, {handHint()});
+    ArriveThen(Chilli_Sauce_Bowl, {MoveTo::create(1, BowlPoint(kStandX, 300))}, {Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::Sauce_Hide() {
@@ -197,7 +198,8 @@ void SoupScene::SoyaSauce_Tool_True() {
     place(Soy_Sauce_Bowl, BowlPoint(kParkX, 325));
     place(Soy_Sauce_Bowl_Front, BowlPoint(kParkX, 325));
     if (Soy_Sauce_Bowl) Soy_Sauce_Bowl->setTexture("Noodles_Soy_Souce.png");
-    ArriveThen(Soy_Sauce_Bowl, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, 325))}, {handHint()});
+    ArriveThen(Soy_Sauce_Bowl, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, 325))},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::SoyaSauce_Hide() {
@@ -212,7 +214,8 @@ void SoupScene::GaramMasal_tool_True() {
     stepIndex = kGaramMasala;
     texture(Spoon_Sauce, "Spoon_Spouce31.png");
     emptySpoon();
-    ArriveThen(Spoon, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(1103, 318))}, {handHint()});
+    ArriveThen(Spoon, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(1103, 318))},
+               {Call([this] { HandMoveCall(); })});
     place(Garam_Masala_Bowl, BowlPoint(kParkX, 225));
     place(Garam_Masala_Bowl_Front, BowlPoint(kParkX, 225));
     run(Garam_Masala_Bowl, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(kStandX, 225))});
@@ -231,7 +234,7 @@ void SoupScene::Reset_GaramSpoon() {
 void SoupScene::Salt_Tool_True() {
     stepIndex = kSalt;
     place(Salt_Box, BowlPoint(kParkX, 260));
-    ArriveThen(Salt_Box, {MoveTo::create(1, BowlPoint(kStandX, 260))}, {handHint()});
+    ArriveThen(Salt_Box, {MoveTo::create(1, BowlPoint(kStandX, 260))}, {Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::SaltReset() {
