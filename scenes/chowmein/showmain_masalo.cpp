@@ -6,6 +6,7 @@
 #include "scenes/common/layout_table.h"
 
 using namespace wok;
+using recipe::steps::forever;
 using namespace recipe::layout;
 using namespace showmain_masalo;
 
@@ -115,18 +116,17 @@ bool ShowmainMasalo::init() {
 }
 
 void ShowmainMasalo::buildObjects() {
-    auto forever = [](Sprite* s, std::vector<std::string> frames, float delay) {
-        if (s) s->runAction(RepeatForever::create(Frames(frames, delay)));
-    };
     for (const auto& r : kObjects) PlaceRow(*this, r);
     BuildCookingSet<S>(*this, {&S::Stove, &S::Stove_Flame, &S::Stove_Knob, &S::Stove_Knob_2, &S::Stove_Zoom_Bg,
                                &S::Stove_Zoom_Knob, &S::Stove_Zoom_Knob_2, &S::Pan, &S::Pan_Oil, &S::Oil_Bottle,
                                &S::Oil_Stream});
     for (const auto& r : kPanOnion) PlaceRow(*this, r);
-    forever(Chilli_Sauce_Stream,
-            {"Souce_Soy_Dhar_1Chilli.png", "Souce_Soy_Dhar_2Chilli.png", "Souce_Soy_Dhar_3Chilli.png"}, 0.25f);
-    forever(Soy_Sauce_Stream, {"Noodles_Soy_Souce1.png", "Noodles_Soy_Souce2.png", "Noodles_Soy_Souce3.png"}, 0.5f);
-    forever(Stove_Flame, {"Spring_Stove1.png", "Spring_Stove2.png"}, 0.3f);
+    forever(Chilli_Sauce_Stream, {Frames({"Souce_Soy_Dhar_1Chilli.png", "Souce_Soy_Dhar_2Chilli.png",
+                                          "Souce_Soy_Dhar_3Chilli.png"},
+                                         0.25f)});
+    forever(Soy_Sauce_Stream,
+            {Frames({"Noodles_Soy_Souce1.png", "Noodles_Soy_Souce2.png", "Noodles_Soy_Souce3.png"}, 0.5f)});
+    forever(Stove_Flame, {Frames({"Spring_Stove1.png", "Spring_Stove2.png"}, 0.3f)});
 
     BuildPanPieces(*this, Pan_Oil, Pieces::Cabbage, Cabbage_Piece);
     for (const auto& r : kChilliBowl) PlaceRow(*this, r);

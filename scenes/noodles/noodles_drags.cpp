@@ -7,6 +7,7 @@
 
 using namespace wok;
 using recipe::steps::forever;
+using recipe::steps::overlaps;
 using recipe::steps::run;
 
 namespace {
@@ -70,7 +71,7 @@ void Noodles::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         (this->*d.tool)->setPosition(at);
         if (d.toolFront) (this->*d.toolFront)->setPosition(at);
         hitAreaCentre->setPosition(p + d.probeOffset * m);
-        if (hitAreaCentre->getBoundingBox().intersectsRect((this->*d.target)->getBoundingBox())) DropAtStep();
+        if (overlaps(hitAreaCentre, this->*d.target)) DropAtStep();
         return;
     }
 }
@@ -254,7 +255,7 @@ void Noodles::Stir(Vec2 p) {
     const float m = scaleMin;
     stirrer->setPosition(p);
     hitAreaCentre->setPosition(p + Vec2(-90, -60) * m);
-    if (!hitAreaCentre->getBoundingBox().intersectsRect(hitAreaBowl->getBoundingBox())) {
+    if (!overlaps(hitAreaCentre, hitAreaBowl)) {
         // Off the bowl: the spin pauses, the count stays.
         mixingBowl->setTag(1);
         mixingBowl->stopAllActions();

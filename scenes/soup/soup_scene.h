@@ -207,7 +207,6 @@ private:
     void dragWaterCup(wok::Vec2 p);
     void stirFlour(wok::Vec2 p);
     void dragCornflour(wok::Vec2 p);
-    bool probeHits(wok::Vec2 p, wok::Vec2 offset, const wok::Node* target);
     // The second stirring stops: the pan and its layers still and square, the spoon plain, ready to stir again.
     void stillPan();
     bool popupUp_ = false;  // an instruction pop-up holds touch off until its box closes

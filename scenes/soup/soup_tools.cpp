@@ -140,9 +140,7 @@ void SoupScene::Singl_Part_Reset(float) {
 }
 
 void SoupScene::OnionMove() {
-    auto turn = [](Node* n, float deg) {
-        if (n) n->runAction(RotateBy::create(1.5f, deg));
-    };
+    auto turn = [](Node* n, float deg) { run(n, {RotateBy::create(1.5f, deg)}); };
     turn(Pan_Onion, 360);
     for (int n = 1; n <= 14; ++n) turn(Onion_Piece[n], kOnionTurn[n]);
     for (int n = 1; n <= 20; ++n) turn(Cabbage_Piece[n], float(30 * ((n - 1) % 10 + 1)));
