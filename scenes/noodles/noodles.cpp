@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "scenes/common/cooking_set.h"
 #include "scenes/common/layout_table.h"
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
@@ -18,9 +19,8 @@ using namespace recipe::layout;
 using Obj = recipe::layout::Row<Noodles>;
 
 using N = Noodles;
-constexpr float kOffLeft = -500;  // parked left of the window
-// The pans, wider, wait and leave further out, past the left edge of every window up to 2.8 : 1.
-constexpr float kPansOffLeft = -600;
+// Left of the window things wait at RecipeScene::kParkLeftX, the pans further out.
+using recipe::cooking_set::kPansParkLeftX;
 
 // Objects 1 to 43, in drawing order among equal z.
 const Obj kKitchen[] = {
@@ -51,16 +51,16 @@ const Obj kKitchen[] = {
     {&N::machineBack, "Noodles_Machine1.png", nullptr, 0, At::Decoration, N::kParkFarX, 350, Sc::Min, 1, kSame, {}},
     {&N::machineFront, "Noodles_Machine2.png", nullptr, 0, At::Decoration, N::kParkFarX, 350, Sc::Min, 1, kSame, {}},
     {&N::machineButton, "Noodles_Machine_BT2.png", &N::machineFront, 0, At::Local, 128, 70, Sc::Abs, 1, kSame, {}},
-    {&N::noodleDish, "Noodles_Dish.png", nullptr, 4, At::Decoration, kOffLeft, 350, Sc::Min, 1, kSame, {}},
+    {&N::noodleDish, "Noodles_Dish.png", nullptr, 4, At::Decoration, N::kParkLeftX, 350, Sc::Min, 1, kSame, {}},
     {&N::dishNoodles, "Noodles_Machine_Noodles9.png", &N::noodleDish, 0, At::Local, 152, 82, Sc::Abs, 0, kSame, {}},
     {&N::machineNoodles, "Noodles_Machine_Noodles1.png", nullptr, 4, At::Decoration, 695, 351, Sc::Min, 1, kSame, kHidden},
-    {&N::stove, "Stove1.png", nullptr, 0, At::Decoration, kOffLeft, 200, Sc::Min, 1, kSame, {}},
+    {&N::stove, "Stove1.png", nullptr, 0, At::Decoration, N::kParkLeftX, 200, Sc::Min, 1, kSame, {}},
     {&N::stoveFlame, "Stove3.png", &N::stove, 0, At::Local, 166, 175, Sc::Abs, 1, kSame, kHidden},
     {&N::stoveKnob, "Stove_BT_BG_1.png", &N::stove, 0, At::Local, 167, 50, Sc::Abs, 1, kSame, {.tag = 1}},
-    {&N::panBack, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kPansOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
+    {&N::panBack, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kPansParkLeftX, 403, Sc::Min, 0.85f, kSame, {}},
     {&N::panNoodlesA, "Noodles_Boil_Noodles2.png", &N::panBack, 0, At::Local, 358, 125, Sc::Abs, 0, kSame, {}},
     {&N::panNoodlesB, "Noodles_Boil_Noodles3.png", &N::panBack, 0, At::Local, 356, 120, Sc::Abs, 0, kSame, {}},
-    {&N::panFront, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kPansOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
+    {&N::panFront, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kPansParkLeftX, 403, Sc::Min, 0.85f, kSame, {}},
     {&N::boilPanBack, "Noodles_Boil_pan1.png", nullptr, 0, At::Decoration, N::kParkFarX, 230, Sc::Min, 1, kSame, {}},
     {&N::boilPanNoodles, "Noodles_Boil_Noodles3.png", &N::boilPanBack, 0, At::Local, 67, 127, Sc::Abs, 0, kSame, {}},
     {&N::boilPanFront, "Noodles_Boil_pan2.png", nullptr, 0, At::Decoration, N::kParkFarX, 230, Sc::Min, 1, kSame, {}},
@@ -146,7 +146,7 @@ void Noodles::Ads_LoadingCall() {
 void Noodles::CallAllItem() {
     if (stepIndex != kLoading) return;
     stepIndex = kSpoonTap;
-    doughBowl->setPosition(DecorPoint(kOffLeft, 330));
+    doughBowl->setPosition(DecorPoint(kParkLeftX, 330));
     run(doughBowl, {MoveTo::create(0.9f, DecorPoint(468, 330))});
     TouchEnable(false);
     for (Sprite* half : {flourBowlBack, flourBowlFront}) {
@@ -292,7 +292,7 @@ void Noodles::SwapMachineForStove() {
     run(machineBack, {MoveTo::create(0.9f, DecorPoint(kParkFarX, 460))});
     run(machineFront, {MoveTo::create(0.9f, DecorPoint(kParkFarX, 460))});
     run(noodleDish, {MoveTo::create(1.1f, DecorPoint(kParkFarX, 274)), TouchOn()});
-    stove->setPosition(DecorPoint(kOffLeft, 280));
+    stove->setPosition(DecorPoint(kParkLeftX, 280));
     run(stove, {MoveTo::create(1.1f, DecorPoint(370, 280)), Call([this] { HandMoveCall(); })});
 }
 
@@ -338,8 +338,8 @@ void Noodles::EndPotPour() {
 void Noodles::SendPotAway() {
     stepIndex = kPotAway;
     for (Sprite* half : {panBack, panFront}) half->setPosition(DecorPoint(545, 565));
-    run(panBack, {MoveTo::create(1.5f, DecorPoint(kPansOffLeft, 565))});
-    run(panFront, {MoveTo::create(1.5f, DecorPoint(kPansOffLeft, 565)), Call([this] { CompleteedTask(); })});
+    run(panBack, {MoveTo::create(1.5f, DecorPoint(kPansParkLeftX, 565))});
+    run(panFront, {MoveTo::create(1.5f, DecorPoint(kPansParkLeftX, 565)), Call([this] { CompleteedTask(); })});
 }
 
 // --- the tutorial hand, by the value it finds
@@ -443,7 +443,7 @@ void Noodles::TimerCall(float) {
     timerLabel->setVisible(false);
     unschedule(kClockKey);
     run(stove,
-        {Call([this] { CallPartical(DecorPoint(355, 160), kBurst); }), MoveTo::create(1, DecorPoint(kOffLeft, 200))});
+        {Call([this] { CallPartical(DecorPoint(355, 160), kBurst); }), MoveTo::create(1, DecorPoint(kParkLeftX, 200))});
     for (Sprite* half : {panBack, panFront})
         run(half, {DelayTime::create(0.7f), MoveTo::create(0.7f, DecorPoint(326, 303))});
     for (Sprite* half : {boilPanBack, boilPanFront})

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "scenes/common/cooking_set.h"
+
 using namespace wok;
 using recipe::steps::forever;
 using recipe::steps::overlaps;
@@ -36,7 +38,7 @@ const Drag kDrags[] = {
     {N::kBall, &N::doughMix, nullptr, {0, 0}, {0, 0}, &N::hitAreaRight},  // the ball onto the board
 };
 
-constexpr float kProbeParkX = 150000;  // far off screen until the next drag moves it
+using recipe::cooking_set::kProbeFar;  // far off screen until the next drag moves it
 
 // The running water of the cup and the pot.
 const std::vector<std::string> kStreamFrames{"water1.png", "water2.png", "water3.png"};
@@ -76,7 +78,7 @@ void Noodles::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     }
 }
 
-void Noodles::ParkProbe() { hitAreaCentre->setPosition(DecorPoint(kProbeParkX, 575)); }
+void Noodles::ParkProbe() { hitAreaCentre->setPosition(DecorPoint(kProbeFar.x, kProbeFar.y)); }
 
 void Noodles::DropAtStep() {
     // The tool leaves the finger, but for the spoonful, which the finger carries on.

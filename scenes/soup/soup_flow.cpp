@@ -227,7 +227,7 @@ void SoupScene::CompleteedTask() {
             TouchEnable(false);
             if (Stir_Chamcho) {
                 Stir_Chamcho->setTag(1);
-                Stir_Chamcho->setPosition(BowlPoint(kLeftX, 480));
+                Stir_Chamcho->setPosition(BowlPoint(kParkLeftX, 480));
                 Stir_Chamcho->setTexture("burger_screen3_stir.png");
                 Stir_Chamcho->setScale(scaleMin * 0.9f);
                 Stir_Chamcho->setRotation(-20);
@@ -245,7 +245,7 @@ void SoupScene::CompleteedTask() {
             stepIndex = kFlourBowl;
             if (Dummy_Target_1) Dummy_Target_1->setPosition(BowlPoint(593, 360));
             TouchEnable(false);
-            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(kLeftX, 480)), TouchOn(),
+            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(kParkLeftX, 480)), TouchOn(),
                                Call([this] { HandMoveCall(); })});
             break;
         }

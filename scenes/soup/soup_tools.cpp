@@ -31,7 +31,7 @@ const float kCapsicumTurn[11] = {0, 330, 360, 280, 250, 220, 330, 360, 280, 250,
 
 void SoupScene::Show_Stove() {
     stepIndex = kStoveKnob;
-    place(Stove, BowlPoint(kLeftX, kStoveY));
+    place(Stove, BowlPoint(kParkLeftX, kStoveY));
     run(Stove, {MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), Call([this] { HandMoveCall(); })});
 }
 
@@ -69,12 +69,12 @@ void SoupScene::HideOilBotto(float) {
 void SoupScene::Hide_Maslal_Stove() {
     if (Smoke_Particle) {
         run(Smoke_Particle,
-            {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, 320)), RemoveSelf::create(true)});
+            {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kParkFarLeftX, 320)), RemoveSelf::create(true)});
         Smoke_Particle = nullptr;  // gone with its move; nothing names it afterwards
     }
-    run(Stove, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kStoveY))});
-    run(Pan, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kPanY))});
-    run(Pan_Oil, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kPanOilY)),
+    run(Stove, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kParkFarLeftX, kStoveY))});
+    run(Pan, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kParkFarLeftX, kPanY))});
+    run(Pan_Oil, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kParkFarLeftX, kPanOilY)),
                   Call([this] { Show_Final_Soup(); })});
 }
 
@@ -254,7 +254,7 @@ void SoupScene::Show_Water() {
         Drop_Target->setPosition(BowlPoint(185, 360));
     }
     for (Sprite* s : {Cornflour_Bowl, Cornflour_Bowl_Front}) {
-        place(s, BowlPoint(kLeftX, 300));
+        place(s, BowlPoint(kParkLeftX, 300));
         run(s, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, BowlPoint(180, 300))});
     }
     place(Water_Cup, BowlPoint(kParkFarX, 355));

@@ -581,10 +581,10 @@ void SoupScene::dragCornflour(Vec2 p) {
         forever(Water_Glass, {Show::create(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)});
     }
     run(Cornflour_Bowl, {RotateTo::create(0.1f, 40), DelayTime::create(3), RotateTo::create(0.1f, 0),
-                         MoveTo::create(0.8f, BowlPoint(kLeftX, 553)), Hide::create()});
-    run(Cornflour_Bowl_Front,
-        {RotateTo::create(0.1f, 40), DelayTime::create(3), RotateTo::create(0.1f, 0),
-         MoveTo::create(0.8f, BowlPoint(kLeftX, 553)), TouchOn(), Call([this] { CompleteedTask(); }), Hide::create()});
+                         MoveTo::create(0.8f, BowlPoint(kParkLeftX, 553)), Hide::create()});
+    run(Cornflour_Bowl_Front, {RotateTo::create(0.1f, 40), DelayTime::create(3), RotateTo::create(0.1f, 0),
+                               MoveTo::create(0.8f, BowlPoint(kParkLeftX, 553)), TouchOn(),
+                               Call([this] { CompleteedTask(); }), Hide::create()});
     run(Cornflour_Bowl_Flour,
         {DelayTime::create(0.15f), Spawn::create({ScaleTo::create(3, 0), MoveTo::create(3, Vec2(222, 88))}),
          Hide::create()});
