@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "scenes/common/cooking_set.h"
 #include "scenes/common/layout_table.h"
 #include "scenes/common/node_steps.h"
 #include "scenes/common/pan_tools.h"
@@ -16,9 +17,9 @@ namespace pan = recipe::pan;
 
 namespace {
 
-constexpr float kLeftX = -500;
-// The pans, wider, wait and leave further out, past the left edge of every window up to 2.8 : 1.
-constexpr float kPansLeftX = -600;
+// Left of the window things wait at RecipeScene::kParkLeftX, the pans further out.
+using recipe::cooking_set::kPansParkLeftX;
+using recipe::cooking_set::kProbeFar;  // the probe far off screen until the next drag
 constexpr float kCupStandX = 930, kCupStandY = 355;
 constexpr float kSlideIn = 0.8f;     // cup and dish coming to their stands
 constexpr float kPansSlide = 1.5f;
@@ -48,15 +49,15 @@ const Row<S> kObjects[] = {
     {&S::Cup_Front, "cup2_1.png", nullptr, 5, At::Decoration, S::kOffstageX, 255, Sc::Min, 1},
     {&S::Cup_Water_Stream, "water1.png", &S::Cup_Front, 100, At::Local, -89, 180, Sc::Abs, 1, kSame,
      {.hidden = true, .rotation = 80}},
-    {&S::Noodles_Dish, "Noodles_Dish.png", nullptr, 4, At::Decoration, kLeftX, 350, Sc::Min, 1},
+    {&S::Noodles_Dish, "Noodles_Dish.png", nullptr, 4, At::Decoration, S::kParkLeftX, 350, Sc::Min, 1},
     {&S::Dish_Noodles, "Noodles_Machine_Noodles9.png", &S::Noodles_Dish, 0, At::Local, 152, 82, Sc::Abs, 0},
-    {&S::Stove, "Stove1.png", nullptr, 0, At::Decoration, kLeftX, 200, Sc::Min, 1},
+    {&S::Stove, "Stove1.png", nullptr, 0, At::Decoration, S::kParkLeftX, 200, Sc::Min, 1},
     {&S::Stove_Flame, "Stove3.png", &S::Stove, 0, At::Local, 166, 175, Sc::Abs, 1, kSame, kHidden},
     {&S::Stove_Knob, "Stove_BT_BG_1.png", &S::Stove, 0, At::Local, 167, 50, Sc::Abs, 1, kSame, {.tag = 1}},
-    {&S::Pan_Back, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kPansLeftX, 403, Sc::Min, 0.85f},
+    {&S::Pan_Back, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kPansParkLeftX, 403, Sc::Min, 0.85f},
     {&S::Pan_Noodles_2, "Noodles_Boil_Noodles2.png", &S::Pan_Back, 0, At::Local, 358, 125, Sc::Abs, 0},
     {&S::Pan_Noodles_3, "Noodles_Boil_Noodles3.png", &S::Pan_Back, 0, At::Local, 356, 120, Sc::Abs, 0},
-    {&S::Pan_Front, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kPansLeftX, 403, Sc::Min, 0.85f},
+    {&S::Pan_Front, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kPansParkLeftX, 403, Sc::Min, 0.85f},
     {&S::Boil_Pan_Back, "Noodles_Boil_pan1.png", nullptr, 0, At::Decoration, S::kParkFarX, 230, Sc::Min, 1},
     {&S::Boil_Pan_Noodles, "Noodles_Boil_Noodles3.png", &S::Boil_Pan_Back, 0, At::Local, 67, 127, Sc::Abs, 0},
     {&S::Boil_Pan_Front, "Noodles_Boil_pan2.png", nullptr, 0, At::Decoration, S::kParkFarX, 230, Sc::Min, 1},
@@ -122,7 +123,7 @@ void Showmain::CompleteedTask() {
             SoundStop();
             if (Noodles_Dish) Noodles_Dish->setPosition(DecorPoint(kParkFarX, 274));
             if (Stove) {
-                Stove->setPosition(DecorPoint(kLeftX, 280));
+                Stove->setPosition(DecorPoint(kParkLeftX, 280));
                 run(Stove, {DelayTime::create(0.5f), MoveTo::create(1.5f, DecorPoint(370, 280)),
                             Call([this] { HandMoveCall(); })});
             }
@@ -172,8 +173,9 @@ void Showmain::CompleteedTask() {
             stepIndex = kPansOut;
             for (Sprite* p : {Pan_Back, Pan_Front})
                 if (p) p->setPosition(DecorPoint(545, 565));
-            if (Pan_Back) Pan_Back->runAction(MoveTo::create(kPansSlide, DecorPoint(kPansLeftX, 565)));
-            run(Pan_Front, {MoveTo::create(kPansSlide, DecorPoint(kPansLeftX, 565)), Call([this] { CompleteedTask(); })});
+            if (Pan_Back) Pan_Back->runAction(MoveTo::create(kPansSlide, DecorPoint(kPansParkLeftX, 565)));
+            run(Pan_Front,
+                {MoveTo::create(kPansSlide, DecorPoint(kPansParkLeftX, 565)), Call([this] { CompleteedTask(); })});
             break;
         case kPansOut:
             SceneManager::OnShowmainMasalo();
@@ -257,7 +259,8 @@ void Showmain::TimerCall(float) {
     if (Timer_Box) Timer_Box->setVisible(false);
     if (Timer_Label) Timer_Label->setVisible(false);
     unschedule("TimerCall");
-    run(Stove, {Call([this] { CallPartical(DecorPoint(355, 160), kBurst); }), MoveTo::create(1, DecorPoint(kLeftX, 200))});
+    run(Stove,
+        {Call([this] { CallPartical(DecorPoint(355, 160), kBurst); }), MoveTo::create(1, DecorPoint(kParkLeftX, 200))});
     for (Sprite* p : {Pan_Back, Pan_Front})
         run(p, {DelayTime::create(0.7f), MoveTo::create(0.7f, DecorPoint(326, 303))});
     for (Sprite* p : {Boil_Pan_Back, Boil_Pan_Front})
@@ -333,7 +336,7 @@ void Showmain::dragCup(Vec2 p) {
     if (!probeHits(p, kCupProbe)) return;
     HoldTool(nullptr);  // the cup pours where it is
     HandOff(Hand);
-    if (Dummy_Touch) Dummy_Touch->setPosition(DecorPoint(150000, 575));
+    place(Dummy_Touch, DecorPoint(kProbeFar.x, kProbeFar.y));
     setZ({Cup_Back, Cup_Front}, 1);
     TouchEnable(false);
     stepIndex = kCupPour;

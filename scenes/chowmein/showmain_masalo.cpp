@@ -6,6 +6,7 @@
 #include "scenes/common/layout_table.h"
 
 using namespace wok;
+using recipe::steps::forever;
 using namespace recipe::layout;
 using namespace showmain_masalo;
 
@@ -60,13 +61,13 @@ const Row<S> kObjects2[] = {
     {&S::Pan_Vinegar, "Manchurian_Pan_Vineger.png", nullptr, 11, At::Bowl, 567, 350, Sc::Abs, 0, kSame, {.opacity = 80, .tag = 1}},
     {&S::Pan_Salt, "Soup_salt.png", nullptr, 12, At::Bowl, 567, 360, Sc::Abs, 0, kSame, {.tag = 1}},
     {&S::Salt_Bowl, "Pasta_Bowl_salt.png", nullptr, 20, At::Bowl, 997, 310, Sc::Min, 1, kSame, kHidden},
-    {&S::Noodles_Dish, "Noodles_Dish.png", nullptr, 4, At::Bowl, kLeftX, 202, Sc::Min, 1},
+    {&S::Noodles_Dish, "Noodles_Dish.png", nullptr, 4, At::Bowl, S::kParkLeftX, 202, Sc::Min, 1},
     {&S::Dish_Noodles, "Noodles_Machine_Noodles9.png", &S::Noodles_Dish, 0, At::Local, 152, 82, Sc::Abs, 1},
     {&S::Pan_Noodles, "Noodles_Fry_pan2.png", &S::Pan_Oil, 12, At::Local, 140, 135, Sc::Abs, 0.85f, kSame, kHidden},
     {&S::Pan_Noodles_Mix, "Noodels_Mix_5.png", &S::Pan_Oil, 11, At::Local, 140, 135, Sc::Abs, 0.85f, kSame, kClear},
     {&S::Chopstick_1, "Noodles_Use_Stick3.png", nullptr, 0, At::Bowl, 220, 305, Sc::Min, 0.8f, kSame, {.hidden = true, .rotation = -10}},
     {&S::Chopstick_2, "Noodles_Use_Stick3.png", nullptr, 0, At::Bowl, 220, 305, Sc::Min, 0.8f, kSame, {.hidden = true, .rotation = 10}},
-    {&S::Showmain_Dish, "Showmain_Dish.png", nullptr, 0, At::Bowl, kLeftX, 320, Sc::Min, 1},
+    {&S::Showmain_Dish, "Showmain_Dish.png", nullptr, 0, At::Bowl, S::kParkLeftX, 320, Sc::Min, 1},
     {&S::Showmain_Dish_Finale, "Showmain_Dish_Finale.png", &S::Showmain_Dish, 0, At::Local, 240, 135, Sc::Abs, 1},
     {&S::Showmain_Dish_Finale_2, "Showmain_Dish_Finale.png", nullptr, 0, At::Bowl, 568, 320, Sc::Min, 1, kSame, kHidden},
 };
@@ -115,18 +116,17 @@ bool ShowmainMasalo::init() {
 }
 
 void ShowmainMasalo::buildObjects() {
-    auto forever = [](Sprite* s, std::vector<std::string> frames, float delay) {
-        if (s) s->runAction(RepeatForever::create(Frames(frames, delay)));
-    };
     for (const auto& r : kObjects) PlaceRow(*this, r);
     BuildCookingSet<S>(*this, {&S::Stove, &S::Stove_Flame, &S::Stove_Knob, &S::Stove_Knob_2, &S::Stove_Zoom_Bg,
                                &S::Stove_Zoom_Knob, &S::Stove_Zoom_Knob_2, &S::Pan, &S::Pan_Oil, &S::Oil_Bottle,
                                &S::Oil_Stream});
     for (const auto& r : kPanOnion) PlaceRow(*this, r);
-    forever(Chilli_Sauce_Stream,
-            {"Souce_Soy_Dhar_1Chilli.png", "Souce_Soy_Dhar_2Chilli.png", "Souce_Soy_Dhar_3Chilli.png"}, 0.25f);
-    forever(Soy_Sauce_Stream, {"Noodles_Soy_Souce1.png", "Noodles_Soy_Souce2.png", "Noodles_Soy_Souce3.png"}, 0.5f);
-    forever(Stove_Flame, {"Spring_Stove1.png", "Spring_Stove2.png"}, 0.3f);
+    forever(Chilli_Sauce_Stream, {Frames({"Souce_Soy_Dhar_1Chilli.png", "Souce_Soy_Dhar_2Chilli.png",
+                                          "Souce_Soy_Dhar_3Chilli.png"},
+                                         0.25f)});
+    forever(Soy_Sauce_Stream,
+            {Frames({"Noodles_Soy_Souce1.png", "Noodles_Soy_Souce2.png", "Noodles_Soy_Souce3.png"}, 0.5f)});
+    forever(Stove_Flame, {Frames({"Spring_Stove1.png", "Spring_Stove2.png"}, 0.3f)});
 
     BuildPanPieces(*this, Pan_Oil, Pieces::Cabbage, Cabbage_Piece);
     for (const auto& r : kChilliBowl) PlaceRow(*this, r);

@@ -196,8 +196,8 @@ void ShowmainMasalo::CompleteedTask() {
             break;
         case kStirred:
             Serve({.dish = Showmain_Dish, .dishFood = Showmain_Dish_Finale, .served = Showmain_Dish_Finale_2,
-                   .leftStick = Chopstick_1, .rightStick = Chopstick_2, .stove = Stove, .stoveToX = kLeftX, .pan = Pan,
-                   .oilLayer = Pan_Oil},
+                   .leftStick = Chopstick_1, .rightStick = Chopstick_2, .stove = Stove, .stoveToX = kParkLeftX,
+                   .pan = Pan, .oilLayer = Pan_Oil},
                   Smoke_Particle, [this] { Ads_LoadingCall(); });
             break;
         default:
@@ -210,7 +210,7 @@ void ShowmainMasalo::CompleteedTask() {
 void ShowmainMasalo::Show_Stove() {
     stepIndex = kStoveKnob;
     if (!Stove) return;
-    Stove->setPosition(BowlPoint(kLeftX, kStoveY));
+    Stove->setPosition(BowlPoint(kParkLeftX, kStoveY));
     run(Stove, {DelayTime::create(0.5f), MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(),
                 Call([this] { HandMoveCall(); })});
 }

@@ -124,8 +124,8 @@ void StirFryScene::CoverCall(const Covers& c, std::function<void()> again, const
     }
     LoadingCoverUp(c.background, c.title, std::move(again));
     InterfaceJNI::IntertialCall();
-    run(c.stove, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kStoveY))});
-    run(c.pan, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kPanY))});
+    run(c.stove, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kParkFarLeftX, kStoveY))});
+    run(c.pan, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kParkFarLeftX, kPanY))});
 }
 
 // --- the stove
@@ -220,7 +220,7 @@ void StirFryScene::TipNoodlesDish(Sprite* dish, Sprite* noodles, Sprite* panNood
                   Hide::create(), Sound("button.mp3")});
     run(panNoodles, {DelayTime::create(0.95f), ScaleTo::create(0.001f, 0.7f), Show::create()});
     std::vector<Action*> seq{DelayTime::create(0.95f), RotateBy::create(0.01f, -30),
-                             MoveTo::create(1.1f, BowlPoint(kLeftX, 505))};
+                             MoveTo::create(1.1f, BowlPoint(kParkLeftX, 505))};
     seq.insert(seq.end(), tail.begin(), tail.end());
     run(dish, std::move(seq));
 }
@@ -270,10 +270,10 @@ void StirFryScene::Serve(const Serving& s, Weak<ParticleSystem>& smoke, const st
         if (c) c->setVisible(true);
     stepIndex = kSecondCover;
     if (cover) cover();
-    if (smoke) pan::SendAway(smoke, 0.5f, 1, BowlPoint(kFarLeftX, 320), true, {});  // leaves, and is removed
+    if (smoke) pan::SendAway(smoke, 0.5f, 1, BowlPoint(kParkFarLeftX, 320), true, {});  // leaves, and is removed
     run(s.stove, {DelayTime::create(0.3f), MoveTo::create(1.1f, BowlPoint(s.stoveToX, kStoveY))});
-    if (s.pan) s.pan->runAction(MoveTo::create(1, BowlPoint(kLeftX, kPanY)));
-    if (s.oilLayer) s.oilLayer->runAction(MoveTo::create(1, BowlPoint(kLeftX, kPanOilY)));
+    if (s.pan) s.pan->runAction(MoveTo::create(1, BowlPoint(kParkLeftX, kPanY)));
+    if (s.oilLayer) s.oilLayer->runAction(MoveTo::create(1, BowlPoint(kParkLeftX, kPanOilY)));
 }
 
 // --- eating

@@ -19,6 +19,7 @@
 #include <span>
 #include <vector>
 
+#include "scenes/common/cooking_set.h"
 #include "scenes/common/layout_table.h"
 #include "scenes/common/pan_tools.h"
 #include "scenes/common/recipe_scene.h"
@@ -26,23 +27,16 @@
 namespace recipe::stir_fry {
 
 // --- places (design units of the 1136 x 640 layout) and times (seconds)
-// Right of the window things wait at RecipeScene's places (kParkX, kParkFarX, kOffstageX).
-constexpr float kLeftX = -500;
-constexpr float kFarLeftX = -1000;                   // where the stove set waits under the cover
+// Things wait at RecipeScene's places (kParkX, kParkFarX, kOffstageX right of
+// the window, kParkLeftX and kParkFarLeftX left of it); the stove, the pan,
+// the stand, the probe's places and the burst are the cooking set's.
+using namespace recipe::cooking_set;
 
-// The cooking set.
-constexpr float kStoveX = 568, kStoveY = 355;
-constexpr float kPanX = 564, kPanY = 359, kPanOilY = 361;
 constexpr float kOilY = 278, kOilStandX = 987;
 constexpr float kSpoonY = 318, kSpoonStandX = 1103;
-// Where a tool waits beside the pan, and where a bowl is tipped over it.
-constexpr float kStandX = 950, kStandY = 225;
+// Where a bowl is tipped over the pan.
 constexpr wok::Vec2 kTip{700, 535};
-// Where the probe goes while a step's drop plays, so it cannot hit again.
-constexpr wok::Vec2 kProbePark{1532, 452};
-constexpr wok::Vec2 kProbeFar{150000, 575};
 constexpr wok::Vec2 kDropZone{567, 550};
-constexpr wok::Vec2 kBurst{567, 353};
 // The eat-again button waits above the window (per axis, so above it on every
 // window) and drops in to its place over the dish.
 constexpr wok::Vec2 kEatAgainPark{568, 750};
@@ -50,19 +44,16 @@ constexpr wok::Vec2 kEatAgainAt{568, 350};
 // Pieces fall in at the pan's rim (in the pan's own space).
 constexpr wok::Vec2 kPieceDrop{170, 288};
 
-// Probe offsets of the drags both scenes have (design units, times scaleMin).
-constexpr wok::Vec2 kBowlProbe{-50, 35};
-constexpr wok::Vec2 kSpoonProbe{-200, -60};
+// Probe offsets of the drags both scenes have (design units, times scaleMin);
+// the bowl's, the spoon's and the stirring's are the cooking set's.
 constexpr wok::Vec2 kSaltProbe{0, 100};
 constexpr wok::Vec2 kDishProbe{100, 0};
-constexpr wok::Vec2 kStirProbe{-100, -90};
 
 constexpr float kEatPopupAfterCover = 6;   // "Tap to Eat..." this long after the second cover went up
 constexpr float kStirSeconds = 6;          // the last stirring ends this long after its first stroke
 
 using recipe::kToolPickUp;
 constexpr const char* kPour = "add_water.mp3";
-constexpr const char* kBurstPlist = "explosion_0.plist";
 
 // --- the rows both scenes build, as each scene names the fields
 // The stove with its knob close-up, the pan, its oil layer and the oil bottle.
@@ -84,7 +75,7 @@ template <class S>
 void BuildCookingSet(S& scene, const CookingSet<S>& f) {
     using namespace layout;
     const Row<S> rows[] = {
-        {f.stove, "Spring_Stove.png", nullptr, 0, At::Bowl, kLeftX, kStoveY, Sc::Min, 1},
+        {f.stove, "Spring_Stove.png", nullptr, 0, At::Bowl, RecipeScene::kParkLeftX, kStoveY, Sc::Min, 1},
         {f.flame, "Spring_Stove1.png", f.stove, 0, At::Local, 168, 190, Sc::Abs, 1, kSame, kHidden},
         {f.knob, "Spring_Stove_BT1.png", f.stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
         {f.litKnob, "Spring_Stove_BT2.png", f.stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f},
@@ -280,7 +271,7 @@ protected:
         wok::Sprite* leftStick = nullptr;
         wok::Sprite* rightStick = nullptr;
         wok::Node* stove = nullptr;
-        float stoveToX = stir_fry::kLeftX;
+        float stoveToX = kParkLeftX;
         wok::Node* pan = nullptr;
         wok::Node* oilLayer = nullptr;
     };

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "scenes/common/cooking_set.h"
 #include "scenes/common/layout_table.h"
 #include "shell/interface_jni.h"
 #include "shell/scene_manager.h"
@@ -18,9 +19,8 @@ using namespace recipe::layout;
 using Obj = recipe::layout::Row<Noodles>;
 
 using N = Noodles;
-constexpr float kOffLeft = -500;  // parked left of the window
-// The pans, wider, wait and leave further out, past the left edge of every window up to 2.8 : 1.
-constexpr float kPansOffLeft = -600;
+// Left of the window things wait at RecipeScene::kParkLeftX, the pans further out.
+using recipe::cooking_set::kPansParkLeftX;
 
 // Objects 1 to 43, in drawing order among equal z.
 const Obj kKitchen[] = {
@@ -51,16 +51,16 @@ const Obj kKitchen[] = {
     {&N::machineBack, "Noodles_Machine1.png", nullptr, 0, At::Decoration, N::kParkFarX, 350, Sc::Min, 1, kSame, {}},
     {&N::machineFront, "Noodles_Machine2.png", nullptr, 0, At::Decoration, N::kParkFarX, 350, Sc::Min, 1, kSame, {}},
     {&N::machineButton, "Noodles_Machine_BT2.png", &N::machineFront, 0, At::Local, 128, 70, Sc::Abs, 1, kSame, {}},
-    {&N::noodleDish, "Noodles_Dish.png", nullptr, 4, At::Decoration, kOffLeft, 350, Sc::Min, 1, kSame, {}},
+    {&N::noodleDish, "Noodles_Dish.png", nullptr, 4, At::Decoration, N::kParkLeftX, 350, Sc::Min, 1, kSame, {}},
     {&N::dishNoodles, "Noodles_Machine_Noodles9.png", &N::noodleDish, 0, At::Local, 152, 82, Sc::Abs, 0, kSame, {}},
     {&N::machineNoodles, "Noodles_Machine_Noodles1.png", nullptr, 4, At::Decoration, 695, 351, Sc::Min, 1, kSame, kHidden},
-    {&N::stove, "Stove1.png", nullptr, 0, At::Decoration, kOffLeft, 200, Sc::Min, 1, kSame, {}},
+    {&N::stove, "Stove1.png", nullptr, 0, At::Decoration, N::kParkLeftX, 200, Sc::Min, 1, kSame, {}},
     {&N::stoveFlame, "Stove3.png", &N::stove, 0, At::Local, 166, 175, Sc::Abs, 1, kSame, kHidden},
     {&N::stoveKnob, "Stove_BT_BG_1.png", &N::stove, 0, At::Local, 167, 50, Sc::Abs, 1, kSame, {.tag = 1}},
-    {&N::panBack, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kPansOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
+    {&N::panBack, "Hot_Dog_Pan_1.png", nullptr, 0, At::Decoration, kPansParkLeftX, 403, Sc::Min, 0.85f, kSame, {}},
     {&N::panNoodlesA, "Noodles_Boil_Noodles2.png", &N::panBack, 0, At::Local, 358, 125, Sc::Abs, 0, kSame, {}},
     {&N::panNoodlesB, "Noodles_Boil_Noodles3.png", &N::panBack, 0, At::Local, 356, 120, Sc::Abs, 0, kSame, {}},
-    {&N::panFront, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kPansOffLeft, 403, Sc::Min, 0.85f, kSame, {}},
+    {&N::panFront, "Hot_Dog_Pan_2.png", nullptr, 0, At::Decoration, kPansParkLeftX, 403, Sc::Min, 0.85f, kSame, {}},
     {&N::boilPanBack, "Noodles_Boil_pan1.png", nullptr, 0, At::Decoration, N::kParkFarX, 230, Sc::Min, 1, kSame, {}},
     {&N::boilPanNoodles, "Noodles_Boil_Noodles3.png", &N::boilPanBack, 0, At::Local, 67, 127, Sc::Abs, 0, kSame, {}},
     {&N::boilPanFront, "Noodles_Boil_pan2.png", nullptr, 0, At::Decoration, N::kParkFarX, 230, Sc::Min, 1, kSame, {}},
@@ -146,7 +146,7 @@ void Noodles::Ads_LoadingCall() {
 void Noodles::CallAllItem() {
     if (stepIndex != kLoading) return;
     stepIndex = kSpoonTap;
-    doughBowl->setPosition(DecorPoint(kOffLeft, 330));
+    doughBowl->setPosition(DecorPoint(kParkLeftX, 330));
     run(doughBowl, {MoveTo::create(0.9f, DecorPoint(468, 330))});
     TouchEnable(false);
     for (Sprite* half : {flourBowlBack, flourBowlFront}) {
@@ -154,7 +154,7 @@ void Noodles::CallAllItem() {
         run(half, {DelayTime::create(0.6f), MoveTo::create(kSlide, DecorPoint(940, 390))});
     }
     spoon->setPosition(DecorPoint(kParkFarX, 255));
-    run(spoon, Slide(DecorPoint(903, 255), 1, {HintCall(), TouchOn()}));
+    run(spoon, Slide(DecorPoint(903, 255), 1, {Call([this] { HandMoveCall(); }), TouchOn()}));
 }
 
 // --- the shapes the steps repeat
@@ -168,11 +168,6 @@ std::vector<Action*> Noodles::Slide(Vec2 to, float delay, std::initializer_list<
     return seq;
 }
 
-Action* Noodles::HintCall() { return Call([this] { HandMoveCall(); }); }
-Action* Noodles::NextCall() { return Call([this] { CompleteedTask(); }); }
-Action* Noodles::BurstCall(Vec2 design) {
-    return Call([this, design] { CallPartical(DecorPoint(design.x, design.y), kBurst); });
-}
 Vec2 Noodles::Stand() const { return DecorPoint(930, 355); }
 Vec2 Noodles::StandParked() const { return DecorPoint(kParkFarX, 355); }
 
@@ -205,10 +200,10 @@ void Noodles::SwapFlourForSalt() {
     recipe::steps::stop({flourBowlBack, flourBowlFront});
     TouchEnable(false);
     run(flourBowlFront, Slide(StandParked(), 0.3f));
-    run(flourBowlBack, Slide(StandParked(), 0.3f, {TouchOn(), HintCall()}));
+    run(flourBowlBack, Slide(StandParked(), 0.3f, {TouchOn(), Call([this] { HandMoveCall(); })}));
     run(spoon, {MoveTo::create(kSlide, DecorPoint(903, 175)), MoveTo::create(kSlide, DecorPoint(kParkFarX, 175))});
     saltBowl->setPosition(StandParked());
-    run(saltBowl, Slide(Stand(), 0.3f, {TouchOn(), HintCall()}));
+    run(saltBowl, Slide(Stand(), 0.3f, {TouchOn(), Call([this] { HandMoveCall(); })}));
 }
 
 void Noodles::BringEggBox() {
@@ -216,7 +211,7 @@ void Noodles::BringEggBox() {
     eggBox->stopAllActions();
     TouchEnable(false);
     eggBox->setPosition(StandParked());
-    run(eggBox, Slide(Stand(), 0, {TouchOn(), HintCall()}));
+    run(eggBox, Slide(Stand(), 0, {TouchOn(), Call([this] { HandMoveCall(); })}));
 }
 
 // The egg is in: the box leaves and the water cup comes, in the same step.
@@ -255,7 +250,8 @@ void Noodles::BringMachine() {
     run(mixingBowl, {MoveTo::create(0.5f, aside), ScaleTo::create(0.5f, 0.85f * scaleMin)});
     const Vec2 machineAt = DecorPoint(860, 280);
     run(machineBack, {DelayTime::create(0.3f), MoveTo::create(1, machineAt)});
-    run(machineFront, {DelayTime::create(0.3f), MoveTo::create(1, machineAt), HintCall(), TouchOn()});
+    run(machineFront,
+        {DelayTime::create(0.3f), MoveTo::create(1, machineAt), Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 // The dough is in the machine: it lifts, the dish slides under it, the noodles come out.
@@ -273,7 +269,7 @@ void Noodles::LiftMachine() {
                                  "Noodles_Machine_Noodles5.png", "Noodles_Machine_Noodles6.png",
                                  "Noodles_Machine_Noodles7.png", "Noodles_Machine_Noodles8.png"},
                                 0.1f),
-                         NextCall()});
+                         Call([this] { CompleteedTask(); })});
     run(dishNoodles, {DelayTime::create(2), Show::create(), ScaleTo::create(3, 1)});
 }
 
@@ -282,7 +278,7 @@ void Noodles::KeepNoodlesComing() {
     stepIndex = kNoodlesDone;
     machineNoodles->runAction(
         RepeatForever::create(Frames({"Noodles_Machine_Noodles7.png", "Noodles_Machine_Noodles8.png"}, 0.3f)));
-    run(machineNoodles, {DelayTime::create(4.5f), NextCall()});
+    run(machineNoodles, {DelayTime::create(4.5f), Call([this] { CompleteedTask(); })});
 }
 
 // Machine and dish leave, the hum stops, the stove comes.
@@ -296,8 +292,8 @@ void Noodles::SwapMachineForStove() {
     run(machineBack, {MoveTo::create(0.9f, DecorPoint(kParkFarX, 460))});
     run(machineFront, {MoveTo::create(0.9f, DecorPoint(kParkFarX, 460))});
     run(noodleDish, {MoveTo::create(1.1f, DecorPoint(kParkFarX, 274)), TouchOn()});
-    stove->setPosition(DecorPoint(kOffLeft, 280));
-    run(stove, {MoveTo::create(1.1f, DecorPoint(370, 280)), HintCall()});
+    stove->setPosition(DecorPoint(kParkLeftX, 280));
+    run(stove, {MoveTo::create(1.1f, DecorPoint(370, 280)), Call([this] { HandMoveCall(); })});
 }
 
 // --- boiling and draining
@@ -317,7 +313,7 @@ void Noodles::BringDish() {
     noodleDish->setPosition(DecorPoint(kParkFarX, 230));
     dishNoodles->setVisible(true);
     dishNoodles->setScale(1);
-    run(noodleDish, Slide(DecorPoint(885, 230), 0, {HintCall()}));
+    run(noodleDish, Slide(DecorPoint(885, 230), 0, {Call([this] { HandMoveCall(); })}));
 }
 
 // Noodles in the pot: steam and the clock.
@@ -342,8 +338,8 @@ void Noodles::EndPotPour() {
 void Noodles::SendPotAway() {
     stepIndex = kPotAway;
     for (Sprite* half : {panBack, panFront}) half->setPosition(DecorPoint(545, 565));
-    run(panBack, {MoveTo::create(1.5f, DecorPoint(kPansOffLeft, 565))});
-    run(panFront, {MoveTo::create(1.5f, DecorPoint(kPansOffLeft, 565)), NextCall()});
+    run(panBack, {MoveTo::create(1.5f, DecorPoint(kPansParkLeftX, 565))});
+    run(panFront, {MoveTo::create(1.5f, DecorPoint(kPansParkLeftX, 565)), Call([this] { CompleteedTask(); })});
 }
 
 // --- the tutorial hand, by the value it finds
@@ -446,13 +442,15 @@ void Noodles::TimerCall(float) {
     timerSprite->setVisible(false);
     timerLabel->setVisible(false);
     unschedule(kClockKey);
-    run(stove, {BurstCall({355, 160}), MoveTo::create(1, DecorPoint(kOffLeft, 200))});
+    run(stove,
+        {Call([this] { CallPartical(DecorPoint(355, 160), kBurst); }), MoveTo::create(1, DecorPoint(kParkLeftX, 200))});
     for (Sprite* half : {panBack, panFront})
         run(half, {DelayTime::create(0.7f), MoveTo::create(0.7f, DecorPoint(326, 303))});
     for (Sprite* half : {boilPanBack, boilPanFront})
         run(half, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 230))});
     run(sifterBack, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320))});
-    run(sifterFront, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320)), HintCall()});
+    run(sifterFront,
+        {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320)), Call([this] { HandMoveCall(); })});
     hitAreaTop->setPosition(DecorPoint(770, 430));
 }
 

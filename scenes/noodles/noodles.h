@@ -163,11 +163,9 @@ private:
     static constexpr const char* kBurst = "explosion_0.plist";
 
     // --- the shapes the steps repeat
-    // A tool's slide: shown after `delay`, to `to` in 0.8 s; `then` follows.
+    // How every tool and bowl of this scene comes to the child: shown after
+    // `delay`, to `to` in 0.8 s; `then` follows.
     static std::vector<wok::Action*> Slide(Vec2 to, float delay = 0, std::initializer_list<wok::Action*> then = {});
-    wok::Action* HintCall();   // HandMoveCall
-    wok::Action* NextCall();   // CompleteedTask
-    wok::Action* BurstCall(Vec2 design);  // the praise burst at a design point
     Vec2 Stand() const;        // where a tool comes to stand, right of the bowl
     Vec2 StandParked() const;  // right of the window, at the stand's height
 

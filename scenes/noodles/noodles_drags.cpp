@@ -5,8 +5,11 @@
 
 #include <string>
 
+#include "scenes/common/cooking_set.h"
+
 using namespace wok;
 using recipe::steps::forever;
+using recipe::steps::overlaps;
 using recipe::steps::run;
 
 namespace {
@@ -35,7 +38,7 @@ const Drag kDrags[] = {
     {N::kBall, &N::doughMix, nullptr, {0, 0}, {0, 0}, &N::hitAreaRight},  // the ball onto the board
 };
 
-constexpr float kProbeParkX = 150000;  // far off screen until the next drag moves it
+using recipe::cooking_set::kProbeFar;  // far off screen until the next drag moves it
 
 // The running water of the cup and the pot.
 const std::vector<std::string> kStreamFrames{"water1.png", "water2.png", "water3.png"};
@@ -70,12 +73,12 @@ void Noodles::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
         (this->*d.tool)->setPosition(at);
         if (d.toolFront) (this->*d.toolFront)->setPosition(at);
         hitAreaCentre->setPosition(p + d.probeOffset * m);
-        if (hitAreaCentre->getBoundingBox().intersectsRect((this->*d.target)->getBoundingBox())) DropAtStep();
+        if (overlaps(hitAreaCentre, this->*d.target)) DropAtStep();
         return;
     }
 }
 
-void Noodles::ParkProbe() { hitAreaCentre->setPosition(DecorPoint(kProbeParkX, 575)); }
+void Noodles::ParkProbe() { hitAreaCentre->setPosition(DecorPoint(kProbeFar.x, kProbeFar.y)); }
 
 void Noodles::DropAtStep() {
     // The tool leaves the finger, but for the spoonful, which the finger carries on.
@@ -111,7 +114,7 @@ void Noodles::TakeSpoonful() {
     const float left = scoop == 1 ? 0.9f : 0.75f;
     const Vec2 to = scoop == 1 ? Vec2(138, 118) : Vec2(138, 108);
     run(flourBowlFlour, {Show::create(), Spawn::create({ScaleTo::create(0.6f, left), MoveTo::create(0.6f, to)})});
-    run(spoonFlour, {Show::create(), ScaleTo::create(0.6f, 1, 0.9f), HintCall(), TouchOn()});
+    run(spoonFlour, {Show::create(), ScaleTo::create(0.6f, 1, 0.9f), Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 // The spoonful reaches the dough bowl.
@@ -127,10 +130,11 @@ void Noodles::PourSpoonful() {
     run(bowlFlour, {Show::create(), ScaleTo::create(2.7f, spoonfuls == 1 ? 0.4f : 0.8f)});
     Action* pourOut = Spawn::create({ScaleTo::create(2.7f, 0), MoveTo::create(2.5f, Vec2(35, 10))});
     if (spoonfuls == 1)
-        run(spoonFlour, {Show::create(), pourOut, HintCall(), TouchOn()});
+        run(spoonFlour, {Show::create(), pourOut, Call([this] { HandMoveCall(); }), TouchOn()});
     else
-        run(spoonFlour, {Show::create(), pourOut, NextCall(), TouchOn(), Call([this] { RandomSound(); }),
-                         BurstCall({470, 329})});
+        run(spoonFlour,
+            {Show::create(), pourOut, Call([this] { CompleteedTask(); }), TouchOn(), Call([this] { RandomSound(); }),
+             Call([this] { CallPartical(DecorPoint(470, 329), kBurst); })});
 }
 
 // The salt bowl tips over the dough bowl.
@@ -142,12 +146,12 @@ void Noodles::ShakeSaltIn() {
     stepIndex = kSalted;
     saltBowl->setPosition(DecorPoint(655, 515));
     run(saltBowl, {RotateTo::create(0.1f, -100), DelayTime::create(2.5f), RotateTo::create(0.1f, 0),
-                   MoveTo::create(0.8f, Stand()), MoveTo::create(0.8f, StandParked()), TouchOn(), NextCall(),
-                   Hide::create()});
+                   MoveTo::create(0.8f, Stand()), MoveTo::create(0.8f, StandParked()), TouchOn(),
+                   Call([this] { CompleteedTask(); }), Hide::create()});
     run(saltBowl, {DelayTime::create(0.15f), Call([this] { CallPartical(DecorPoint(589, 493), "flour.plist"); })});
     run(saltBowl, {DelayTime::create(0.15f), Sound("add_powder.mp3"), DelayTime::create(0.5f), Sound("add_powder.mp3")});
     run(bowlSalt, {DelayTime::create(0.15f), Show::create(), ScaleTo::create(2.5f, 0.85f),
-                   Call([this] { RandomSound(); }), BurstCall({470, 329})});
+                   Call([this] { RandomSound(); }), Call([this] { CallPartical(DecorPoint(470, 329), kBurst); })});
 }
 
 void Noodles::PourWater(const Pour& pour) {
@@ -172,12 +176,13 @@ void Noodles::PourWater(const Pour& pour) {
         return seq;
     };
     run(waterCupBack, tipAndReturn({Hide::create()}));
-    run(waterCupFront, tipAndReturn({TouchOn(), NextCall(), Hide::create()}));
+    run(waterCupFront, tipAndReturn({TouchOn(), Call([this] { CompleteedTask(); }), Hide::create()}));
     run(waterCupWater, {DelayTime::create(0.15f),
                         Spawn::create({ScaleTo::create(pour.drain, 0.8f, 0), MoveTo::create(pour.drain, Vec2(70, 29))}),
                         Hide::create()});
     run(this->*pour.fills, {DelayTime::create(0.15f), Show::create(), ScaleTo::create(pour.fillTime, pour.fillScale),
-                            Call([this] { RandomSound(); }), BurstCall(pour.burstAt)});
+                            Call([this] { RandomSound(); }),
+                            Call([this, at = pour.burstAt] { CallPartical(DecorPoint(at.x, at.y), kBurst); })});
 }
 
 // The dough drops into the machine.
@@ -191,7 +196,7 @@ void Noodles::DropDoughInMachine() {
     doughMix->setPosition(DecorPoint(850, 515));
     run(doughMix, {Spawn::create({MoveTo::create(1.5f, DecorPoint(850, 240)),
                                   ScaleTo::create(1.5f, 0.3f * scaleMin, 0.7f * scaleMin)}),
-                   Hide::create(), NextCall()});
+                   Hide::create(), Call([this] { CompleteedTask(); })});
 }
 
 // The dish tips the noodles into the pot.
@@ -201,9 +206,10 @@ void Noodles::TipDish() {
     stepIndex = kNoodlesInPot;
     noodleDish->setPosition(DecorPoint(619, 527));
     noodleDish->setRotation(-30);
-    run(dishNoodles, {MoveTo::create(0.35f, Vec2(-33, 61)), MoveTo::create(0.35f, Vec2(-130, 81)),
-                      RotateBy::create(0.25f, 30), Hide::create(), Sound(kDropSound), NextCall(),
-                      BurstCall({380, 380})});
+    run(dishNoodles,
+        {MoveTo::create(0.35f, Vec2(-33, 61)), MoveTo::create(0.35f, Vec2(-130, 81)), RotateBy::create(0.25f, 30),
+         Hide::create(), Sound(kDropSound), Call([this] { CompleteedTask(); }),
+         Call([this] { CallPartical(DecorPoint(380, 380), kBurst); })});
     run(panNoodlesA, {DelayTime::create(0.95f), ScaleTo::create(0.001f, 1), Show::create()});
     run(noodleDish,
         {DelayTime::create(0.95f), RotateBy::create(0.01f, 30), MoveTo::create(1.1f, DecorPoint(kParkFarX, 497))});
@@ -229,12 +235,13 @@ void Noodles::TipPot() {
         pourStream->runAction(RepeatForever::create(Frames(kStreamFrames, kStreamFrame)));
     }
     run(panNoodlesB, {Spawn::create({ScaleTo::create(3, 0), MoveTo::create(3.5f, Vec2(606, 120))})});
-    run(panNoodlesA, {DelayTime::create(3), JumpTo::create(0.35f, Vec2(582, 230), 100, 1), HintCall(),
-                      MoveTo::create(0.35f, Vec2(670, 155)), RotateBy::create(0.25f, -40), Hide::create(),
-                      Sound(kDropSound)});
-    run(sifterNoodles, {DelayTime::create(3.95f), Show::create(), NextCall()});
+    run(panNoodlesA,
+        {DelayTime::create(3), JumpTo::create(0.35f, Vec2(582, 230), 100, 1), Call([this] { HandMoveCall(); }),
+         MoveTo::create(0.35f, Vec2(670, 155)), RotateBy::create(0.25f, -40), Hide::create(), Sound(kDropSound)});
+    run(sifterNoodles, {DelayTime::create(3.95f), Show::create(), Call([this] { CompleteedTask(); })});
     boilPanNoodles->setPosition(Vec2(67, 127));
-    run(boilPanNoodles, {Spawn::create({ScaleTo::create(3, 1), MoveTo::create(3, Vec2(193, 82))}), NextCall()});
+    run(boilPanNoodles,
+        {Spawn::create({ScaleTo::create(3, 1), MoveTo::create(3, Vec2(193, 82))}), Call([this] { CompleteedTask(); })});
     boilPanBack->setPosition(DecorPoint(770, 230));
 }
 
@@ -250,7 +257,7 @@ void Noodles::Stir(Vec2 p) {
     const float m = scaleMin;
     stirrer->setPosition(p);
     hitAreaCentre->setPosition(p + Vec2(-90, -60) * m);
-    if (!hitAreaCentre->getBoundingBox().intersectsRect(hitAreaBowl->getBoundingBox())) {
+    if (!overlaps(hitAreaCentre, hitAreaBowl)) {
         // Off the bowl: the spin pauses, the count stays.
         mixingBowl->setTag(1);
         mixingBowl->stopAllActions();

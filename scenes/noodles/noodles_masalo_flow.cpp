@@ -179,7 +179,8 @@ void NoodlesMasalo::CompleteedTask() {
             break;
         case kMixed:
             Serve({.dish = finalDish, .dishFood = finalDishNoodles, .served = servedDish, .leftStick = chopstickLeft,
-                   .rightStick = chopstickRight, .stove = stove, .stoveToX = kLeftX, .pan = pan, .oilLayer = panContents},
+                   .rightStick = chopstickRight, .stove = stove, .stoveToX = kParkLeftX, .pan = pan,
+                   .oilLayer = panContents},
                   smokeEffect, [this] { Ads_LoadingCall(); });
             break;
         default:

@@ -18,7 +18,7 @@ constexpr float kSpoonSeconds = 0.8f;
 void NoodlesMasalo::Show_Stove() {
     stepIndex = kStoveKnob;
     if (!stove) return;
-    stove->setPosition(BowlPoint(kLeftX, kStoveY));
+    stove->setPosition(BowlPoint(kParkLeftX, kStoveY));
     stove->runAction(Sequence::create(
         {MoveTo::create(0.9f, BowlPoint(kStoveX, kStoveY)), TouchOn(), Call([this] { HandMoveCall(); })}));
 }

@@ -329,25 +329,19 @@ void NoodlesMasalo::stirFinal(Vec2 f) {
         stir, f, scaleMin,
         [this] {
             hideHand();
-            auto fade = [](Sprite* s, float t, bool in) {
-                if (s) s->runAction(in ? static_cast<Action*>(FadeIn::create(t)) : FadeOut::create(t));
-            };
-            fade(panTomatoSauce, 4, false);
-            fade(panSoySauce, 4, false);
-            fade(panVinegar, 4, false);
-            fade(panContents, 2, false);
-            fade(panNoodles, 2.2f, false);
-            fade(panSalt, 2.2f, false);
-            fade(mixedMasala, 2, true);
-            if (panVinegar) panVinegar->runAction(Sequence::create({FadeOut::create(6), Hide::create()}));
+            run(panTomatoSauce, {FadeOut::create(4)});
+            run(panSoySauce, {FadeOut::create(4)});
+            run(panVinegar, {FadeOut::create(4)});
+            run(panContents, {FadeOut::create(2)});
+            run(panNoodles, {FadeOut::create(2.2f)});
+            run(panSalt, {FadeOut::create(2.2f)});
+            run(mixedMasala, {FadeIn::create(2)});
+            run(panVinegar, {FadeOut::create(6), Hide::create()});
             // The end of the stirring is set once, at the first touch of the pan.
             if (panVinegar && panVinegar->getTag() == 1) {
-                if (mixedMasala)
-                    mixedMasala->runAction(Sequence::create({DelayTime::create(1), FadeOut::create(1.5f)}));
-                if (panNoodlesMixed) {
-                    panNoodlesMixed->runAction(Sequence::create({DelayTime::create(1.5f), FadeIn::create(2)}));
-                    panNoodlesMixed->setVisible(true);
-                }
+                run(mixedMasala, {DelayTime::create(1), FadeOut::create(1.5f)});
+                run(panNoodlesMixed, {DelayTime::create(1.5f), FadeIn::create(2)});
+                show(panNoodlesMixed);
                 panVinegar->setTag(2);
                 runAction(Sequence::create(
                     {DelayTime::create(kStirSeconds), Call([this] { ChamchoReset_2(); })}));

@@ -181,7 +181,7 @@ void Noodles::CrackEgg() {
               Hide::create()});
     run(eggBox, {DelayTime::create(2), Call([this] { CallSound("CuttingVeg.mp3"); })});
     // The yolk sits in the mixing bowl, which carries scaleMin already.
-    run(bowlEgg, {DelayTime::create(2), Show::create(), ScaleTo::create(0.5f, 1), NextCall()});
+    run(bowlEgg, {DelayTime::create(2), Show::create(), ScaleTo::create(0.5f, 1), Call([this] { CompleteedTask(); })});
 }
 
 void Noodles::LightStove() {
@@ -192,5 +192,6 @@ void Noodles::LightStove() {
     CallSound("next.mp3");
     stepIndex = kPotIn;
     run(panBack, {DelayTime::create(0.5f), MoveTo::create(1.5f, DecorPoint(326, 433))});
-    run(panFront, {DelayTime::create(0.5f), MoveTo::create(1.5f, DecorPoint(326, 433)), TouchOn(), NextCall()});
+    run(panFront, {DelayTime::create(0.5f), MoveTo::create(1.5f, DecorPoint(326, 433)), TouchOn(),
+                   Call([this] { CompleteedTask(); })});
 }

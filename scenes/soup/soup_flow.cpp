@@ -227,12 +227,13 @@ void SoupScene::CompleteedTask() {
             TouchEnable(false);
             if (Stir_Chamcho) {
                 Stir_Chamcho->setTag(1);
-                Stir_Chamcho->setPosition(BowlPoint(kLeftX, 480));
+                Stir_Chamcho->setPosition(BowlPoint(kParkLeftX, 480));
                 Stir_Chamcho->setTexture("burger_screen3_stir.png");
                 Stir_Chamcho->setScale(scaleMin * 0.9f);
                 Stir_Chamcho->setRotation(-20);
             }
-            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(200, 480)), TouchOn(), handHint()});
+            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(200, 480)), TouchOn(),
+                               Call([this] { HandMoveCall(); })});
             break;
         }
         case kFlourStir: {  // the cornflour bowl is ready to be poured; the spoon leaves the finger
@@ -244,7 +245,8 @@ void SoupScene::CompleteedTask() {
             stepIndex = kFlourBowl;
             if (Dummy_Target_1) Dummy_Target_1->setPosition(BowlPoint(593, 360));
             TouchEnable(false);
-            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(kLeftX, 480)), TouchOn(), handHint()});
+            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(kParkLeftX, 480)), TouchOn(),
+                               Call([this] { HandMoveCall(); })});
             break;
         }
         default: break;
@@ -269,7 +271,7 @@ void SoupScene::InstructionCall() {
             run(Instruction_Bg, {DelayTime::create(2.0f), Call([this] { InstructionCallAfter(); })});
             break;
         case kWaterCup:
-            popup("Now mix Water and \ncorn flour", 0.8f, 4.4f, {handHint()});
+            popup("Now mix Water and \ncorn flour", 0.8f, 4.4f, {Call([this] { HandMoveCall(); })});
             break;
         case kServing:
             popup("Choose spoon and \ntap to drink...", 0, 5.0f, {});

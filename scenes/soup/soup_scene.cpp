@@ -50,7 +50,7 @@ const ObjectRow kObjects[] = {
     {&S::Water_Cup_Stream, "water1.png", &S::Water_Cup_Front, 26, At::Local, -89, 190, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 80}},
     {&S::Pan_Water_2, "Soup_Bowl_Water.png", nullptr, 24, At::Bowl, 560, 355, Sc::Abs, 0, kSame, {.opacity = 150}},
     {&S::Stir_Chamcho, "Use_tool1.png", nullptr, 20, At::Plain, S::kOffstageX, 314, Sc::Min, 0.75f, kSame, {.tag = 1}},
-    {&S::Stove, "Spring_Stove.png", nullptr, 0, At::Bowl, kLeftX, kStoveY, Sc::Min, 1, kSame, {}},
+    {&S::Stove, "Spring_Stove.png", nullptr, 0, At::Bowl, S::kParkLeftX, kStoveY, Sc::Min, 1, kSame, {}},
     {&S::Stove_Flame, "Spring_Stove1.png", &S::Stove, 0, At::Local, 168, 190, Sc::Abs, 1, kSame, kHidden},
     {&S::Stove_Knob, "Spring_Stove_BT1.png", &S::Stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {.tag = 1}},
     {&S::Stove_Knob_2, "Spring_Stove_BT2.png", &S::Stove, 0, At::Local, 169, 40, Sc::Abs, 0.35f, kSame, {}},
@@ -95,7 +95,7 @@ const ObjectRow kObjects2[] = {
     {&S::Oil_Bottle_2, "Manchurian_Oil.png", nullptr, 0, At::Bowl, 997, 310, Sc::Min, 0.8f, kSame, kHidden},
     {&S::Oil_Stream_2, "Noodles_Oil1.png", &S::Oil_Bottle_2, 0, At::Local, -70, 215, Sc::Abs, 1, kSame, {.hidden = true, .rotation = 30}},
     {&S::Dummy_Mix_Bowl, "DummyMix_Bowl.png", nullptr, 1050, At::Bowl, 468, 355, Sc::Min, 1, kSame, {.tag = 1}},
-    {&S::Water_Glass, "water1.png", nullptr, 0, At::Bowl, kLeftX, 315, Sc::Min, 1, kSame, {}},
+    {&S::Water_Glass, "water1.png", nullptr, 0, At::Bowl, S::kParkLeftX, 315, Sc::Min, 1, kSame, {}},
     {&S::Drink_Again_Button, "BT_drink_Again.png", nullptr, 180, At::Plain, 568, 750, Sc::Min, 1, kSame, {}},
 };
 

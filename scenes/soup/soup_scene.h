@@ -188,8 +188,6 @@ private:
     // The stirring spoon's hint when its slide ends: the pick's step's, also
     // once a finger has caught it on its way and the pick has opened the stirring.
     void spoonHint(Step pick, Step stirring);
-    // A call of HandMoveCall, for what follows an arrival.
-    wok::CallFunc* handHint() { return Call([this] { HandMoveCall(); }); }
     void bowlComesIn(Step step, wok::Sprite* back, wok::Sprite* front, float t);
     void showCabbagePieces();
     void emptySpoon();
@@ -209,7 +207,6 @@ private:
     void dragWaterCup(wok::Vec2 p);
     void stirFlour(wok::Vec2 p);
     void dragCornflour(wok::Vec2 p);
-    bool probeHits(wok::Vec2 p, wok::Vec2 offset, const wok::Node* target);
     // The second stirring stops: the pan and its layers still and square, the spoon plain, ready to stir again.
     void stillPan();
     bool popupUp_ = false;  // an instruction pop-up holds touch off until its box closes

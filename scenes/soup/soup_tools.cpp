@@ -31,8 +31,8 @@ const float kCapsicumTurn[11] = {0, 330, 360, 280, 250, 220, 330, 360, 280, 250,
 
 void SoupScene::Show_Stove() {
     stepIndex = kStoveKnob;
-    place(Stove, BowlPoint(kLeftX, kStoveY));
-    run(Stove, {MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), handHint()});
+    place(Stove, BowlPoint(kParkLeftX, kStoveY));
+    run(Stove, {MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::Show_Pan() {
@@ -40,7 +40,8 @@ void SoupScene::Show_Pan() {
     run(Pan, {MoveTo::create(1.0f, BowlPoint(kPanX, kPanY))});
     place(Drop_Target, BowlPoint(567, 550));
     place(Oil_Bottle, BowlPoint(kParkX, 278));
-    ArriveThen(Oil_Bottle, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278))}, {handHint()});
+    ArriveThen(Oil_Bottle, {DelayTime::create(1.0f), MoveTo::create(1.0f, BowlPoint(987, 278))},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::ShowPanOil(float) {
@@ -68,12 +69,12 @@ void SoupScene::HideOilBotto(float) {
 void SoupScene::Hide_Maslal_Stove() {
     if (Smoke_Particle) {
         run(Smoke_Particle,
-            {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, 320)), RemoveSelf::create(true)});
+            {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kParkFarLeftX, 320)), RemoveSelf::create(true)});
         Smoke_Particle = nullptr;  // gone with its move; nothing names it afterwards
     }
-    run(Stove, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kStoveY))});
-    run(Pan, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kPanY))});
-    run(Pan_Oil, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kFarLeftX, kPanOilY)),
+    run(Stove, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kParkFarLeftX, kStoveY))});
+    run(Pan, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kParkFarLeftX, kPanY))});
+    run(Pan_Oil, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(kParkFarLeftX, kPanOilY)),
                   Call([this] { Show_Final_Soup(); })});
 }
 
@@ -96,7 +97,7 @@ void SoupScene::bowlComesIn(Step step, Sprite* back, Sprite* front, float t) {
     stepIndex = step;
     place(back, BowlPoint(kParkX, kStandY));
     place(front, BowlPoint(kParkX, kStandY));
-    ArriveThen(back, {MoveTo::create(t, BowlPoint(kStandX, kStandY))}, {handHint()});
+    ArriveThen(back, {MoveTo::create(t, BowlPoint(kStandX, kStandY))}, {Call([this] { HandMoveCall(); })});
     run(front, {MoveTo::create(t, BowlPoint(kStandX, kStandY))});
 }
 
@@ -139,9 +140,7 @@ void SoupScene::Singl_Part_Reset(float) {
 }
 
 void SoupScene::OnionMove() {
-    auto turn = [](Node* n, float deg) {
-        if (n) n->runAction(RotateBy::create(1.5f, deg));
-    };
+    auto turn = [](Node* n, float deg) { run(n, {RotateBy::create(1.5f, deg)}); };
     turn(Pan_Onion, 360);
     for (int n = 1; n <= 14; ++n) turn(Onion_Piece[n], kOnionTurn[n]);
     for (int n = 1; n <= 20; ++n) turn(Cabbage_Piece[n], float(30 * ((n - 1) % 10 + 1)));
@@ -173,7 +172,7 @@ void SoupScene::Sauce_Tool_True() {
         Chilli_Sauce_Bowl_Fill->setOpacity(0);
     }
     place(Chilli_Sauce_Bowl, BowlPoint(kParkX, 325));
-    ArriveThen(Chilli_Sauce_Bowl, {MoveTo::create(1, BowlPoint(kStandX, 300))}, {handHint()});
+    ArriveThen(Chilli_Sauce_Bowl, {MoveTo::create(1, BowlPoint(kStandX, 300))}, {Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::Sauce_Hide() {
@@ -197,7 +196,8 @@ void SoupScene::SoyaSauce_Tool_True() {
     place(Soy_Sauce_Bowl, BowlPoint(kParkX, 325));
     place(Soy_Sauce_Bowl_Front, BowlPoint(kParkX, 325));
     if (Soy_Sauce_Bowl) Soy_Sauce_Bowl->setTexture("Noodles_Soy_Souce.png");
-    ArriveThen(Soy_Sauce_Bowl, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, 325))}, {handHint()});
+    ArriveThen(Soy_Sauce_Bowl, {DelayTime::create(0), MoveTo::create(1, BowlPoint(kStandX, 325))},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::SoyaSauce_Hide() {
@@ -212,7 +212,8 @@ void SoupScene::GaramMasal_tool_True() {
     stepIndex = kGaramMasala;
     texture(Spoon_Sauce, "Spoon_Spouce31.png");
     emptySpoon();
-    ArriveThen(Spoon, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(1103, 318))}, {handHint()});
+    ArriveThen(Spoon, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(1103, 318))},
+               {Call([this] { HandMoveCall(); })});
     place(Garam_Masala_Bowl, BowlPoint(kParkX, 225));
     place(Garam_Masala_Bowl_Front, BowlPoint(kParkX, 225));
     run(Garam_Masala_Bowl, {DelayTime::create(0.6f), MoveTo::create(1, BowlPoint(kStandX, 225))});
@@ -231,7 +232,7 @@ void SoupScene::Reset_GaramSpoon() {
 void SoupScene::Salt_Tool_True() {
     stepIndex = kSalt;
     place(Salt_Box, BowlPoint(kParkX, 260));
-    ArriveThen(Salt_Box, {MoveTo::create(1, BowlPoint(kStandX, 260))}, {handHint()});
+    ArriveThen(Salt_Box, {MoveTo::create(1, BowlPoint(kStandX, 260))}, {Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::SaltReset() {
@@ -253,7 +254,7 @@ void SoupScene::Show_Water() {
         Drop_Target->setPosition(BowlPoint(185, 360));
     }
     for (Sprite* s : {Cornflour_Bowl, Cornflour_Bowl_Front}) {
-        place(s, BowlPoint(kLeftX, 300));
+        place(s, BowlPoint(kParkLeftX, 300));
         run(s, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, BowlPoint(180, 300))});
     }
     place(Water_Cup, BowlPoint(kParkFarX, 355));

@@ -11,6 +11,7 @@
 using namespace wok;
 using namespace soup;
 using namespace recipe::steps;
+namespace pan = recipe::pan;
 
 namespace {
 
@@ -284,18 +285,12 @@ void SoupScene::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
     else if (stepIndex == kFlourPour) dragCornflour(p);
 }
 
-bool SoupScene::probeHits(Vec2 p, Vec2 offset, const Node* target) {
-    if (!Dummy_Target_3 || !target) return false;
-    Dummy_Target_3->setPosition(p + offset * scaleMin);
-    return Dummy_Target_3->getBoundingBox().intersectsRect(target->getBoundingBox());
-}
-
 // A tool let go short waits; the next finger to move, wherever it came down,
 // carries it on, and no hand is drawn over it then either.
 void SoupScene::dragOil(Vec2 p) {
     CarryTool(Oil_Bottle);
     place(Oil_Bottle, p);
-    if (!probeHits(p, kOilProbe, Drop_Target)) return;
+    if (!pan::ProbeHits(Dummy_Target_3, p, kOilProbe, scaleMin, Drop_Target)) return;
     HoldTool(nullptr);  // the bottle pours from the pan's edge, out of the finger
     stepIndex = kBusy;
     Drag_Index = 0;
@@ -315,7 +310,7 @@ void SoupScene::dragBowl(Vec2 p) {
     CarryTool(back, front);
     place(back, p);
     place(front, p);
-    if (!probeHits(p, kBowlProbe, Drop_Target)) return;
+    if (!pan::ProbeHits(Dummy_Target_3, p, kBowlProbe, scaleMin, Drop_Target)) return;
     if (r->drag == kChilli) HandOff(Hand);
     HoldTool(nullptr);  // the bowl tips over the pan, out of the finger
     place(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
@@ -377,7 +372,7 @@ void SoupScene::dragBowl(Vec2 p) {
 void SoupScene::dragChilliSauce(Vec2 p) {
     CarryTool(Chilli_Sauce_Bowl);
     place(Chilli_Sauce_Bowl, p);
-    if (!probeHits(p, kChilliSauceProbe, Drop_Target)) return;
+    if (!pan::ProbeHits(Dummy_Target_3, p, kChilliSauceProbe, scaleMin, Drop_Target)) return;
     HandOff(Hand);
     HoldTool(nullptr);
     stepIndex = kBusy;
@@ -399,7 +394,7 @@ void SoupScene::dragChilliSauce(Vec2 p) {
 void SoupScene::dragSoySauce(Vec2 p) {
     CarryTool(Soy_Sauce_Bowl);
     place(Soy_Sauce_Bowl, p);
-    if (!probeHits(p, kSoySauceProbe, Drop_Target)) return;
+    if (!pan::ProbeHits(Dummy_Target_3, p, kSoySauceProbe, scaleMin, Drop_Target)) return;
     HoldTool(nullptr);
     TouchEnable(false);
     stepIndex = kBusy;
@@ -420,7 +415,7 @@ void SoupScene::dragSoySauce(Vec2 p) {
 void SoupScene::dragSpoon(Vec2 p) {
     CarryTool(Spoon);
     place(Spoon, p);
-    if (!probeHits(p, kSpoonProbe, Drop_Target)) return;
+    if (!pan::ProbeHits(Dummy_Target_3, p, kSpoonProbe, scaleMin, Drop_Target)) return;
     HoldTool(nullptr);
     stepIndex = kBusy;
     Drag_Index = 0;
@@ -435,7 +430,7 @@ void SoupScene::dragSpoon(Vec2 p) {
 void SoupScene::dragSalt(Vec2 p) {
     CarryTool(Salt_Box);
     place(Salt_Box, p);
-    if (!probeHits(p, kSaltProbe, Drop_Target)) return;
+    if (!pan::ProbeHits(Dummy_Target_3, p, kSaltProbe, scaleMin, Drop_Target)) return;
     HoldTool(nullptr);
     stepIndex = kBusy;
     Drag_Index = 0;
@@ -456,7 +451,7 @@ void SoupScene::dragSalt(Vec2 p) {
 void SoupScene::stirVegetables(Vec2 p) {
     HoldTool(Stir_Chamcho);
     place(Stir_Chamcho, p);
-    if (probeHits(p, kStirProbe, Onion_Cooked_Target)) {
+    if (pan::ProbeHits(Dummy_Target_3, p, kStirProbe, scaleMin, Onion_Cooked_Target)) {
         place(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
         if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool2.png");
         if (Pan_Oil && Pan_Oil->getTag() == 2) {
@@ -484,7 +479,7 @@ void SoupScene::stirSoup(Vec2 p) {
     HoldTool(Stir_Chamcho);
     place(Stir_Chamcho, p);
     Sprite* const layers[] = {Pan_Tomato_Sauce, Pan_Soy_Sauce, Pan_Pepper, Pan_Salt, Pan_Water_2, Pan_Flour_Mix, Pan_Vinegar};
-    if (probeHits(p, kStirProbe, Onion_Cooked_Target)) {
+    if (pan::ProbeHits(Dummy_Target_3, p, kStirProbe, scaleMin, Onion_Cooked_Target)) {
         place(Dummy_Target_3, BowlPoint(kProbePark.x, kProbePark.y));
         if (Stir_Chamcho) Stir_Chamcho->setTexture("Use_tool2.png");
         for (Sprite* s : layers)
@@ -511,7 +506,7 @@ void SoupScene::dragWaterCup(Vec2 p) {
     CarryTool(Water_Cup, Water_Cup_Front);
     place(Water_Cup, p);
     place(Water_Cup_Front, p);
-    if (!probeHits(p, kWaterCupProbe, Drop_Target)) return;
+    if (!pan::ProbeHits(Dummy_Target_3, p, kWaterCupProbe, scaleMin, Drop_Target)) return;
     HandOff(Hand);
     place(Dummy_Target_3, BowlPoint(kProbeFar.x, kProbeFar.y));
     setZ(Water_Cup, 3);
@@ -543,7 +538,7 @@ void SoupScene::dragWaterCup(Vec2 p) {
 
 void SoupScene::stirFlour(Vec2 p) {
     place(Stir_Chamcho, p);
-    if (probeHits(p, kFlourStirProbe, Dummy_Target_1)) {
+    if (pan::ProbeHits(Dummy_Target_3, p, kFlourStirProbe, scaleMin, Dummy_Target_1)) {
         HandOff(Hand);
         if (Stir_Chamcho) Stir_Chamcho->setTexture("burger_screen3_stir1.png");
         if (Cornflour_Bowl_Flour && Cornflour_Bowl_Flour->getTag() == 1) {
@@ -566,7 +561,7 @@ void SoupScene::dragCornflour(Vec2 p) {
     CarryTool(Cornflour_Bowl, Cornflour_Bowl_Front);
     place(Cornflour_Bowl, p);
     place(Cornflour_Bowl_Front, p);
-    if (!probeHits(p, kCornflourProbe, Drop_Target)) return;
+    if (!pan::ProbeHits(Dummy_Target_3, p, kCornflourProbe, scaleMin, Drop_Target)) return;
     HandOff(Hand);
     HoldTool(nullptr);
     place(Dummy_Target_3, BowlPoint(kProbeFar.x, kProbeFar.y));
@@ -586,10 +581,10 @@ void SoupScene::dragCornflour(Vec2 p) {
         forever(Water_Glass, {Show::create(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)});
     }
     run(Cornflour_Bowl, {RotateTo::create(0.1f, 40), DelayTime::create(3), RotateTo::create(0.1f, 0),
-                         MoveTo::create(0.8f, BowlPoint(kLeftX, 553)), Hide::create()});
-    run(Cornflour_Bowl_Front,
-        {RotateTo::create(0.1f, 40), DelayTime::create(3), RotateTo::create(0.1f, 0),
-         MoveTo::create(0.8f, BowlPoint(kLeftX, 553)), TouchOn(), Call([this] { CompleteedTask(); }), Hide::create()});
+                         MoveTo::create(0.8f, BowlPoint(kParkLeftX, 553)), Hide::create()});
+    run(Cornflour_Bowl_Front, {RotateTo::create(0.1f, 40), DelayTime::create(3), RotateTo::create(0.1f, 0),
+                               MoveTo::create(0.8f, BowlPoint(kParkLeftX, 553)), TouchOn(),
+                               Call([this] { CompleteedTask(); }), Hide::create()});
     run(Cornflour_Bowl_Flour,
         {DelayTime::create(0.15f), Spawn::create({ScaleTo::create(3, 0), MoveTo::create(3, Vec2(222, 88))}),
          Hide::create()});
