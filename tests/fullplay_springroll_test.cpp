@@ -365,7 +365,8 @@ void eat(Play& p, double opens) {
     expectAt(s->springDish, bowl(f, 568, 345), "the dish");
     std::vector<Vec2> spots;
     for (Vec2 b : kBites) spots.push_back(bowl(f, b.x, b.y));
-    p.biteEverySpot(s->springOnPan_B, rolls, f.m, spots, [s](int i) { return s->eatSpots[i]; });
+    p.biteEverySpot(s->springOnPan_B, rolls, f.m, spots, [s](int i) { return s->eatSpots[i]; },
+                    fullplay::Play<Roll>::Bites::OneABite);
     ASSERT_EQ(p.step(), Roll::kEaten) << "the rolls are eaten";
     ASSERT_TRUE(p.open(Roll::kEaten, 1.7));
 }

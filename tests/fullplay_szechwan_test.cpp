@@ -295,7 +295,8 @@ void eat(fullplay::Play<Chicken>& p, double opens) {
     expectAt(s->szechunDish11, dish, "the dish");
     std::vector<Vec2> spots;
     for (Vec2 b : kBites) spots.push_back(bowl(f, b.x, b.y));
-    p.biteEverySpot(s->szechunDish11, dish, 0.7f * f.m, spots, [s](int i) { return s->eatSpot[i]; });
+    p.biteEverySpot(s->szechunDish11, dish, 0.7f * f.m, spots, [s](int i) { return s->eatSpot[i]; },
+                    fullplay::Play<Chicken>::Bites::OneABite);
     ASSERT_EQ(p.step(), Chicken::kSipping) << "the dish is eaten";
     EXPECT_TRUE(s->hand_B->isVisible()) << "the hand points at the soup";
     const Vec2 soup = bowl(f, 370, 250);

@@ -52,6 +52,8 @@ public:
 
     using RecipeScene::ArriveThen;
     using RecipeScene::Bite;
+    using RecipeScene::BiteSpots;
+    using RecipeScene::BiteTakes;
     using RecipeScene::HandLateLoop;
     using RecipeScene::HandLoop;
     using RecipeScene::InstructionPopup;
@@ -963,6 +965,52 @@ TEST(RecipeCommonBite, ErasesAlphaUnderTheBrushAndKeepsTheColours) {
     s->CaptureState();  // a fresh capture: the whole dish again
     px = s->captureTexture->readPixels();
     for (Vec2 at : {p, ring, q}) EXPECT_EQ(pixelAt(px, w, at).a, 255);
+}
+
+
+// What one bite takes of spots that lie on top of each other: every whole one,
+// the first whole one, or only the first one (nothing when it is already
+// bitten); the dish is eaten when every spot is, a missing spot counting as eaten.
+TEST(RecipeCommonBite, EachRuleTakesItsSpotsAndTheDishIsEatenWhenAllAre) {
+    using Takes = CommonScene::BiteTakes;
+    struct Case {
+        const char* name;
+        Takes takes;
+        std::vector<int> bittenAfter[3];  // the spots bitten after the first, second and third bite
+    };
+    const Case cases[] = {
+        {"every whole spot under the brush", Takes::EveryWholeUnder, {{0, 1, 2}, {0, 1, 2}, {0, 1, 2}}},
+        {"the first whole spot", Takes::FirstWholeUnder, {{0}, {0, 1}, {0, 1, 2}}},
+        {"the first spot, if whole", Takes::FirstUnder, {{0}, {0}, {0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Harness h;
+        CommonScene* s = runScene(h);
+        ASSERT_TRUE(s && s->eatBrush);
+        const Vec2 p = s->DecorPoint(568, 320);
+        // Three spots under the finger and one far from it, which no bite here reaches.
+        std::vector<Sprite*> spots;
+        for (int k = 0; k < 3; ++k) spots.push_back(s->AddBiteZone(p, s->scaleMin, 0));
+        Sprite* far = s->AddBiteZone(s->DecorPoint(100, 100), s->scaleMin, 0);
+        ASSERT_FALSE(far->getBoundingBox().intersectsRect(spots[0]->getBoundingBox()));
+        spots.push_back(far);
+        spots.push_back(nullptr);  // a spot the dish does not have
+        for (int bite = 0; bite < 3; ++bite) {
+            s->touchPoint = p;
+            EXPECT_FALSE(s->BiteSpots(spots, c.takes)) << "bite " << bite + 1;  // the far spot is whole
+            std::vector<int> bitten;
+            for (int k = 0; k < 3; ++k)
+                if (spots[size_t(k)]->getTag() == 2) bitten.push_back(k);
+            EXPECT_EQ(bitten, c.bittenAfter[bite]) << "after bite " << bite + 1;
+            EXPECT_EQ(far->getTag(), 1);
+        }
+        // The far spot taken, the dish is eaten once the spots under the finger are.
+        s->touchPoint = s->DecorPoint(100, 100);
+        const bool eaten = s->BiteSpots(spots, c.takes);
+        EXPECT_EQ(far->getTag(), 2);
+        EXPECT_EQ(eaten, c.takes != Takes::FirstUnder);
+    }
 }
 
 }  // namespace

@@ -245,14 +245,27 @@ Sprite* RecipeScene::AddBiteZone(Vec2 p, float scale, int z) {
     return s;
 }
 
-bool RecipeScene::TakeBite(std::span<Sprite* const> zones, std::span<const int> required, int eatenStep,
-                           Node* eatAgain, Vec2 eatAgainAt) {
+bool RecipeScene::BiteSpots(std::span<Sprite* const> spots, BiteTakes takes) {
     CallSound("eat 2.mp3");
     // The bite is cut where the finger is (not where the previous bite was).
     Bite(touchPoint);
     const Rect bite = eatBrush ? eatBrush->getBoundingBox() : Rect(touchPoint.x, touchPoint.y, 0, 0);
-    for (size_t n = 1; n <= kBiteZones && n < zones.size(); ++n)
-        if (zones[n] && zones[n]->getTag() == 1 && zones[n]->getBoundingBox().intersectsRect(bite)) zones[n]->setTag(2);
+    for (Sprite* spot : spots) {
+        if (!spot) continue;
+        const bool whole = spot->getTag() == 1;
+        if (takes == BiteTakes::FirstWholeUnder && !whole) continue;
+        if (!spot->getBoundingBox().intersectsRect(bite)) continue;
+        if (whole) spot->setTag(2);
+        if (takes != BiteTakes::EveryWholeUnder) break;
+    }
+    return std::all_of(spots.begin(), spots.end(), [](const Sprite* s) { return !s || s->getTag() == 2; });
+}
+
+bool RecipeScene::TakeBite(std::span<Sprite* const> zones, std::span<const int> required, int eatenStep,
+                           Node* eatAgain, Vec2 eatAgainAt) {
+    // The spots are zones [1] .. [14].
+    const auto spots = zones.empty() ? zones : zones.subspan(1, std::min(kBiteZones, zones.size() - 1));
+    BiteSpots(spots, BiteTakes::EveryWholeUnder);
     for (int n : required)
         if (size_t(n) < zones.size() && zones[size_t(n)] && zones[size_t(n)]->getTag() != 2) return false;
     stepIndex = eatenStep;

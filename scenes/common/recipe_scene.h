@@ -246,9 +246,19 @@ protected:
     void CreateEating(const char* brush = "Eat.png", float brushScale = 0.8f, int brushZ = -1);
     // Moves eatBrush to the point, then draws it into captureTexture alpha-only.
     void Bite(Vec2 p);
+    // Which spots of the dish one bite takes.
+    enum class BiteTakes {
+        EveryWholeUnder,  // every whole spot under the brush
+        FirstWholeUnder,  // the first whole spot under the brush
+        FirstUnder,       // the first spot under the brush, if it is still whole
+    };
+    // One bite where the finger is: "eat 2.mp3", the brush cut into the
+    // capture, the spots it takes bitten (tag 1 whole, 2 bitten). True when
+    // every spot is bitten (a missing spot counts as bitten).
+    bool BiteSpots(std::span<wok::Sprite* const> spots, BiteTakes takes);
     // Eating the captured dish: bites are tested against zones[1] .. zones[14]
-    // (AddBiteZone; tag 1 whole, 2 bitten). TakeBite: one bite where the finger
-    // is ("eat 2.mp3"), the zones under the brush bitten. When every zone of
+    // (AddBiteZone; tag 1 whole, 2 bitten). TakeBite: one bite (BiteSpots),
+    // every whole zone under the brush bitten. When every zone of
     // `required` is (a missing zone counts as bitten): step `eatenStep`, the
     // capture hidden, and the eat-again button stops, waits 0.5 s, shows and
     // moves to `eatAgainAt` in 1.2 s. True then.

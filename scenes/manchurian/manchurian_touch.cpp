@@ -259,17 +259,8 @@ void Manchurian::Serve() {
 
 void Manchurian::BiteFinalBowl() {
     if (!eatBrush || !captureTexture) return;
-    CallSound("eat 2.mp3");
-    RecipeScene::Bite(touchPoint);
-    const Rect brush = eatBrush->getBoundingBox();
-    for (int k = 1; k <= 8; ++k) {
-        Sprite* spot = eatSpotN(k);
-        if (!spot->getBoundingBox().intersectsRect(brush)) continue;
-        if (spot->getTag() == 1) spot->setTag(2);
-        break;
-    }
-    for (int k = 1; k <= 8; ++k)
-        if (eatSpotN(k)->getTag() != 2) return;
+    // The dish is eaten by its first eight spots.
+    if (!BiteSpots(std::span<Sprite* const>(eatSpot, 8), BiteTakes::FirstUnder)) return;
     isMenuOpen = 0;
     MenuAnimation();
     eatSpotN(2)->setTag(3);

@@ -307,16 +307,7 @@ void SpringRoll::ServeTap() {
 void SpringRoll::BiteTap() {
     // Bites only once the dish has been captured: before that they would eat nothing to see.
     if (!Hit(springOnPan_B) || !dishCaptured || !captureTexture) return;
-    CallSound("eat 2.mp3");
-    Bite(touchPoint);
-    const Rect brush = eatBrush ? eatBrush->getBoundingBox() : Rect();
-    for (Sprite* spot : eatSpots)
-        if (spot && spot->getTag() == 1 && spot->getBoundingBox().intersectsRect(brush)) {
-            spot->setTag(2);
-            break;
-        }
-    for (Sprite* spot : eatSpots)
-        if (spot && spot->getTag() != 2) return;
+    if (!BiteSpots(eatSpots, BiteTakes::FirstWholeUnder)) return;
     TouchEnable(false);
     captureTexture->setVisible(false);
     run(btEatAgain, {DelayTime::create(0.5f), Show::create(), MoveTo::create(1.2f, PlainPoint(568, 370)), TouchOn()});

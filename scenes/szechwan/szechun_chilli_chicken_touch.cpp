@@ -288,17 +288,7 @@ void SzechunChilliChicken::EatTap() {
     if (!Hit(szechunDish11)) return;
     // Bites only once the dish has been captured; before that they would vanish with the next capture.
     if (!captureTexture || !captureTexture->isVisible()) return;
-    CallSound(kEatSound);
-    Bite(touchPoint);
-    const Rect brush = eatBrush ? eatBrush->getBoundingBox() : Rect(touchPoint.x, touchPoint.y, 1, 1);
-    for (Sprite* s : eatSpot) {
-        if (s && s->getTag() == 1 && s->getBoundingBox().intersectsRect(brush)) {
-            s->setTag(2);
-            break;
-        }
-    }
-    for (Sprite* s : eatSpot)
-        if (s && s->getTag() != 2) return;
+    if (!BiteSpots(eatSpot, BiteTakes::FirstWholeUnder)) return;
     if (hand_B) {
         hand_B->stopAllActions();
         hand_B->setVisible(true);

@@ -430,9 +430,12 @@ public:
     }
     // One bite on every spot, in the order the bite tests them: each tap at the
     // spot's window point, kept inside the food's box (a bite counts only on the
-    // food), and each marks its own spot bitten (its tag leaves 1).
+    // food), and each marks its own spot bitten (its tag leaves 1). With
+    // Bites::OneABite a bite eats its own spot alone, though the next spots may
+    // lie under the brush too.
+    enum class Bites { AllUnder, OneABite };
     void biteEverySpot(const wok::Node* food, Vec2 foodAt, float foodScale, const std::vector<Vec2>& spots,
-                       const std::function<const wok::Node*(int)>& spot) {
+                       const std::function<const wok::Node*(int)>& spot, Bites bites = Bites::AllUnder) {
         const wok::Size sz = food->getContentSize();
         const float halfW = sz.width * foodScale / 2 - 2, halfH = sz.height * foodScale / 2 - 2;
         for (int i = 0; i < int(spots.size()) && alive(); ++i) {
@@ -441,6 +444,9 @@ public:
             tap({std::clamp(at.x, foodAt.x - halfW, foodAt.x + halfW),
                  std::clamp(at.y, foodAt.y - halfH, foodAt.y + halfH)});
             EXPECT_NE(spot(i)->getTag(), 1) << "bite " << i << " eats its spot";
+            if (bites != Bites::OneABite) continue;
+            for (int j = i + 1; j < int(spots.size()); ++j)
+                EXPECT_EQ(spot(j)->getTag(), 1) << "bite " << i << " eats spot " << j << " too";
         }
     }
     // The eat-again button, at the window point `at`: the tap takes the dish
