@@ -32,10 +32,13 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/assets/placeholder_table.h"
 
 extern char** environ;
 
@@ -281,21 +284,19 @@ bool readOnly(const Options& o, std::set<std::string>& only) {
     return true;
 }
 
-// The placeholder table's rows, those of `only` where it names any.
+// The placeholder table's rows, those of `only` where it names any; the
+// writer draws whole pixels, up to 4096 each way.
 bool readPictures(const Options& o, const std::set<std::string>& only, std::vector<Picture>& pictures) {
-    std::ifstream in(o.assets + "/placeholders.tsv");
-    if (!in) {
+    std::map<std::string, wok::Size> rows;
+    if (!wok::ReadPlaceholderTable(o.assets + "/placeholders.tsv", rows)) {
         std::fprintf(stderr, "make_art_pack: no %s/placeholders.tsv\n", o.assets.c_str());
         return false;
     }
-    for (std::string l; std::getline(in, l);) {
-        if (l.empty() || l[0] == '#') continue;
-        auto c = splitTabs(l);
-        if (c.size() < 3) continue;
-        int w = std::atoi(c[1].c_str()), h = std::atoi(c[2].c_str());
+    for (const auto& [name, size] : rows) {
+        const int w = int(size.width), h = int(size.height);
         if (w <= 0 || h <= 0 || w > 4096 || h > 4096) continue;
-        if (!only.empty() && !only.count(c[0])) continue;
-        pictures.push_back({c[0], w, h});
+        if (!only.empty() && !only.count(name)) continue;
+        pictures.push_back({name, w, h});
     }
     return true;
 }
