@@ -124,8 +124,8 @@ void Showmain::CompleteedTask() {
             if (Noodles_Dish) Noodles_Dish->setPosition(DecorPoint(kParkFarX, 274));
             if (Stove) {
                 Stove->setPosition(DecorPoint(kParkLeftX, 280));
-                run(Stove, {DelayTime::create(0.5f), MoveTo::create(1.5f, DecorPoint(370, 280)),
-                            Call([this] { HandMoveCall(); })});
+                ArriveThen(Stove, {DelayTime::create(0.5f), MoveTo::create(1.5f, DecorPoint(370, 280))},
+                           {Call([this] { HandMoveCall(); })});
             }
             break;
         case kPansIn:
@@ -149,8 +149,8 @@ void Showmain::CompleteedTask() {
             }
             if (Noodles_Dish) {
                 Noodles_Dish->setPosition(DecorPoint(kParkFarX, 230));
-                run(Noodles_Dish, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(885, 230)),
-                                   Call([this] { HandMoveCall(); })});
+                ArriveThen(Noodles_Dish, {Show::create(), MoveTo::create(kSlideIn, DecorPoint(885, 230))},
+                           {Call([this] { HandMoveCall(); })});
             }
             break;
         case kDishTip:
@@ -266,7 +266,8 @@ void Showmain::TimerCall(float) {
     for (Sprite* p : {Boil_Pan_Back, Boil_Pan_Front})
         run(p, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 230))});
     run(Sifter_Back, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320))});
-    run(Sifter_Front, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320)), Call([this] { HandMoveCall(); })});
+    ArriveThen(Sifter_Front, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320))},
+               {Call([this] { HandMoveCall(); })});
     if (Dummy_Target_2) Dummy_Target_2->setPosition(DecorPoint(770, 430));
 }
 

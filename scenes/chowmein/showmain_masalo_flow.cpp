@@ -211,8 +211,8 @@ void ShowmainMasalo::Show_Stove() {
     stepIndex = kStoveKnob;
     if (!Stove) return;
     Stove->setPosition(BowlPoint(kParkLeftX, kStoveY));
-    run(Stove, {DelayTime::create(0.5f), MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(),
-                Call([this] { HandMoveCall(); })});
+    ArriveThen(Stove, {DelayTime::create(0.5f), MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn()},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void ShowmainMasalo::Show_Pan() {

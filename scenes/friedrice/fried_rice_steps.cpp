@@ -337,7 +337,8 @@ void FriedRice::CallAllItem() {
     place(eggBowal1Bowl, DecorPoint(kOffstageX, 320));
     place(eggBowal1BowlFront, DecorPoint(kOffstageX, 320));
     run(eggBowal1Bowl, {DelayTime::create(1), MoveTo::create(1, DecorPoint(900, 320))});
-    run(eggBowal1BowlFront, {DelayTime::create(1), MoveTo::create(1, DecorPoint(900, 320)), Call([this] { HandMoveCall(); })});
+    ArriveThen(eggBowal1BowlFront, {DelayTime::create(1), MoveTo::create(1, DecorPoint(900, 320))},
+               {Call([this] { HandMoveCall(); })});
 }
 
 // --- the stove
@@ -345,7 +346,8 @@ void FriedRice::CallAllItem() {
 void FriedRice::Show_Stove() {
     stepIndex = kStoveKnob;
     if (springStoveBT2) springStoveBT2->setRotation(0);
-    run(springStove, {MoveTo::create(1, DecorPoint(518, 300)), DelayTime::create(0.5f), Call([this] { HandMoveCall(); })});
+    ArriveThen(springStove, {MoveTo::create(1, DecorPoint(518, 300)), DelayTime::create(0.5f)},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void FriedRice::ButtonAnimation2() {

@@ -225,8 +225,9 @@ void FriedRice::spatulaTap() {
             TouchEnable(false);
             run(useTool1, {DelayTime::create(0.5f), TouchOn()});
             useTool1->setTag(2);
-            run(useTool1, {DelayTime::create(0.5f), FlipX::create(true), MoveTo::create(0.3f, DecorPoint(325, 405)),
-                           Call([this] { HandMoveCall(); })});
+            ArriveThen(useTool1, {DelayTime::create(0.5f), FlipX::create(true),
+                                  MoveTo::create(0.3f, DecorPoint(325, 405))},
+                       {Call([this] { HandMoveCall(); })});
             break;
         case 2:
             run(useTool1, {DelayTime::create(0.3f), MoveTo::create(0.2f, DecorPoint(365, 405))});
@@ -357,7 +358,8 @@ void FriedRice::boardRowDone() {
                 rollingBord->setVisible(false);
             }
             if (springStoveBT2) springStoveBT2->setRotation(0);
-            run(springStove, {MoveTo::create(1, DecorPoint(518, 300)), DelayTime::create(2.2f), Call([this] { HandMoveCall(); })});
+            ArriveThen(springStove, {MoveTo::create(1, DecorPoint(518, 300)), DelayTime::create(2.2f)},
+                       {Call([this] { HandMoveCall(); })});
             break;
         default:
             break;

@@ -388,10 +388,9 @@ void Manchurian::ChangeToFrying() {
     stove->setTexture("New_StoveOff.png");
     stove->setPosition(DecorPoint(kParkLeftX, 355));
     // The stove arrives while the cover is still up; touch waits for the cover.
-    run(stove, {DelayTime::create(0.5f), MoveTo::create(1.2f, DecorPoint(568, 270)), Call([this] {
-                    if (isLoadingShown != 1) TouchEnable(true);
-                }),
-                Call([this] { HandMoveCall(); })});
+    ArriveThen(stove, {DelayTime::create(0.5f), MoveTo::create(1.2f, DecorPoint(568, 270)),
+                       Call([this] { if (isLoadingShown != 1) TouchEnable(true); })},
+               {Call([this] { HandMoveCall(); })});
     InterfaceJNI::IntertialCall();
     ballDish->setPosition(DecorPoint(950, 355));
     ballDish->setScale(0.8f * scaleMin);

@@ -62,8 +62,8 @@ void Manchurian::FryGola() {
         run(s, {MoveTo::create(1.2f, DecorPoint(570, 420))});
     }
     oilBottle->setPosition(DecorPoint(kParkLeftX, 310));
-    run(oilBottle, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(135, 260)), TouchOn(),
-                    Call([this] { HandMoveCall(); })});
+    ArriveThen(oilBottle, {DelayTime::create(0.8f), MoveTo::create(1, DecorPoint(135, 260)), TouchOn()},
+               {Call([this] { HandMoveCall(); })});
     dropTarget->setScale(0.8f * scaleMin, 0.65f * scaleMin);
     dropTarget->setPosition(DecorPoint(568, 511));
 }

@@ -145,7 +145,7 @@ void Manchurian::CompleteedTask() {
         case kFirstBatchFried:  // the dish for the fried balls; the frying's last call-back turns touch on
             stepIndex = kTongs1;
             friedBallDish->setPosition(DecorPoint(kParkLeftX, 315));
-            run(friedBallDish, {MoveTo::create(0.9f, DecorPoint(180, 315)), Call([this] { HandMoveCall(); })});
+            ArriveThen(friedBallDish, {MoveTo::create(0.9f, DecorPoint(180, 315))}, {Call([this] { HandMoveCall(); })});
             break;
         case kAllFried: BringGravyStove(); break;
         // the gravy
@@ -228,8 +228,8 @@ void Manchurian::BringRefinedFlour() {  // corn flour out, refined flour in; the
     for (Sprite* s : {cornFlourBowl, cornFlourBowlFront})
         run(s, {DelayTime::create(0.45f), Show::create(), MoveTo::create(0.7f, DecorPoint(kParkFarX, 355))});
     run(refinedFlourBowlFront, {DelayTime::create(1), Show::create(), MoveTo::create(0.7f, DecorPoint(930, 355))});
-    run(refinedFlourBowl, {DelayTime::create(1), Show::create(), MoveTo::create(0.7f, DecorPoint(930, 355)),
-                           Call([this] { HandMoveCall(); }), DelayTime::create(0.5f), TouchOn()});
+    ArriveThen(refinedFlourBowl, {DelayTime::create(1), Show::create(), MoveTo::create(0.7f, DecorPoint(930, 355))},
+               {Call([this] { HandMoveCall(); }), DelayTime::create(0.5f), TouchOn()});
     run(spoon, {DelayTime::create(0.45f), Show::create(), MoveTo::create(0.7f, DecorPoint(903, 175))});
 }
 
@@ -241,17 +241,19 @@ void Manchurian::BringDoughSalt() {  // the refined flour and the spoon out, the
     run(refinedFlourBowl, {MoveTo::create(0.7f, DecorPoint(kParkFarX, 355))});
     run(refinedFlourBowlFront, {MoveTo::create(0.7f, DecorPoint(kParkFarX, 355))});
     saltBowl->setPosition(DecorPoint(1450, 355));  // nearer than the other bowls wait
-    run(saltBowl, {DelayTime::create(0.45f), Show::create(), MoveTo::create(0.7f, DecorPoint(930, 355)), TouchOn(),
-                   Call([this] { HandMoveCall(); })});
+    ArriveThen(saltBowl, {DelayTime::create(0.45f), Show::create(), MoveTo::create(0.7f, DecorPoint(930, 355)),
+                          TouchOn()},
+               {Call([this] { HandMoveCall(); })});
     run(spoon, {MoveTo::create(0.7f, DecorPoint(kParkFarX, 205))});
 }
 
 void Manchurian::BringStirringSpoon() {
     stepIndex = kStirringSpoon;
     TouchEnable(false);
-    run(spoon, {ScaleTo::create(0.01f, 1.5f * scaleMin), PictureChange("burger_screen3_stir.png"),
-                RotateBy::create(0.01f, -40), Show::create(), MoveTo::create(0.65f, DecorPoint(903, 305)),
-                DelayTime::create(0.3f), TouchOn(), Call([this] { HandMoveCall(); })});
+    ArriveThen(spoon, {ScaleTo::create(0.01f, 1.5f * scaleMin), PictureChange("burger_screen3_stir.png"),
+                       RotateBy::create(0.01f, -40), Show::create(), MoveTo::create(0.65f, DecorPoint(903, 305)),
+                       DelayTime::create(0.3f), TouchOn()},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::SetUpBallMaking() {  // the dough is mixed: the ball-making table comes
@@ -284,7 +286,8 @@ void Manchurian::FryOilIn() {  // the first oil is in the pan; the second ball p
     stepIndex = kPanBall2;
     HandOff(oilStream);
     TouchEnable(false);
-    run(oilBottle, {MoveTo::create(1.2f, DecorPoint(kParkFarX, 523)), TouchOn(), Call([this] { HandMoveCall(); })});
+    ArriveThen(oilBottle, {MoveTo::create(1.2f, DecorPoint(kParkFarX, 523)), TouchOn()},
+               {Call([this] { HandMoveCall(); })});
     SmokeInPan(0.85f, 0.8f, 0.8f, 0.85f);
     RandomSound();
     PulseBall(doughBall2);
@@ -332,8 +335,8 @@ void Manchurian::BringGravyPan() {
     run(fryPan, {MoveTo::create(1.2f, DecorPoint(486, 359))});
     oilBottle->setRotation(0);
     oilBottle->setPosition(PlainPoint(kParkLeftX, 310));
-    run(oilBottle, {DelayTime::create(0.8f), MoveTo::create(1, PlainPoint(135, 260)), TouchOn(),
-                    Call([this] { HandMoveCall(); })});
+    ArriveThen(oilBottle, {DelayTime::create(0.8f), MoveTo::create(1, PlainPoint(135, 260)), TouchOn()},
+               {Call([this] { HandMoveCall(); })});
     dropTarget->setScale(0.8f * scaleMin, 0.65f * scaleMin);
     dropTarget->setPosition(DecorPoint(568, 511));
     fryPan->setTexture("ManchurianPan.png");
@@ -367,8 +370,9 @@ void Manchurian::BringGravySalt() {
     stepIndex = kGravySaltBowl;
     TouchEnable(false);
     saltBowl->setPosition(DecorPoint(kParkFarX, 355));
-    run(saltBowl, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, DecorPoint(930, 355)), TouchOn(),
-                   Call([this] { HandMoveCall(); })});
+    ArriveThen(saltBowl, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, DecorPoint(930, 355)),
+                          TouchOn()},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::BringStirringTool() {
@@ -383,8 +387,8 @@ void Manchurian::BringStirringTool() {
     spoon->setPosition(DecorPoint(kParkLeftX, 340));
     TouchEnable(false);
     spoon->setScale(0.85f * scaleMin);
-    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(185, 340)), TouchOn(),
-                Call([this] { HandMoveCall(); })});
+    ArriveThen(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(185, 340)), TouchOn()},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::BringWaterCup() {  // the first stirring is done: the water cup comes, the tool goes
@@ -395,8 +399,9 @@ void Manchurian::BringWaterCup() {  // the first stirring is done: the water cup
     TouchEnable(false);
     FillWaterCup();
     run(waterCup, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, DecorPoint(930, 355))});
-    run(waterCupFront, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, DecorPoint(930, 355)), TouchOn(),
-                        Call([this] { HandMoveCall(); })});
+    ArriveThen(waterCupFront, {DelayTime::create(0.8f), Show::create(), MoveTo::create(0.8f, DecorPoint(930, 355)),
+                               TouchOn()},
+               {Call([this] { HandMoveCall(); })});
     mixedDough->stopAllActions();
     HoldTool(nullptr);  // the stirring tool leaves the finger
     spoon->stopAllActions();
@@ -442,8 +447,8 @@ void Manchurian::BringSlurrySpoon() {  // water in the slurry bowl: the spoon
     spoon->setTexture("burger_screen3_stir.png");
     spoon->setScale(0.9f * scaleMin);
     spoon->setRotation(-20);
-    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(200, 480)), TouchOn(),
-                Call([this] { HandMoveCall(); })});
+    ArriveThen(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(200, 480)), TouchOn()},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::SendSlurrySpoonAway() {  // the slurry is stirred
@@ -453,8 +458,8 @@ void Manchurian::SendSlurrySpoonAway() {  // the slurry is stirred
     dropTargetSmall->setPosition(DecorPoint(593, 360));
     TouchEnable(false);
     HoldTool(nullptr);  // the slurry spoon leaves the finger
-    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(kParkLeftX, 480)), TouchOn(),
-                Call([this] { HandMoveCall(); })});
+    ArriveThen(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(kParkLeftX, 480)), TouchOn()},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::BringStirringSpoonAgain() {  // the slurry is in
@@ -469,8 +474,8 @@ void Manchurian::BringStirringSpoonAgain() {  // the slurry is in
     TouchEnable(false);
     spoon->setScale(1.5f * scaleMin);
     spoon->setTexture("burger_screen3_stir.png");
-    run(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(185, 340)), TouchOn(),
-                Call([this] { HandMoveCall(); })});
+    ArriveThen(spoon, {Show::create(), MoveTo::create(0.8f, DecorPoint(185, 340)), TouchOn()},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void Manchurian::BringFriedBalls() {  // the gravy is ready: the spoon goes, the dish of fried balls comes

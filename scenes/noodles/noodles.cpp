@@ -154,7 +154,7 @@ void Noodles::CallAllItem() {
         run(half, {DelayTime::create(0.6f), MoveTo::create(kSlide, DecorPoint(940, 390))});
     }
     spoon->setPosition(DecorPoint(kParkFarX, 255));
-    run(spoon, Slide(DecorPoint(903, 255), 1, {Call([this] { HandMoveCall(); }), TouchOn()}));
+    ArriveThen(spoon, Slide(DecorPoint(903, 255), 1), {Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 // --- the shapes the steps repeat
@@ -200,10 +200,10 @@ void Noodles::SwapFlourForSalt() {
     recipe::steps::stop({flourBowlBack, flourBowlFront});
     TouchEnable(false);
     run(flourBowlFront, Slide(StandParked(), 0.3f));
-    run(flourBowlBack, Slide(StandParked(), 0.3f, {TouchOn(), Call([this] { HandMoveCall(); })}));
+    ArriveThen(flourBowlBack, Slide(StandParked(), 0.3f, {TouchOn()}), {Call([this] { HandMoveCall(); })});
     run(spoon, {MoveTo::create(kSlide, DecorPoint(903, 175)), MoveTo::create(kSlide, DecorPoint(kParkFarX, 175))});
     saltBowl->setPosition(StandParked());
-    run(saltBowl, Slide(Stand(), 0.3f, {TouchOn(), Call([this] { HandMoveCall(); })}));
+    ArriveThen(saltBowl, Slide(Stand(), 0.3f, {TouchOn()}), {Call([this] { HandMoveCall(); })});
 }
 
 void Noodles::BringEggBox() {
@@ -211,7 +211,7 @@ void Noodles::BringEggBox() {
     eggBox->stopAllActions();
     TouchEnable(false);
     eggBox->setPosition(StandParked());
-    run(eggBox, Slide(Stand(), 0, {TouchOn(), Call([this] { HandMoveCall(); })}));
+    ArriveThen(eggBox, Slide(Stand(), 0, {TouchOn()}), {Call([this] { HandMoveCall(); })});
 }
 
 // The egg is in: the box leaves and the water cup comes, in the same step.
@@ -250,8 +250,8 @@ void Noodles::BringMachine() {
     run(mixingBowl, {MoveTo::create(0.5f, aside), ScaleTo::create(0.5f, 0.85f * scaleMin)});
     const Vec2 machineAt = DecorPoint(860, 280);
     run(machineBack, {DelayTime::create(0.3f), MoveTo::create(1, machineAt)});
-    run(machineFront,
-        {DelayTime::create(0.3f), MoveTo::create(1, machineAt), Call([this] { HandMoveCall(); }), TouchOn()});
+    ArriveThen(machineFront, {DelayTime::create(0.3f), MoveTo::create(1, machineAt)},
+               {Call([this] { HandMoveCall(); }), TouchOn()});
 }
 
 // The dough is in the machine: it lifts, the dish slides under it, the noodles come out.
@@ -293,7 +293,7 @@ void Noodles::SwapMachineForStove() {
     run(machineFront, {MoveTo::create(0.9f, DecorPoint(kParkFarX, 460))});
     run(noodleDish, {MoveTo::create(1.1f, DecorPoint(kParkFarX, 274)), TouchOn()});
     stove->setPosition(DecorPoint(kParkLeftX, 280));
-    run(stove, {MoveTo::create(1.1f, DecorPoint(370, 280)), Call([this] { HandMoveCall(); })});
+    ArriveThen(stove, {MoveTo::create(1.1f, DecorPoint(370, 280))}, {Call([this] { HandMoveCall(); })});
 }
 
 // --- boiling and draining
@@ -313,7 +313,7 @@ void Noodles::BringDish() {
     noodleDish->setPosition(DecorPoint(kParkFarX, 230));
     dishNoodles->setVisible(true);
     dishNoodles->setScale(1);
-    run(noodleDish, Slide(DecorPoint(885, 230), 0, {Call([this] { HandMoveCall(); })}));
+    ArriveThen(noodleDish, Slide(DecorPoint(885, 230), 0), {Call([this] { HandMoveCall(); })});
 }
 
 // Noodles in the pot: steam and the clock.
@@ -449,8 +449,8 @@ void Noodles::TimerCall(float) {
     for (Sprite* half : {boilPanBack, boilPanFront})
         run(half, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 230))});
     run(sifterBack, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320))});
-    run(sifterFront,
-        {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320)), Call([this] { HandMoveCall(); })});
+    ArriveThen(sifterFront, {DelayTime::create(0.7f), MoveTo::create(1, DecorPoint(770, 320))},
+               {Call([this] { HandMoveCall(); })});
     hitAreaTop->setPosition(DecorPoint(770, 430));
 }
 

@@ -232,8 +232,8 @@ void SoupScene::CompleteedTask() {
                 Stir_Chamcho->setScale(scaleMin * 0.9f);
                 Stir_Chamcho->setRotation(-20);
             }
-            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(200, 480)), TouchOn(),
-                               Call([this] { HandMoveCall(); })});
+            ArriveThen(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(200, 480)), TouchOn()},
+                       {Call([this] { HandMoveCall(); })});
             break;
         }
         case kFlourStir: {  // the cornflour bowl is ready to be poured; the spoon leaves the finger
@@ -245,8 +245,8 @@ void SoupScene::CompleteedTask() {
             stepIndex = kFlourBowl;
             if (Dummy_Target_1) Dummy_Target_1->setPosition(BowlPoint(593, 360));
             TouchEnable(false);
-            run(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(kParkLeftX, 480)), TouchOn(),
-                               Call([this] { HandMoveCall(); })});
+            ArriveThen(Stir_Chamcho, {Show::create(), MoveTo::create(0.8f, BowlPoint(kParkLeftX, 480)), TouchOn()},
+                       {Call([this] { HandMoveCall(); })});
             break;
         }
         default: break;

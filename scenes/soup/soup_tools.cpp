@@ -32,7 +32,8 @@ const float kCapsicumTurn[11] = {0, 330, 360, 280, 250, 220, 330, 360, 280, 250,
 void SoupScene::Show_Stove() {
     stepIndex = kStoveKnob;
     place(Stove, BowlPoint(kParkLeftX, kStoveY));
-    run(Stove, {MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn(), Call([this] { HandMoveCall(); })});
+    ArriveThen(Stove, {MoveTo::create(1.2f, BowlPoint(kStoveX, kStoveY)), TouchOn()},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void SoupScene::Show_Pan() {

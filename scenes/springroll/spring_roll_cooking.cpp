@@ -79,14 +79,15 @@ void SpringRoll::Stop_Rolling(float) {
     run(rollingBord, {MoveTo::create(1.0f, BowlPoint(kParkFarLeftX, 280)), Hide::create()});
     if (chapatiDish) {
         chapatiDish->runAction(ScaleTo::create(0.5f, 0.7f * scaleMin));
-        run(chapatiDish, {MoveTo::create(1.0f, BowlPoint(990, 490)), Call([this] { HandMoveCall(); })});
+        ArriveThen(chapatiDish, {MoveTo::create(1.0f, BowlPoint(990, 490))}, {Call([this] { HandMoveCall(); })});
     }
     if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(990, 490));
 }
 
 void SpringRoll::Show_Chapati_Stove() {
     if (springStoveBT2) springStoveBT2->setRotation(0);
-    run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(518, 355)), Call([this] { HandMoveCall(); })});
+    ArriveThen(springStove, {DelayTime::create(0.5f), MoveTo::create(1.0f, BowlPoint(518, 355))},
+               {Call([this] { HandMoveCall(); })});
     stepIndex = kWrapperKnob;
 }
 
@@ -95,7 +96,8 @@ void SpringRoll::Show_Rotli_Pan() {
     if (springStoveBT1) springStoveBT1->setTag(1);
     if (springPan2) {
         springPan2->setTexture("Chapati_Tawa.png");
-        run(springPan2, {DelayTime::create(0), MoveTo::create(1.0f, BowlPoint(410, 379)), Call([this] { HandMoveCall(); })});
+        ArriveThen(springPan2, {DelayTime::create(0), MoveTo::create(1.0f, BowlPoint(410, 379))},
+                   {Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -390,7 +392,7 @@ void SpringRoll::Masal_Cmplt() {
     if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(550, 390));
     if (useTool1_B) useTool1_B->runAction(MoveTo::create(1.0f, BowlPoint(1000, 360)));
     if (fialMIxMasala2) fialMIxMasala2->runAction(MoveTo::create(1.0f, BowlPoint(990, 260)));
-    run(cmpltMasalBowl, {MoveTo::create(1.0f, BowlPoint(990, 260)), Call([this] { HandMoveCall(); })});
+    ArriveThen(cmpltMasalBowl, {MoveTo::create(1.0f, BowlPoint(990, 260))}, {Call([this] { HandMoveCall(); })});
 }
 
 // --- filling
@@ -458,7 +460,8 @@ void SpringRoll::Make_Spring_Roll() {
         chapatiDish->stopAllActions();
         chapatiDish->setScale(0.7f * scaleMin);
         chapatiDish->setPosition(BowlPoint(kFarOffstageX, 490));
-        run(chapatiDish, {DelayTime::create(0.85f), MoveTo::create(0.95f, BowlPoint(990, 490)), Call([this] { HandMoveCall(); })});
+        ArriveThen(chapatiDish, {DelayTime::create(0.85f), MoveTo::create(0.95f, BowlPoint(990, 490))},
+                   {Call([this] { HandMoveCall(); })});
     }
 }
 
@@ -472,7 +475,8 @@ void SpringRoll::Hide_Rotli_Dish() {
     if (fialMIxMasala2) fialMIxMasala2->setScale(0.9f * scaleMin);
     run(useTool1_B, {DelayTime::create(1.0f), MoveTo::create(0.8f, BowlPoint(1000, 360))});
     run(fialMIxMasala2, {DelayTime::create(1.0f), MoveTo::create(0.8f, BowlPoint(990, 260))});
-    run(cmpltMasalBowl, {DelayTime::create(1.0f), MoveTo::create(0.8f, BowlPoint(990, 260)), Call([this] { HandMoveCall(); })});
+    ArriveThen(cmpltMasalBowl, {DelayTime::create(1.0f), MoveTo::create(0.8f, BowlPoint(990, 260))},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void SpringRoll::Reset_M_Chmcho_4() {

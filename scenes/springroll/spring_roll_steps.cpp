@@ -200,8 +200,8 @@ void SpringRoll::Show_Stove() {
     if (springStove) springStove->setPosition(BowlPoint(kParkLeftX, 355));
     if (springStoveBT2) springStoveBT2->setRotation(0);
     if (springStove)
-        run(springStove, {DelayTime::create(0.5f), MoveTo::create(1.2f, BowlPoint(568, 355)), TouchOn(),
-                          Call([this] { HandMoveCall(); })});
+        ArriveThen(springStove, {DelayTime::create(0.5f), MoveTo::create(1.2f, BowlPoint(568, 355)), TouchOn()},
+                   {Call([this] { HandMoveCall(); })});
     else
         HandMoveCall();
 }
@@ -274,8 +274,8 @@ void SpringRoll::InstructionCallAfter() {
     if (stepIndex == kDoughPopUp) {
         TouchEnable(false);
         run(springRollMixFlourBowl2, {Show::create(), MoveTo::create(0.7f, BowlPoint(550, 300))});
-        run(springRollMixFlourBowl, {Show::create(), MoveTo::create(0.7f, BowlPoint(550, 300)),
-                                     Call([this] { HandMoveCall(); }), TouchOn()});
+        ArriveThen(springRollMixFlourBowl, {Show::create(), MoveTo::create(0.7f, BowlPoint(550, 300))},
+                   {Call([this] { HandMoveCall(); }), TouchOn()});
     } else if (stepIndex == kOilPopUp) {
         stepIndex = kBusy;
         if (flourPan) flourPan->setVisible(false);

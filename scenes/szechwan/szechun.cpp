@@ -233,7 +233,8 @@ void Szechun::FlourReset() { sendAway(kIngredients[4], [this] { ShowChamcho(); }
 
 void Szechun::ShowChamcho() {
     stepIndex = kSpoon;
-    RunSlide(useTool1, {MoveTo::create(kSlideIn, CompassPoint(950, 225)), Call([this] { HandMoveCall(); }), TouchOn()});
+    ArriveThen(useTool1, {MoveTo::create(kSlideIn, CompassPoint(950, 225))},
+               {Call([this] { HandMoveCall(); }), TouchOn()}, recipe::kSlideTag);
 }
 
 void Szechun::OnionMove() {

@@ -57,8 +57,8 @@ void SzechunChilliChicken::Show_Stove() {
     if (!springStove) return;
     springStove->setPosition(BowlPoint(kParkLeftX, 355));
     if (springStoveBT2) springStoveBT2->setRotation(0);
-    run(springStove, {DelayTime::create(0), MoveTo::create(1, BowlPoint(568, 355)), TouchOn(),
-                      Call([this] { HandMoveCall(); })});
+    ArriveThen(springStove, {DelayTime::create(0), MoveTo::create(1, BowlPoint(568, 355)), TouchOn()},
+               {Call([this] { HandMoveCall(); })});
 }
 
 void SzechunChilliChicken::ShowSoupPage(int page, Sprite* arrow) {
@@ -254,13 +254,14 @@ void SzechunChilliChicken::sendAway(std::initializer_list<Sprite*> sprites, std:
 void SzechunChilliChicken::MeatFry_True() {
     stepIndex = kMeat;
     RunSlide(szechunDeish, {MoveTo::create(1, BowlPoint(950, 250))});
-    RunSlide(szechunPanMix1, {MoveTo::create(1, BowlPoint(950, 250)), Call([this] { HandMoveCall(); }), TouchOn()});
+    ArriveThen(szechunPanMix1, {MoveTo::create(1, BowlPoint(950, 250))},
+               {Call([this] { HandMoveCall(); }), TouchOn()}, recipe::kSlideTag);
 }
 
 void SzechunChilliChicken::MeatChamcho_True() {
     if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
-    RunSlide(useTool1_C, {DelayTime::create(0), MoveTo::create(1, BowlPoint(950, 225)), Call([this] { HandMoveCall(); }),
-                          TouchOn()});
+    ArriveThen(useTool1_C, {DelayTime::create(0), MoveTo::create(1, BowlPoint(950, 225))},
+               {Call([this] { HandMoveCall(); }), TouchOn()}, recipe::kSlideTag);
 }
 
 void SzechunChilliChicken::Garlic_True() { bringIn({szechunBowlSoup1_E, szechunBowlSoup2_E}, kGarlic, kArrivalWait); }
@@ -275,8 +276,8 @@ void SzechunChilliChicken::SpringOnion_True() { bringIn({szechunBowlSoup1_D, sze
 void SzechunChilliChicken::Water_True() {
     stepIndex = kWater;
     RunSlide(cup20, {DelayTime::create(0.5f), MoveTo::create(1, PlainPoint(930, 255))});
-    RunSlide(cup21, {DelayTime::create(0.5f), MoveTo::create(1, PlainPoint(930, 255)), Call([this] { HandMoveCall(); }),
-                     TouchOn()});
+    ArriveThen(cup21, {DelayTime::create(0.5f), MoveTo::create(1, PlainPoint(930, 255))},
+               {Call([this] { HandMoveCall(); }), TouchOn()}, recipe::kSlideTag);
 }
 
 void SzechunChilliChicken::Garlic_Bowl_Reset() {
@@ -310,7 +311,8 @@ void SzechunChilliChicken::Show_Pan() {
     if (hotdogBread1) hotdogBread1->setPosition(BowlPoint(567, 550));
     if (!oil_B) return;
     oil_B->setPosition(BowlPoint(kToolAwayX, 278));
-    RunSlide(oil_B, {DelayTime::create(1), MoveTo::create(1, BowlPoint(987, 278)), Call([this] { HandMoveCall(); })});
+    ArriveThen(oil_B, {DelayTime::create(1), MoveTo::create(1, BowlPoint(987, 278))},
+               {Call([this] { HandMoveCall(); })}, recipe::kSlideTag);
 }
 
 void SzechunChilliChicken::ShowPanOil(float) {
@@ -352,7 +354,8 @@ void SzechunChilliChicken::Onion_Tool_True() {
 void SzechunChilliChicken::Show_Chamcho_2() {
     stepIndex = kSpatula;
     if (useTool1_C) useTool1_C->setTexture("Use_tool1.png");
-    RunSlide(useTool1_C, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(950, 225)), Call([this] { HandMoveCall(); })});
+    ArriveThen(useTool1_C, {DelayTime::create(0.5f), MoveTo::create(1, BowlPoint(950, 225))},
+               {Call([this] { HandMoveCall(); })}, recipe::kSlideTag);
 }
 
 void SzechunChilliChicken::ChamchoReset_2() {
@@ -385,7 +388,7 @@ void SzechunChilliChicken::Masal_Cmplt() {
     if (dummyChamcho) dummyChamcho->setPosition(BowlPoint(550, 390));
     RunSlide(useTool1_B, {MoveTo::create(1, BowlPoint(1000, 360))});
     if (szechunPanMix6) szechunPanMix6->runAction(MoveTo::create(1, BowlPoint(990, 260)));
-    run(cmpltMasalBowl, {MoveTo::create(1, BowlPoint(990, 260)), Call([this] { HandMoveCall(); })});
+    ArriveThen(cmpltMasalBowl, {MoveTo::create(1, BowlPoint(990, 260))}, {Call([this] { HandMoveCall(); })});
 }
 
 void SzechunChilliChicken::Masalo_Put_on_Dish(float) {
