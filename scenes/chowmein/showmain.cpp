@@ -85,7 +85,6 @@ bool Showmain::init() {
     style.starMapping = recipe::RecipeStyle::StarMapping::None;  // no celebration in this scene
     if (!initRecipe(style)) return false;
 
-    offscreenShiftX = kOffscreenShift;
     buildObjects();
     AddTutorialHand(Hand);
     menuY = 580, menuStepX = 0, menuX = 55, menuStepY = -90;

@@ -99,7 +99,6 @@ bool ShowmainMasalo::init() {
     if (!initRecipe(style)) return false;
 
     stepIndex = kFirstCover;
-    offscreenShiftX = kOffscreenShift;
     Drag_Index = 0;
     Chamcho_Reset_Pending = 1;
 

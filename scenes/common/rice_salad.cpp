@@ -36,7 +36,6 @@ void buildPieces(RecipeScene& s, std::array<Sprite*, N>& row, const char* stem, 
 
 bool RiceSaladScene::setUp(const RecipeStyle& style) {
     if (!initRecipe(style)) return false;
-    offscreenShiftX = kOffscreenShift;
     stepIndex = kIntroducing;
     buildObjects();
     buildCoversAndEating();

@@ -101,7 +101,6 @@ bool NoodlesMasalo::init() {
 
     Replay_Index = 143;
     stepIndex = kFirstCover;
-    offscreenShiftX = kOffscreenShift;
     stirResetPending = 1;
     activeTool = 0;
 

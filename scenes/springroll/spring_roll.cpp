@@ -202,7 +202,7 @@ bool SpringRoll::init() {
     AddTouchSpace(springStove, touchPointInStove);
 
     Replay_Index = 143;
-    stepIndex = kShelfIn;  // offscreenShiftX is the shared constant from initRecipe on
+    stepIndex = kShelfIn;
     dragItem = 0;
     masalaMixPending = 1;
     springSpoonResetPending = 1;
