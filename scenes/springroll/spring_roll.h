@@ -292,6 +292,7 @@ private:
     // The object at the finger (held by it); true when the probe, offset from the
     // finger, meets the zone.
     bool DragTo(wok::Node* object, Vec2 p, Vec2 offset, const wok::Node* zone);
+    void ShakePowder(wok::Sprite* bowl, float angle, Vec2 at, Vec2 cloud, float secondShake);
     void DropFlour(Vec2 p);
     void StrokeOnce(Vec2 p);
     void DropDoughOnBoard(Vec2 p);

@@ -93,15 +93,21 @@ bool SpringRoll::DragTo(Node* object, Vec2 p, Vec2 offset, const Node* zone) {
 
 // --- the dough and the wrapper
 
+// A bowl of powder tips over the board at `at`: a cloud at `cloud` and a
+// shake's sound 0.5 s on, another `secondShake` s after the tip.
+void SpringRoll::ShakePowder(Sprite* bowl, float angle, Vec2 at, Vec2 cloud, float secondShake) {
+    bowl->runAction(RotateTo::create(0.5f, angle));
+    bowl->setPosition(at);
+    run(bowl, {DelayTime::create(0.5f), Call([this, cloud] { CallPartical(cloud, "flour.plist"); }),
+               Sound("add_powder.mp3")});
+    run(bowl, {DelayTime::create(secondShake), Sound("add_powder.mp3")});
+}
+
 void SpringRoll::DropFlour(Vec2 p) {
     if (!DragTo(pastaBowlChatMasala, p, kFlourOffset, hotdogBread1)) return;
     stepIndex = kBusy;
     PutDown();
-    pastaBowlChatMasala->runAction(RotateTo::create(0.5f, -45));
-    pastaBowlChatMasala->setPosition(BowlPoint(720, 490));
-    run(pastaBowlChatMasala, {DelayTime::create(0.5f), Call([this] { CallPartical(BowlPoint(630, 513), "flour.plist"); }),
-                              Sound("add_powder.mp3")});
-    run(pastaBowlChatMasala, {DelayTime::create(1.0f), Sound("add_powder.mp3")});
+    ShakePowder(pastaBowlChatMasala, -45, BowlPoint(720, 490), BowlPoint(630, 513), 1.0f);
     run(flourPan, {DelayTime::create(0.5f), Show::create(), ScaleTo::create(2.0f, 0.85f), Call([this] { FlourReset(); })});
 }
 
@@ -229,11 +235,7 @@ void SpringRoll::DropSalt(Vec2 p) {
     if (!DragTo(salt, p, kNone, hotdogBread1)) return;
     stepIndex = kBusy;
     PutDown();
-    salt->runAction(RotateTo::create(0.5f, -120));
-    salt->setPosition(BowlPoint(685, 560));
-    run(salt, {DelayTime::create(0.5f), Call([this] { CallPartical(BowlPoint(640, 510), "flour.plist"); }),
-               Sound("add_powder.mp3")});
-    run(salt, {DelayTime::create(1.5f), Sound("add_powder.mp3")});
+    ShakePowder(salt, -120, BowlPoint(685, 560), BowlPoint(640, 510), 1.5f);
     run(soupSalt ? static_cast<Node*>(soupSalt) : this,
         {DelayTime::create(0.5f), Show::create(), ScaleTo::create(3.0f, scaleMin), Call([this] { SaltReset(); })});
 }
