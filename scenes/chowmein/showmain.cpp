@@ -36,7 +36,6 @@ using recipe::kToolPickUp;
 constexpr const char* kPour = "add_water.mp3";
 constexpr const char* kBurst = "explosion_0.plist";
 
-const std::vector<std::string> kWaterFrames{"water1.png", "water2.png", "water3.png"};
 
 using S = Showmain;
 
@@ -344,7 +343,7 @@ void Showmain::dragCup(Vec2 p) {
     pan::Follow({Cup_Back, Cup_Front}, DecorPoint(480, 590));
     if (Cup_Water_Stream) {
         run(Cup_Water_Stream, {DelayTime::create(3.1f), Call([this] { StopDhar(); })});
-        Cup_Water_Stream->runAction(RepeatForever::create(Frames(kWaterFrames, kStreamFrame)));
+        Cup_Water_Stream->runAction(RepeatForever::create(Frames(kWaterStream, kStreamFrame)));
         run(Cup_Water_Stream, {DelayTime::create(0.15f), Show::create()});
         run(Cup_Water_Stream, {Sound(kPour), DelayTime::create(1.5f), Sound(kPour)});
     }
@@ -408,7 +407,7 @@ void Showmain::dragPan(Vec2 p) {
     }
     if (Water_Pour) {
         run(Water_Pour, {Sound(kPour), DelayTime::create(1.5f), Sound(kPour)});
-        Water_Pour->runAction(RepeatForever::create(Frames(kWaterFrames, kStreamFrame)));
+        Water_Pour->runAction(RepeatForever::create(Frames(kWaterStream, kStreamFrame)));
     }
     if (Pan_Noodles_3)
         Pan_Noodles_3->runAction(Spawn::create({ScaleTo::create(kPourSeconds, 0), MoveTo::create(3.5f, {606, 120})}));

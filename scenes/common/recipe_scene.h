@@ -159,6 +159,8 @@ public:
     // A picture change inside a sequence: one-frame animation of 0.01 s.
     static wok::Animate* PictureChange(const std::string& file);
     static wok::Animate* Frames(const std::vector<std::string>& files, float delay);
+    // The running water of every cup, pot and glass that pours.
+    static inline const std::vector<std::string> kWaterStream{"water1.png", "water2.png", "water3.png"};
 
     // Sprite creation helpers: create, place, scale, z, add to parent (this when null).
     wok::Sprite* AddSprite(const std::string& file, Vec2 pos, float scale, int z,

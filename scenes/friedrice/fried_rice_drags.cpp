@@ -153,7 +153,7 @@ void FriedRice::dragWater(Vec2 p) {
     for (Node* n : {cup2_0, cup2_1})
         if (n) n->setPosition(DecorPoint(613, 535));
     if (water1) water1->setPosition(DecorPoint(513, 405));
-    forever(water1, {DelayTime::create(0.1f), Show::create(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)});
+    forever(water1, {DelayTime::create(0.1f), Show::create(), Frames(kWaterStream, 0.3f)});
     TouchEnable(false);
     stepIndex = kRiceBowl;
     run(water1 ? static_cast<Node*>(water1) : this, {DelayTime::create(3.1f), Call([this] { StopDhar(); })});

@@ -16,7 +16,6 @@ constexpr const char* kStirOver = "burger_screen3_stir1.png";
 constexpr float kFrySeconds = 15;
 constexpr float kStreamStop = 3.1f;
 
-const std::vector<std::string> kWaterStream{"water1.png", "water2.png", "water3.png"};
 const std::vector<std::string> kFryOilStream{"Noodles_Oil1 copy.png", "Noodles_Oil2 copy.png"};
 const std::vector<std::string> kGravyOilStream{"Noodles_Oil1.png", "Noodles_Oil2.png"};
 const std::vector<std::string> kBubbles{"BurgarBuble_2.png", "BurgarBuble_1.png"};

@@ -40,8 +40,6 @@ const Drag kDrags[] = {
 
 using recipe::cooking_set::kProbeFar;  // far off screen until the next drag moves it
 
-// The running water of the cup and the pot.
-const std::vector<std::string> kStreamFrames{"water1.png", "water2.png", "water3.png"};
 constexpr float kStreamFrame = 0.3f;
 constexpr const char* kWaterSound = "add_water.mp3";
 constexpr const char* kDropSound = "button.mp3";
@@ -165,7 +163,7 @@ void Noodles::PourWater(const Pour& pour) {
     run(waterStream, {DelayTime::create(pour.streamFor), Call([this] { StopDhar(); })});
     waterCupBack->setPosition(DecorPoint(pour.tipAt.x, pour.tipAt.y));
     waterCupFront->setPosition(DecorPoint(pour.tipAt.x, pour.tipAt.y));
-    waterStream->runAction(RepeatForever::create(Frames(kStreamFrames, kStreamFrame)));
+    waterStream->runAction(RepeatForever::create(Frames(kWaterStream, kStreamFrame)));
     run(waterStream, {DelayTime::create(0.15f), Show::create()});
     run(waterStream, {Sound(kWaterSound), DelayTime::create(pour.secondSplash), Sound(kWaterSound)});
     auto tipAndReturn = [&](std::initializer_list<Action*> ending) {
@@ -232,7 +230,7 @@ void Noodles::TipPot() {
         pourStream->setTag(kPourStreamTag);
         panFront->addChild(pourStream);
         run(pourStream, {Sound(kWaterSound), DelayTime::create(1.5f), Sound(kWaterSound)});
-        pourStream->runAction(RepeatForever::create(Frames(kStreamFrames, kStreamFrame)));
+        pourStream->runAction(RepeatForever::create(Frames(kWaterStream, kStreamFrame)));
     }
     run(panNoodlesB, {Spawn::create({ScaleTo::create(3, 0), MoveTo::create(3.5f, Vec2(606, 120))})});
     run(panNoodlesA,

@@ -204,7 +204,7 @@ void SoupScene::pourWaterIntoPan() {
     stop(Water_Cup_Stream);
     setZ(Water_Cup_Front, 500);
     if (Water_Cup_Stream)
-        Water_Cup_Stream->runAction(RepeatForever::create(Frames({"water1.png", "water2.png", "water3.png"}, 0.2f)));
+        Water_Cup_Stream->runAction(RepeatForever::create(Frames(kWaterStream, 0.2f)));
     stepIndex = kBusy;
     TouchEnable(false);
     for (Sprite* s : {Water_Cup, Water_Cup_Front}) {
@@ -518,7 +518,7 @@ void SoupScene::dragWaterCup(Vec2 p) {
     place(Water_Glass, BowlPoint(200, 390));
     if (Water_Glass)
         forever(Water_Glass,
-                {DelayTime::create(0.1f), Show::create(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)});
+                {DelayTime::create(0.1f), Show::create(), Frames(kWaterStream, 0.3f)});
     TouchEnable(false);
     stepIndex = kWaterPoured;
     run(Water_Glass, {DelayTime::create(3.1f), Call([this] { StopDhar(); })});
@@ -578,7 +578,7 @@ void SoupScene::dragCornflour(Vec2 p) {
     if (Water_Glass) {
         Water_Glass->setFlippedX(true);
         run(Water_Glass, {Sound(kPourSound), DelayTime::create(1.5f), Sound(kPourSound)});
-        forever(Water_Glass, {Show::create(), Frames({"water1.png", "water2.png", "water3.png"}, 0.3f)});
+        forever(Water_Glass, {Show::create(), Frames(kWaterStream, 0.3f)});
     }
     run(Cornflour_Bowl, {RotateTo::create(0.1f, 40), DelayTime::create(3), RotateTo::create(0.1f, 0),
                          MoveTo::create(0.8f, BowlPoint(kParkLeftX, 553)), Hide::create()});

@@ -119,7 +119,7 @@ void SzechunChilliChicken::PourWater() {
     HandOff(hand);
     if (water1) {
         water1->stopAllActions();
-        water1->runAction(RepeatForever::create(Frames({"water1.png", "water2.png", "water3.png"}, 0.2f)));
+        water1->runAction(RepeatForever::create(Frames(kWaterStream, 0.2f)));
     }
     stepIndex = kBusy;
     TouchEnable(false);
